@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+#include <chrono>
+#include <functional>
+
+namespace tolvaren::testing {
+
+// Runs the Qt event loop until the predicate holds or the deadline passes;
+// returns whether it held.
+bool waitUntil(const std::function<bool()>& predicate,
+               std::chrono::milliseconds deadline = std::chrono::milliseconds(5000));
+
+// Absolute path of a file in the source tree.
+QString sourcePath(const QString& relative);
+
+}  // namespace tolvaren::testing

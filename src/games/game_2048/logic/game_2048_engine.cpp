@@ -76,7 +76,8 @@ std::size_t Game2048Engine::cellIndex(Game2048Move direction, int line, int posi
 
 Game2048MoveResult Game2048Engine::move(Game2048Move direction) {
     const int n = config_.gridSize;
-    std::vector<std::int64_t> before = board_;
+    std::vector<std::int64_t> before = std::move(spareBoard_);
+    before.assign(board_.begin(), board_.end());
     std::int64_t gain = 0;
     Line line{};
     for (int i = 0; i < n; ++i) {
@@ -86,11 +87,15 @@ Game2048MoveResult Game2048Engine::move(Game2048Move direction) {
     }
 
     if (board_ == before) {
+        spareBoard_ = std::move(before);
         return {false, 0, false, !hasMovesAvailable()};
     }
 
     undoHistory_.push_back({std::move(before), score_});
-    if (undoHistory_.size() > kUndoLimit) undoHistory_.pop_front();
+    if (undoHistory_.size() > kUndoLimit) {
+        spareBoard_ = std::move(undoHistory_.front().board);
+        undoHistory_.pop_front();
+    }
     score_ += gain;
     spawnTile();
 
@@ -103,15 +108,17 @@ Game2048MoveResult Game2048Engine::move(Game2048Move direction) {
 }
 
 void Game2048Engine::spawnTile() {
-    std::vector<std::size_t> empty;
-    for (std::size_t i = 0; i < board_.size(); ++i) {
-        if (board_[i] == 0) empty.push_back(i);
-    }
-    if (empty.empty()) return;
+    const auto emptyCount = std::count(board_.begin(), board_.end(), std::int64_t{0});
+    if (emptyCount == 0) return;
     // The cell is drawn before the value, so a seed deals the same tiles everywhere.
-    const auto pick = random_.nextInt(static_cast<std::int64_t>(empty.size()));
+    auto pick = random_.nextInt(static_cast<std::int64_t>(emptyCount));
     const double draw = random_.nextDouble();
-    board_[empty[static_cast<std::size_t>(pick)]] = draw < config_.fourSpawnProbability ? 4 : 2;
+    for (auto& cell : board_) {
+        if (cell == 0 && pick-- == 0) {
+            cell = draw < config_.fourSpawnProbability ? 4 : 2;
+            return;
+        }
+    }
 }
 
 bool Game2048Engine::undo() {

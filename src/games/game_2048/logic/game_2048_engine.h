@@ -88,6 +88,8 @@ private:
     std::int64_t score_ = 0;
     bool hasWon_ = false;
     std::deque<UndoSnapshot> undoHistory_;
+    // Storage of a dropped snapshot, reused for the next move's copy.
+    std::vector<std::int64_t> spareBoard_;
 };
 
 }  // namespace tolvaren

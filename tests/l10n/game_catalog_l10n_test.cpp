@@ -69,6 +69,14 @@ TEST(GameCatalogL10nData, CountsMatchTheTables) {
     // Every key is found through the hash table.
     EXPECT_EQ(GameCatalogL10n::resolve(u"en", tables::view(entry.key)).has_value(), entry.texts[0].length > 0);
   }
+  int builtInGames = 0;
+  int ruleGroups = 0;
+  for (const QString& key : keys) {
+    if (key.startsWith(u"game") && key.endsWith(u"Title")) ++builtInGames;
+    if (key.endsWith(u"_r1")) ++ruleGroups;
+  }
+  EXPECT_EQ(builtInGames, 19);
+  EXPECT_EQ(ruleGroups, 26);
   EXPECT_EQ(tables::kCatalogEntries.size(), 1073u);
   EXPECT_EQ(keys.size(), 1073);
   EXPECT_EQ(perKind[tables::CatalogKeyKind::game], 95);                 // 19 built-in games

@@ -34,23 +34,18 @@ const SupportedLocale* ofLanguage(const AppLocale& locale) {
 }  // namespace
 
 AppLocale LocaleResolution::resolve(const std::optional<AppLocale>& stored, const QStringList& preferredNames) {
-  QList<AppLocale> preferred;
+  const auto bestMatch = [](const AppLocale& locale) {
+    const SupportedLocale* match = withScript(locale);
+    return match ? match : ofLanguage(locale);
+  };
   if (stored) {
-    preferred.append(*stored);
+    if (const SupportedLocale* match = bestMatch(*stored)) return toAppLocale(*match);
   } else {
-    for (const QString& name : preferredNames) preferred.append(AppLocale::fromName(name));
+    for (const QString& name : preferredNames) {
+      if (const SupportedLocale* match = bestMatch(AppLocale::fromName(name))) return toAppLocale(*match);
+    }
   }
-  const SupportedLocale* languageMatch = nullptr;
-  for (qsizetype i = 0; i < preferred.size(); ++i) {
-    const AppLocale& locale = preferred[i];
-    if (const SupportedLocale* match = withScript(locale)) return toAppLocale(*match);
-    if (languageMatch) return toAppLocale(*languageMatch);
-    languageMatch = ofLanguage(locale);
-    // The most preferred language wins at once unless the next name refines it.
-    const bool nextRefines = i + 1 < preferred.size() && preferred[i + 1].languageCode == locale.languageCode;
-    if (languageMatch && i == 0 && !nextRefines) return toAppLocale(*languageMatch);
-  }
-  return toAppLocale(languageMatch ? *languageMatch : kSupportedLocales.front());
+  return toAppLocale(kSupportedLocales.front());
 }
 
 QStringList LocaleResolution::systemPreferredNames() { return QLocale::system().uiLanguages(); }

@@ -15,9 +15,10 @@ class LocaleResolution {
   LocaleResolution() = delete;
 
   // The stored choice when there is one, else the first of the preferred
-  // locale names (platform names such as "zh-Hant-TW") that matches: same
-  // language and script, else the same language; a language-only match on a
-  // later name yields to a better match on a following name of that language.
+  // locale names (platform names such as "zh-Hant-TW") that matches: the
+  // supported locale of the same language and script, else of the same
+  // language. The script counts only as the name gives it ("zh-TW" is
+  // Simplified Chinese, although the platform may list "zh-Hant-TW" after it).
   // When nothing matches: the first supported locale, Arabic.
   static AppLocale resolve(const std::optional<AppLocale>& stored, const QStringList& preferredNames);
 

@@ -21,8 +21,6 @@ std::unique_ptr<AppLocalizations> textsFor(const char* localeName) {
   return lookupAppLocalizations(AppLocale::fromName(QString::fromUtf8(localeName)));
 }
 
-QString englishText(int key) { return tables::text(tables::kInterfaceTexts[kEnglishLocaleIndex][key]); }
-
 QString localeNameAt(int index) {
   return QString::fromLatin1(kSupportedLocales[static_cast<std::size_t>(index)].localeName);
 }
@@ -177,7 +175,9 @@ TEST(AppLocalizations, ListsTheKeysThatStillFallBackPerLanguage) {
     for (int key = 0; key < kTextKeyCount; ++key) {
       if (!((tables::kOwnTextMask[key] | tables::kEnglishTextMask[key]) & bit)) ++pending;
     }
-    if (locale == kEnglishLocaleIndex) EXPECT_EQ(pending, 0);
+    if (locale == kEnglishLocaleIndex) {
+      EXPECT_EQ(pending, 0);
+    }
     std::cout << ' ' << kSupportedLocales[static_cast<std::size_t>(locale)].localeName << '=' << pending;
   }
   std::cout << '\n';

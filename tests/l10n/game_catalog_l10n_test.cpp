@@ -100,7 +100,9 @@ TEST(GameCatalogL10nData, OfferedKeysHaveTextsAndChineseNeverRepeatsEnglish) {
       EXPECT_TRUE(entry.ownTexts & 1u) << key.toStdString();
     }
     for (int column : {tables::kCatalogSimplified, tables::kCatalogTraditional}) {
-      if (entry.ownTexts & (1u << column)) EXPECT_NE(tables::view(entry.texts[column]), tables::view(entry.texts[0]));
+      if (entry.ownTexts & (1u << column)) {
+        EXPECT_NE(tables::text(entry.texts[column]), tables::text(entry.texts[0])) << key.toStdString();
+      }
     }
   }
 }

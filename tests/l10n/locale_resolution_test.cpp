@@ -32,8 +32,10 @@ TEST(LocaleResolution, MatchesPreferredLanguagesAgainstTheSupportedList) {
       {{"zh-Hans-CN"}, {"zh", ""}},
       {{"zh"}, {"zh", ""}},
       {{"zh-TW"}, {"zh", ""}},
-      // A following name of the same language refines the first one.
-      {{"zh-TW", "zh-Hant-TW"}, {"zh", "Hant"}},
+      // The first name decides as the platform gives it; Qt lists likely-script
+      // forms after it.
+      {{"zh-TW", "zh-Hant-TW"}, {"zh", ""}},
+      {{"zh-HK", "zh-Hant-HK", "en"}, {"zh", ""}},
       {{"pt-BR"}, {"pt", ""}},
       {{"en-GB", "zh-Hant"}, {"en", ""}},
       {{"in-ID"}, {"id", ""}},

@@ -211,8 +211,11 @@ class RowTexts {
       return resolve(target, depth + 1);
     }
     if (!own.empty()) return own;
-    if (locale == "zh_Hant") return resolve("zh", depth + 1);
     if (locale == "en") return std::string();
+    // A locale with a script falls back to its language (Traditional to
+    // Simplified Chinese), every other locale to English.
+    const auto& supported = kSupportedLocales[static_cast<std::size_t>(tolvaren::supportedLocaleIndex(locale))];
+    if (!supported.scriptCode.empty()) return resolve(std::string(supported.languageCode), depth + 1);
     return resolve("en", depth + 1);
   }
 
@@ -449,26 +452,21 @@ std::string languagesHeader() {
 std::string tablesSource(const std::vector<InterfaceKey>& keys, const std::vector<CatalogKey>& catalog,
                          TextPool& pool) {
   std::vector<TextPool::Ref> keyNames;
-  std::vector<std::u16string> storedKeys;
+  // Only stored keys enter the stored-key slots.
+  std::vector<std::u16string> storedOnly;
+  std::vector<int> storedOnlyIndex;
   for (std::size_t i = 0; i < keys.size(); ++i) {
-    const auto name = utf8ToUtf16(keys[i].name, keys[i].name);
     keyNames.push_back(pool.add(keys[i].name, keys[i].name));
-    storedKeys.push_back(keys[i].stored ? name : std::u16string());
+    if (keys[i].stored) {
+      storedOnly.push_back(utf8ToUtf16(keys[i].name, keys[i].name));
+      storedOnlyIndex.push_back(static_cast<int>(i));
+    }
   }
   std::vector<TextPool::Ref> catalogNames;
   std::vector<std::u16string> catalogKeys;
   for (const auto& key : catalog) {
     catalogKeys.push_back(utf8ToUtf16(key.name, key.name));
     catalogNames.push_back(pool.add(key.name, key.name));
-  }
-  // Only stored keys enter the stored-key slots.
-  std::vector<std::u16string> storedOnly;
-  std::vector<int> storedOnlyIndex;
-  for (std::size_t i = 0; i < keys.size(); ++i) {
-    if (keys[i].stored) {
-      storedOnly.push_back(storedKeys[i]);
-      storedOnlyIndex.push_back(static_cast<int>(i));
-    }
   }
   std::vector<int> storedSlots = hashSlots(storedOnly);
   for (int& slot : storedSlots) {

@@ -12,7 +12,7 @@ struct ListenOptions {
     bool fireImmediately = false;
     // Called instead of the listener while the entry is failing. Without it a
     // failure is not reported to this listener.
-    std::function<void(std::exception_ptr)> onError;
+    std::function<void(std::exception_ptr)> onError = nullptr;
 };
 
 }  // namespace tolvaren

@@ -1,10 +1,8 @@
 #pragma once
 
 #include "core/providers/notifier_element.h"
-#include "core/providers/provider_base.h"
-#include "core/providers/provider_override.h"
+#include "core/providers/typed_provider.h"
 
-#include <functional>
 #include <memory>
 #include <utility>
 
@@ -16,29 +14,18 @@ namespace tolvaren {
 // operations.
 //
 //     inline const NotifierProvider<PreferencesNotifier> preferencesProvider{"preferencesProvider"};
+//
+// `overrideWith(factory)` makes another notifier object in one container (a
+// subclass of `N`, or an `N` set up for a test).
 template <typename N>
-class NotifierProvider : public ProviderBase {
+class NotifierProvider
+    : public TypedProvider<NotifierProvider<N>, NotifierElement<N>, typename NotifierElement<N>::Factory> {
 public:
-    using Element = NotifierElement<N>;
     using Value = typename N::State;
-    using Factory = typename Element::Factory;
+    using Factory = typename NotifierElement<N>::Factory;
 
     explicit NotifierProvider(const char* name, Factory factory = [] { return std::make_shared<N>(); })
-        : ProviderBase(name), factory_(std::move(factory)) {}
-
-    // An override that makes another notifier object (a subclass of `N`, or
-    // an `N` set up for a test).
-    ProviderOverride overrideWith(Factory factory) const {
-        return ProviderOverride(*this, std::make_shared<NotifierProvider<N>>(name(), std::move(factory)));
-    }
-
-    std::unique_ptr<ProviderElementBase> createElement(ProviderContainer& container,
-                                                       const char* elementName) const override {
-        return std::make_unique<Element>(container, elementName, factory_);
-    }
-
-private:
-    Factory factory_;
+        : TypedProvider<NotifierProvider<N>, NotifierElement<N>, Factory>(name, std::move(factory)) {}
 };
 
 }  // namespace tolvaren

@@ -1,13 +1,10 @@
 #pragma once
 
-#include "core/providers/provider_base.h"
 #include "core/providers/provider_element.h"
-#include "core/providers/provider_override.h"
 #include "core/providers/ref.h"
+#include "core/providers/typed_provider.h"
 
-#include <functional>
 #include <memory>
-#include <utility>
 
 namespace tolvaren {
 
@@ -18,32 +15,20 @@ namespace tolvaren {
 //         "preferencesStoreProvider", [](Ref& ref) {
 //             return std::make_shared<PreferencesStore>(ref.watch(sharedPreferencesProvider));
 //         }};
+//
+// `overrideWith(build)` replaces the build in one container.
 template <typename T>
-class Provider : public ProviderBase {
+class Provider : public TypedProvider<Provider<T>, ProviderElement<T>, typename ProviderElement<T>::Build> {
 public:
     using Value = std::shared_ptr<T>;
-    using Element = ProviderElement<T>;
-    using Build = typename Element::Build;
+    using Build = typename ProviderElement<T>::Build;
 
-    Provider(const char* name, Build build) : ProviderBase(name), build_(std::move(build)) {}
+    using TypedProvider<Provider<T>, ProviderElement<T>, Build>::TypedProvider;
 
     // An override that yields `value` without building anything.
     ProviderOverride overrideWithValue(Value value) const {
-        return overrideWith([value](Ref&) { return value; });
+        return this->overrideWith([value](Ref&) { return value; });
     }
-
-    // An override with a build of its own.
-    ProviderOverride overrideWith(Build build) const {
-        return ProviderOverride(*this, std::make_shared<Provider<T>>(name(), std::move(build)));
-    }
-
-    std::unique_ptr<ProviderElementBase> createElement(ProviderContainer& container,
-                                                       const char* elementName) const override {
-        return std::make_unique<Element>(container, elementName, build_);
-    }
-
-private:
-    Build build_;
 };
 
 }  // namespace tolvaren

@@ -1,12 +1,8 @@
 #pragma once
 
 #include "core/providers/async_value.h"
-#include "core/providers/provider_base.h"
-#include "core/providers/provider_override.h"
 #include "core/providers/stream_element.h"
-
-#include <memory>
-#include <utility>
+#include "core/providers/typed_provider.h"
 
 namespace tolvaren {
 
@@ -14,28 +10,18 @@ namespace tolvaren {
 // an `AsyncValue<T>` (loading until the first event, then the latest data or
 // error) and watchers are notified of every event.
 //
-//     inline const StreamProvider<QList<GameStat>> allStatsProvider{
+//     inline const StreamProvider<std::vector<GameStat>> allStatsProvider{
 //         "allStatsProvider", [](Ref& ref) { return ref.watch(gameStorageProvider)->watchAllStats(); }};
+//
+// `overrideWith(build)` replaces the build in one container.
 template <typename T>
-class StreamProvider : public ProviderBase {
+class StreamProvider
+    : public TypedProvider<StreamProvider<T>, StreamElement<T>, typename StreamElement<T>::Build> {
 public:
-    using Element = StreamElement<T>;
     using Value = AsyncValue<T>;
-    using Build = typename Element::Build;
+    using Build = typename StreamElement<T>::Build;
 
-    StreamProvider(const char* name, Build build) : ProviderBase(name), build_(std::move(build)) {}
-
-    ProviderOverride overrideWith(Build build) const {
-        return ProviderOverride(*this, std::make_shared<StreamProvider<T>>(name(), std::move(build)));
-    }
-
-    std::unique_ptr<ProviderElementBase> createElement(ProviderContainer& container,
-                                                       const char* elementName) const override {
-        return std::make_unique<Element>(container, elementName, build_);
-    }
-
-private:
-    Build build_;
+    using TypedProvider<StreamProvider<T>, StreamElement<T>, Build>::TypedProvider;
 };
 
 }  // namespace tolvaren

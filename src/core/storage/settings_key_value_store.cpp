@@ -7,13 +7,19 @@
 
 namespace tolvaren {
 
-SettingsKeyValueStore::SettingsKeyValueStore() = default;
+SettingsKeyValueStore::SettingsKeyValueStore() : settings_(open()) {}
 
-SettingsKeyValueStore::SettingsKeyValueStore(const QString& filePath)
-    : settings_(filePath, QSettings::IniFormat) {}
+SettingsKeyValueStore::SettingsKeyValueStore(const QString& filePath) : filePath_(filePath), settings_(open()) {}
+
+std::unique_ptr<QSettings> SettingsKeyValueStore::open() const {
+    if (filePath_.isEmpty()) {
+        return std::make_unique<QSettings>();
+    }
+    return std::make_unique<QSettings>(filePath_, QSettings::IniFormat);
+}
 
 std::optional<QString> SettingsKeyValueStore::getString(const QString& key) const {
-    const QVariant value = settings_.value(key);
+    const QVariant value = settings_->value(key);
     switch (value.typeId()) {
         case QMetaType::QString:
         case QMetaType::QByteArray:
@@ -24,7 +30,7 @@ std::optional<QString> SettingsKeyValueStore::getString(const QString& key) cons
 }
 
 std::optional<qint64> SettingsKeyValueStore::getInt(const QString& key) const {
-    const QVariant value = settings_.value(key);
+    const QVariant value = settings_->value(key);
     bool ok = false;
     qint64 number = 0;
     switch (value.typeId()) {
@@ -42,7 +48,7 @@ std::optional<qint64> SettingsKeyValueStore::getInt(const QString& key) const {
 }
 
 std::optional<bool> SettingsKeyValueStore::getBool(const QString& key) const {
-    const QVariant value = settings_.value(key);
+    const QVariant value = settings_->value(key);
     if (value.typeId() == QMetaType::Bool) {
         return value.toBool();
     }
@@ -59,7 +65,7 @@ std::optional<bool> SettingsKeyValueStore::getBool(const QString& key) const {
 }
 
 bool SettingsKeyValueStore::contains(const QString& key) const {
-    return settings_.contains(key);
+    return settings_->contains(key);
 }
 
 void SettingsKeyValueStore::setString(const QString& key, const QString& value) {
@@ -83,12 +89,16 @@ void SettingsKeyValueStore::remove(const QString& key) {
 
 void SettingsKeyValueStore::write(const QString& key, const QVariant* value) {
     if (value != nullptr) {
-        settings_.setValue(key, *value);
+        settings_->setValue(key, *value);
     } else {
-        settings_.remove(key);
+        settings_->remove(key);
     }
-    settings_.sync();
-    if (settings_.status() != QSettings::NoError) {
+    settings_->sync();
+    if (settings_->status() != QSettings::NoError) {
+        // QSettings keeps reporting its first error, even after writes that
+        // succeed; a new instance starts with a clean status.
+        settings_.reset();
+        settings_ = open();
         throw KeyValueStoreError::writeFailed(key);
     }
 }

@@ -3,11 +3,17 @@
 #include "core/storage/key_value_store.h"
 
 #include <QSettings>
+#include <QString>
+
+#include <memory>
 
 namespace tolvaren {
 
 // The preferences store on QSettings. Every write is synced to disk at once
-// and raises `KeyValueStoreError` when the file cannot be written. File
+// and raises `KeyValueStoreError` when the file cannot be written; the store
+// then reopens the file, so that a later write that succeeds is not reported
+// as failed (Qt may keep the unstored value in its cache of the file and
+// write it with that later write). File
 // formats such as INI keep no types, so a stored integer or flag comes back
 // as text and is converted on reading; text that is not a valid integer or
 // flag reads as absent for those types.
@@ -31,8 +37,11 @@ public:
 
 private:
     void write(const QString& key, const QVariant* value);
+    std::unique_ptr<QSettings> open() const;
 
-    mutable QSettings settings_;
+    // Empty for the standard location.
+    QString filePath_;
+    std::unique_ptr<QSettings> settings_;
 };
 
 }  // namespace tolvaren

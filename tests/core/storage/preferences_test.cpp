@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QObject>
 #include <QTemporaryDir>
@@ -105,6 +106,13 @@ TEST(KeyValueStoreTest, SettingsFileThatCannotBeWrittenRaises) {
     file.close();
     SettingsKeyValueStore values(blocker + QStringLiteral("/prefs.ini"));
     EXPECT_THROW(values.setBool(QStringLiteral("tolvaren.sfx_enabled"), false), KeyValueStoreError);
+
+    // Once the folder can be written, writes succeed again.
+    ASSERT_TRUE(QFile::remove(blocker));
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("blocker")));
+    EXPECT_NO_THROW(values.setBool(QStringLiteral("tolvaren.sfx_enabled"), false));
+    EXPECT_EQ(SettingsKeyValueStore(blocker + QStringLiteral("/prefs.ini")).getBool(QStringLiteral("tolvaren.sfx_enabled")),
+              false);
 }
 
 TEST(KeyValueStoreTest, MemoryStoreKeepsTypesAndCanRefuseWrites) {

@@ -30,10 +30,13 @@ public:
     // Produces the state; may watch other entries through `ref`.
     virtual S build(Ref& ref) = 0;
 
-    // The current state. Raises std::logic_error before the first successful
-    // build.
+    // The current state. Before the first successful build it rethrows the
+    // build's failure (or raises std::logic_error).
     const S& state() const {
         if (!state_) {
+            if (element_ != nullptr) {
+                element_->rethrowIfFailed();
+            }
             throw std::logic_error("Notifier state read before it was built");
         }
         return *state_;

@@ -1,5 +1,7 @@
 #include "core/providers/provider_container.h"
 
+#include <QThread>
+
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -33,6 +35,7 @@ void ProviderContainer::dispose() {
 }
 
 ProviderElementBase* ProviderContainer::elementFor(const ProviderBase& provider) {
+    Q_ASSERT(QThread::currentThread() == thread());
     if (disposed_) {
         throw std::logic_error(std::string("Read of ") + provider.name() + " after the container was disposed");
     }

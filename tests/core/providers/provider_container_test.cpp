@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QObject>
+#include <QWidget>
 
 #include <memory>
 #include <stdexcept>
@@ -163,7 +164,7 @@ TEST_F(ProviderContainerTest, AWatchEndsWhenTheViewIsDestroyed) {
     ProviderContainer container;
     int refreshes = 0;
     {
-        QObject view;
+        QWidget view;
         container.watch(&view, counterProvider, [&] { ++refreshes; });
         container.readNotifier(counterProvider)->set(2);
         EXPECT_EQ(refreshes, 1);
@@ -249,6 +250,16 @@ TEST_F(ProviderContainerTest, AGuardedEntryIsAbsentOnFailureAndRecoversWithItsDe
     EXPECT_EQ(container.read(flakyProvider), 9);
     ASSERT_NE(container.read(guardedProvider), nullptr);
     EXPECT_EQ(*container.read(guardedProvider), "9");
+}
+
+TEST_F(ProviderContainerTest, AViewWatchingAFailedEntryHearsOfItsRecovery) {
+    ProviderContainer container;
+    QWidget view;
+    int refreshes = 0;
+    EXPECT_THROW(container.watch(&view, flakyProvider, [&] { ++refreshes; }), std::runtime_error);
+    container.readNotifier(flakyProvider)->recover(3);
+    EXPECT_EQ(refreshes, 1);
+    EXPECT_EQ(container.watch(&view, flakyProvider, [&] { ++refreshes; }), 3);
 }
 
 TEST_F(ProviderContainerTest, ACycleIsAnError) {

@@ -210,6 +210,7 @@ TEST(PreferencesProvidersTest, WithoutTheOverrideThePreferencesFail) {
         }
     }
     EXPECT_THROW(container.read(preferencesStoreProvider), UnimplementedError);
+    EXPECT_THROW(container.readNotifier(preferencesProvider)->setSfxEnabled(false), UnimplementedError);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "features/share/share_poster_painter.h"
 
-#include <QFontInfo>
+#include "shared/rendering/emoji_font.h"
+
 #include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainterPath>
@@ -45,10 +46,8 @@ const QString kStar = QStringLiteral("\u2605");
 const QString kFire = QStringLiteral("\U0001F525 ");
 
 QFont posterFont(double pixelSize, QFont::Weight weight) {
-    QFont font;
-    // Emoji in tags and pills come from the colour emoji font when it is installed.
-    static const QString base = QFontInfo(QFont()).family();
-    font.setFamilies({base, QStringLiteral("Noto Color Emoji")});
+    static const QFont base = withEmojiFallback(QFont());
+    QFont font = base;
     font.setPixelSize(std::max(1, qRound(pixelSize)));
     font.setWeight(weight);
     return font;

@@ -27,16 +27,23 @@ QStringList pageTags(int gameCount) {
             QStringLiteral("Zero Ads")};
 }
 
-SharePayload gameSession(const ShareLocale& locale, const QString& gameId, const QString& title,
-                         const QString& description, int score, int level, int bestScore,
-                         std::optional<QByteArray> heroImagePng) {
+// A poster of one game: its title and description and its game link.
+SharePayload gamePayload(ShareContentType type, const ShareLocale& locale, const QString& gameId,
+                         const QString& title, const QString& description) {
     SharePayload payload;
-    payload.contentType = ShareContentType::liveBattle;
+    payload.contentType = type;
     payload.title = title;
     payload.subtitle = description;
     payload.url = SharePayload::seoUrlForLocale(locale, gameId);
     payload.gameId = gameId;
     payload.accentColors = {kIndigo, kPink};
+    return payload;
+}
+
+SharePayload gameSession(const ShareLocale& locale, const QString& gameId, const QString& title,
+                         const QString& description, int score, int level, int bestScore,
+                         std::optional<QByteArray> heroImagePng) {
+    SharePayload payload = gamePayload(ShareContentType::liveBattle, locale, gameId, title, description);
     payload.score = score;
     payload.level = level;
     payload.newBest = score >= 1 && score >= bestScore;
@@ -49,13 +56,7 @@ SharePayload gameSession(const ShareLocale& locale, const QString& gameId, const
 SharePayload SharePayloadFactory::gameCard(const ShareLocale& locale, const QString& gameId,
                                            const QString& title, const QString& description,
                                            std::optional<int> bestScore) {
-    SharePayload payload;
-    payload.contentType = ShareContentType::game;
-    payload.title = title;
-    payload.subtitle = description;
-    payload.url = SharePayload::seoUrlForLocale(locale, gameId);
-    payload.gameId = gameId;
-    payload.accentColors = {kIndigo, kPink};
+    SharePayload payload = gamePayload(ShareContentType::game, locale, gameId, title, description);
     payload.score = bestScore;
     payload.tags = {QStringLiteral("30 Levels"), QStringLiteral("3D"), QStringLiteral("Free")};
     return payload;

@@ -154,6 +154,20 @@ TEST(SharePosterTest, ListPostersAndRightToLeft) {
     EXPECT_GT(english.layout.qrBox.center().x(), english.layout.footer.center().x());
 }
 
+TEST(SharePosterTest, ChineseResultPoster) {
+    const ShareLocale traditional{"zh", "Hant"};
+    const SharePayload payload = SharePayloadFactory::result(traditional, "sudoku", "Sudoku", "Fill the grid.", 640,
+                                                             5, 900, std::nullopt, false, 0);
+    const Rendered rendered =
+        render(payload, SharePlatformPreset::douyinTikTok, traditional, "result_sudoku_zh_hant_douyin.png");
+    EXPECT_TRUE(payload.url.contains("/zh-hant/game/sudoku/"));
+    const auto matrix = QrMatrix::encode(payload.url);
+    ASSERT_TRUE(matrix);
+    EXPECT_EQ(readPosterQr(rendered, matrix->size()), payload.url.toStdString());
+    EXPECT_EQ(SharePosterPainter(payload, SharePlatformPreset::douyinTikTok, traditional).tagText(),
+              ShareCopy::forSlug("zh-hant").matchResultTag);
+}
+
 TEST(SharePosterTest, HostLineOnlyOnPortrait) {
     for (const SharePlatformPreset preset : SharePlatformPresets::all()) {
         const SharePosterPainter painter(sudokuCard(), preset, kEnglish);

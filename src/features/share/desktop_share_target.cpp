@@ -1,0 +1,54 @@
+#include "features/share/desktop_share_target.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QFileInfo>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QImage>
+#include <QMimeData>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+namespace tolvaren {
+
+void DesktopShareTarget::share(const ShareRequest& request, std::function<void(ShareOutcome)> done) {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (clipboard == nullptr) {
+        done(ShareOutcome::failed);
+        return;
+    }
+    if (!request.fileBytes) {
+        clipboard->setText(request.text);
+        done(ShareOutcome::handedOver);
+        return;
+    }
+    const QImage image = QImage::fromData(*request.fileBytes, "PNG");
+    if (image.isNull()) {
+        done(ShareOutcome::failed);
+        return;
+    }
+    auto* data = new QMimeData;
+    data->setImageData(image);
+    data->setText(request.text);
+    clipboard->setMimeData(data);
+
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    if (folder.isEmpty()) {
+        folder = QDir::homePath();
+    }
+    // Only the offered name's last part is used, so it cannot leave the folder.
+    const QString suggested = QDir(folder).filePath(QFileInfo(request.fileName).fileName());
+    const QString path = QFileDialog::getSaveFileName(dialogParent_, request.subject, suggested,
+                                                      QStringLiteral("PNG image (*.png)"));
+    if (path.isEmpty()) {
+        done(ShareOutcome::handedOver);
+        return;
+    }
+    QSaveFile file(path);
+    const bool written = file.open(QIODevice::WriteOnly) &&
+                         file.write(*request.fileBytes) == request.fileBytes->size() && file.commit();
+    done(written ? ShareOutcome::handedOver : ShareOutcome::failed);
+}
+
+}  // namespace tolvaren

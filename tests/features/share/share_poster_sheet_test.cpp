@@ -1,0 +1,226 @@
+#include "core/share/share_payload_factory.h"
+#include "features/share/share_poster_sheet.h"
+#include "features/share/share_poster_widget.h"
+#include "shared/rendering/widget_png_capture.h"
+
+#include <QDir>
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPushButton>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace tolvaren {
+namespace {
+
+const ShareLocale kEnglish{"en", ""};
+
+// Records every request; answers at once, later (when held) or by throwing.
+class FakeShareTarget : public ShareTarget {
+public:
+    enum class Mode { answer, hold, fail, throwError };
+
+    explicit FakeShareTarget(Mode mode = Mode::answer) : mode_(mode) {}
+
+    void share(const ShareRequest& request, std::function<void(ShareOutcome)> done) override {
+        requests.append(request);
+        switch (mode_) {
+        case Mode::answer: done(ShareOutcome::handedOver); break;
+        case Mode::hold: pending = std::move(done); break;
+        case Mode::fail: done(ShareOutcome::failed); break;
+        case Mode::throwError: throw std::runtime_error("no share facility");
+        }
+    }
+
+    QList<ShareRequest> requests;
+    std::function<void(ShareOutcome)> pending;
+
+private:
+    Mode mode_;
+};
+
+class SharePosterSheetTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        host.resize(800, 900);
+        host.show();
+        QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    }
+
+    SharePosterSheet* open(const SharePayload& payload, std::shared_ptr<ShareTarget> target,
+                           const ShareLocale& locale = kEnglish) {
+        return showSharePosterSheet(&host, payload, ShareSheetOptions{locale, false, std::move(target)});
+    }
+
+    static SharePayload sudoku() {
+        return SharePayloadFactory::gameCard(kEnglish, "sudoku", "Sudoku", "Fill the grid.", 300);
+    }
+
+    QWidget host;
+};
+
+TEST_F(SharePosterSheetTest, InitialFormatAndChipsFollowTheLanguage) {
+    auto* english = open(sudoku(), std::make_shared<FakeShareTarget>());
+    EXPECT_EQ(english->selectedPreset(), SharePlatformPreset::xFacebookWhatsapp);
+    const auto chips = english->presetChips();
+    ASSERT_EQ(chips.size(), 4);
+    EXPECT_EQ(chips.front()->text(), QStringLiteral("\U0001D54F X / FB / WhatsApp (1.91:1)"));
+    EXPECT_TRUE(chips.front()->isChecked());
+    EXPECT_EQ(chips.at(2)->text(), QStringLiteral("\U0001F4AC WeChat / Moments (3:4)"));
+    english->closeSheet();
+
+    auto* chinese = open(sudoku(), std::make_shared<FakeShareTarget>(), {"zh", "Hant"});
+    EXPECT_EQ(chinese->selectedPreset(), SharePlatformPreset::wechatMoments);
+    EXPECT_TRUE(chinese->presetChips().front()->isChecked());
+    EXPECT_EQ(chinese->shareButton()->text(), ShareCopy::forSlug("zh-hant").shareImage);
+    chinese->closeSheet();
+}
+
+TEST_F(SharePosterSheetTest, PreviewSizeFollowsTheFormat) {
+    auto* sheet = open(sudoku(), std::make_shared<FakeShareTarget>());
+    EXPECT_EQ(sheet->poster()->height(), 210);
+    EXPECT_EQ(sheet->poster()->width(), 400);
+    sheet->selectPreset(SharePlatformPreset::wechatMoments);
+    EXPECT_EQ(sheet->poster()->size(), QSize(240, 320));
+    EXPECT_EQ(sheet->poster()->preset(), SharePlatformPreset::wechatMoments);
+    EXPECT_TRUE(sheet->presetChips().at(2)->isChecked());
+    host.resize(300, 900);  // a narrow window limits the width instead
+    EXPECT_LE(sheet->poster()->width(), 300 - 2 * 12 - 2 * 16);
+    sheet->closeSheet();
+}
+
+TEST_F(SharePosterSheetTest, SharesThePreviewImageWithTextAndName) {
+    auto target = std::make_shared<FakeShareTarget>();
+    auto* sheet = open(sudoku(), target);
+    sheet->selectPreset(SharePlatformPreset::wechatMoments);
+    sheet->shareButton()->click();
+    ASSERT_EQ(target->requests.size(), 1);
+    const ShareRequest& request = target->requests.front();
+    EXPECT_EQ(request.fileName, "tolvaren_sudoku_wechatMoments.png");
+    EXPECT_EQ(request.mimeType, "image/png");
+    EXPECT_EQ(request.subject, "Sudoku");
+    EXPECT_EQ(request.text, QStringLiteral("Sudoku \u2014 Fill the grid.\n") + sudoku().url);
+    ASSERT_TRUE(request.fileBytes);
+    EXPECT_EQ(QImage::fromData(*request.fileBytes, "PNG").size(), QSize(600, 800));
+    EXPECT_FALSE(request.anchor.isEmpty());
+    EXPECT_FALSE(sheet->isBusy());
+    EXPECT_TRUE(sheet->shareButton()->isEnabled());
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "before");
+    sheet->closeSheet();
+}
+
+TEST_F(SharePosterSheetTest, FileNameWithoutGameIdNamesTheContentType) {
+    auto target = std::make_shared<FakeShareTarget>();
+    auto* sheet = open(SharePayloadFactory::favorites(kEnglish, "Favorites", "None", {"Sudoku"}), target);
+    sheet->shareImage();
+    ASSERT_EQ(target->requests.size(), 1);
+    EXPECT_EQ(target->requests.front().fileName, "tolvaren_favorites_xFacebookWhatsapp.png");
+    sheet->closeSheet();
+}
+
+TEST_F(SharePosterSheetTest, SecondPressWhileBusyStartsNothing) {
+    auto target = std::make_shared<FakeShareTarget>(FakeShareTarget::Mode::hold);
+    auto* sheet = open(sudoku(), target);
+    sheet->shareButton()->click();
+    EXPECT_TRUE(sheet->isBusy());
+    EXPECT_FALSE(sheet->shareButton()->isEnabled());
+    sheet->shareImage();
+    sheet->shareButton()->click();
+    EXPECT_EQ(target->requests.size(), 1);
+    // The copy button works while busy.
+    sheet->copyButton()->click();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), sudoku().url);
+    target->pending(ShareOutcome::handedOver);
+    EXPECT_FALSE(sheet->isBusy());
+    sheet->shareImage();
+    EXPECT_EQ(target->requests.size(), 2);
+    target->pending(ShareOutcome::handedOver);
+    sheet->closeSheet();
+}
+
+TEST_F(SharePosterSheetTest, FailedOrThrowingShareCopiesTheLink) {
+    for (const auto mode : {FakeShareTarget::Mode::fail, FakeShareTarget::Mode::throwError}) {
+        QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+        auto* sheet = open(sudoku(), std::make_shared<FakeShareTarget>(mode));
+        sheet->shareButton()->click();
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), sudoku().url);
+        EXPECT_EQ(sheet->messageText(), "Link copied!");
+        EXPECT_FALSE(sheet->isBusy());
+        EXPECT_TRUE(sheet->isVisible());
+        sheet->closeSheet();
+    }
+}
+
+TEST_F(SharePosterSheetTest, CopyLinkShowsTheMessage) {
+    auto* sheet = open(sudoku(), std::make_shared<FakeShareTarget>(), {"zh", ""});
+    EXPECT_TRUE(sheet->messageText().isEmpty());
+    sheet->copyButton()->click();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), sudoku().url);
+    EXPECT_EQ(sheet->messageText(), ShareCopy::forSlug("zh").linkCopied);
+    sheet->closeSheet();
+}
+
+TEST_F(SharePosterSheetTest, ClosingDuringAShareIsQuiet) {
+    auto target = std::make_shared<FakeShareTarget>(FakeShareTarget::Mode::hold);
+    QPointer<SharePosterSheet> sheet = open(sudoku(), target);
+    int closed = 0;
+    QObject::connect(sheet.data(), &SharePosterSheet::closed, [&closed] { ++closed; });
+    sheet->shareButton()->click();
+    sheet->closeSheet();
+    EXPECT_EQ(closed, 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(sheet.isNull());
+    target->pending(ShareOutcome::failed);  // the link is still copied; no message, no crash
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), sudoku().url);
+}
+
+TEST_F(SharePosterSheetTest, EscapeAndBarrierClose) {
+    QPointer<SharePosterSheet> sheet = open(sudoku(), std::make_shared<FakeShareTarget>());
+    int closed = 0;
+    QObject::connect(sheet.data(), &SharePosterSheet::closed, [&closed] { ++closed; });
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(sheet.data(), &escape);
+    EXPECT_EQ(closed, 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(sheet.isNull());
+
+    QPointer<SharePosterSheet> second = open(sudoku(), std::make_shared<FakeShareTarget>());
+    int secondClosed = 0;
+    QObject::connect(second.data(), &SharePosterSheet::closed, [&secondClosed] { ++secondClosed; });
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(3, 3), QPointF(3, 3), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(second.data(), &press);
+    EXPECT_EQ(secondClosed, 1);
+}
+
+TEST_F(SharePosterSheetTest, DrawsACardOverADimmedHost) {
+    for (const bool dark : {false, true}) {
+        auto* sheet = showSharePosterSheet(&host, sudoku(),
+                                           ShareSheetOptions{kEnglish, dark, std::make_shared<FakeShareTarget>()});
+        sheet->selectPreset(SharePlatformPreset::wechatMoments);
+        const auto png = captureRepaintBoundaryPng(sheet, 1.0);
+        ASSERT_TRUE(png);
+        const QImage image = QImage::fromData(*png, "PNG");
+        QDir().mkpath(QCoreApplication::applicationDirPath() + "/share_posters");
+        image.save(QCoreApplication::applicationDirPath() + "/share_posters/sheet_" + (dark ? "dark" : "light") +
+                   ".png");
+        EXPECT_EQ(image.size(), host.size());
+        const QColor barrier = image.pixelColor(2, 2);
+        // The host shows through, dimmed.
+        EXPECT_GT(barrier.lightness(), 60);
+        EXPECT_LT(barrier.lightness(), 200);
+        const QPoint inCard = sheet->shareButton()->mapTo(sheet, QPoint(0, 0)) + QPoint(-6, 0);
+        EXPECT_EQ(image.pixelColor(inCard), dark ? QColor::fromRgba(0xFF1E293B) : QColor(Qt::white))
+            << image.pixelColor(inCard).name().toStdString() << " at " << inCard.x() << "," << inCard.y();
+        sheet->closeSheet();
+    }
+}
+
+}  // namespace
+}  // namespace tolvaren

@@ -396,6 +396,22 @@ TEST(GameAudioGenerations, StopBetweenTwoStartsLeavesOnlyTheSecondPlaying) {
     EXPECT_EQ(h.audio->bgmGeneration(), 3);
 }
 
+TEST(GameAudioSilent, WithoutPlayersOrHapticsEveryOperationCompletesAtOnce) {
+    GameAudio audio({}, nullptr, {});
+    int completed = 0;
+    auto count = [&completed] { ++completed; };
+    audio.playTap(count);
+    audio.playMerge(count);
+    audio.playError(count);
+    audio.playSuccess(count);
+    audio.enterGame(count);
+    audio.unlockAndStartBgm(count);
+    audio.setAppActive(false, count);
+    audio.leaveGame(count);
+    EXPECT_EQ(completed, 8);
+    EXPECT_FALSE(audio.bgmPlaying());
+}
+
 // ---- Disposal -------------------------------------------------------------------
 
 TEST(GameAudioDispose, BeforeAnySoundDisposesNoPlayer) {

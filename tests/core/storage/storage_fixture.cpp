@@ -12,7 +12,7 @@ void StorageFixture::reopen() {
     database_.reset();
     database_ = std::make_unique<AppDatabase>(folder_.path());
     storage_ = std::make_unique<GameStorage>(*database_, [this] {
-        return std::chrono::system_clock::time_point(std::chrono::milliseconds(nowMillis_));
+        return std::chrono::system_clock::time_point(std::chrono::microseconds(nowMicros_));
     });
 }
 

@@ -19,13 +19,14 @@ namespace tolvaren::testing {
 // A database in a fresh temporary folder with a storage whose clock the test
 // sets. 2024-05-06 12:34:56.789 UTC is the default "now".
 class StorageFixture : public ::testing::Test {
-protected:
+public:
     static constexpr std::int64_t kDefaultNowMillis = 1'714'998'896'789;
 
     StorageFixture();
 
-    void setNowMillis(std::int64_t millis) { nowMillis_ = millis; }
-    std::int64_t nowSeconds() const { return nowMillis_ / 1000; }
+    void setNowMillis(std::int64_t millis) { nowMicros_ = millis * 1000; }
+    void setNowMicros(std::int64_t micros) { nowMicros_ = micros; }
+    std::int64_t nowSeconds() const { return nowMicros_ / 1'000'000; }
 
     // Runs raw SQL on the worker and returns every row's columns as integers
     // or texts (NULL as "NULL").
@@ -44,7 +45,7 @@ protected:
     std::unique_ptr<GameStorage> storage_;
 
 private:
-    std::int64_t nowMillis_ = kDefaultNowMillis;
+    std::int64_t nowMicros_ = kDefaultNowMillis * 1000;
 };
 
 }  // namespace tolvaren::testing

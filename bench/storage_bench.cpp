@@ -6,6 +6,7 @@
 // - AllStatsRequery: the query of the all-statistics watch over 250 games,
 //   run on the worker (query_ms) and as a round trip from the caller (round trip
 //   = the benchmark's own time).
+// - ToggleFavorite: one small committed transaction, for reference.
 // The counters give the median and the 90th percentile of the single calls.
 #include "core/storage/app_database.h"
 #include "core/storage/game_storage.h"
@@ -54,6 +55,22 @@ void RecordMatchResult(benchmark::State& state) {
     reportPercentiles(state, std::move(millis), "");
 }
 BENCHMARK(RecordMatchResult)->Unit(benchmark::kMillisecond)->Iterations(400)->UseRealTime();
+
+// Reference: one small committed transaction (the disk's commit cost).
+void ToggleFavorite(benchmark::State& state) {
+    QTemporaryDir folder;
+    tolvaren::AppDatabase database(folder.path());
+    tolvaren::GameStorage storage(database);
+    storage.getStats("warm_up").wait();
+    std::vector<double> millis;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        storage.toggleFavorite("chess").wait();
+        millis.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    }
+    reportPercentiles(state, std::move(millis), "");
+}
+BENCHMARK(ToggleFavorite)->Unit(benchmark::kMillisecond)->Iterations(400)->UseRealTime();
 
 void AllStatsRequery(benchmark::State& state) {
     QTemporaryDir folder;

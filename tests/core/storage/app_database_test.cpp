@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStandardPaths>
 #include <QThread>
 
 #include <sqlite3.h>
@@ -65,6 +66,22 @@ TEST_F(DatabaseTest, NewFileHasSevenEmptyTablesAtVersionTwo) {
     }
     EXPECT_EQ(scalar("SELECT user_version AS value FROM pragma_user_version"), 2);
     EXPECT_TRUE(QFile::exists(QDir(folder_.path()).filePath("tolvaren_db.sqlite")));
+}
+
+TEST(DatabaseFile, DefaultLocationIsTheApplicationDataFolder) {
+    QStandardPaths::setTestModeEnabled(true);
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    const QString expected = QDir(folder).filePath("tolvaren_db.sqlite");
+    QFile::remove(expected);
+    {
+        AppDatabase database;
+        EXPECT_EQ(database.filePath(), expected);
+        GameStorage storage(database);
+        EXPECT_TRUE(storage.toggleFavorite("chess").wait());
+    }
+    EXPECT_TRUE(QFile::exists(expected));
+    QFile::remove(expected);
+    QStandardPaths::setTestModeEnabled(false);
 }
 
 TEST_F(DatabaseTest, KeepsSqliteDefaultsForJournalAndSync) {

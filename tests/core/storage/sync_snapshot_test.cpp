@@ -1,5 +1,6 @@
 #include "core/storage/game_storage.h"
 #include "core/storage/storage_fixture.h"
+#include "support/test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -65,6 +66,18 @@ TEST_F(SyncSnapshotTest, MergeIntoEmptyDatabaseTakesTheDocument) {
                                   {"first_game", "NULL", "3", "1", "1700000000"},
                                   {"ten_games", "NULL", "3", "10", "NULL"},
                               }));
+}
+
+TEST_F(SyncSnapshotTest, WatchesFollowAMerge) {
+    auto stats = storage_->watchAllStats();
+    auto favorites = storage_->watchFavoriteIds();
+    auto achievements = storage_->watchAchievements();
+    ASSERT_TRUE(waitUntil([&] { return stats->hasValue() && favorites->hasValue() && achievements->hasValue(); }));
+    storage_->mergeSyncSnapshot(kDocument).wait();
+    ASSERT_TRUE(waitUntil([&] {
+        return stats->value().size() == 1 && favorites->value().size() == 2 && achievements->value().size() == 2;
+    }));
+    EXPECT_EQ(stats->value()[0].bestScore, 250);
 }
 
 TEST_F(SyncSnapshotTest, MergingTwiceChangesNothing) {

@@ -10,7 +10,6 @@ constexpr std::array<const char*, 10> kCategoryNames = {
     "casual", "puzzle", "arcade", "board", "card", "sports", "word", "brain", "action", "party"};
 constexpr std::array<const char*, 3> kTierNames = {"plainCanvas", "gameLoop", "physicsLoop"};
 constexpr std::array<const char*, 3> kModeNames = {"singlePlayer", "vsAi", "localMultiplayer"};
-constexpr std::array<const char*, 4> kDifficultyNames = {"easy", "normal", "hard", "expert"};
 constexpr std::array<const char*, 5> kStatusNames = {"playing", "paused", "won", "lost", "draw"};
 
 template <typename Enum, std::size_t N>
@@ -27,7 +26,10 @@ QString qualified(const char* typeName, const QString& valueName) {
 QString enumName(GameCategory value) { return nameOf(kCategoryNames, value); }
 QString enumName(GameEngineTier value) { return nameOf(kTierNames, value); }
 QString enumName(GameMode value) { return nameOf(kModeNames, value); }
-QString enumName(GameDifficulty value) { return nameOf(kDifficultyNames, value); }
+QString enumName(GameDifficulty value) {
+    const std::string_view name = gameDifficultyName(value);
+    return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+}
 QString enumName(GameSessionStatus value) { return nameOf(kStatusNames, value); }
 
 QString enumText(GameCategory value) { return qualified("GameCategory", enumName(value)); }

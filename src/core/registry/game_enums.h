@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/registry/game_difficulty.h"
+
 #include <QString>
 
 namespace tolvaren {
@@ -13,8 +15,7 @@ enum class GameEngineTier { plainCanvas, gameLoop, physicsLoop };
 
 enum class GameMode { singlePlayer, vsAi, localMultiplayer };
 
-// The index (0 to 3) selects an engine's row of constants.
-enum class GameDifficulty { easy, normal, hard, expert };
+// GameDifficulty (easy, normal, hard, expert) lives in game_difficulty.h.
 
 enum class GameSessionStatus { playing, paused, won, lost, draw };
 

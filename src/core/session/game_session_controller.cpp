@@ -17,7 +17,7 @@ namespace tolvaren {
 struct GameSessionController::FinishRun {
     QPointer<GameSessionController> controller;
     GameStorage* storage;
-    QString gameId;
+    std::string gameId;
     GameSessionStatus result;
     qint64 score;
     int level;
@@ -42,6 +42,7 @@ std::shared_ptr<SessionTimerSource> timersOrQt(std::shared_ptr<SessionTimerSourc
 GameSessionController::GameSessionController(Options options, QObject* parent)
     : QObject(parent),
       gameId_(std::move(options.gameId)),
+      storageKey_(gameId_.toStdString()),
       storage_(options.storage),
       audio_(options.audio),
       dailyDate_(std::move(options.dailyDate)),
@@ -59,10 +60,10 @@ GameSessionController::~GameSessionController() {
 }
 
 int GameSessionController::highestUnlockedLevel() const {
-    if (levelStars_.isEmpty()) {
+    if (levelStars_.empty()) {
         return 1;
     }
-    return std::clamp(levelStars_.lastKey() + 1, 1, kLastLevel);
+    return std::clamp(levelStars_.rbegin()->first + 1, 1, kLastLevel);
 }
 
 qint64 GameSessionController::effectiveSeed() const {
@@ -131,7 +132,7 @@ void GameSessionController::restart() {
     score_ = 0;
     elapsedSeconds_ = 0;
     ++restartNonce_;
-    storage_->clearGameState(gameId_);
+    storage_->clearGameState(storageKey_);
     emit changed();
 }
 
@@ -162,7 +163,7 @@ void GameSessionController::cancelAutoSave() {
     }
 }
 
-void GameSessionController::scheduleAutoSave(const QJsonObject& state) {
+void GameSessionController::scheduleAutoSave(const nlohmann::json& state) {
     const bool ended = status_ != GameSessionStatus::playing && status_ != GameSessionStatus::paused;
     if (isDaily() || ended || disposed_) {
         return;
@@ -171,7 +172,7 @@ void GameSessionController::scheduleAutoSave(const QJsonObject& state) {
     autoSaveTimer_ = timers_->startSingleShot(kAutoSaveDelay, [this, state] {
         autoSaveTimer_ = 0;
         try {
-            storage_->saveGameState(gameId_, difficulty_, state);
+            storage_->saveGameState(storageKey_, difficulty_, state);
         } catch (const std::exception&) {
             // An auto-save is best effort; a failure changes nothing here.
         }
@@ -179,22 +180,22 @@ void GameSessionController::scheduleAutoSave(const QJsonObject& state) {
 }
 
 void GameSessionController::loadBestScore() {
-    storage_->getStats(gameId_).then(this, [this](const auto& stats) {
+    storage_->getStats(storageKey_).then(this, [this](const StorageResult<std::optional<GameStat>>& stats) {
         if (!stats.ok() || disposed_) {
             return;
         }
         if (stats.value() && stats.value()->bestScore > bestScore_) {
             bestScore_ = stats.value()->bestScore;
         }
-        storage_->getLevelStarsMap(gameId_).then(this, [this](const auto& stars) {
+        storage_->getLevelStarsMap(storageKey_).then(this, [this](const StorageResult<std::map<int, int>>& stars) {
             if (!stars.ok()) {
                 return;
             }
-            levelStars_ = toLevelStars(stars.value());
+            levelStars_ = stars.value();
             if (disposed_) {
                 return;
             }
-            if (!levelStars_.isEmpty()) {
+            if (!levelStars_.empty()) {
                 level_ = highestUnlockedLevel();
             }
             safeNotify();
@@ -217,7 +218,7 @@ StorageFuture<void> GameSessionController::finish(qint64 score, GameSessionStatu
     // its saved game has been deleted.
     cancelAutoSave();
 
-    auto run = std::make_shared<FinishRun>(FinishRun{this, storage_, gameId_, result, score_, level_, difficulty_,
+    auto run = std::make_shared<FinishRun>(FinishRun{this, storage_, storageKey_, result, score_, level_, difficulty_,
                                                      elapsedSeconds_, lastEarnedStars_, dailyDate_, dailySeed_, {}});
     StorageFuture<void> completion = run->done.future();
     safeNotify();
@@ -240,7 +241,7 @@ void GameSessionController::continueFinishAfterSound(const std::shared_ptr<Finis
         finishStorageSteps(run);
         return;
     }
-    run->storage->recordLevelCompletion(run->gameId, run->level, run->stars, run->score)
+    run->storage->recordLevelCompletion({run->gameId, run->level, run->stars, run->score})
         .then(nullptr, [run](const StorageResult<void>& recorded) {
             if (!recorded.ok()) {
                 run->done.fail(recorded.error());
@@ -250,13 +251,13 @@ void GameSessionController::continueFinishAfterSound(const std::shared_ptr<Finis
                 run->done.succeed({});
                 return;
             }
-            run->storage->getLevelStarsMap(run->gameId).then(nullptr, [run](const auto& stars) {
+            run->storage->getLevelStarsMap(run->gameId).then(nullptr, [run](const StorageResult<std::map<int, int>>& stars) {
                 if (!stars.ok()) {
                     run->done.fail(stars.error());
                     return;
                 }
                 if (GameSessionController* controller = run->controller) {
-                    controller->levelStars_ = toLevelStars(stars.value());
+                    controller->levelStars_ = stars.value();
                     controller->safeNotify();
                 }
                 finishStorageSteps(run);
@@ -272,8 +273,9 @@ void GameSessionController::finishStorageSteps(const std::shared_ptr<FinishRun>&
             return;
         }
         run->storage
-            ->recordMatchResult(run->gameId, run->difficulty, run->score,
-                                static_cast<qint64>(run->elapsedSeconds) * 1000, enumName(run->result))
+            ->recordMatchResult({run->gameId, run->difficulty, run->score,
+                                 static_cast<std::int64_t>(run->elapsedSeconds) * 1000,
+                                 enumName(run->result).toStdString()})
             .then(nullptr, [run](const StorageResult<void>& recorded) {
                 if (!recorded.ok()) {
                     run->done.fail(recorded.error());
@@ -284,7 +286,9 @@ void GameSessionController::finishStorageSteps(const std::shared_ptr<FinishRun>&
                     run->done.succeed({});
                     return;
                 }
-                run->storage->markDailyChallengeCompleted(*run->dailyDate, run->gameId, *run->dailySeed, run->score)
+                run->storage
+                    ->markDailyChallengeCompleted(
+                        {run->dailyDate->toStdString(), run->gameId, *run->dailySeed, run->score})
                     .then(nullptr, [run](const StorageResult<void>& marked) {
                         if (marked.ok()) {
                             run->done.succeed({});

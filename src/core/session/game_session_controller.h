@@ -4,15 +4,16 @@
 #include "core/session/session_timer_source.h"
 #include "core/storage/storage_future.h"
 
-#include <QJsonObject>
-#include <QMap>
 #include <QObject>
 #include <QString>
 
 #include <chrono>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
+
+#include <nlohmann/json.hpp>
 
 namespace tolvaren {
 
@@ -64,7 +65,7 @@ public:
     int restartNonce() const { return restartNonce_; }
     int level() const { return level_; }
     int lastEarnedStars() const { return lastEarnedStars_; }
-    const QMap<int, int>& levelStars() const { return levelStars_; }
+    const std::map<int, int>& levelStars() const { return levelStars_; }
     bool isDisposed() const { return disposed_; }
 
     // Both the daily date and the daily seed are set.
@@ -86,7 +87,7 @@ public:
     StorageFuture<void> finish(qint64 score, GameSessionStatus result);
     // Writes `state` as the saved game 600 ms after the last call; nothing in
     // a daily session or after the end of the game.
-    void scheduleAutoSave(const QJsonObject& state);
+    void scheduleAutoSave(const nlohmann::json& state);
     void pause();
     void resume();
     void restart();
@@ -110,6 +111,7 @@ private:
     static void finishStorageSteps(const std::shared_ptr<FinishRun>& run);
 
     const QString gameId_;
+    const std::string storageKey_;  // gameId_ as the storage takes it
     GameStorage* const storage_;
     GameAudio* const audio_;
     const std::optional<QString> dailyDate_;
@@ -125,7 +127,7 @@ private:
     int restartNonce_ = 0;
     int level_ = 1;
     int lastEarnedStars_ = 0;
-    QMap<int, int> levelStars_;
+    std::map<int, int> levelStars_;
     SessionTimerSource::TimerId clockTimer_ = 0;
     SessionTimerSource::TimerId autoSaveTimer_ = 0;
     bool disposed_ = false;

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <vector>
 
 namespace tolvaren::testing {
 
@@ -35,6 +36,14 @@ inline GameModulePtr fakeModule(const QString& id, GameCategory category = GameC
     metadata.category = category;
     metadata.tags = std::move(tags);
     return std::make_shared<FakeGameModule>(std::move(metadata));
+}
+
+inline QStringList idsOf(const std::vector<GameModulePtr>& modules) {
+    QStringList ids;
+    for (const auto& module : modules) {
+        ids.append(module->metadata().id);
+    }
+    return ids;
 }
 
 }  // namespace tolvaren::testing

@@ -13,14 +13,7 @@ namespace tolvaren {
 namespace {
 
 using testing::fakeModule;
-
-QStringList idsOf(const std::vector<GameModulePtr>& modules) {
-    QStringList ids;
-    for (const auto& module : modules) {
-        ids.append(module->metadata().id);
-    }
-    return ids;
-}
+using testing::idsOf;
 
 std::vector<GameModulePtr> modulesFor(const QStringList& ids) {
     std::vector<GameModulePtr> modules;

@@ -10,14 +10,7 @@ namespace tolvaren {
 namespace {
 
 using testing::fakeModule;
-
-QStringList idsOf(const std::vector<GameModulePtr>& modules) {
-    QStringList ids;
-    for (const auto& module : modules) {
-        ids.append(module->metadata().id);
-    }
-    return ids;
-}
+using testing::idsOf;
 
 class GameRegistrySearch : public ::testing::Test {
 protected:

@@ -102,5 +102,17 @@ TEST_F(GameRegistrySearch, TranslatesBothKeysOfEveryModuleThatReachesTheTextTest
     EXPECT_EQ(translateCalls, 0);
 }
 
+TEST(GameEnums, StoredAndTextForms) {
+    EXPECT_EQ(enumName(GameCategory::board), "board");
+    EXPECT_EQ(enumText(GameCategory::board), "GameCategory.board");
+    EXPECT_EQ(enumText(GameCategory::party), "GameCategory.party");
+    EXPECT_EQ(enumName(GameEngineTier::physicsLoop), "physicsLoop");
+    EXPECT_EQ(enumText(GameMode::localMultiplayer), "GameMode.localMultiplayer");
+    EXPECT_EQ(enumName(GameDifficulty::expert), "expert");
+    EXPECT_EQ(enumText(GameDifficulty::easy), "GameDifficulty.easy");
+    EXPECT_EQ(enumName(GameSessionStatus::draw), "draw");
+    EXPECT_EQ(enumText(GameSessionStatus::won), "GameSessionStatus.won");
+}
+
 }  // namespace
 }  // namespace tolvaren

@@ -17,6 +17,9 @@ class SqlRow {
 public:
     SqlRow(std::shared_ptr<const std::vector<std::string>> columns, std::vector<SqlValue> values);
 
+    std::size_t size() const { return values_.size(); }
+    // The value of the column at `index` (select order).
+    const SqlValue& at(std::size_t index) const { return values_.at(index); }
     const SqlValue& at(std::string_view column) const;
     bool isNull(std::string_view column) const;
 

@@ -205,7 +205,8 @@ void GameSessionController::loadBestScore() {
 
 StorageFuture<void> GameSessionController::finish(qint64 score, GameSessionStatus result) {
     const bool running = status_ == GameSessionStatus::playing || status_ == GameSessionStatus::paused;
-    if (disposed_ || !running) {
+    const bool ending = result != GameSessionStatus::playing && result != GameSessionStatus::paused;
+    if (disposed_ || !running || !ending) {
         StoragePromise<void> ignored;
         ignored.succeed({});
         return ignored.future();
@@ -251,7 +252,8 @@ void GameSessionController::continueFinishAfterSound(const std::shared_ptr<Finis
                 run->done.succeed({});
                 return;
             }
-            run->storage->getLevelStarsMap(run->gameId).then(nullptr, [run](const StorageResult<std::map<int, int>>& stars) {
+            using LevelStars = StorageResult<std::map<int, int>>;
+            run->storage->getLevelStarsMap(run->gameId).then(nullptr, [run](const LevelStars& stars) {
                 if (!stars.ok()) {
                     run->done.fail(stars.error());
                     return;

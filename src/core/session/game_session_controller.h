@@ -83,7 +83,8 @@ public:
     // Ends a playing or paused game: stars, sound, level progress, saved game
     // deleted, match recorded, won daily challenge recorded. Completes after
     // its last step; fails with the StorageError of a failing step. Ignored
-    // (completes at once) once the game has ended or the session is disposed.
+    // (completes at once) once the game has ended, after dispose, and for a
+    // result other than won, lost or draw.
     StorageFuture<void> finish(qint64 score, GameSessionStatus result);
     // Writes `state` as the saved game 600 ms after the last call; nothing in
     // a daily session or after the end of the game.

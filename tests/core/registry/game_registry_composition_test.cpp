@@ -101,7 +101,8 @@ TEST(GameRegistryComposition, DisabledIdsAndRemoteGames) {
         {"remote games appended in order", {}, {"remote_a", "remote_b"}, 252, {}, {"remote_a", "remote_b"}},
         {"remote id already present", {}, {"chess", "coin_sort", "remote_a"}, 251, {}, {"hot_potato_pass", "remote_a"}},
         {"repeated remote id", {}, {"remote_a", "remote_a"}, 251, {}, {"hot_potato_pass", "remote_a"}},
-        {"disabled remote id", {"remote_a"}, {"remote_a", "remote_b"}, 251, {"remote_a"}, {"hot_potato_pass", "remote_b"}},
+        {"disabled remote id", {"remote_a"}, {"remote_a", "remote_b"}, 251, {"remote_a"},
+         {"hot_potato_pass", "remote_b"}},
         {"unknown family", {}, {"unknown_x", "remote_b"}, 251, {"unknown_x"}, {"hot_potato_pass", "remote_b"}},
         {"disabled built-in not replaced by remote", {"chess"}, {"chess"}, 249, {"chess"}, {"hot_potato_pass"}},
     };

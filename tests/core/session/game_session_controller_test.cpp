@@ -59,6 +59,10 @@ TEST_F(GameSessionControllerTest, PauseAndResumeOnlyChangeMatchingStatus) {
     session->pause();
     EXPECT_EQ(session->status(), Status::paused);
     EXPECT_EQ(notifications, 1);
+    // Only won, lost or draw end a game.
+    ASSERT_TRUE(await(session->finish(5, Status::playing)));
+    EXPECT_EQ(session->status(), Status::paused);
+    EXPECT_EQ(session->score(), 0);
     // finish while paused works like while playing.
     ASSERT_TRUE(await(session->finish(5, Status::draw)));
     EXPECT_EQ(session->status(), Status::draw);

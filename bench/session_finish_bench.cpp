@@ -48,25 +48,38 @@ std::unique_ptr<GameSessionController> startedSession(GameStorage& storage, Game
     return session;
 }
 
-void BM_SessionFinishWonGame(benchmark::State& state) {
-    application();
-    // On disk next to the benchmark, not in a memory file system.
-    QTemporaryDir directory(QDir::currentPath() + QStringLiteral("/session_finish_bench-XXXXXX"));
-    AppDatabase database(directory.path());
-    GameStorage storage(database);
-    GameAudio audio([] { return std::unique_ptr<AudioPlayer>(); }, nullptr,
-                    [] { return std::chrono::system_clock::now(); });
-    // Several games already played, as after a while of use.
-    for (int i = 0; i < 40; ++i) {
-        storage.recordMatchResult({"played_" + std::to_string(i), GameDifficulty::normal, i, 1000, "won"}).wait();
+// The database, storage and silent sound service every benchmark here uses.
+struct BenchServices {
+    BenchServices()
+        : directory(QDir::currentPath() + QStringLiteral("/session_finish_bench-XXXXXX")),
+          database(directory.path()),
+          storage(database),
+          audio([] { return std::unique_ptr<AudioPlayer>(); }, nullptr,
+                [] { return std::chrono::system_clock::now(); }) {
+        application();
+        // Several games already played, as after a while of use.
+        for (int i = 0; i < 40; ++i) {
+            storage.recordMatchResult({"played_" + std::to_string(i), GameDifficulty::normal, i, 1000, "won"})
+                .wait();
+        }
     }
+    ~BenchServices() { database.close(); }
 
+    // On disk next to the benchmark, not in a memory file system.
+    QTemporaryDir directory;
+    AppDatabase database;
+    GameStorage storage;
+    GameAudio audio;
+};
+
+void BM_SessionFinishWonGame(benchmark::State& state) {
+    BenchServices services;
     int game = 0;
     for (auto _ : state) {
         const QString id = QStringLiteral("game_%1").arg(game++ % 60);
-        auto session = startedSession(storage, audio, id);
+        auto session = startedSession(services.storage, services.audio, id);
         session->updateScore(1200);
-        storage.saveGameState(id.toStdString(), GameDifficulty::normal, {{"cells", 81}}).wait();
+        services.storage.saveGameState(id.toStdString(), GameDifficulty::normal, {{"cells", 81}}).wait();
 
         const auto begin = std::chrono::steady_clock::now();
         const auto finished = session->finish(1500, GameSessionStatus::won);
@@ -80,8 +93,27 @@ void BM_SessionFinishWonGame(benchmark::State& state) {
         state.SetIterationTime(std::chrono::duration<double>(end - begin).count());
         session->dispose();
     }
-    database.close();
 }
 BENCHMARK(BM_SessionFinishWonGame)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The same four storage steps called one after another without the session,
+// for comparison: what finish adds on top of the database's own time.
+void BM_StorageStepsOfAWin(benchmark::State& state) {
+    BenchServices services;
+    int game = 0;
+    for (auto _ : state) {
+        const std::string id = "game_" + std::to_string(game++ % 60);
+        services.storage.saveGameState(id, GameDifficulty::normal, {{"cells", 81}}).wait();
+
+        const auto begin = std::chrono::steady_clock::now();
+        services.storage.recordLevelCompletion({id, 1, 3, 1500}).wait();
+        benchmark::DoNotOptimize(services.storage.getLevelStarsMap(id).wait());
+        services.storage.clearGameState(id).wait();
+        services.storage.recordMatchResult({id, GameDifficulty::normal, 1500, 0, "won"}).wait();
+        const auto end = std::chrono::steady_clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(end - begin).count());
+    }
+}
+BENCHMARK(BM_StorageStepsOfAWin)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

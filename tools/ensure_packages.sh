@@ -10,6 +10,8 @@ TOLVAREN_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-core fonts-noto-extra fonts-noto-cjk fonts-noto-color-emoji
   fonts-material-design-icons-iconfont
+  # Qt Multimedia's GStreamer back-end needs these to play the music (AAC in .m4a).
+  gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav
 )
 
 missing=()

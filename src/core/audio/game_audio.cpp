@@ -59,15 +59,19 @@ bool passesInterval(std::chrono::system_clock::time_point now, std::chrono::syst
 }  // namespace
 
 GameAudio::GameAudio(QObject* parent)
-    : GameAudio([] { return std::unique_ptr<AudioPlayer>(new QtAudioPlayer()); }, std::make_shared<NoHaptics>(),
-                [] { return std::chrono::system_clock::now(); }, parent) {}
+    : GameAudio([] { return std::unique_ptr<AudioPlayer>(new QtAudioPlayer()); }, std::make_shared<NoHaptics>(), {},
+                parent) {}
 
 GameAudio::GameAudio(PlayerFactory playerFactory, std::shared_ptr<Haptics> haptics, Clock clock, QObject* parent)
     : QObject(parent),
       playerFactory_(std::move(playerFactory)),
       haptics_(std::move(haptics)),
       clock_(std::move(clock)),
-      trackBag_(kTrackCount) {}
+      trackBag_(kTrackCount) {
+    if (!clock_) {
+        clock_ = [] { return std::chrono::system_clock::now(); };
+    }
+}
 
 GameAudio::~GameAudio() { dispose(); }
 

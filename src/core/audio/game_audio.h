@@ -35,7 +35,9 @@ public:
 
     // Qt Multimedia players, no haptics (desktop) and the system clock.
     explicit GameAudio(QObject* parent = nullptr);
-    // Injected players, haptics and wall clock (tests).
+    // Injected players, haptics and wall clock (tests). An empty factory,
+    // null haptics and an empty clock give a silent service on the system
+    // clock whose operations complete at once.
     GameAudio(PlayerFactory playerFactory, std::shared_ptr<Haptics> haptics, Clock clock,
               QObject* parent = nullptr);
     ~GameAudio() override;

@@ -59,8 +59,16 @@ QtAudioPlayer::QtAudioPlayer(QObject* parent) : QObject(parent) {}
 
 QtAudioPlayer::~QtAudioPlayer() {
     onComplete_ = nullptr;
+    if (mediaPlayer_ != nullptr) {
+        mediaPlayer_->disconnect(this);
+        mediaPlayer_->stop();
+        delete mediaPlayer_;  // also deletes its audio output
+        mediaPlayer_ = nullptr;
+        audioOutput_ = nullptr;
+    }
     if (sink_) {
         sink_->stop();
+        sink_.reset();
     }
 }
 

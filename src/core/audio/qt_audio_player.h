@@ -39,10 +39,12 @@ private:
 
     double volume_ = 1.0;
     std::function<void()> onComplete_;
-    std::unique_ptr<QAudioSink> sink_;
-    QAudioFormat sinkFormat_;
-    QBuffer sinkBuffer_;
+    // Declared so that the sink goes before the buffer it reads, and the
+    // buffer before the bytes it wraps.
     QByteArray pcm_;
+    QBuffer sinkBuffer_;
+    QAudioFormat sinkFormat_;
+    std::unique_ptr<QAudioSink> sink_;
     QMediaPlayer* mediaPlayer_ = nullptr;
     QAudioOutput* audioOutput_ = nullptr;
 };

@@ -231,7 +231,8 @@ StorageFuture<void> GameStorage::markDailyChallengeCompleted(const DailyCompleti
 StorageFuture<nlohmann::ordered_json> GameStorage::exportSyncSnapshot() {
     const auto exportedAt = now();
     return database_.run<nlohmann::ordered_json>([exportedAt](SqlConnection& connection) {
-        return connection.transaction([&] { return SyncSnapshot::exportFrom(connection, exportedAt); });
+        // One job: no write can come between the three reads.
+        return SyncSnapshot::exportFrom(connection, exportedAt);
     });
 }
 

@@ -10,7 +10,20 @@ namespace tolvaren {
 namespace {
 
 std::string quoted(std::string_view identifier) {
-    return "\"" + std::string(identifier) + "\"";
+    std::string text;
+    text.reserve(identifier.size() + 2);
+    text += '"';
+    text += identifier;
+    text += '"';
+    return text;
+}
+
+// Appends `separator` (after the first item) and `item`.
+void appendItem(std::string& sql, std::size_t index, std::string_view separator, std::string_view item) {
+    if (index > 0) {
+        sql += separator;
+    }
+    sql += item;
 }
 
 std::string_view sqlTypeName(SqlType type) {
@@ -34,27 +47,33 @@ SqlTable::SqlTable(std::string_view name, std::vector<SqlColumn> columns,
     : name_(name), columns_(std::move(columns)), primaryKey_(std::move(primaryKey)) {}
 
 std::string SqlTable::createStatement() const {
-    std::string sql = "CREATE TABLE IF NOT EXISTS " + quoted(name_) + " (";
+    std::string sql = "CREATE TABLE IF NOT EXISTS ";
+    sql += quoted(name_);
+    sql += " (";
     bool hasAutoIncrement = false;
     for (std::size_t i = 0; i < columns_.size(); ++i) {
         const auto& column = columns_[i];
         if (i > 0) {
             sql += ", ";
         }
-        sql += quoted(column.name) + " " + std::string(sqlTypeName(column.type));
+        sql += quoted(column.name);
+        sql += ' ';
+        sql += sqlTypeName(column.type);
         sql += column.nullable ? " NULL" : " NOT NULL";
         if (!column.defaultSql.empty()) {
-            sql += " DEFAULT " + std::string(column.defaultSql);
+            sql += " DEFAULT ";
+            sql += column.defaultSql;
         }
         if (!column.constraint.empty()) {
-            sql += " " + std::string(column.constraint);
+            sql += ' ';
+            sql += column.constraint;
         }
         hasAutoIncrement = hasAutoIncrement || column.autoIncrementKey;
     }
     if (!hasAutoIncrement && !primaryKey_.empty()) {
         sql += ", PRIMARY KEY (";
         for (std::size_t i = 0; i < primaryKey_.size(); ++i) {
-            sql += (i > 0 ? ", " : "") + quoted(primaryKey_[i]);
+            appendItem(sql, i, ", ", quoted(primaryKey_[i]));
         }
         sql += ")";
     }
@@ -99,7 +118,7 @@ std::int64_t SqlTable::insert(SqlConnection& connection, const SqlColumnValues& 
     std::vector<SqlValue> parameters;
     parameters.reserve(values.size() * 2);
     for (std::size_t i = 0; i < values.size(); ++i) {
-        sql += (i > 0 ? ", " : "") + quoted(values[i].first);
+        appendItem(sql, i, ", ", quoted(values[i].first));
         placeholders += i > 0 ? ", ?" : "?";
         parameters.push_back(values[i].second);
     }
@@ -107,11 +126,11 @@ std::int64_t SqlTable::insert(SqlConnection& connection, const SqlColumnValues& 
     if (conflict == SqlConflict::updateOnKey) {
         sql += " ON CONFLICT(";
         for (std::size_t i = 0; i < primaryKey_.size(); ++i) {
-            sql += (i > 0 ? ", " : "") + quoted(primaryKey_[i]);
+            appendItem(sql, i, ", ", quoted(primaryKey_[i]));
         }
         sql += ") DO UPDATE SET ";
         for (std::size_t i = 0; i < values.size(); ++i) {
-            sql += (i > 0 ? ", " : "") + quoted(values[i].first) + " = ?";
+            appendItem(sql, i, ", ", quoted(values[i].first) + " = ?");
             parameters.push_back(values[i].second);
         }
     }
@@ -120,6 +139,9 @@ std::int64_t SqlTable::insert(SqlConnection& connection, const SqlColumnValues& 
 
 std::int64_t SqlTable::update(SqlConnection& connection, const SqlColumnValues& values,
                               const SqlColumnValues& where) const {
+    if (values.empty()) {
+        throw StorageError(StorageError::Kind::writeCheck, std::string(name_) + ": an update sets no column");
+    }
     checkValues(values);
     for (const auto& entry : where) {
         column(entry.first);
@@ -127,11 +149,12 @@ std::int64_t SqlTable::update(SqlConnection& connection, const SqlColumnValues& 
     std::string sql = "UPDATE " + quoted(name_) + " SET ";
     std::vector<SqlValue> parameters;
     for (std::size_t i = 0; i < values.size(); ++i) {
-        sql += (i > 0 ? ", " : "") + quoted(values[i].first) + " = ?";
+        appendItem(sql, i, ", ", quoted(values[i].first) + " = ?");
         parameters.push_back(values[i].second);
     }
     for (std::size_t i = 0; i < where.size(); ++i) {
-        sql += (i > 0 ? " AND " : " WHERE ") + quoted(where[i].first) + " = ?";
+        sql += i > 0 ? " AND " : " WHERE ";
+        sql += quoted(where[i].first) + " = ?";
         parameters.push_back(where[i].second);
     }
     return connection.execute(sql, parameters);

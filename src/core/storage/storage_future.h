@@ -47,7 +47,12 @@ struct FutureState {
     // Runs on any thread; the continuation itself runs on the UI thread.
     void postContinuation(std::function<void(const StorageResult<T>&)> continuation) {
         postToUiThread([state = shared(), continuation = std::move(continuation)] {
-            continuation(*state->result);
+            // Nothing may escape into the event loop; a continuation that
+            // throws (for instance value() of a failed result) only ends itself.
+            try {
+                continuation(*state->result);
+            } catch (...) {
+            }
         });
     }
 
@@ -72,8 +77,8 @@ class StoragePromise;
 //     });
 //
 // The continuation is skipped when `context` is destroyed before it runs
-// (pass nullptr for no guard). It must not throw. `context` must live on the
-// UI thread.
+// (pass nullptr for no guard). Check r.ok() before r.value(): an exception
+// thrown by the continuation is swallowed. `context` must live on the UI thread.
 //
 // In tests, tools and code off the UI thread, `wait()` blocks until the
 // operation has finished and returns its value or throws its StorageError.

@@ -53,6 +53,19 @@ std::optional<std::string> memberText(const json& object, const char* key) {
     return textForm(*found);
 }
 
+// The id of a section entry: the text form of member `key`; none when the
+// entry is not an object or the id is absent, null or empty.
+std::optional<std::string> entryId(const json& entry, const char* key) {
+    if (!entry.is_object()) {
+        return std::nullopt;
+    }
+    auto id = memberText(entry, key);
+    if (!id || id->empty()) {
+        return std::nullopt;
+    }
+    return id;
+}
+
 std::int64_t clampToInt64(double number) {
     if (std::isnan(number)) {
         return 0;
@@ -113,11 +126,8 @@ SqlValue optionalValue(const std::optional<std::string>& value) {
 void mergeStats(SqlConnection& connection, const json& stats, std::int64_t now) {
     const auto& table = database_tables::gameStats();
     for (const auto& entry : stats) {
-        if (!entry.is_object()) {
-            continue;
-        }
-        const auto gameId = memberText(entry, "game_id");
-        if (!gameId || gameId->empty()) {
+        const auto gameId = entryId(entry, "game_id");
+        if (!gameId) {
             continue;
         }
         const auto playCount = readCount(entry, "play_count", 0);
@@ -160,11 +170,8 @@ void mergeFavorites(SqlConnection& connection, const json& favorites, std::int64
 
 void mergeAchievements(SqlConnection& connection, const json& achievements) {
     for (const auto& entry : achievements) {
-        if (!entry.is_object()) {
-            continue;
-        }
-        const auto achievementId = memberText(entry, "achievement_id");
-        if (!achievementId || achievementId->empty()) {
+        const auto achievementId = entryId(entry, "achievement_id");
+        if (!achievementId) {
             continue;
         }
         auto progress = readCount(entry, "progress", 0);

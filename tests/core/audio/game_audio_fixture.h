@@ -100,6 +100,12 @@ public:
 struct GameAudioHarness {
     GameAudioHarness();
 
+    // Opens a game and completes every request, so the music is playing.
+    void enterGameAndSettle() {
+        audio->enterGame();
+        hub.completeAll();
+    }
+
     FakePlayerHub hub;
     std::shared_ptr<RecordingHaptics> haptics = std::make_shared<RecordingHaptics>();
     ManualClock clock;

@@ -183,8 +183,7 @@ TEST(GameAudioSettings, UpdateSettingsClearsMuteWhenEffectsOrMusicAreOn) {
 
 TEST(GameAudioSettings, EffectsOnMusicOffUnmutesAndStopsTheMusic) {
     GameAudioHarness h;
-    h.audio->enterGame();
-    h.hub.completeAll();
+    h.enterGameAndSettle();
     ASSERT_TRUE(h.audio->bgmPlaying());
     h.audio->setMuted(true);
     h.hub.completeAll();
@@ -261,8 +260,7 @@ TEST(GameAudioMusic, TwentyStartsPlayEveryTrackOnceAndTheNextBagNeverRepeats) {
 
 TEST(GameAudioMusic, TrackEndStartsTheNextTrack) {
     GameAudioHarness h;
-    h.audio->enterGame();
-    h.hub.completeAll();
+    h.enterGameAndSettle();
     ASSERT_EQ(h.hub.alive.size(), 1u);
     h.hub.alive.front()->finishTrack();
     EXPECT_FALSE(h.audio->bgmPlaying());
@@ -275,8 +273,7 @@ TEST(GameAudioMusic, TrackEndStartsTheNextTrack) {
 
 TEST(GameAudioMusic, TrackEndWhileNotAllowedStartsNothing) {
     GameAudioHarness h;
-    h.audio->enterGame();
-    h.hub.completeAll();
+    h.enterGameAndSettle();
     h.audio->setMuted(true);
     h.hub.completeAll();
     h.hub.alive.front()->finishTrack();
@@ -286,8 +283,7 @@ TEST(GameAudioMusic, TrackEndWhileNotAllowedStartsNothing) {
 
 TEST(GameAudioMusic, InactiveStopsOnlyTheMusicAndResumeStartsTheNextTrack) {
     GameAudioHarness h;
-    h.audio->enterGame();
-    h.hub.completeAll();
+    h.enterGameAndSettle();
     h.audio->setAppActive(false);
     h.hub.completeAll();
     EXPECT_FALSE(h.audio->bgmPlaying());
@@ -309,8 +305,7 @@ TEST(GameAudioMusic, InactiveStopsOnlyTheMusicAndResumeStartsTheNextTrack) {
 
 TEST(GameAudioMusic, LeaveAndReleaseStopTheMusic) {
     GameAudioHarness h;
-    h.audio->enterGame();
-    h.hub.completeAll();
+    h.enterGameAndSettle();
     bool left = false;
     h.audio->leaveGame([&left] { left = true; });
     h.hub.completeAll();
@@ -328,8 +323,7 @@ TEST(GameAudioMusic, LeaveAndReleaseStopTheMusic) {
 TEST(GameAudioMusic, UnlockStartsOnlyWhenAllowedAndNotPlaying) {
     GameAudioHarness h;
     h.hub.failCallsStartingWith("playAsset");
-    h.audio->enterGame();
-    h.hub.completeAll();
+    h.enterGameAndSettle();
     EXPECT_FALSE(h.audio->bgmPlaying());
     h.hub.failCallsStartingWith("");
     h.audio->unlockAndStartBgm();
@@ -396,11 +390,26 @@ TEST(GameAudioGenerations, StopBetweenTwoStartsLeavesOnlyTheSecondPlaying) {
     GameAudioHarness h;
     h.audio->enterGame();
     h.audio->stopBgm();
-    h.audio->enterGame();
-    h.hub.completeAll();
+    h.enterGameAndSettle();
     // The first start gave up at its first wait; only the second one played.
     EXPECT_EQ(h.hub.callsOf("playAsset").size(), 1u);
     EXPECT_EQ(h.audio->bgmGeneration(), 3);
+}
+
+TEST(GameAudioSilent, WithoutPlayersOrHapticsEveryOperationCompletesAtOnce) {
+    GameAudio audio({}, nullptr, {});
+    int completed = 0;
+    auto count = [&completed] { ++completed; };
+    audio.playTap(count);
+    audio.playMerge(count);
+    audio.playError(count);
+    audio.playSuccess(count);
+    audio.enterGame(count);
+    audio.unlockAndStartBgm(count);
+    audio.setAppActive(false, count);
+    audio.leaveGame(count);
+    EXPECT_EQ(completed, 8);
+    EXPECT_FALSE(audio.bgmPlaying());
 }
 
 // ---- Disposal -------------------------------------------------------------------
@@ -420,8 +429,7 @@ TEST(GameAudioDispose, BeforeAnySoundDisposesNoPlayer) {
 TEST(GameAudioDispose, ReleasesBothPlayersAndDropsPendingWork) {
     GameAudioHarness h;
     h.audio->playTap();
-    h.audio->enterGame();
-    h.hub.completeAll();
+    h.enterGameAndSettle();
     h.audio->playMerge();
     ASSERT_EQ(h.hub.created, 2);
     const int generation = h.audio->bgmGeneration();

@@ -107,6 +107,34 @@ TEST_F(DatabaseTest, VersionOneFileGainsLevelProgressAndKeepsRows) {
     EXPECT_EQ(check, (std::vector<std::int64_t>{2, 0, 4, 1, 7}));
 }
 
+TEST(DatabaseFile, FailedMigrationFailsWaitingStatementsAndKeepsTheVersion) {
+    QTemporaryDir folder;
+    const std::string path = QDir(folder.path()).filePath("tolvaren_db.sqlite").toStdString();
+    {
+        SqlConnection connection;
+        connection.open(path);
+        connection.execute(database_tables::favorites().createStatement());
+        // An index holding the new table's name makes its creation fail.
+        connection.execute("CREATE INDEX game_level_progress ON favorites (created_at)");
+        connection.execute("PRAGMA user_version = 1");
+    }
+    {
+        AppDatabase database(folder.path());
+        GameStorage storage(database);
+        auto first = storage.toggleFavorite("chess");
+        auto second = storage.getStats("chess");
+        const auto firstResult = first.waitForResult();
+        const auto secondResult = second.waitForResult();
+        ASSERT_FALSE(firstResult.ok());
+        ASSERT_FALSE(secondResult.ok());
+        EXPECT_STREQ(firstResult.error().what(), secondResult.error().what());
+    }
+    SqlConnection connection;
+    connection.open(path);
+    EXPECT_EQ(connection.queryOne("SELECT user_version FROM pragma_user_version")->integer("user_version"), 1);
+    EXPECT_EQ(connection.queryOne("SELECT count(*) AS n FROM favorites")->integer("n"), 0);
+}
+
 TEST_F(DatabaseTest, ReopeningAtVersionTwoCreatesNothing) {
     exec("DROP TABLE favorites");
     reopen();

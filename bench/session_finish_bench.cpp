@@ -54,8 +54,7 @@ struct BenchServices {
         : directory(QDir::currentPath() + QStringLiteral("/session_finish_bench-XXXXXX")),
           database(directory.path()),
           storage(database),
-          audio([] { return std::unique_ptr<AudioPlayer>(); }, nullptr,
-                [] { return std::chrono::system_clock::now(); }) {
+          audio({}, nullptr, {}) {
         application();
         // Several games already played, as after a while of use.
         for (int i = 0; i < 40; ++i) {

@@ -1,0 +1,108 @@
+#include "core/registry/game_registry_composition.h"
+
+#include <QHash>
+#include <QSet>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace tolvaren {
+namespace {
+
+QStringList idList(std::initializer_list<const char*> ids) {
+    QStringList list;
+    list.reserve(static_cast<qsizetype>(ids.size()));
+    for (const char* id : ids) {
+        list.append(QString::fromLatin1(id));
+    }
+    return list;
+}
+
+std::vector<GameModulePtr> inBuiltInOrder(std::vector<GameModulePtr> modules) {
+    static const QHash<QString, qsizetype> rank = [] {
+        QHash<QString, qsizetype> ranks;
+        const QStringList& order = builtInGameOrder();
+        for (qsizetype i = 0; i < order.size(); ++i) {
+            ranks.insert(order[i], i);
+        }
+        return ranks;
+    }();
+    for (const auto& module : modules) {
+        if (!rank.contains(module->metadata().id)) {
+            throw std::logic_error("Built-in game id missing from the registration order: " +
+                                   module->metadata().id.toStdString());
+        }
+    }
+    std::stable_sort(modules.begin(), modules.end(), [](const GameModulePtr& a, const GameModulePtr& b) {
+        return rank.value(a->metadata().id) < rank.value(b->metadata().id);
+    });
+    return modules;
+}
+
+}  // namespace
+
+const QStringList& builtInGameOrder() {
+    static const QStringList ids = idList({
+#include "core/registry/builtin_game_order.inc"
+    });
+    return ids;
+}
+
+const QStringList& familyAllowlist() {
+    static const QStringList ids = idList({
+#include "core/registry/family_allowlist.inc"
+    });
+    return ids;
+}
+
+GameModuleSources shippedGameModules() {
+    GameModuleSources sources;
+    // Built-in games join here, one entry per module; registration order
+    // comes from builtInGameOrder(), not from this list.
+    // Family variants join as the phase lists B to F, in that order.
+    return sources;
+}
+
+std::vector<GameModulePtr> composeGameModules(const GameModuleSources& sources,
+                                              const RemoteCatalogSnapshot& snapshot,
+                                              const RemoteGameModuleFactory& factory) {
+    static const QSet<QString> allowlist(familyAllowlist().cbegin(), familyAllowlist().cend());
+    const QSet<QString> disabled(snapshot.disabledIds.cbegin(), snapshot.disabledIds.cend());
+
+    std::vector<GameModulePtr> candidates = inBuiltInOrder(sources.builtIns);
+    for (const auto& phase : sources.phaseLists) {
+        for (const auto& module : phase) {
+            if (allowlist.contains(module->metadata().id)) {
+                candidates.push_back(module);
+            }
+        }
+    }
+
+    std::vector<GameModulePtr> modules;
+    modules.reserve(candidates.size() + static_cast<std::size_t>(snapshot.games.size()));
+    QSet<QString> present;
+    for (auto& module : candidates) {
+        const QString& id = module->metadata().id;
+        if (!disabled.contains(id)) {
+            present.insert(id);
+            modules.push_back(std::move(module));
+        }
+    }
+
+    for (const RemoteGameSpec& spec : snapshot.games) {
+        if (disabled.contains(spec.id) || present.contains(spec.id) || !factory) {
+            continue;
+        }
+        if (GameModulePtr module = factory(spec)) {
+            present.insert(spec.id);
+            modules.push_back(std::move(module));
+        }
+    }
+    return modules;
+}
+
+GameRegistry buildGameRegistry(const RemoteCatalogSnapshot& snapshot, const RemoteGameModuleFactory& factory) {
+    return GameRegistry(composeGameModules(shippedGameModules(), snapshot, factory));
+}
+
+}  // namespace tolvaren

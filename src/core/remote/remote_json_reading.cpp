@@ -95,22 +95,22 @@ QString shortestNumberText(double value) {
 
     const int digitCount = static_cast<int>(digits.size());
     const int pointPos = exponent + 1;  // digits before the decimal point
-    std::string text;
+    const auto zeros = [](int count) { return QString(count, QLatin1Char('0')); };
+    const QString all = QString::fromLatin1(digits.data(), digitCount);
+    QString text;
     if (pointPos >= digitCount && pointPos <= 21) {
-        text = digits + std::string(static_cast<std::size_t>(pointPos - digitCount), '0') + ".0";
+        text = all + zeros(pointPos - digitCount) + QStringLiteral(".0");
     } else if (pointPos > 0 && pointPos <= 21) {
-        text = digits.substr(0, static_cast<std::size_t>(pointPos)) + "." +
-               digits.substr(static_cast<std::size_t>(pointPos));
+        text = all.left(pointPos) + QLatin1Char('.') + all.mid(pointPos);
     } else if (pointPos > -6 && pointPos <= 0) {
-        text = "0." + std::string(static_cast<std::size_t>(-pointPos), '0') + digits;
+        text = QStringLiteral("0.") + zeros(-pointPos) + all;
     } else {
-        text = digits.substr(0, 1);
-        if (digitCount > 1) text += "." + digits.substr(1);
-        text += "e";
-        text += exponent < 0 ? "-" : "+";
-        text += std::to_string(std::abs(exponent));
+        text = all.left(1);
+        if (digitCount > 1) text += QLatin1Char('.') + all.mid(1);
+        text += exponent < 0 ? QStringLiteral("e-") : QStringLiteral("e+");
+        text += QString::number(std::abs(exponent));
     }
-    return sign + QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+    return sign + text;
 }
 
 std::optional<qint64> parseIntegerLiteral(QStringView text) {

@@ -12,12 +12,6 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-Json textArray(const QStringList& texts) {
-    Json array = Json::array();
-    for (const QString& text : texts) array.push_back(text.toStdString());
-    return array;
-}
-
 QStringList textList(const Json& object, std::string_view key, std::string_view twin) {
     const Json* value = remoteMember(object, key, twin);
     return value == nullptr ? QStringList() : remoteAsStringList(*value);
@@ -85,8 +79,8 @@ Json RemoteCatalogSnapshot::toJson() const {
     object["version"] = version;
     object["updated_at"] = updatedAt.toStdString();
     object["min_app_version"] = minAppVersion.toStdString();
-    object["featured_ids"] = textArray(featuredIds);
-    object["disabled_ids"] = textArray(disabledIds);
+    object["featured_ids"] = remoteTextArray(featuredIds);
+    object["disabled_ids"] = remoteTextArray(disabledIds);
     object["level_overrides"] = std::move(overrides);
     object["games"] = std::move(gamesJson);
     return object;

@@ -13,12 +13,10 @@ RemoteGameI18n RemoteGameI18n::fromJson(const nlohmann::ordered_json& object) {
 }
 
 nlohmann::ordered_json RemoteGameI18n::toJson() const {
-    nlohmann::ordered_json rulesJson = nlohmann::ordered_json::array();
-    for (const QString& rule : rules) rulesJson.push_back(rule.toStdString());
     nlohmann::ordered_json object = nlohmann::ordered_json::object();
     object["title"] = title.toStdString();
     object["description"] = description.toStdString();
-    object["rules"] = std::move(rulesJson);
+    object["rules"] = remoteTextArray(rules);
     return object;
 }
 

@@ -9,12 +9,6 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-Json textArray(const QStringList& texts) {
-    Json array = Json::array();
-    for (const QString& text : texts) array.push_back(text.toStdString());
-    return array;
-}
-
 QString colourText(quint32 colour) {
     return QStringLiteral("#%1").arg(colour, 8, 16, QLatin1Char('0')).toUpper();
 }
@@ -76,7 +70,7 @@ Json RemoteGameSpec::toJson() const {
     object["icon"] = iconKey.toStdString();
     if (badgeText) object["badge_text"] = badgeText->toStdString();
     object["is_featured"] = isFeatured;
-    object["tags"] = textArray(tags);
+    object["tags"] = remoteTextArray(tags);
     return object;
 }
 

@@ -218,4 +218,10 @@ quint32 parseColorOr(const Json& value, quint32 fallback) {
     return parseHexColorInt(value).value_or(fallback);
 }
 
+Json remoteTextArray(const QStringList& texts) {
+    Json array = Json::array();
+    for (const QString& text : texts) array.push_back(text.toStdString());
+    return array;
+}
+
 }  // namespace tolvaren

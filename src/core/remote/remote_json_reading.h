@@ -66,4 +66,7 @@ std::optional<quint32> parseHexColorInt(const nlohmann::ordered_json& value);
 // The colour of parseHexColorInt, or the fallback when there is none.
 quint32 parseColorOr(const nlohmann::ordered_json& value, quint32 fallback);
 
+// A JSON array of the texts, for writing.
+nlohmann::ordered_json remoteTextArray(const QStringList& texts);
+
 }  // namespace tolvaren

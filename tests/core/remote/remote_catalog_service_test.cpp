@@ -213,6 +213,20 @@ TEST_F(RemoteCatalogServiceTest, AnAddressThatDoesNotParseGivesNothing) {
     EXPECT_EQ(server.requestCount(), 0);
 }
 
+TEST_F(RemoteCatalogServiceTest, AServiceGoneMidRequestCallsNobody) {
+    ScriptedAnswer silent;
+    silent.silent = true;
+    server.setAnswer(silent);
+    bool called = false;
+    {
+        auto remote = service();
+        remote->fetchIfNewer(0, [&](std::optional<RemoteCatalogSnapshot>) { called = true; });
+        ASSERT_TRUE(tolvaren::testing::waitUntil([&] { return server.requestCount() == 1; }, 15s));
+    }
+    tolvaren::testing::waitUntil([] { return false; }, 100ms);
+    EXPECT_FALSE(called);
+}
+
 TEST_F(RemoteCatalogServiceTest, NotifierPublishesAfterCachingAndTexts) {
     server.setAnswer(ok(R"({"version":7,"games":[{"id":"g","family":"f","i18n":{"en":{"title":"Remote"}}}]})"));
     auto remote = service();

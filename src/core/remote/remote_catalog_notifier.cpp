@@ -1,0 +1,69 @@
+#include "core/remote/remote_catalog_notifier.h"
+
+#include "core/remote/remote_catalog_service.h"
+#include "core/remote/remote_l10n_registry.h"
+
+#include <utility>
+
+namespace tolvaren {
+namespace {
+
+void report(const std::function<void(bool)>& onDone, bool published) noexcept {
+    if (!onDone) return;
+    try {
+        onDone(published);
+    } catch (...) {
+        // A caller that does not wait must never see a failure.
+    }
+}
+
+}  // namespace
+
+RemoteCatalogNotifier::RemoteCatalogNotifier(RemoteCatalogService* service, QObject* parent)
+    : QObject(parent), service_(service) {
+    if (service_) state_ = service_->loadCached();
+    RemoteL10nRegistry::replaceFromSnapshot(state_);
+}
+
+void RemoteCatalogNotifier::refreshInBackground(std::function<void(bool)> onDone) {
+    if (busy_ || !service_) {
+        report(onDone, false);
+        return;
+    }
+    setBusy(true);
+    try {
+        QPointer<RemoteCatalogNotifier> self(this);
+        service_->fetchIfNewer(state_.version, [self, onDone](std::optional<RemoteCatalogSnapshot> snapshot) {
+            if (self) self->complete(std::move(snapshot), onDone);
+        });
+    } catch (...) {
+        complete(std::nullopt, onDone);
+    }
+}
+
+void RemoteCatalogNotifier::complete(std::optional<RemoteCatalogSnapshot> snapshot,
+                                     const std::function<void(bool)>& onDone) {
+    bool published = false;
+    if (snapshot) {
+        try {
+            // The texts first, so that watchers rebuilt on the new state find them.
+            RemoteL10nRegistry::replaceFromSnapshot(*snapshot);
+            state_ = std::move(*snapshot);
+            published = true;
+        } catch (...) {
+            // The table is swapped in whole, so a failure leaves the old texts.
+        }
+    }
+    busy_ = false;
+    emit changed();
+    emit refreshFinished(published);
+    report(onDone, published);
+}
+
+void RemoteCatalogNotifier::setBusy(bool busy) {
+    if (busy_ == busy) return;
+    busy_ = busy;
+    emit changed();
+}
+
+}  // namespace tolvaren

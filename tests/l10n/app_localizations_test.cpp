@@ -136,8 +136,9 @@ TEST(AppLocalizations, FallsBackToEnglishAndTraditionalToSimplified) {
           << tables::view(tables::kTextKeyNames[key]).toString().toStdString() << " " << locale;
     }
   }
-  EXPECT_EQ(textsFor("fr")->gameUndo(), u"Undo");
-  EXPECT_EQ(textsFor("zh_Hant")->gameScore(), u"当前分数");
+  // Descriptions of the built-in games read in English outside en, zh, zh_Hant and ar.
+  EXPECT_EQ(textsFor("fr")->gameSudokuDesc(), textsFor("en")->gameSudokuDesc());
+  EXPECT_EQ(textsFor("zh_Hant")->gameBest(), u"最高分");
 }
 
 // Languages named as showing English show exactly the English text; every

@@ -24,7 +24,9 @@ namespace tables = l10n_tables;
 
 // Languages whose 144 interface texts are all written (a text of their own or
 // the English one for good). Extend this list as translations are filled in.
-constexpr std::string_view kCompleteLocales[] = {"en", "zh"};
+constexpr std::string_view kCompleteLocales[] = {
+    "ar", "cs", "da", "de", "el", "en", "es", "fi", "fil", "fr", "he", "hi", "id", "it", "ja",
+    "ko", "ms", "nb", "nl", "pl", "pt", "ro", "ru", "sv", "th", "tr", "uk", "vi", "zh", "zh_Hant"};
 
 constexpr int kInterfaceKeyCount = 144;
 // Traditional Chinese texts that are the Simplified ones, character for

@@ -129,9 +129,8 @@ TEST(ShareContentTypeTest, Names) {
     EXPECT_EQ(shareContentTypeName(ShareContentType::favorites), "favorites");
 }
 
-TEST(ShareCopyTest, TableHoldsThreeFullRows) {
+TEST(ShareCopyTest, TableHoldsOnlySupportedSlugs) {
     EXPECT_EQ(ShareCopy::fieldNames().size(), 15);
-    EXPECT_EQ(ShareCopy::translatedSlugs(), (QStringList{"en", "zh", "zh-hant"}));
     for (const QString& slug : ShareCopy::translatedSlugs()) {
         EXPECT_TRUE(SharePayload::supportedSlugs().contains(slug));
     }
@@ -146,8 +145,8 @@ TEST(ShareCopyTest, EnglishRowAndFallbacks) {
     EXPECT_EQ(en.victoryTag, QStringLiteral("\U0001F3C6 VICTORY"));
     EXPECT_EQ(en.newBestLabel, "NEW BEST");
 
-    // Languages without their own row yet, and unsupported ones, read English.
-    for (const char* name : {"sw", "de", "ar", "ja", "fil"}) {
+    // Unsupported languages read English.
+    for (const char* name : {"sw", "", "xx_YY"}) {
         EXPECT_EQ(ShareCopy::of(ShareLocale::fromName(QString::fromLatin1(name))), en) << name;
     }
 

@@ -1,0 +1,68 @@
+#include "shared/widgets/cartoon_polka_background.h"
+
+#include "core/theme/theme_spec.h"
+#include "shared/rendering/color_shading.h"
+
+#include <QEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QVBoxLayout>
+
+namespace tolvaren {
+
+CartoonPolkaBackground::CartoonPolkaBackground(QWidget* parent)
+    : QWidget(parent), m_layout(new QVBoxLayout(this)) {
+    m_layout->setContentsMargins(0, 0, 0, 0);
+    m_layout->setSpacing(0);
+}
+
+void CartoonPolkaBackground::setChild(QWidget* child) {
+    if (m_child != nullptr) {
+        m_layout->removeWidget(m_child);
+        m_child->deleteLater();
+    }
+    m_child = child;
+    if (child != nullptr) {
+        m_layout->addWidget(child);
+    }
+}
+
+int CartoonPolkaBackground::dotCount(double width, double height) {
+    int columns = 0;
+    for (double x = kStart; x < width; x += kStep) {
+        ++columns;
+    }
+    int rows = 0;
+    for (double y = kStart; y < height; y += kStep) {
+        ++rows;
+    }
+    return columns * rows;
+}
+
+void CartoonPolkaBackground::paintPattern(QPainter& painter, const QRectF& rect, bool isDark) {
+    painter.save();
+    painter.fillRect(rect, ColorShading::argb(isDark ? 0xFF0B1120 : 0xFFF0F6FF));
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    QPainterPath dots;
+    for (double y = kStart; y < rect.height(); y += kStep) {
+        for (double x = kStart; x < rect.width(); x += kStep) {
+            dots.addEllipse(QPointF(rect.left() + x, rect.top() + y), kDotRadius, kDotRadius);
+        }
+    }
+    painter.fillPath(dots, ColorShading::argb(isDark ? 0xFF1E293B : 0xFFDBEAFE));
+    painter.restore();
+}
+
+void CartoonPolkaBackground::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    paintPattern(painter, rect(), ThemeSpec::isDarkPalette(palette()));
+}
+
+void CartoonPolkaBackground::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::PaletteChange) {
+        update();
+    }
+    QWidget::changeEvent(event);
+}
+
+}  // namespace tolvaren

@@ -292,11 +292,10 @@ bool Game3DStage::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
     const auto* mouse = static_cast<const QMouseEvent*>(event);
-    if (event == m_lastEvent && static_cast<int>(type) == m_lastEventType &&
-        mouse->timestamp() == m_lastEventTimestamp && mouse->globalPosition() == m_lastEventGlobal) {
-        return false;  // the same event passed up to a parent
+    if (static_cast<int>(type) == m_lastEventType && mouse->timestamp() == m_lastEventTimestamp &&
+        mouse->globalPosition() == m_lastEventGlobal) {
+        return false;  // the same event passed up to a parent (as a copy)
     }
-    m_lastEvent = event;
     m_lastEventType = static_cast<int>(type);
     m_lastEventTimestamp = mouse->timestamp();
     m_lastEventGlobal = mouse->globalPosition();

@@ -120,8 +120,7 @@ private:
     qint64 m_lastFxTickMs = 0;
 
     // The event seen last by the filter: a mouse event that its receiver
-    // ignores travels up to the parents as the same object.
-    const QEvent* m_lastEvent = nullptr;
+    // ignores travels up to the parents as a copy with the same time stamp.
     int m_lastEventType = 0;
     quint64 m_lastEventTimestamp = 0;
     QPointF m_lastEventGlobal;

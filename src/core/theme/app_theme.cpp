@@ -92,10 +92,17 @@ struct ButtonLook {
     double padV = 11;
 };
 
-// Half the button's height, so the style sheet radius gives a stadium.
-double stadiumRadius(const ButtonLook& look) {
+// The height of the label line; the rule sets it as the minimum content
+// height so that the button is never lower than its stadium radius needs
+// (a style sheet drops radii that do not fit and draws square corners).
+int lineHeight(const ButtonLook& look) {
     const QFontMetricsF metrics(AppFonts::font(look.fontSize, look.weight));
-    return std::ceil((metrics.height() + 2 * look.padV + 2 * std::lround(look.borderWidth)) / 2.0);
+    return static_cast<int>(std::ceil(metrics.height()));
+}
+
+// Half the button's smallest height, so the style sheet radius gives a stadium.
+double stadiumRadius(const ButtonLook& look) {
+    return std::floor((lineHeight(look) + 2 * std::lround(look.padV) + 2 * std::lround(look.borderWidth)) / 2.0);
 }
 
 QString buttonRule(const QString& selector, const ButtonLook& look, const QColor& disabledBg,
@@ -107,7 +114,8 @@ QString buttonRule(const QString& selector, const ButtonLook& look, const QColor
     QString rule;
     rule += selector + QStringLiteral(" { background-color: ") + css(look.background) +
             QStringLiteral("; color: ") + css(look.foreground) + QStringLiteral("; border: ") + border +
-            QStringLiteral("; border-radius: ") + px(stadiumRadius(look)) + QStringLiteral("; padding: ") +
+            QStringLiteral("; border-radius: ") + px(stadiumRadius(look)) + QStringLiteral("; min-height: ") +
+            px(lineHeight(look)) + QStringLiteral("; padding: ") +
             px(look.padV) + QLatin1Char(' ') + px(look.padH) + QStringLiteral("; font-size: ") +
             px(look.fontSize) + QStringLiteral("; font-weight: ") + QString::number(look.weight) +
             QStringLiteral("; }\n");
@@ -137,7 +145,7 @@ QString chipRule(const ChipLook& look) {
     rule += sel + QStringLiteral(" { background-color: ") + css(look.background) + QStringLiteral("; color: ") +
             css(look.label) + QStringLiteral("; border: ") + px(look.borderWidth) + QStringLiteral(" solid ") +
             css(look.border) + QStringLiteral("; border-radius: ") + px(stadiumRadius(geometry)) +
-            QStringLiteral("; padding: 6px 22px; font-size: 14px; font-weight: 800; }\n");
+            QStringLiteral("; min-height: ") + px(lineHeight(geometry)) + QStringLiteral("; padding: 6px 22px; font-size: 14px; font-weight: 800; }\n");
     rule += sel + QStringLiteral(":checked { background-color: ") + css(look.selected) +
             QStringLiteral("; color: ") + css(look.selectedLabel) + QStringLiteral("; font-weight: ") +
             QString::number(look.selectedWeight) + QStringLiteral("; }\n");

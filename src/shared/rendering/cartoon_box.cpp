@@ -30,11 +30,14 @@ void CartoonBox::paint(QPainter& painter, const QRectF& rect, const Style& style
     }
     painter.fillPath(outer, style.fill);
     if (style.borderWidth > 0 && style.border.isValid()) {
+        // The band between the outer edge and the edge moved in by the width,
+        // drawn as a stroke along the middle of the band (a filled ring would
+        // lose its hole under a perspective transform).
         const double w = std::min(style.borderWidth, std::min(rect.width(), rect.height()) / 2.0);
-        const QRectF innerRect = rect.adjusted(w, w, -w, -w);
         const double limitedOuter = std::clamp(style.radius, 0.0, std::min(rect.width(), rect.height()) / 2.0);
-        QPainterPath inner = roundedRect(innerRect, std::max(0.0, limitedOuter - w));
-        painter.fillPath(outer.subtracted(inner), style.border);
+        const QRectF middle = rect.adjusted(w / 2, w / 2, -w / 2, -w / 2);
+        QPen pen(style.border, w, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+        painter.strokePath(roundedRect(middle, std::max(0.0, limitedOuter - w / 2)), pen);
     }
     painter.restore();
 }

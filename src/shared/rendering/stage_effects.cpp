@@ -233,36 +233,42 @@ void StageEffects::paint(QPainter& painter) const {
     }
     const QColor navy = QColor::fromRgba(kNavy);
     const QColor black(0, 0, 0);
+    const QTransform base = painter.transform();
+    QPen outline(navy, 1.4);
+    outline.setJoinStyle(Qt::MiterJoin);
+    QPolygonF polygon;
     for (const Particle& particle : m_particles) {
         const double p = std::clamp(particle.age / particle.life, 0.0, 1.0);
         const double a = p < 0.7 ? 1.0 : std::clamp(1.0 - (p - 0.7) / 0.3, 0.0, 1.0);
         const double cy = std::abs(std::cos(particle.rotY));
         const double sx = std::clamp(cy, 0.22, 1.0);
         const double sy = std::clamp(std::abs(std::cos(particle.rotX)), 0.35, 1.0);
-        const QColor fill = ColorShading::withAlpha(ColorShading::lerp(black, particle.color, 0.75 + 0.25 * cy), a);
-        QPen outline(ColorShading::withAlpha(navy, 0.85 * a), 1.4);
-        outline.setJoinStyle(Qt::MiterJoin);
-        painter.save();
-        painter.translate(particle.x, particle.y);
-        painter.rotate(particle.rotZ * 180.0 / kPi);
-        painter.scale(sx, sy);
-        QPainterPath shape;
+        painter.setBrush(ColorShading::withAlpha(ColorShading::lerp(black, particle.color, 0.75 + 0.25 * cy), a));
+        outline.setColor(ColorShading::withAlpha(navy, 0.85 * a));
+        painter.setPen(outline);
+        QTransform local;
+        local.translate(particle.x, particle.y);
+        local.rotateRadians(particle.rotZ);
+        local.scale(sx, sy);
+        painter.setTransform(local * base);
         const double s = particle.size;
         if (particle.shape == 0) {
-            shape.addRoundedRect(QRectF(-0.675 * s, -0.45 * s, 1.35 * s, 0.9 * s), 2.5, 2.5);
-        } else if (particle.shape == 1) {
-            shape = starPath(s);
+            painter.drawRoundedRect(QRectF(-0.675 * s, -0.45 * s, 1.35 * s, 0.9 * s), 2.5, 2.5);
         } else {
-            shape.moveTo(0, -s);
-            shape.lineTo(0.78 * s, 0);
-            shape.lineTo(0, s);
-            shape.lineTo(-0.78 * s, 0);
-            shape.closeSubpath();
+            polygon.clear();
+            if (particle.shape == 1) {
+                for (int k = 0; k < 10; ++k) {
+                    const double angle = k * kPi / 5.0 - kPi / 2.0;
+                    const double distance = k % 2 == 0 ? s : 0.46 * s;
+                    polygon << QPointF(std::cos(angle) * distance, std::sin(angle) * distance);
+                }
+            } else {
+                polygon << QPointF(0, -s) << QPointF(0.78 * s, 0) << QPointF(0, s) << QPointF(-0.78 * s, 0);
+            }
+            painter.drawPolygon(polygon);
         }
-        painter.fillPath(shape, fill);
-        painter.strokePath(shape, outline);
-        painter.restore();
     }
+    painter.setTransform(base);
     painter.restore();
     for (const ScorePop& pop : m_pops) {
         paintPop(painter, pop);

@@ -21,6 +21,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
@@ -371,6 +372,21 @@ TEST(GalleryTest, RendersEveryViewInBothThemes) {
         const QImage image = renderWidget(page.get());
         ASSERT_TRUE(image.save(dir + QLatin1Char('/') + name));
         EXPECT_GT(image.width(), 0);
+
+        // A pop-up menu as the theme draws it.
+        QMenu menu;
+        menu.addAction(QStringLiteral("Restart"));
+        menu.addAction(QStringLiteral("Choose level"));
+        menu.addSeparator();
+        menu.addAction(QStringLiteral("How to play"));
+        menu.ensurePolished();
+        menu.adjustSize();
+        QImage menuImage(menu.size() + QSize(20, 20), QImage::Format_ARGB32);
+        menuImage.fill(theme.spec().pageBackground);
+        QPainter menuPainter(&menuImage);
+        menu.render(&menuPainter, QPoint(10, 10), QRegion(), QWidget::DrawChildren);
+        menuPainter.end();
+        ASSERT_TRUE(menuImage.save(dir + (theme.isDark() ? QStringLiteral("/menu_dark.png") : QStringLiteral("/menu_light.png"))));
     }
     qApp->setStyleSheet(QString());
 }

@@ -342,15 +342,20 @@ protected:
     }
 };
 
-TEST(GalleryTest, RendersEveryViewInBothThemes) {
-    qint64 now = 0;
-    FrameTicker ticker([&now] { return now; });
-    auto runFrames = [&](qint64 ms) {
+// Frames run on a clock of the test's own, one 16 ms step at a time.
+class GalleryTest : public ::testing::Test {
+protected:
+    void runFrames(qint64 ms) {
         for (qint64 t = 0; t < ms; t += 16) {
             now += 16;
             ticker.tick();
         }
-    };
+    }
+    qint64 now = 0;
+    FrameTicker ticker{[this] { return now; }};
+};
+
+TEST_F(GalleryTest, RendersEveryViewInBothThemes) {
     const QString dir = galleryDir();
     for (const AppTheme& theme : {AppTheme::light(), AppTheme::dark()}) {
         theme.applyTo(*qApp);
@@ -391,15 +396,7 @@ TEST(GalleryTest, RendersEveryViewInBothThemes) {
     qApp->setStyleSheet(QString());
 }
 
-TEST(GalleryTest, RendersStageFrames) {
-    qint64 now = 0;
-    FrameTicker ticker([&now] { return now; });
-    auto runFrames = [&](qint64 ms) {
-        for (qint64 t = 0; t < ms; t += 16) {
-            now += 16;
-            ticker.tick();
-        }
-    };
+TEST_F(GalleryTest, RendersStageFrames) {
     const QString dir = galleryDir();
     auto* view = new DemoGameView();
     Game3DStage stage(view, nullptr, &ticker);

@@ -50,31 +50,46 @@ QColor StageEffects::randomPaletteColor() {
     return paletteColor(static_cast<int>(std::floor(r() * 6.0)));
 }
 
+// Ranges of one kind of particle: a value "r × range + min" takes one random draw.
+struct StageEffects::ParticleRecipe {
+    double speedRange, speedMin;
+    double lift;  // subtracted from the upward velocity
+    double gravity;
+    double sizeRange, sizeMin;
+    double lifeRange, lifeMin;
+    double spinX, spinY, spinZ;  // spin = (r − 0.5) × factor
+};
+
+StageEffects::Particle StageEffects::makeParticle(QPointF at, double angle, int shape, const ParticleRecipe& recipe) {
+    Particle p;
+    p.x = at.x();
+    p.y = at.y();
+    const double speed = r() * recipe.speedRange + recipe.speedMin;
+    p.vx = std::cos(angle) * speed;
+    p.vy = std::sin(angle) * speed - recipe.lift;
+    p.gravity = recipe.gravity;
+    p.size = r() * recipe.sizeRange + recipe.sizeMin;
+    p.color = randomPaletteColor();
+    p.shape = shape;
+    p.life = r() * recipe.lifeRange + recipe.lifeMin;
+    p.rotX = r() * 6;
+    p.rotY = r() * 6;
+    p.rotZ = r() * 6;
+    p.spinX = (r() - 0.5) * recipe.spinX;
+    p.spinY = (r() - 0.5) * recipe.spinY;
+    p.spinZ = (r() - 0.5) * recipe.spinZ;
+    return p;
+}
+
 void StageEffects::spawnTap(QPointF position) {
     if (static_cast<int>(m_ripples.size()) < kMaxRipples) {
         m_ripples.push_back(Ripple{position, randomPaletteColor(), 0.0});
     }
     if (static_cast<int>(m_particles.size()) < kTapParticleCap) {
+        static const ParticleRecipe spark{95, 55, 30, 280, 4, 5, 0.2, 0.42, 14, 16, 12};
         for (int n = 0; n < 4; ++n) {
-            Particle p;
-            p.x = position.x();
-            p.y = position.y();
             const double angle = r() * 2 * kPi;
-            const double speed = r() * 95 + 55;
-            p.vx = std::cos(angle) * speed;
-            p.vy = std::sin(angle) * speed - 30;
-            p.gravity = 280;
-            p.size = r() * 4 + 5;
-            p.color = randomPaletteColor();
-            p.shape = n % 2 == 0 ? 1 : 2;
-            p.life = r() * 0.2 + 0.42;
-            p.rotX = r() * 6;
-            p.rotY = r() * 6;
-            p.rotZ = r() * 6;
-            p.spinX = (r() - 0.5) * 14;
-            p.spinY = (r() - 0.5) * 16;
-            p.spinZ = (r() - 0.5) * 12;
-            m_particles.push_back(p);
+            m_particles.push_back(makeParticle(position, angle, n % 2 == 0 ? 1 : 2, spark));
         }
     }
 }
@@ -106,29 +121,13 @@ void StageEffects::spawnScoreBurst(QPointF point, QSizeF stageSize, int delta, i
     }
     const int count = delta >= 120 ? 18 : delta >= 40 ? 12 : 8;
     if (static_cast<int>(m_particles.size()) < kBurstParticleCap) {
+        static const ParticleRecipe confetti{190, 90, 95, 360, 5.5, 6.5, 0.36, 0.68, 16, 18, 14};
         for (int n = 0; n < count; ++n) {
-            Particle p;
-            p.x = at.x();
-            p.y = at.y();
             double angle = r() * 0.8 * kPi - 0.9 * kPi;
             if (r() < 0.5) {
                 angle += 0.6 * kPi;
             }
-            const double speed = r() * 190 + 90;
-            p.vx = std::cos(angle) * speed;
-            p.vy = std::sin(angle) * speed - 95;
-            p.gravity = 360;
-            p.size = r() * 5.5 + 6.5;
-            p.color = randomPaletteColor();
-            p.shape = n % 3;
-            p.life = r() * 0.36 + 0.68;
-            p.rotX = r() * 6;
-            p.rotY = r() * 6;
-            p.rotZ = r() * 6;
-            p.spinX = (r() - 0.5) * 16;
-            p.spinY = (r() - 0.5) * 18;
-            p.spinZ = (r() - 0.5) * 14;
-            m_particles.push_back(p);
+            m_particles.push_back(makeParticle(at, angle, n % 3, confetti));
         }
     }
 }
@@ -138,27 +137,11 @@ void StageEffects::spawnVictoryFireworks(QSizeF stageSize) {
     const double h = stageSize.height() > 0 ? stageSize.height() : 480.0;
     const std::array<QPointF, 3> origins = {QPointF(0.25 * w, 0.32 * h), QPointF(0.5 * w, 0.24 * h),
                                             QPointF(0.75 * w, 0.32 * h)};
+    static const ParticleRecipe firework{210, 110, 120, 310, 6.5, 7.5, 0.55, 1.05, 16, 18, 14};
     for (const QPointF& origin : origins) {
         for (int n = 0; n < 16; ++n) {
-            Particle p;
-            p.x = origin.x();
-            p.y = origin.y();
             const double angle = r() * 2 * kPi;
-            const double speed = r() * 210 + 110;
-            p.vx = std::cos(angle) * speed;
-            p.vy = std::sin(angle) * speed - 120;
-            p.gravity = 310;
-            p.size = r() * 6.5 + 7.5;
-            p.color = randomPaletteColor();
-            p.shape = n % 3;
-            p.life = r() * 0.55 + 1.05;
-            p.rotX = r() * 6;
-            p.rotY = r() * 6;
-            p.rotZ = r() * 6;
-            p.spinX = (r() - 0.5) * 16;
-            p.spinY = (r() - 0.5) * 18;
-            p.spinZ = (r() - 0.5) * 14;
-            m_particles.push_back(p);
+            m_particles.push_back(makeParticle(origin, angle, n % 3, firework));
         }
     }
 }
@@ -203,18 +186,19 @@ void StageEffects::clear() {
     m_ripples.clear();
 }
 
-QPainterPath StageEffects::starPath(double size) {
-    QPainterPath path;
+QPolygonF StageEffects::starPolygon(double size) {
+    QPolygonF polygon;
     for (int k = 0; k < 10; ++k) {
         const double angle = k * kPi / 5.0 - kPi / 2.0;
         const double distance = k % 2 == 0 ? size : 0.46 * size;
-        const QPointF corner(std::cos(angle) * distance, std::sin(angle) * distance);
-        if (k == 0) {
-            path.moveTo(corner);
-        } else {
-            path.lineTo(corner);
-        }
+        polygon << QPointF(std::cos(angle) * distance, std::sin(angle) * distance);
     }
+    return polygon;
+}
+
+QPainterPath StageEffects::starPath(double size) {
+    QPainterPath path;
+    path.addPolygon(starPolygon(size));
     path.closeSubpath();
     return path;
 }
@@ -236,7 +220,6 @@ void StageEffects::paint(QPainter& painter) const {
     const QTransform base = painter.transform();
     QPen outline(navy, 1.4);
     outline.setJoinStyle(Qt::MiterJoin);
-    QPolygonF polygon;
     for (const Particle& particle : m_particles) {
         const double p = std::clamp(particle.age / particle.life, 0.0, 1.0);
         const double a = p < 0.7 ? 1.0 : std::clamp(1.0 - (p - 0.7) / 0.3, 0.0, 1.0);
@@ -255,16 +238,10 @@ void StageEffects::paint(QPainter& painter) const {
         if (particle.shape == 0) {
             painter.drawRoundedRect(QRectF(-0.675 * s, -0.45 * s, 1.35 * s, 0.9 * s), 2.5, 2.5);
         } else {
-            polygon.clear();
-            if (particle.shape == 1) {
-                for (int k = 0; k < 10; ++k) {
-                    const double angle = k * kPi / 5.0 - kPi / 2.0;
-                    const double distance = k % 2 == 0 ? s : 0.46 * s;
-                    polygon << QPointF(std::cos(angle) * distance, std::sin(angle) * distance);
-                }
-            } else {
-                polygon << QPointF(0, -s) << QPointF(0.78 * s, 0) << QPointF(0, s) << QPointF(-0.78 * s, 0);
-            }
+            const QPolygonF polygon = particle.shape == 1
+                                          ? starPolygon(s)
+                                          : QPolygonF({QPointF(0, -s), QPointF(0.78 * s, 0), QPointF(0, s),
+                                                       QPointF(-0.78 * s, 0)});
             painter.drawPolygon(polygon);
         }
     }

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QPointF>
+#include <QPolygonF>
 #include <QSizeF>
 #include <QString>
 
@@ -78,7 +79,9 @@ public:
     static QColor popColor(int delta, int combo);
     // The burst point limited into the stage: x to 68 … max(68, w − 68), y to 48 … max(64, h − 48).
     static QPointF limitBurstPoint(QPointF point, QSizeF stageSize);
-    // The star outline of a particle of the given size.
+    // The star outline of a particle of the given size: ten corners, the
+    // first straight up, alternating between size and 0.46 × size.
+    static QPolygonF starPolygon(double size);
     static QPainterPath starPath(double size);
     // Paints one score label.
     static void paintPop(QPainter& painter, const ScorePop& pop);
@@ -86,8 +89,12 @@ public:
     static const QColor& paletteColor(int index);
 
 private:
+    struct ParticleRecipe;
+
     double r();
     QColor randomPaletteColor();
+    // Draws speed, size, colour, life, three angles and three spins, in that order.
+    Particle makeParticle(QPointF at, double angle, int shape, const ParticleRecipe& recipe);
 
     RandomSource m_random;
     std::vector<Particle> m_particles;

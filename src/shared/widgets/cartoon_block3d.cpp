@@ -8,34 +8,20 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
-#include <QVBoxLayout>
 
 #include <cmath>
 
 namespace tolvaren {
 
 CartoonBlock3D::CartoonBlock3D(QWidget* parent, FrameTicker* ticker)
-    : QWidget(parent),
-      m_layout(new QVBoxLayout(this)),
+    : CartoonHost(parent),
       m_progress(new AnimatedValue(1.0, 180, Easing::easeOutCubic(), ticker, this)) {
     m_from.color = m_to.color = ColorShading::argb(0xFFFACC15);
-    m_layout->setSpacing(0);
     connect(m_progress, &AnimatedValue::changed, this, [this] {
         updateMargins();
         update();
     });
     updateMargins();
-}
-
-void CartoonBlock3D::setChild(QWidget* child) {
-    if (m_child != nullptr) {
-        m_layout->removeWidget(m_child);
-        m_child->deleteLater();
-    }
-    m_child = child;
-    if (child != nullptr) {
-        m_layout->addWidget(child);
-    }
 }
 
 void CartoonBlock3D::setColor(const QColor& color) {
@@ -96,9 +82,8 @@ CartoonBlock3D::Look CartoonBlock3D::shownLook() const {
 }
 
 void CartoonBlock3D::updateMargins() {
-    const Look look = m_to;
-    const int b = static_cast<int>(std::ceil(look.borderWidth));
-    m_layout->setContentsMargins(b, b, b, b + static_cast<int>(std::ceil(std::max(0.0, look.depth))));
+    const double b = std::ceil(m_to.borderWidth);
+    setChildMargins(b, b, b, b + std::ceil(std::max(0.0, m_to.depth)));
 }
 
 void CartoonBlock3D::paintTile(QPainter& painter, const QRectF& rect, const Look& look) {

@@ -1,10 +1,8 @@
 #pragma once
 
-#include <QColor>
-#include <QPointer>
-#include <QWidget>
+#include "shared/widgets/cartoon_host.h"
 
-class QVBoxLayout;
+#include <QColor>
 
 namespace tolvaren {
 
@@ -17,7 +15,7 @@ class FrameTicker;
 // (ease-out-cubic) from the last look. The child, when given, is inset by the
 // border and lies over the gloss strip; the widget's height includes the
 // shadow strip below the tile.
-class CartoonBlock3D : public QWidget {
+class CartoonBlock3D : public CartoonHost {
     Q_OBJECT
 
 public:
@@ -29,9 +27,6 @@ public:
     };
 
     explicit CartoonBlock3D(QWidget* parent = nullptr, FrameTicker* ticker = nullptr);
-
-    void setChild(QWidget* child);
-    QWidget* child() const { return m_child; }
 
     void setColor(const QColor& color);
     void setRadius(double radius);
@@ -54,8 +49,6 @@ private:
     void applyLook(const Look& look);
     void updateMargins();
 
-    QVBoxLayout* m_layout;
-    QPointer<QWidget> m_child;
     Look m_from;
     Look m_to;
     AnimatedValue* m_progress;

@@ -4,29 +4,15 @@
 #include "shared/rendering/cartoon_box.h"
 #include "shared/rendering/color_shading.h"
 
-#include <QEvent>
 #include <QLinearGradient>
 #include <QPainter>
-#include <QVBoxLayout>
 
 #include <cmath>
 
 namespace tolvaren {
 
-CartoonBoard3D::CartoonBoard3D(QWidget* parent) : QWidget(parent), m_layout(new QVBoxLayout(this)) {
-    m_layout->setSpacing(0);
+CartoonBoard3D::CartoonBoard3D(QWidget* parent) : CartoonHost(parent) {
     updateMargins();
-}
-
-void CartoonBoard3D::setChild(QWidget* child) {
-    if (m_child != nullptr) {
-        m_layout->removeWidget(m_child);
-        m_child->deleteLater();
-    }
-    m_child = child;
-    if (child != nullptr) {
-        m_layout->addWidget(child);
-    }
 }
 
 void CartoonBoard3D::setFrameColor(const QColor& color) {
@@ -66,19 +52,9 @@ QRectF CartoonBoard3D::surfaceRect() const {
 }
 
 void CartoonBoard3D::updateMargins() {
-    auto whole = [](double v) { return static_cast<int>(std::ceil(v - 1e-9)); };
     const double outer = kFrameInset + kFrameBorder + kSurfaceBorder;
-    m_layout->setContentsMargins(whole(outer + m_padding.left()), whole(outer + m_padding.top()),
-                                 whole(outer + m_padding.right()),
-                                 whole(outer + m_padding.bottom()) + static_cast<int>(kShadow));
-    update();
-}
-
-void CartoonBoard3D::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::PaletteChange) {
-        update();
-    }
-    QWidget::changeEvent(event);
+    setChildMargins(outer + m_padding.left(), outer + m_padding.top(), outer + m_padding.right(),
+                    std::ceil(outer + m_padding.bottom()) + kShadow);
 }
 
 void CartoonBoard3D::paintEvent(QPaintEvent*) {

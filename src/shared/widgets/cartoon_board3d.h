@@ -1,11 +1,9 @@
 #pragma once
 
+#include "shared/widgets/cartoon_host.h"
+
 #include <QColor>
 #include <QMarginsF>
-#include <QPointer>
-#include <QWidget>
-
-class QVBoxLayout;
 
 namespace tolvaren {
 
@@ -14,14 +12,11 @@ namespace tolvaren {
 // faint navy border) that holds the child. In a dark palette a very light
 // surface colour (relative luminance above 0.8) is shown as 0xFF1E293B. The
 // widget's height includes the 5 px shadow strip.
-class CartoonBoard3D : public QWidget {
+class CartoonBoard3D : public CartoonHost {
     Q_OBJECT
 
 public:
     explicit CartoonBoard3D(QWidget* parent = nullptr);
-
-    void setChild(QWidget* child);
-    QWidget* child() const { return m_child; }
 
     void setFrameColor(const QColor& color);
     void setSurfaceColor(const QColor& color);
@@ -40,13 +35,10 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void changeEvent(QEvent* event) override;
 
 private:
     void updateMargins();
 
-    QVBoxLayout* m_layout;
-    QPointer<QWidget> m_child;
     QColor m_frameColor{0x25, 0x63, 0xEB};
     QColor m_surfaceColor{Qt::white};
     QMarginsF m_padding{10, 10, 10, 10};

@@ -1,14 +1,11 @@
 #include "shared/widgets/cartoon_pill_button.h"
 
-#include "shared/rendering/animated_value.h"
 #include "shared/rendering/app_fonts.h"
 #include "shared/rendering/cartoon_box.h"
 #include "shared/rendering/color_shading.h"
 #include "shared/rendering/icon_font.h"
 
-#include <QEvent>
 #include <QFontMetricsF>
-#include <QMouseEvent>
 #include <QPainter>
 
 #include <cmath>
@@ -20,11 +17,8 @@ constexpr double kBorder = 2.2;
 }
 
 CartoonPillButton::CartoonPillButton(const QString& label, QWidget* parent, FrameTicker* ticker)
-    : QWidget(parent), m_label(label), m_press(new AnimatedValue(0.0, 80, QEasingCurve(QEasingCurve::Linear), ticker, this)) {
-    setCursor(Qt::PointingHandCursor);
-    setAttribute(Qt::WA_Hover, false);
+    : CartoonPressable(80, QEasingCurve(QEasingCurve::Linear), ticker, parent), m_label(label) {
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    connect(m_press, &AnimatedValue::changed, this, [this] { update(); });
 }
 
 void CartoonPillButton::setLabel(const QString& label) {
@@ -55,10 +49,6 @@ void CartoonPillButton::setCompact(bool compact) {
     update();
 }
 
-double CartoonPillButton::pressAmount() const {
-    return m_press->value();
-}
-
 QFont CartoonPillButton::labelFont() const {
     return AppFonts::font(m_compact ? 13 : 14, 900);
 }
@@ -80,7 +70,7 @@ QSize CartoonPillButton::sizeHint() const {
 }
 
 void CartoonPillButton::paintEvent(QPaintEvent*) {
-    const double amount = m_press->value();
+    const double amount = pressAmount();
     const double offset = kPressOffset * amount;
     const double shadow = kShadowAtRest + (kShadowPressed - kShadowAtRest) * amount;
     const QRectF face(0, offset, width(), height() - kShadowAtRest);
@@ -110,48 +100,6 @@ void CartoonPillButton::paintEvent(QPaintEvent*) {
     painter.setFont(font);
     painter.setPen(m_foreground);
     painter.drawText(QRectF(x, face.top(), textW + 1, face.height()), Qt::AlignLeft | Qt::AlignVCenter, m_label);
-}
-
-void CartoonPillButton::setPressedLook(bool pressed) {
-    m_press->animateTo(pressed ? 1.0 : 0.0);
-}
-
-void CartoonPillButton::mousePressEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton) {
-        QWidget::mousePressEvent(event);
-        return;
-    }
-    m_tap.press(event->position());
-    setPressedLook(true);
-    event->accept();
-}
-
-void CartoonPillButton::mouseMoveEvent(QMouseEvent* event) {
-    if (m_tap.move(event->position())) {
-        setPressedLook(false);
-    }
-    event->accept();
-}
-
-void CartoonPillButton::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton) {
-        QWidget::mouseReleaseEvent(event);
-        return;
-    }
-    const bool tap = m_tap.release();
-    setPressedLook(false);
-    event->accept();
-    if (tap) {
-        emit tapped();
-    }
-}
-
-void CartoonPillButton::changeEvent(QEvent* event) {
-    // A press ends without a tap when the button is disabled or hidden.
-    if ((event->type() == QEvent::EnabledChange && !isEnabled()) && m_tap.cancel()) {
-        setPressedLook(false);
-    }
-    QWidget::changeEvent(event);
 }
 
 }  // namespace tolvaren

@@ -3,29 +3,12 @@
 #include "core/theme/theme_spec.h"
 #include "shared/rendering/color_shading.h"
 
-#include <QEvent>
 #include <QPainter>
 #include <QPainterPath>
-#include <QVBoxLayout>
 
 namespace tolvaren {
 
-CartoonPolkaBackground::CartoonPolkaBackground(QWidget* parent)
-    : QWidget(parent), m_layout(new QVBoxLayout(this)) {
-    m_layout->setContentsMargins(0, 0, 0, 0);
-    m_layout->setSpacing(0);
-}
-
-void CartoonPolkaBackground::setChild(QWidget* child) {
-    if (m_child != nullptr) {
-        m_layout->removeWidget(m_child);
-        m_child->deleteLater();
-    }
-    m_child = child;
-    if (child != nullptr) {
-        m_layout->addWidget(child);
-    }
-}
+CartoonPolkaBackground::CartoonPolkaBackground(QWidget* parent) : CartoonHost(parent) {}
 
 int CartoonPolkaBackground::dotCount(double width, double height) {
     int columns = 0;
@@ -56,13 +39,6 @@ void CartoonPolkaBackground::paintPattern(QPainter& painter, const QRectF& rect,
 void CartoonPolkaBackground::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     paintPattern(painter, rect(), ThemeSpec::isDarkPalette(palette()));
-}
-
-void CartoonPolkaBackground::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::PaletteChange) {
-        update();
-    }
-    QWidget::changeEvent(event);
 }
 
 }  // namespace tolvaren

@@ -1,22 +1,16 @@
 #pragma once
 
-#include <QPointer>
-#include <QWidget>
-
-class QVBoxLayout;
+#include "shared/widgets/cartoon_host.h"
 
 namespace tolvaren {
 
 // The dotted page background of the main screens: the page colour with a
 // grid of small dots every 26 px (starting at 12, 12), the child filling it.
-class CartoonPolkaBackground : public QWidget {
+class CartoonPolkaBackground : public CartoonHost {
     Q_OBJECT
 
 public:
     explicit CartoonPolkaBackground(QWidget* parent = nullptr);
-
-    void setChild(QWidget* child);
-    QWidget* child() const { return m_child; }
 
     // Paints the page colour and the dots over rect (light or dark look).
     static void paintPattern(QPainter& painter, const QRectF& rect, bool isDark);
@@ -29,11 +23,6 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void changeEvent(QEvent* event) override;
-
-private:
-    QVBoxLayout* m_layout;
-    QPointer<QWidget> m_child;
 };
 
 }  // namespace tolvaren

@@ -4,28 +4,14 @@
 #include "shared/rendering/cartoon_box.h"
 #include "shared/rendering/color_shading.h"
 
-#include <QEvent>
 #include <QPainter>
-#include <QVBoxLayout>
 
 #include <cmath>
 
 namespace tolvaren {
 
-CartoonSurface::CartoonSurface(QWidget* parent) : QWidget(parent), m_layout(new QVBoxLayout(this)) {
-    m_layout->setSpacing(0);
+CartoonSurface::CartoonSurface(QWidget* parent) : CartoonHost(parent) {
     updateMargins();
-}
-
-void CartoonSurface::setChild(QWidget* child) {
-    if (m_child != nullptr) {
-        m_layout->removeWidget(m_child);
-        m_child->deleteLater();
-    }
-    m_child = child;
-    if (child != nullptr) {
-        m_layout->addWidget(child);
-    }
 }
 
 void CartoonSurface::setColor(std::optional<QColor> color) {
@@ -64,18 +50,8 @@ QRectF CartoonSurface::boxRect() const {
 
 void CartoonSurface::updateMargins() {
     const double b = std::max(0.0, m_borderWidth);
-    auto whole = [](double v) { return static_cast<int>(std::ceil(v - 1e-9)); };
-    m_layout->setContentsMargins(whole(m_padding.left() + b), whole(m_padding.top() + b),
-                                 whole(m_padding.right() + b),
-                                 whole(m_padding.bottom() + b) + whole(std::max(0.0, m_shadowDepth)));
-    update();
-}
-
-void CartoonSurface::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::PaletteChange) {
-        update();
-    }
-    QWidget::changeEvent(event);
+    setChildMargins(m_padding.left() + b, m_padding.top() + b, m_padding.right() + b,
+                    m_padding.bottom() + b + std::ceil(std::max(0.0, m_shadowDepth)));
 }
 
 void CartoonSurface::paintEvent(QPaintEvent*) {

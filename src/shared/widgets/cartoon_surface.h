@@ -1,14 +1,12 @@
 #pragma once
 
+#include "shared/widgets/cartoon_host.h"
+
 #include <QBrush>
 #include <QColor>
 #include <QMarginsF>
-#include <QPointer>
-#include <QWidget>
 
 #include <optional>
-
-class QVBoxLayout;
 
 namespace tolvaren {
 
@@ -16,15 +14,11 @@ namespace tolvaren {
 // in a light and 0xFF1E293B in a dark palette), a navy (light) or slate (dark)
 // border and, when shadowDepth is above 0, a shadow shadowDepth below. The
 // widget's height includes the shadow strip below the box.
-class CartoonSurface : public QWidget {
+class CartoonSurface : public CartoonHost {
     Q_OBJECT
 
 public:
     explicit CartoonSurface(QWidget* parent = nullptr);
-
-    // The content; the surface takes ownership and lays it out inside.
-    void setChild(QWidget* child);
-    QWidget* child() const { return m_child; }
 
     void setColor(std::optional<QColor> color);
     // A gradient in object-bounding coordinates (0 … 1 across the box) or in
@@ -44,13 +38,10 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void changeEvent(QEvent* event) override;
 
 private:
     void updateMargins();
 
-    QVBoxLayout* m_layout;
-    QPointer<QWidget> m_child;
     std::optional<QColor> m_color;
     std::optional<QGradient> m_gradient;
     double m_radius = 20;

@@ -1,30 +1,22 @@
 #include "shared/widgets/dpad_key3d.h"
 
-#include "shared/rendering/animated_value.h"
 #include "shared/rendering/cartoon_box.h"
 #include "shared/rendering/color_shading.h"
 #include "shared/rendering/easing.h"
 #include "shared/rendering/icon_font.h"
 
 #include <QLinearGradient>
-#include <QMouseEvent>
 #include <QPainter>
 
 namespace tolvaren {
 
 DPadKey3D::DPadKey3D(const QString& iconName, QWidget* parent, FrameTicker* ticker)
-    : QWidget(parent), m_iconName(iconName), m_press(new AnimatedValue(0.0, 90, Easing::easeOut(), ticker, this)) {
-    setCursor(Qt::PointingHandCursor);
+    : CartoonPressable(90, Easing::easeOut(), ticker, parent), m_iconName(iconName) {
     setFixedSize(48, 48);
-    connect(m_press, &AnimatedValue::changed, this, [this] { update(); });
-}
-
-double DPadKey3D::pressAmount() const {
-    return m_press->value();
 }
 
 void DPadKey3D::paintEvent(QPaintEvent*) {
-    const double amount = m_press->value();
+    const double amount = pressAmount();
     const QRectF face(0, 3.0 * amount, kWidth, kHeight);
     QLinearGradient fill(0, 0, 0, 1);
     fill.setCoordinateMode(QGradient::ObjectBoundingMode);
@@ -41,32 +33,6 @@ void DPadKey3D::paintEvent(QPaintEvent*) {
     CartoonBox::paint(painter, face, style);
     const QPointF c = face.center();
     IconFont::paint(painter, QRectF(c.x() - 12, c.y() - 12, 24, 24), m_iconName, ColorShading::argb(0xFF0F172A));
-}
-
-void DPadKey3D::mousePressEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton) {
-        return;
-    }
-    m_tap.press(event->position());
-    m_press->animateTo(1.0);
-    event->accept();
-}
-
-void DPadKey3D::mouseMoveEvent(QMouseEvent* event) {
-    if (m_tap.move(event->position())) {
-        m_press->animateTo(0.0);
-    }
-}
-
-void DPadKey3D::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton) {
-        return;
-    }
-    const bool tap = m_tap.release();
-    m_press->animateTo(0.0);
-    if (tap) {
-        emit tapped();
-    }
 }
 
 }  // namespace tolvaren

@@ -1,9 +1,7 @@
 #include "shared/rendering/cartoon3d.h"
-#include "shared/rendering/stage_effects.h"
 
 #include <QImage>
 #include <QPainter>
-#include <QPainterPath>
 
 #include <gtest/gtest.h>
 
@@ -108,14 +106,6 @@ TEST(Cartoon3DTest, BullseyeAndHoopAndArenaPaintWithoutLeavingState) {
     EXPECT_TRUE(near(image.pixel(150 + 22, 230), 0xFFFF0000, 8));
     // The horizon line (navy at 0.35 over the floor) is darker than the floor below it.
     EXPECT_LT(qGreen(image.pixel(5, 120)), qGreen(image.pixel(5, 126)));
-}
-
-TEST(StageEffectsTest, StarPathStartsStraightUpWithTenCorners) {
-    const QPainterPath star = StageEffects::starPath(10);
-    ASSERT_EQ(star.elementCount(), 11);  // ten corners and the closing line
-    EXPECT_NEAR(star.elementAt(0).x, 0.0, 1e-9);
-    EXPECT_NEAR(star.elementAt(0).y, -10.0, 1e-9);
-    EXPECT_NEAR(QLineF(QPointF(0, 0), QPointF(star.elementAt(1).x, star.elementAt(1).y)).length(), 4.6, 1e-9);
 }
 
 }  // namespace

@@ -81,7 +81,9 @@ Game3DStage::Game3DStage(QWidget* view, QWidget* parent, FrameTicker* ticker, St
 }
 
 Game3DStage::~Game3DStage() {
-    qApp->removeEventFilter(this);
+    if (qApp != nullptr) {
+        qApp->removeEventFilter(this);
+    }
     if (m_fxHandle != 0 && m_ticker != nullptr) {
         m_ticker->unsubscribe(m_fxHandle);
     }
@@ -166,6 +168,9 @@ void Game3DStage::releaseTilt() {
 }
 
 void Game3DStage::spawnTapFx(QPointF position) {
+    if (m_ticker == nullptr) {
+        return;
+    }
     const qint64 now = m_ticker->nowMs();
     if (now - m_lastTapFxAt < 65) {
         return;
@@ -179,7 +184,7 @@ void Game3DStage::ensureFxRunning() {
     m_fxLayer->setVisible(!m_effects.isEmpty());
     m_fxLayer->raise();
     m_fxLayer->update();
-    if (m_fxHandle == 0) {
+    if (m_fxHandle == 0 && m_ticker != nullptr) {
         m_lastFxTickMs = m_ticker->nowMs();
         m_fxHandle = m_ticker->subscribe([this](qint64 now) { stepFx(now); });
     }
@@ -190,7 +195,9 @@ void Game3DStage::stepFx(qint64 nowMs) {
     m_lastFxTickMs = nowMs;
     m_effects.step(dt);
     if (m_effects.isEmpty()) {
-        m_ticker->unsubscribe(m_fxHandle);
+        if (m_ticker != nullptr) {
+            m_ticker->unsubscribe(m_fxHandle);
+        }
         m_fxHandle = 0;
         m_fxLayer->hide();
         return;
@@ -212,7 +219,7 @@ void Game3DStage::sessionChanged(int score, int level, int restartNonce, bool wo
     if (score > m_lastScore) {
         const int delta = score - m_lastScore;
         m_lastScore = score;
-        const qint64 now = m_ticker->nowMs();
+        const qint64 now = m_ticker != nullptr ? m_ticker->nowMs() : m_lastBurstAt;
         const qint64 elapsed = now - m_lastBurstAt;
         if (!(delta < 5 && elapsed < 900)) {
             m_combo = elapsed >= 1800 ? 1 : std::clamp(m_combo + 1, 1, 9);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shared/rendering/frame_ticker.h"
 #include "shared/rendering/stage_effects.h"
 
 #include <QPointer>
@@ -12,7 +13,6 @@
 namespace tolvaren {
 
 class FrameAnimation;
-class FrameTicker;
 class StageViewEffect;
 
 // The animated stage around a game view: a short perspective entrance, a
@@ -44,7 +44,7 @@ public:
     QWidget* view() const { return m_view; }
     const QString& stageKey() const { return m_stageKey; }
     const StageEffects& effects() const { return m_effects; }
-    FrameTicker* ticker() const { return m_ticker; }
+    FrameTicker* ticker() const { return m_ticker.data(); }
 
     // The values seen last, copied from the session when the stage is created.
     void setInitialState(int score, int level, int restartNonce, bool won);
@@ -94,7 +94,7 @@ private:
     bool isInside(QObject* watched) const;
 
     QPointer<QWidget> m_view;
-    FrameTicker* m_ticker;
+    QPointer<FrameTicker> m_ticker;
     StageViewEffect* m_viewEffect;
     FxLayer* m_fxLayer;
     FrameAnimation* m_entrance;

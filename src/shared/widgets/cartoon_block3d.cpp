@@ -22,6 +22,12 @@ CartoonBlock3D::CartoonBlock3D(QWidget* parent, FrameTicker* ticker)
         update();
     });
     updateMargins();
+    childChanged();
+}
+
+void CartoonBlock3D::childChanged() {
+    setSizePolicy(child() != nullptr ? child()->sizePolicy()
+                                     : QSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding));
 }
 
 void CartoonBlock3D::setColor(const QColor& color) {

@@ -44,6 +44,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // With a child the tile sizes like its child; without one it takes all the room it is given.
+    void childChanged() override;
 
 private:
     void applyLook(const Look& look);

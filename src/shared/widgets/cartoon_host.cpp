@@ -21,6 +21,7 @@ void CartoonHost::setChild(QWidget* child) {
     if (child != nullptr) {
         m_layout->addWidget(child);
     }
+    childChanged();
 }
 
 void CartoonHost::setChildMargins(double left, double top, double right, double bottom) {

@@ -21,6 +21,8 @@ public:
     QWidget* child() const { return m_child; }
 
 protected:
+    // Called after the child changed (it may be none).
+    virtual void childChanged() {}
     // Margins in logical pixels, each rounded up to a whole pixel.
     void setChildMargins(double left, double top, double right, double bottom);
     void changeEvent(QEvent* event) override;

@@ -1,0 +1,149 @@
+#include "shared/widgets/cartoon_app_bar.h"
+
+#include "shared/rendering/app_fonts.h"
+#include "shared/rendering/brand_logo.h"
+#include "shared/rendering/cartoon_box.h"
+#include "shared/rendering/color_shading.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QResizeEvent>
+#include <QVBoxLayout>
+
+namespace tolvaren {
+
+// The 30 × 30 logo with its white frame (2 px border, radius 10) around an
+// image clipped to radius 8.
+class CartoonAppBar::LogoView : public QWidget {
+public:
+    explicit LogoView(QWidget* parent) : QWidget(parent) { setFixedSize(34, 34); }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        BrandLogo::paint(painter, QRectF(2, 2, 30, 30), 8);
+        CartoonBox::Style frame;
+        frame.radius = 10;
+        frame.fill = Qt::NoBrush;
+        frame.border = Qt::white;
+        frame.borderWidth = 2;
+        CartoonBox::paint(painter, QRectF(0, 0, 34, 34), frame);
+    }
+};
+
+namespace {
+
+// A title label that elides with "…" instead of growing the bar.
+class ElidedTitle : public QLabel {
+public:
+    explicit ElidedTitle(QWidget* parent) : QLabel(parent) {
+        setTextFormat(Qt::PlainText);
+        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    }
+    void setFullText(const QString& text) {
+        m_full = text;
+        refresh();
+    }
+    const QString& fullText() const { return m_full; }
+    QSize sizeHint() const override {
+        return QSize(fontMetrics().horizontalAdvance(m_full) + 2, QLabel::sizeHint().height());
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QLabel::resizeEvent(event);
+        refresh();
+    }
+
+private:
+    void refresh() { setText(fontMetrics().elidedText(m_full, Qt::ElideRight, std::max(0, width()))); }
+    QString m_full;
+};
+
+}  // namespace
+
+CartoonAppBar::CartoonAppBar(const QString& title, QWidget* parent)
+    : QWidget(parent),
+      m_column(new QVBoxLayout(this)),
+      m_row(new QHBoxLayout()),
+      m_actions(new QHBoxLayout()),
+      m_logo(new LogoView(this)),
+      m_title(new ElidedTitle(this)) {
+    m_column->setContentsMargins(0, 0, 0, 3);
+    m_column->setSpacing(0);
+    auto* rowHost = new QWidget(this);
+    rowHost->setFixedHeight(kToolbarHeight);
+    rowHost->setLayout(m_row);
+    m_row->setContentsMargins(16, 0, 8, 0);
+    m_row->setSpacing(10);
+    m_row->addWidget(m_logo);
+    m_row->addWidget(m_title, 1);
+    m_actions->setSpacing(4);
+    m_row->addLayout(m_actions);
+    m_column->addWidget(rowHost);
+    m_logo->setVisible(false);
+
+    QFont font = AppFonts::font(20, 900);
+    font.setLetterSpacing(QFont::AbsoluteSpacing, 0.2);
+    m_title->setFont(font);
+    QPalette palette = m_title->palette();
+    palette.setColor(QPalette::WindowText, Qt::white);
+    m_title->setPalette(palette);
+    m_title->setStyleSheet(QStringLiteral("color: #ffffff; background: transparent;"));
+    static_cast<ElidedTitle*>(m_title)->setFullText(title);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+}
+
+void CartoonAppBar::setTitle(const QString& title) {
+    static_cast<ElidedTitle*>(m_title)->setFullText(title);
+}
+
+QString CartoonAppBar::title() const {
+    return static_cast<ElidedTitle*>(m_title)->fullText();
+}
+
+void CartoonAppBar::setShowLogo(bool show) {
+    m_showLogo = show;
+    m_logo->setVisible(show);
+}
+
+void CartoonAppBar::addAction(QWidget* action) {
+    action->setParent(this);
+    m_actions->addWidget(action);
+}
+
+void CartoonAppBar::setBottom(QWidget* bottom) {
+    if (m_bottom != nullptr) {
+        m_column->removeWidget(m_bottom);
+        m_bottom->deleteLater();
+    }
+    m_bottom = bottom;
+    if (bottom != nullptr) {
+        m_column->addWidget(bottom);
+    }
+    updateGeometry();
+}
+
+QSize CartoonAppBar::sizeHint() const {
+    const int bottomHeight = m_bottom != nullptr ? m_bottom->sizeHint().height() : 0;
+    return QSize(QWidget::sizeHint().width(), kToolbarHeight + bottomHeight + 3);
+}
+
+QSize CartoonAppBar::minimumSizeHint() const {
+    return QSize(0, sizeHint().height());
+}
+
+void CartoonAppBar::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    QLinearGradient fill(0, 0, width(), 0);
+    fill.setColorAt(0.0, ColorShading::argb(0xFF4F46E5));
+    fill.setColorAt(1.0, ColorShading::argb(0xFF7C3AED));
+    painter.fillRect(rect(), fill);
+    painter.fillRect(QRectF(0, height() - kBottomBorder, width(), kBottomBorder), ColorShading::argb(0xFF0F172A));
+}
+
+}  // namespace tolvaren

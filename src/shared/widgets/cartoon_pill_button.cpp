@@ -1,0 +1,105 @@
+#include "shared/widgets/cartoon_pill_button.h"
+
+#include "shared/rendering/app_fonts.h"
+#include "shared/rendering/cartoon_box.h"
+#include "shared/rendering/color_shading.h"
+#include "shared/rendering/icon_font.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+
+#include <cmath>
+
+namespace tolvaren {
+
+namespace {
+constexpr double kBorder = 2.2;
+}
+
+CartoonPillButton::CartoonPillButton(const QString& label, QWidget* parent, FrameTicker* ticker)
+    : CartoonPressable(80, QEasingCurve(QEasingCurve::Linear), ticker, parent), m_label(label) {
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+}
+
+void CartoonPillButton::setLabel(const QString& label) {
+    m_label = label;
+    updateGeometry();
+    update();
+}
+
+void CartoonPillButton::setIconName(const QString& iconName) {
+    m_iconName = iconName;
+    updateGeometry();
+    update();
+}
+
+void CartoonPillButton::setBackground(const QColor& color) {
+    m_background = color;
+    update();
+}
+
+void CartoonPillButton::setForeground(const QColor& color) {
+    m_foreground = color;
+    update();
+}
+
+void CartoonPillButton::setCompact(bool compact) {
+    m_compact = compact;
+    updateGeometry();
+    update();
+}
+
+QFont CartoonPillButton::labelFont() const {
+    return AppFonts::font(m_compact ? 13 : 14, 900);
+}
+
+QSize CartoonPillButton::sizeHint() const {
+    const QFontMetricsF metrics(labelFont());
+    const double padH = m_compact ? 12 : 16;
+    const double padV = m_compact ? 7 : 10;
+    const double iconSize = m_compact ? 16 : 18;
+    double contentW = metrics.horizontalAdvance(m_label);
+    double contentH = metrics.height();
+    if (!m_iconName.isEmpty()) {
+        contentW += iconSize + 6;
+        contentH = std::max(contentH, iconSize);
+    }
+    const double w = contentW + 2 * (padH + kBorder);
+    const double h = contentH + 2 * (padV + kBorder) + kShadowAtRest;
+    return QSize(static_cast<int>(std::ceil(w)), static_cast<int>(std::ceil(h)));
+}
+
+void CartoonPillButton::paintEvent(QPaintEvent*) {
+    const double amount = pressAmount();
+    const double offset = kPressOffset * amount;
+    const double shadow = kShadowAtRest + (kShadowPressed - kShadowAtRest) * amount;
+    const QRectF face(0, offset, width(), height() - kShadowAtRest);
+
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    CartoonBox::Style style;
+    style.radius = 999;
+    style.fill = m_background;
+    style.border = ColorShading::argb(0xFF0F172A);
+    style.borderWidth = kBorder;
+    style.shadow = ColorShading::argb(0xFF0F172A);
+    style.shadowDepth = shadow;
+    CartoonBox::paint(painter, face, style);
+
+    const QFont font = labelFont();
+    const QFontMetricsF metrics(font);
+    const double iconSize = m_compact ? 16 : 18;
+    const double textW = metrics.horizontalAdvance(m_label);
+    const double rowW = textW + (m_iconName.isEmpty() ? 0.0 : iconSize + 6);
+    double x = face.center().x() - rowW / 2.0;
+    if (!m_iconName.isEmpty()) {
+        IconFont::paint(painter, QRectF(x, face.center().y() - iconSize / 2.0, iconSize, iconSize), m_iconName,
+                        m_foreground);
+        x += iconSize + 6;
+    }
+    painter.setFont(font);
+    painter.setPen(m_foreground);
+    painter.drawText(QRectF(x, face.top(), textW + 1, face.height()), Qt::AlignLeft | Qt::AlignVCenter, m_label);
+}
+
+}  // namespace tolvaren

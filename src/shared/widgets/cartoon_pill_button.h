@@ -1,0 +1,50 @@
+#pragma once
+
+#include "shared/widgets/cartoon_pressable.h"
+
+#include <QColor>
+#include <QString>
+
+namespace tolvaren {
+
+// A pressable stadium button with an optional icon (an icon name, see
+// IconFont) before its label. While pressed its face sinks 2 px towards its
+// hard shadow (80 ms, linear). Emits tapped() once per completed tap; a
+// pointer that moves more than the tap slop cancels the tap. The widget's
+// height includes the shadow strip below the face.
+class CartoonPillButton : public CartoonPressable {
+    Q_OBJECT
+
+public:
+    explicit CartoonPillButton(const QString& label = QString(), QWidget* parent = nullptr,
+                               FrameTicker* ticker = nullptr);
+
+    void setLabel(const QString& label);
+    void setIconName(const QString& iconName);
+    void setBackground(const QColor& color);
+    void setForeground(const QColor& color);
+    void setCompact(bool compact);
+
+    const QString& label() const { return m_label; }
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+    static constexpr double kShadowAtRest = 3.5;
+    static constexpr double kShadowPressed = 1.5;
+    static constexpr double kPressOffset = 2.0;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QFont labelFont() const;
+
+    QString m_label;
+    QString m_iconName;
+    QColor m_background{0xFA, 0xCC, 0x15};
+    QColor m_foreground{0x0F, 0x17, 0x2A};
+    bool m_compact = false;
+};
+
+}  // namespace tolvaren

@@ -1,0 +1,337 @@
+#include "shared/widgets/game3d_stage.h"
+
+#include "shared/rendering/easing.h"
+#include "shared/rendering/frame_animation.h"
+#include "shared/rendering/frame_ticker.h"
+#include "shared/rendering/matrix4.h"
+#include "shared/rendering/stage_view_effect.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+namespace tolvaren {
+
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+constexpr int kEntranceMs = 440;
+constexpr int kTiltResetMs = 260;
+constexpr int kPunchMs = 260;
+constexpr double kTiltMax = 0.042;
+constexpr qint64 kLongAgo = std::numeric_limits<qint64>::min() / 4;
+
+}  // namespace
+
+// Paints the ripples, particles and score labels over the view; takes no input.
+class Game3DStage::FxLayer : public QWidget {
+public:
+    FxLayer(const StageEffects& effects, QWidget* parent) : QWidget(parent), m_effects(effects) {
+        setAttribute(Qt::WA_TransparentForMouseEvents, true);
+        setAttribute(Qt::WA_NoSystemBackground, true);
+        setFocusPolicy(Qt::NoFocus);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        m_effects.paint(painter);
+    }
+
+private:
+    const StageEffects& m_effects;
+};
+
+Game3DStage::Game3DStage(QWidget* view, QWidget* parent, FrameTicker* ticker, StageEffects::RandomSource random)
+    : QWidget(parent),
+      m_view(view),
+      m_ticker(ticker != nullptr ? ticker : FrameTicker::shared()),
+      m_viewEffect(new StageViewEffect()),
+      m_fxLayer(nullptr),
+      m_entrance(new FrameAnimation(kEntranceMs, m_ticker, this)),
+      m_tiltReset(new FrameAnimation(kTiltResetMs, m_ticker, this)),
+      m_punch(new FrameAnimation(kPunchMs, m_ticker, this)),
+      m_effects(std::move(random)),
+      m_lastBurstAt(kLongAgo),
+      m_lastTapFxAt(kLongAgo) {
+    if (m_view != nullptr) {
+        m_view->setParent(this);
+        m_view->setGraphicsEffect(m_viewEffect);  // the view owns the effect
+    } else {
+        m_viewEffect->setParent(this);
+    }
+    m_fxLayer = new FxLayer(m_effects, this);
+    m_fxLayer->hide();
+
+    connect(m_entrance, &FrameAnimation::ticked, this, [this] { updateView(); });
+    connect(m_punch, &FrameAnimation::ticked, this, [this] { updateView(); });
+    connect(m_tiltReset, &FrameAnimation::ticked, this, [this](double progress) {
+        const double t = Easing::at(Easing::easeOutBack(), progress);
+        m_tiltX = m_tiltFromX * (1 - t);
+        m_tiltY = m_tiltFromY * (1 - t);
+        updateView();
+    });
+    qApp->installEventFilter(this);
+    playEntrance();
+}
+
+Game3DStage::~Game3DStage() {
+    if (qApp != nullptr) {
+        qApp->removeEventFilter(this);
+    }
+    if (m_fxHandle != 0 && m_ticker != nullptr) {
+        m_ticker->unsubscribe(m_fxHandle);
+    }
+}
+
+void Game3DStage::setInitialState(int score, int level, int restartNonce, bool won) {
+    m_lastScore = score;
+    m_lastLevel = level;
+    m_lastRestartNonce = restartNonce;
+    m_lastWon = won;
+}
+
+bool Game3DStage::isEntranceRunning() const {
+    return m_entrance->isRunning();
+}
+
+bool Game3DStage::isPunchRunning() const {
+    return m_punch->isRunning();
+}
+
+bool Game3DStage::isTiltResetRunning() const {
+    return m_tiltReset->isRunning();
+}
+
+QTransform Game3DStage::stageTransform(QSizeF size, double entranceProgress, double punchProgress, double tiltX,
+                                       double tiltY) {
+    const double e = Easing::at(Easing::easeOutBack(), std::clamp(entranceProgress, 0.0, 1.0));
+    const double k = punchProgress > 0.0 && punchProgress < 1.0 ? std::sin(kPi * punchProgress) : 0.0;
+    const double angleX = (1 - e) * 0.24 + tiltX - 0.025 * k;
+    const double s = (0.9 + 0.1 * e) * (1 + 0.024 * k);
+    if (angleX == 0.0 && tiltY == 0.0 && s == 1.0) {
+        return QTransform();
+    }
+    Matrix4 m;
+    m.set(3, 2, 0.0012);
+    m.rotateX(angleX);
+    m.rotateY(tiltY);
+    m.scale(s, s);
+    return m.toTransform(QPointF(size.width() / 2.0, size.height() / 2.0));
+}
+
+QTransform Game3DStage::viewTransform() const {
+    return m_viewEffect->transform();
+}
+
+double Game3DStage::viewOpacity() const {
+    return m_viewEffect->viewOpacity();
+}
+
+void Game3DStage::updateView() {
+    const double entrance = m_entrance->progress();
+    const double punch = m_punch->isRunning() ? m_punch->progress() : 0.0;
+    const QSizeF size = m_view != nullptr ? QSizeF(m_view->size()) : QSizeF(this->size());
+    m_viewEffect->setTransform(stageTransform(size, entrance, punch, m_tiltX, m_tiltY));
+    m_viewEffect->setViewOpacity(std::clamp(entrance * 2.2, 0.0, 1.0));
+    m_viewEffect->setEnabled(!m_viewEffect->isPassThrough());
+}
+
+void Game3DStage::playEntrance() {
+    m_entrance->start();
+}
+
+void Game3DStage::updateTilt(QPointF position) {
+    if (width() <= 0 || height() <= 0) {
+        return;
+    }
+    m_tiltReset->stop();
+    const double nx = 2 * std::clamp(position.x() / width() - 0.5, -0.5, 0.5);
+    const double ny = 2 * std::clamp(position.y() / height() - 0.5, -0.5, 0.5);
+    m_tiltY = -kTiltMax * nx;
+    m_tiltX = kTiltMax * ny;
+    updateView();
+}
+
+void Game3DStage::releaseTilt() {
+    if (std::abs(m_tiltX) < 0.0005 && std::abs(m_tiltY) < 0.0005) {
+        return;
+    }
+    m_tiltFromX = m_tiltX;
+    m_tiltFromY = m_tiltY;
+    m_tiltReset->start();
+}
+
+void Game3DStage::spawnTapFx(QPointF position) {
+    if (m_ticker == nullptr) {
+        return;
+    }
+    const qint64 now = m_ticker->nowMs();
+    if (now - m_lastTapFxAt < 65) {
+        return;
+    }
+    m_lastTapFxAt = now;
+    m_effects.spawnTap(position);
+    ensureFxRunning();
+}
+
+void Game3DStage::ensureFxRunning() {
+    m_fxLayer->setVisible(!m_effects.isEmpty());
+    m_fxLayer->raise();
+    m_fxLayer->update();
+    if (m_fxHandle == 0 && m_ticker != nullptr) {
+        m_lastFxTickMs = m_ticker->nowMs();
+        m_fxHandle = m_ticker->subscribe([this](qint64 now) { stepFx(now); });
+    }
+}
+
+void Game3DStage::stepFx(qint64 nowMs) {
+    const double dt = std::clamp(static_cast<double>(nowMs - m_lastFxTickMs) / 1000.0, 0.008, 0.05);
+    m_lastFxTickMs = nowMs;
+    m_effects.step(dt);
+    if (m_effects.isEmpty()) {
+        if (m_ticker != nullptr) {
+            m_ticker->unsubscribe(m_fxHandle);
+        }
+        m_fxHandle = 0;
+        m_fxLayer->hide();
+        return;
+    }
+    m_fxLayer->update();
+}
+
+void Game3DStage::sessionChanged(int score, int level, int restartNonce, bool won) {
+    if (restartNonce != m_lastRestartNonce || level != m_lastLevel) {
+        m_lastRestartNonce = restartNonce;
+        m_lastLevel = level;
+        m_lastScore = score;
+        m_combo = 0;
+        m_effects.clearParticlesAndPops();
+        m_fxLayer->setVisible(!m_effects.isEmpty());
+        m_fxLayer->update();
+        playEntrance();
+    }
+    if (score > m_lastScore) {
+        const int delta = score - m_lastScore;
+        m_lastScore = score;
+        const qint64 now = m_ticker != nullptr ? m_ticker->nowMs() : m_lastBurstAt;
+        const qint64 elapsed = now - m_lastBurstAt;
+        if (!(delta < 5 && elapsed < 900)) {
+            m_combo = elapsed >= 1800 ? 1 : std::clamp(m_combo + 1, 1, 9);
+            if (elapsed >= 420 || delta >= 30) {
+                m_lastBurstAt = now;
+                const QPointF point = m_lastPointer.value_or(
+                    QPointF((width() > 0 ? width() : 180) * 0.5, (height() > 0 ? height() : 160) * 0.35));
+                m_effects.spawnScoreBurst(point, QSizeF(size()), delta, m_combo);
+                ensureFxRunning();
+                if (delta >= 30 || m_combo >= 2) {
+                    m_punch->start();
+                }
+            }
+        }
+    } else if (score < m_lastScore) {
+        m_lastScore = score;
+    }
+    if (won && !m_lastWon) {
+        m_effects.spawnVictoryFireworks(QSizeF(size()));
+        ensureFxRunning();
+        m_punch->start();
+    }
+    m_lastWon = won;
+}
+
+void Game3DStage::setScore(int score) {
+    sessionChanged(score, m_lastLevel, m_lastRestartNonce, m_lastWon);
+}
+
+void Game3DStage::setLevel(int level) {
+    sessionChanged(m_lastScore, level, m_lastRestartNonce, m_lastWon);
+}
+
+void Game3DStage::setRestartNonce(int restartNonce) {
+    sessionChanged(m_lastScore, m_lastLevel, restartNonce, m_lastWon);
+}
+
+void Game3DStage::setWon(bool won) {
+    sessionChanged(m_lastScore, m_lastLevel, m_lastRestartNonce, won);
+}
+
+void Game3DStage::setStageKey(const QString& key) {
+    if (key == m_stageKey) {
+        return;
+    }
+    const bool first = m_stageKey.isNull();
+    m_stageKey = key;
+    if (!first) {
+        playEntrance();
+    }
+}
+
+void Game3DStage::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (m_view != nullptr) {
+        m_view->setGeometry(rect());
+    }
+    m_fxLayer->setGeometry(rect());
+    updateView();
+}
+
+bool Game3DStage::isInside(QObject* watched) const {
+    if (!watched->isWidgetType()) {
+        return false;
+    }
+    const auto* widget = static_cast<const QWidget*>(watched);
+    return widget == this || isAncestorOf(widget);
+}
+
+bool Game3DStage::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick && type != QEvent::MouseMove &&
+        type != QEvent::MouseButtonRelease) {
+        return false;
+    }
+    if (!isInside(watched)) {
+        return false;
+    }
+    const auto* mouse = static_cast<const QMouseEvent*>(event);
+    if (static_cast<int>(type) == m_lastEventType && mouse->timestamp() == m_lastEventTimestamp &&
+        mouse->globalPosition() == m_lastEventGlobal) {
+        return false;  // the same event passed up to a parent (as a copy)
+    }
+    m_lastEventType = static_cast<int>(type);
+    m_lastEventTimestamp = mouse->timestamp();
+    m_lastEventGlobal = mouse->globalPosition();
+
+    const QPointF position = mapFromGlobal(mouse->globalPosition());
+    switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        m_pointerDown = true;
+        m_lastPointer = position;
+        updateTilt(position);
+        spawnTapFx(position);
+        break;
+    case QEvent::MouseMove:
+        if (m_pointerDown && mouse->buttons() != Qt::NoButton) {
+            m_lastPointer = position;
+            updateTilt(position);
+        }
+        break;
+    case QEvent::MouseButtonRelease:
+        if (m_pointerDown && mouse->buttons() == Qt::NoButton) {
+            m_pointerDown = false;
+            releaseTilt();
+        }
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+}  // namespace tolvaren

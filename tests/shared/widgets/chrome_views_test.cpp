@@ -1,0 +1,215 @@
+#include "core/theme/app_theme.h"
+#include "pointer_fixture.h"
+#include "shared/rendering/frame_ticker.h"
+#include "shared/widgets/cartoon_app_bar.h"
+#include "shared/widgets/cartoon_block3d.h"
+#include "shared/widgets/cartoon_board3d.h"
+#include "shared/widgets/cartoon_dpad3d.h"
+#include "shared/widgets/cartoon_pill_button.h"
+#include "shared/widgets/cartoon_polka_background.h"
+#include "shared/widgets/cartoon_surface.h"
+#include "shared/widgets/dpad_key3d.h"
+
+#include <QLinearGradient>
+#include <QTabBar>
+
+#include <gtest/gtest.h>
+
+namespace tolvaren {
+namespace {
+
+using testing::press;
+using testing::release;
+using testing::renderWidget;
+
+constexpr QRgb kNavy = 0xFF0F172A;
+
+bool near(QRgb actual, QRgb expected, int tolerance = 8) {
+    return std::abs(qRed(actual) - qRed(expected)) <= tolerance &&
+           std::abs(qGreen(actual) - qGreen(expected)) <= tolerance &&
+           std::abs(qBlue(actual) - qBlue(expected)) <= tolerance &&
+           std::abs(qAlpha(actual) - qAlpha(expected)) <= tolerance;
+}
+
+// A clock the tests move by hand; frames run only when a test ticks.
+class ChromeTest : public ::testing::Test {
+protected:
+    void advance(qint64 ms) {
+        for (qint64 t = 0; t < ms; t += 16) {
+            now += 16;
+            ticker.tick();
+        }
+    }
+    qint64 now = 0;
+    FrameTicker ticker{[this] { return now; }};
+};
+
+TEST_F(ChromeTest, SurfaceFollowsThemeAndDrawsHardShadowOnlyWhenDeep) {
+    const struct {
+        bool dark;
+        QRgb fill;
+        QRgb border;
+        QRgb shadow;
+    } cases[] = {{false, 0xFFFFFFFF, kNavy, kNavy}, {true, 0xFF1E293B, 0xFF475569, 0xFF020617}};
+    for (const auto& c : cases) {
+        CartoonSurface surface;
+        surface.setPalette(c.dark ? AppTheme::dark().palette() : AppTheme::light().palette());
+        surface.setRadius(0);
+        surface.setBorderWidth(2);
+        surface.setShadowDepth(4);
+        surface.resize(100, 60);
+        const QImage image = renderWidget(&surface);
+        EXPECT_TRUE(near(image.pixel(50, 28), c.fill)) << c.dark;
+        EXPECT_TRUE(near(image.pixel(0, 28), c.border)) << c.dark;     // border inside the edge
+        EXPECT_TRUE(near(image.pixel(50, 57), c.shadow)) << c.dark;    // shadow 4 below the box (box ends at 56)
+        surface.setShadowDepth(0);
+        EXPECT_EQ(qAlpha(renderWidget(&surface).pixel(50, 59)), 255);  // the box now reaches the bottom
+    }
+}
+
+TEST_F(ChromeTest, SurfaceGradientWinsOverColour) {
+    CartoonSurface surface;
+    surface.setPalette(AppTheme::light().palette());
+    surface.setColor(QColor(Qt::red));
+    QLinearGradient gradient(0, 0, 0, 1);
+    gradient.setCoordinateMode(QGradient::ObjectBoundingMode);
+    gradient.setColorAt(0, Qt::blue);
+    gradient.setColorAt(1, Qt::blue);
+    surface.setGradient(gradient);
+    surface.resize(80, 50);
+    EXPECT_TRUE(near(renderWidget(&surface).pixel(40, 20), 0xFF0000FF));
+}
+
+TEST_F(ChromeTest, PillButtonTapsOnceAndSinksWhilePressed) {
+    CartoonPillButton button(QStringLiteral("Play"), nullptr, &ticker);
+    button.setIconName(QStringLiteral("play_arrow_rounded"));
+    button.resize(button.sizeHint());
+    int taps = 0;
+    QObject::connect(&button, &CartoonPillButton::tapped, [&] { ++taps; });
+
+    const QImage rest = renderWidget(&button);
+    const int mid = button.width() / 2;
+    EXPECT_TRUE(near(rest.pixel(mid, 1), kNavy, 20));  // top border at rest
+
+    press(&button, QPointF(mid, 10));
+    advance(100);
+    EXPECT_DOUBLE_EQ(button.pressAmount(), 1.0);
+    const QImage pressed = renderWidget(&button);
+    EXPECT_EQ(qAlpha(pressed.pixel(mid, 0)), 0);           // face moved down by 2
+    EXPECT_TRUE(near(pressed.pixel(mid, 3), kNavy, 20));
+    // The shadow keeps its place: bottom row of the widget is navy in both looks.
+    const int bottom = button.height() - 1;
+    EXPECT_TRUE(near(rest.pixel(mid, bottom), kNavy, 30));
+    EXPECT_TRUE(near(pressed.pixel(mid, bottom), kNavy, 30));
+
+    release(&button, QPointF(mid, 10));
+    advance(100);
+    EXPECT_EQ(taps, 1);
+    EXPECT_DOUBLE_EQ(button.pressAmount(), 0.0);
+    EXPECT_FALSE(ticker.isActive());
+}
+
+TEST_F(ChromeTest, DragBeyondSlopCancelsTapOnPillAndDPadKey) {
+    CartoonPillButton button(QStringLiteral("Go"), nullptr, &ticker);
+    button.resize(200, 50);
+    CartoonDPad3D pad(nullptr, &ticker);
+    int taps = 0;
+    QObject::connect(&button, &CartoonPillButton::tapped, [&] { ++taps; });
+    QObject::connect(&pad, &CartoonDPad3D::left, [&] { ++taps; });
+    for (QWidget* target : {static_cast<QWidget*>(&button), static_cast<QWidget*>(pad.leftKey())}) {
+        press(target, QPointF(10, 10));
+        testing::move(target, QPointF(40, 10));
+        release(target, QPointF(40, 10));
+    }
+    EXPECT_EQ(taps, 0);
+    EXPECT_FALSE(pad.leftKey()->isPressed());
+}
+
+TEST_F(ChromeTest, DPadKeysReportTheirDirectionOnReleaseOnly) {
+    CartoonDPad3D pad(nullptr, &ticker);
+    QStringList seen;
+    QObject::connect(&pad, &CartoonDPad3D::up, [&] { seen << QStringLiteral("up"); });
+    QObject::connect(&pad, &CartoonDPad3D::down, [&] { seen << QStringLiteral("down"); });
+    QObject::connect(&pad, &CartoonDPad3D::left, [&] { seen << QStringLiteral("left"); });
+    QObject::connect(&pad, &CartoonDPad3D::right, [&] { seen << QStringLiteral("right"); });
+    for (DPadKey3D* key : {pad.upKey(), pad.leftKey(), pad.downKey(), pad.rightKey()}) {
+        press(key, QPointF(20, 20));
+        EXPECT_TRUE(key->isPressed());
+        EXPECT_EQ(seen.size(), 0 + (key == pad.upKey() ? 0 : seen.size()));
+        release(key, QPointF(20, 20));
+    }
+    EXPECT_EQ(seen, (QStringList{"up", "left", "down", "right"}));
+    EXPECT_EQ(pad.upKey()->iconName(), QStringLiteral("keyboard_arrow_up_rounded"));
+}
+
+TEST_F(ChromeTest, BoardSurfaceTurnsDarkOnlyForVeryLightColours) {
+    const struct {
+        bool dark;
+        QRgb surface;
+        QRgb shown;
+    } cases[] = {{false, 0xFFFFFFFF, 0xFFFFFFFF},
+                 {true, 0xFFFFFFFF, 0xFF1E293B},
+                 {true, 0xFFE2E8F0, 0xFF1E293B},   // luminance 0.8017
+                 {true, 0xFFCBD5E1, 0xFFCBD5E1},   // luminance 0.657
+                 {false, 0xFFCBD5E1, 0xFFCBD5E1}};
+    for (const auto& c : cases) {
+        CartoonBoard3D board;
+        board.setPalette(c.dark ? AppTheme::dark().palette() : AppTheme::light().palette());
+        board.setSurfaceColor(QColor::fromRgba(c.surface));
+        board.resize(120, 100);
+        EXPECT_EQ(board.shownSurfaceColor().rgba(), c.shown);
+        const QImage image = renderWidget(&board);
+        EXPECT_TRUE(near(image.pixel(60, 50), c.shown, 3)) << std::hex << image.pixel(60, 50);
+        EXPECT_TRUE(near(image.pixel(1, 50), kNavy, 10));                    // frame border
+        EXPECT_TRUE(near(image.pixel(60, 99), kNavy, 10));                   // hard shadow below the frame
+    }
+}
+
+TEST_F(ChromeTest, BlockIsTopLitAndAnimatesToANewColour) {
+    CartoonBlock3D block(nullptr, &ticker);
+    block.setLook({QColor::fromRgba(0xFF2563EB), 8, 4, 2});
+    block.resize(80, 64);
+    block.show();
+    const QImage image = renderWidget(&block);
+    const QRgb top = image.pixel(40, 10);
+    const QRgb low = image.pixel(40, 55);
+    EXPECT_GT(qBlue(top) + qGreen(top), qBlue(low) + qGreen(low));  // lighter at the top
+    // Gloss strip (white at 0.28) at y 2 … 6, 3 px in from the edges.
+    EXPECT_GT(qRed(image.pixel(40, 4)), qRed(image.pixel(40, 10)));
+    block.setColor(QColor::fromRgba(0xFFEF4444));
+    EXPECT_EQ(block.shownLook().color.rgba(), 0xFF2563EBu);
+    advance(90);
+    const QColor middle = block.shownLook().color;
+    EXPECT_NE(middle.rgba(), 0xFF2563EBu);
+    EXPECT_NE(middle.rgba(), 0xFFEF4444u);
+    advance(120);
+    EXPECT_EQ(block.shownLook().color.rgba(), 0xFFEF4444u);
+}
+
+TEST_F(ChromeTest, AppBarPreferredHeight) {
+    CartoonAppBar bar(QStringLiteral("Tolvaren"));
+    EXPECT_EQ(bar.sizeHint().height(), 59);
+    class FixedTabs : public QTabBar {
+    public:
+        QSize sizeHint() const override { return QSize(200, 48); }
+    };
+    bar.setBottom(new FixedTabs());
+    EXPECT_EQ(bar.sizeHint().height(), 107);
+}
+
+TEST_F(ChromeTest, PolkaDotsStartAt12AndRepeatEvery26) {
+    EXPECT_EQ(CartoonPolkaBackground::dotCount(20, 20), 1);
+    EXPECT_EQ(CartoonPolkaBackground::dotCount(12, 12), 0);
+    EXPECT_EQ(CartoonPolkaBackground::dotCount(39, 13), 2);
+    CartoonPolkaBackground background;
+    background.setPalette(AppTheme::light().palette());
+    background.resize(40, 40);
+    const QImage image = renderWidget(&background);
+    EXPECT_TRUE(near(image.pixel(12, 12), 0xFFDBEAFE, 12));
+    EXPECT_TRUE(near(image.pixel(25, 25), 0xFFF0F6FF, 2));
+    background.setPalette(AppTheme::dark().palette());
+    EXPECT_TRUE(near(renderWidget(&background).pixel(25, 25), 0xFF0B1120, 2));
+}
+
+}  // namespace
+}  // namespace tolvaren

@@ -1,0 +1,237 @@
+#include "pointer_fixture.h"
+#include "shared/rendering/frame_ticker.h"
+#include "shared/widgets/game3d_stage.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace tolvaren {
+namespace {
+
+using testing::press;
+using testing::release;
+
+// A game view that records the presses it receives and accepts them (or not).
+class ProbeView : public QWidget {
+public:
+    int presses = 0;
+    bool accept = true;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override {
+        ++presses;
+        event->setAccepted(accept);
+    }
+    void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), QColor(0x22, 0xC5, 0x5E)); }
+};
+
+class StageTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        view = new ProbeView();
+        stage = std::make_unique<Game3DStage>(view, nullptr, &ticker, [] { return 0.25; });
+        stage->resize(400, 300);
+        stage->show();
+    }
+
+    // Moves the clock in frames of 16 ms, running the ticker on each.
+    void advance(qint64 ms) {
+        for (qint64 t = 0; t < ms; t += 16) {
+            now += std::min<qint64>(16, ms - t);
+            ticker.tick();
+        }
+    }
+    // Moves the clock without running frames (nothing is stepped).
+    void jump(qint64 ms) { now += ms; }
+
+    void tapAt(QPointF p) {
+        press(view, p);
+        release(view, p);
+    }
+
+    qint64 now = 100000;
+    FrameTicker ticker{[this] { return now; }};
+    ProbeView* view = nullptr;
+    std::unique_ptr<Game3DStage> stage;
+};
+
+TEST_F(StageTest, PressesReachTheViewUntouchedAndSpawnOneTapEffect) {
+    press(view, QPointF(100, 100));
+    EXPECT_EQ(view->presses, 1);
+    EXPECT_EQ(stage->effects().ripples().size(), 1u);
+    EXPECT_EQ(stage->effects().particles().size(), 4u);
+    release(view, QPointF(100, 100));
+
+    // A press the view ignores travels up to the stage: still one effect.
+    view->accept = false;
+    jump(100);
+    press(view, QPointF(200, 100));
+    EXPECT_EQ(view->presses, 2);
+    EXPECT_EQ(stage->effects().ripples().size(), 2u);
+    EXPECT_EQ(stage->effects().particles().size(), 8u);
+}
+
+TEST_F(StageTest, TapEffectsAreThrottledTo65Milliseconds) {
+    tapAt(QPointF(50, 50));
+    jump(64);
+    tapAt(QPointF(60, 50));
+    EXPECT_EQ(stage->effects().ripples().size(), 1u);
+    EXPECT_EQ(stage->effects().particles().size(), 4u);
+    jump(1);
+    tapAt(QPointF(70, 50));
+    EXPECT_EQ(stage->effects().ripples().size(), 2u);
+    EXPECT_EQ(stage->effects().particles().size(), 8u);
+}
+
+TEST_F(StageTest, SixRipplesAliveStillLetSparksThrough) {
+    for (int i = 0; i < 7; ++i) {
+        tapAt(QPointF(50 + i, 50));
+        jump(65);
+    }
+    EXPECT_EQ(stage->effects().ripples().size(), 6u);
+    EXPECT_EQ(stage->effects().particles().size(), 28u);
+}
+
+TEST_F(StageTest, ScoreGainsBuildCombosWithLabelsAndPunches) {
+    struct Step {
+        qint64 waitMs;
+        int score;
+        int combo;
+        size_t pops;
+        bool punch;
+    };
+    // Gains of 10 every 500 ms: combo 1, 2, 3 …; a punch from the second on.
+    const Step steps[] = {{0, 10, 1, 1, false}, {500, 20, 2, 2, true}, {500, 30, 3, 2, true}};
+    for (const Step& s : steps) {
+        advance(s.waitMs);
+        stage->setScore(s.score);
+        EXPECT_EQ(stage->combo(), s.combo) << s.score;
+        EXPECT_EQ(stage->effects().pops().size(), s.pops) << s.score;
+        EXPECT_EQ(stage->isPunchRunning(), s.punch) << s.score;
+    }
+    EXPECT_EQ(stage->effects().pops().back().text, QStringLiteral("🔥 +10 ×3"));
+    EXPECT_EQ(stage->effects().pops().back().color.rgba(), 0xFFF97316u);
+    // After a pause of 1.8 s the combo starts over.
+    advance(1800);
+    stage->setScore(40);
+    EXPECT_EQ(stage->combo(), 1);
+    EXPECT_EQ(stage->effects().pops().back().text, QStringLiteral("+10"));
+}
+
+TEST_F(StageTest, SmallQuickGainsAndDropsSpawnNothing) {
+    stage->setScore(10);
+    const size_t particles = stage->effects().particles().size();
+    jump(100);
+    stage->setScore(13);  // +3 within 900 ms
+    EXPECT_EQ(stage->lastScore(), 13);
+    EXPECT_EQ(stage->combo(), 1);
+    EXPECT_EQ(stage->effects().particles().size(), particles);
+    stage->setScore(5);  // a drop (undo)
+    EXPECT_EQ(stage->lastScore(), 5);
+    EXPECT_EQ(stage->effects().particles().size(), particles);
+    jump(100);
+    stage->setScore(10);  // +5 within 420 ms: combo up, no burst
+    EXPECT_EQ(stage->combo(), 2);
+    EXPECT_EQ(stage->effects().pops().size(), 1u);
+    stage->setScore(40);  // +30 at the same moment: burst and punch
+    EXPECT_EQ(stage->combo(), 3);
+    EXPECT_EQ(stage->effects().pops().size(), 2u);
+    EXPECT_TRUE(stage->isPunchRunning());
+}
+
+TEST_F(StageTest, ComboNeverExceedsNine) {
+    for (int i = 1; i <= 14; ++i) {
+        jump(450);
+        stage->setScore(i * 10);
+    }
+    EXPECT_EQ(stage->combo(), 9);
+}
+
+TEST_F(StageTest, FirstBurstWithoutPointerSitsHighInTheMiddleWithinLimits) {
+    stage->resize(100, 300);
+    stage->setScore(10);
+    ASSERT_EQ(stage->effects().pops().size(), 1u);
+    EXPECT_EQ(stage->effects().pops().front().position, QPointF(68, 105));
+    EXPECT_EQ(stage->effects().particles().size(), 8u);
+}
+
+TEST_F(StageTest, VictoryFiresOncePerWin) {
+    stage->setWon(true);
+    EXPECT_EQ(stage->effects().particles().size(), 48u);
+    EXPECT_TRUE(stage->isPunchRunning());
+    stage->setWon(true);
+    EXPECT_EQ(stage->effects().particles().size(), 48u);
+    stage->setWon(false);
+    stage->setWon(true);
+    EXPECT_EQ(stage->effects().particles().size(), 96u);
+}
+
+TEST_F(StageTest, RestartClearsParticlesAndLabelsButLetsRipplesFinish) {
+    advance(500);
+    EXPECT_FALSE(stage->isEntranceRunning());
+    tapAt(QPointF(20, 20));
+    stage->setScore(50);
+    stage->sessionChanged(0, 1, 1, false);
+    EXPECT_TRUE(stage->effects().particles().empty());
+    EXPECT_TRUE(stage->effects().pops().empty());
+    EXPECT_EQ(stage->effects().ripples().size(), 1u);
+    EXPECT_EQ(stage->combo(), 0);
+    EXPECT_TRUE(stage->isEntranceRunning());
+}
+
+TEST_F(StageTest, TiltFollowsTheDragAndSwingsBackAfterRelease) {
+    press(view, QPointF(200, 150));  // the centre: no tilt
+    release(view, QPointF(200, 150));
+    EXPECT_FALSE(stage->isTiltResetRunning());
+
+    press(view, QPointF(200, 150));
+    testing::move(view, QPointF(400, 150));
+    EXPECT_DOUBLE_EQ(stage->tiltY(), -0.042);
+    EXPECT_DOUBLE_EQ(stage->tiltX(), 0.0);
+    advance(500);
+    EXPECT_DOUBLE_EQ(stage->tiltY(), -0.042);  // held while the pointer is down
+    EXPECT_FALSE(stage->viewTransform().isIdentity());
+    release(view, QPointF(400, 150));
+    EXPECT_TRUE(stage->isTiltResetRunning());
+    advance(300);
+    EXPECT_NEAR(stage->tiltY(), 0.0, 1e-12);
+    EXPECT_TRUE(stage->viewTransform().isIdentity());
+}
+
+TEST_F(StageTest, TickerStopsWhenNothingAnimates) {
+    tapAt(QPointF(100, 100));
+    stage->setScore(200);
+    stage->setWon(true);
+    EXPECT_TRUE(stage->isFxRunning());
+    advance(3000);  // the longest firework lives 1.6 s
+    EXPECT_TRUE(stage->effects().isEmpty());
+    EXPECT_FALSE(stage->isFxRunning());
+    EXPECT_FALSE(stage->isEntranceRunning());
+    EXPECT_FALSE(stage->isPunchRunning());
+    EXPECT_FALSE(ticker.isActive());
+    EXPECT_EQ(ticker.subscriberCount(), 0);
+}
+
+TEST_F(StageTest, ViewIsDrawnThroughTheEntranceTransformThenDirectly) {
+    const QRgb green = qRgb(0x22, 0xC5, 0x5E);
+    // Entrance at progress 0: scaled to 0.9 and transparent (opacity 0).
+    EXPECT_FALSE(stage->viewTransform().isIdentity());
+    EXPECT_DOUBLE_EQ(stage->viewOpacity(), 0.0);
+    advance(100);  // opacity 100/440 × 2.2 = 0.5, still shrunk and tilted
+    const QImage during = testing::renderWidget(stage.get());
+    EXPECT_NE(during.pixel(1, 1), green);
+    EXPECT_GT(qAlpha(during.pixel(200, 150)), 0);
+    advance(400);
+    EXPECT_TRUE(stage->viewTransform().isIdentity());
+    EXPECT_DOUBLE_EQ(stage->viewOpacity(), 1.0);
+    const QImage rest = testing::renderWidget(stage.get());
+    EXPECT_EQ(rest.pixel(1, 1), green);
+    EXPECT_EQ(rest.pixel(200, 150), green);
+}
+
+}  // namespace
+}  // namespace tolvaren

@@ -61,6 +61,7 @@ QString LocalHttpServer::baseUrl() const {
 
 void LocalHttpServer::setAnswers(QList<ScriptedAnswer> answers) {
     answers_ = std::move(answers);
+    nextAnswer_ = 0;
 }
 
 QList<QByteArray> LocalHttpServer::requestLines() const {
@@ -104,13 +105,12 @@ void LocalHttpServer::serve(QTcpSocket* socket) {
         request.body = buffer.mid(bodyStart, contentLength);
         buffer.remove(0, bodyStart + contentLength);
 
-        const qsizetype index = requests_.size();
         requests_.append(request);
         ScriptedAnswer script;
         if (answers_.isEmpty()) {
             script.status = 404;
         } else {
-            script = answers_.value(index, answers_.last());
+            script = answers_.value(nextAnswer_++, answers_.last());
         }
         if (script.silent) {
             socket->setProperty("silenced", true);

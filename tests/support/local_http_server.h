@@ -36,7 +36,8 @@ struct ScriptedAnswer {
 
 // A small HTTP/1.1 server on 127.0.0.1 (an ephemeral port) for tests: it
 // records every request and answers each from a script, one answer per
-// request in order (the last one repeats; 404 without a script). Connections
+// request in order from the last setAnswers (the last one repeats; 404
+// without a script). Connections
 // are kept alive between requests unless an answer has no length.
 class LocalHttpServer : public QObject {
     Q_OBJECT
@@ -69,6 +70,7 @@ private:
 
     QTcpServer server_;
     QList<ScriptedAnswer> answers_;
+    qsizetype nextAnswer_ = 0;
     QList<RecordedRequest> requests_;
     qint64 streamedBytes_ = 0;
 };

@@ -270,8 +270,15 @@ void HttpCloudSyncService::exchange(QNetworkReply* reply, OutcomeHandler handler
             }
             settled = true;
             if (reply) {
-                reply->abort();
-                reply->deleteLater();
+                // Not from inside the reply's own signal: Qt goes on with it
+                // after the handler returns. Nothing is read after settling.
+                QMetaObject::invokeMethod(
+                    reply,
+                    [target = reply] {
+                        target->abort();
+                        target->deleteLater();
+                    },
+                    Qt::QueuedConnection);
             }
             handler(outcome);
         }
@@ -280,6 +287,9 @@ void HttpCloudSyncService::exchange(QNetworkReply* reply, OutcomeHandler handler
 
         // Takes what has arrived; false once the body would pass the cap.
         bool takeAvailable() {
+            if (!reply->isOpen()) {
+                return true;
+            }
             const qint64 available = reply->bytesAvailable();
             if (body.size() + available > maxResponseBytes) {
                 return false;

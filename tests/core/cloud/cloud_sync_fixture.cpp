@@ -95,6 +95,12 @@ CloudSyncResult<QDateTime> CloudSyncFixture::await(const std::shared_ptr<Outcome
     return **outcome;
 }
 
+CloudSyncResult<QDateTime> CloudSyncFixture::expireAndAwait(const std::shared_ptr<Outcome>& outcome) {
+    EXPECT_FALSE(outcome->has_value());
+    deadlines_.expireAll();
+    return await(outcome);
+}
+
 CloudSyncResult<QDateTime> CloudSyncFixture::sync() {
     return await(startSync());
 }

@@ -53,6 +53,9 @@ public:
     std::shared_ptr<Outcome> startSync();
     // Waits for the outcome of a started sync.
     CloudSyncResult<QDateTime> await(const std::shared_ptr<Outcome>& outcome);
+    // Expires the deadlines of a started sync that has not ended yet, then
+    // waits for its outcome.
+    CloudSyncResult<QDateTime> expireAndAwait(const std::shared_ptr<Outcome>& outcome);
     // startSync and await.
     CloudSyncResult<QDateTime> sync();
 

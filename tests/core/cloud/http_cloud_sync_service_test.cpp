@@ -47,9 +47,7 @@ TEST_F(CloudSyncTest, FirstSyncStoresAGeneratedCodeBeforeItsDownload) {
     EXPECT_EQ(server_.requestLines().at(0), kDownloadPrefix + code->toLatin1());
 
     // A silent server ends at the deadline, and nothing is uploaded.
-    EXPECT_FALSE(outcome->has_value());
-    deadlines_.expireAll();
-    const auto result = await(outcome);
+    const auto result = expireAndAwait(outcome);
     ASSERT_FALSE(result.ok());
     EXPECT_EQ(result.error().kind(), Kind::timeout);
     EXPECT_EQ(server_.requestCount(), 1);
@@ -230,9 +228,7 @@ TEST_F(CloudSyncTest, BytesDrippingPastTheDeadlineEndInATimeout) {
 
     const auto outcome = startSync();
     ASSERT_TRUE(waitUntil([&] { return server_.streamedBytes() >= 5; }));
-    EXPECT_FALSE(outcome->has_value());
-    deadlines_.expireAll();
-    const auto result = await(outcome);
+    const auto result = expireAndAwait(outcome);
     ASSERT_FALSE(result.ok());
     EXPECT_EQ(result.error().kind(), Kind::timeout);
     EXPECT_EQ(server_.requestCount(), 1);
@@ -246,8 +242,7 @@ TEST_F(CloudSyncTest, TheUploadHasItsOwnDeadline) {
     const auto outcome = startSync();
     ASSERT_TRUE(waitUntil([&] { return server_.requestCount() == 2; }));
     EXPECT_EQ(deadlines_.started(), 2);
-    deadlines_.expireAll();
-    const auto result = await(outcome);
+    const auto result = expireAndAwait(outcome);
     ASSERT_FALSE(result.ok());
     EXPECT_EQ(result.error().kind(), Kind::timeout);
 }

@@ -4,16 +4,24 @@
 // created by the container on first use and kept for the container's life;
 // see docs/container.md.
 
+#include "core/cloud/cloud_sync_service.h"
+#include "core/cloud/http_cloud_sync_service.h"
 #include "core/providers/notifier_provider.h"
 #include "core/providers/provider.h"
 #include "core/providers/ref.h"
+#include "core/providers/storage_watch_stream.h"
+#include "core/providers/stream_provider.h"
 #include "core/providers/unimplemented_error.h"
+#include "core/storage/app_database.h"
+#include "core/storage/database_rows.h"
+#include "core/storage/game_storage.h"
 #include "core/storage/key_value_store.h"
 #include "core/storage/preferences_notifier.h"
 #include "core/storage/preferences_store.h"
 #include "core/audio/game_audio.h"
 #include "core/daily/daily_challenge_service.h"
-#include "core/providers/storage_streams.h"
+#include "core/providers/storage_watch_stream.h"
+#include "core/cloud/http_cloud_sync_service.h"
 #include "core/providers/stream_provider.h"
 #include "core/registry/game_registry.h"
 #include "core/registry/game_registry_composition.h"
@@ -29,7 +37,13 @@
 #include <string>
 #include <vector>
 
+#include <QStandardPaths>
+#include <QString>
+
 #include <memory>
+#include <set>
+#include <string>
+#include <vector>
 
 namespace tolvaren {
 
@@ -54,11 +68,18 @@ inline const NotifierProvider<PreferencesNotifier> preferencesProvider{"preferen
 
 // ---- Database and storage -------------------------------------------------
 
-// The database in the application's data folder; closed with the container.
-// Tests override it with a database in a temporary folder.
+// The folder that holds the database file: the application's data directory
+// (QStandardPaths::AppDataLocation). Tests override it with a temporary folder.
+inline const Provider<QString> databaseDirectoryProvider{
+    "databaseDirectoryProvider", [](Ref&) {
+        return std::make_shared<QString>(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    }};
+
+// The database; its worker opens the file with the first statement. Closed
+// when the container is disposed.
 inline const Provider<AppDatabase> appDatabaseProvider{
     "appDatabaseProvider", [](Ref& ref) {
-        auto database = std::make_shared<AppDatabase>();
+        auto database = std::make_shared<AppDatabase>(*ref.watch(databaseDirectoryProvider));
         ref.onDispose([database] { database->close(); });
         return database;
     }};
@@ -75,15 +96,14 @@ inline const Provider<GameStorage> gameStorageProvider{
 inline const StreamProvider<std::vector<GameStat>> allStatsProvider{
     "allStatsProvider", [](Ref& ref) {
         std::shared_ptr<GameStorage> storage = ref.watch(gameStorageProvider);
-        return storageWatchStream<std::vector<GameStat>, std::vector<GameStat>>(
-            [storage] { return storage->watchAllStats(); }, [](const std::vector<GameStat>& rows) { return rows; });
+        return storageWatchStream<std::vector<GameStat>>(std::function([storage] { return storage->watchAllStats(); }));
     }};
 
 // The ids of the favourite games.
 inline const StreamProvider<QSet<QString>> favoriteIdsProvider{
     "favoriteIdsProvider", [](Ref& ref) {
         std::shared_ptr<GameStorage> storage = ref.watch(gameStorageProvider);
-        return storageWatchStream<std::vector<std::string>, QSet<QString>>(
+        return storageWatchStream<QSet<QString>, std::vector<std::string>>(
             [storage] { return storage->watchFavoriteIds(); },
             [](const std::vector<std::string>& ids) {
                 QSet<QString> set;
@@ -95,9 +115,8 @@ inline const StreamProvider<QSet<QString>> favoriteIdsProvider{
 inline const StreamProvider<std::vector<Achievement>> achievementsProvider{
     "achievementsProvider", [](Ref& ref) {
         std::shared_ptr<GameStorage> storage = ref.watch(gameStorageProvider);
-        return storageWatchStream<std::vector<Achievement>, std::vector<Achievement>>(
-            [storage] { return storage->watchAchievements(); },
-            [](const std::vector<Achievement>& rows) { return rows; });
+        return storageWatchStream<std::vector<Achievement>>(
+            std::function([storage] { return storage->watchAchievements(); }));
     }};
 
 // ---- Sound ----------------------------------------------------------------
@@ -118,7 +137,14 @@ inline const Provider<GameAudio> gameAudioProvider{
     }};
 
 // ---- Player services ------------------------------------------------------
-// cloudSyncServiceProvider (plain; watches gameStorageProvider).
+
+// Cloud sync against the application's web address, over the storage; the
+// sync code lives in the preferences.
+inline const Provider<CloudSyncService> cloudSyncServiceProvider{
+    "cloudSyncServiceProvider", [](Ref& ref) -> std::shared_ptr<CloudSyncService> {
+        return std::make_shared<HttpCloudSyncService>(ref.watch(gameStorageProvider),
+                                                      ref.watch(sharedPreferencesProvider));
+    }};
 
 inline const Provider<DailyChallengeService> dailyChallengeServiceProvider{
     "dailyChallengeServiceProvider", [](Ref&) { return std::make_shared<DailyChallengeService>(); }};

@@ -138,7 +138,8 @@ void NavRailItem::paintEvent(QPaintEvent*) {
     const double labelWidth = std::max(0.0, row.width() - kIconSize - 12.0);
     const QRectF labelRect(rtl ? row.left() : row.left() + kIconSize + 12.0, row.top(), labelWidth, row.height());
     painter.setPen(content);
-    painter.drawText(labelRect, (rtl ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter | Qt::TextSingleLine,
+    // Leading alignment: Qt mirrors it for right-to-left text.
+    painter.drawText(labelRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
                      metrics.elidedText(label_, Qt::ElideRight, labelWidth));
 }
 

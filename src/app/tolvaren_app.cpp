@@ -1,8 +1,30 @@
 #include "app/tolvaren_app.h"
 
+#include "app/theme_crossfade.h"
+#include "core/providers/provider_container.h"
+#include "core/providers/providers.h"
+#include "core/router/app_router_view.h"
+#include "core/theme/app_theme.h"
+#include "core/theme/theme_spec.h"
+#include "l10n/current_localizations.h"
+#include "l10n/locale_resolution.h"
 #include "l10n/supported_locales.h"
 
+#include <QApplication>
+#include <QTimer>
+#include <QVBoxLayout>
+
 namespace tolvaren {
+
+namespace {
+
+// The platform's colour scheme before the application installs a theme.
+bool platformPrefersDark() {
+    static const bool dark = ThemeSpec::isDarkPalette(QGuiApplication::palette());
+    return dark;
+}
+
+}  // namespace
 
 std::optional<TolvarenApp::Locale> TolvarenApp::parseLocale(const QString& code) {
   if (code.isEmpty()) return std::nullopt;
@@ -17,5 +39,79 @@ std::optional<TolvarenApp::Locale> TolvarenApp::parseLocale(const QString& code)
   }
   return std::nullopt;
 }
+
+AppLocale TolvarenApp::resolveLocale(const std::optional<QString>& code, const QStringList& systemLanguages) {
+    return LocaleResolution::resolve(parseLocale(code.value_or(QString())), systemLanguages);
+}
+
+bool TolvarenApp::showsDarkTheme(ThemeMode mode) {
+    switch (mode) {
+        case ThemeMode::dark: return true;
+        case ThemeMode::light: return false;
+        case ThemeMode::system: return platformPrefersDark();
+    }
+    return false;
+}
+
+TolvarenApp::TolvarenApp(ProviderContainer& container, RouterPageFactories pages, QWidget* parent)
+    : QWidget(parent), container_(container) {
+    platformPrefersDark();
+    // Settings first: a store that cannot be read stops the start here.
+    applyPreferences();
+    routerView_ = new AppRouterView(container_, std::move(pages), this);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(routerView_);
+    connect(&CurrentLocalizations::instance(), &CurrentLocalizations::changed, this, &TolvarenApp::refreshTitle);
+    refreshTitle();
+
+    // One look for a newer remote catalog per run, after start-up.
+    QTimer::singleShot(0, this, [this] {
+        try {
+            container_.readNotifier(remoteCatalogProvider)->refreshInBackground();
+        } catch (...) {
+            // No catalog service: nothing to refresh.
+        }
+    });
+}
+
+void TolvarenApp::applyPreferences() {
+    const AppPreferences preferences = container_.watch(this, preferencesProvider, [this] {
+        try {
+            applyPreferences();
+        } catch (...) {
+            // The previous look and language stay.
+        }
+    });
+    applyTheme(showsDarkTheme(preferences.themeMode), dark_.has_value());
+    CurrentLocalizations& localizations = CurrentLocalizations::instance();
+    localizations.setLocale(resolveLocale(preferences.localeCode, LocaleResolution::systemPreferredNames()));
+    if (QApplication::layoutDirection() != localizations.layoutDirection()) {
+        QApplication::setLayoutDirection(localizations.layoutDirection());
+    }
+}
+
+void TolvarenApp::applyTheme(bool dark, bool animate) {
+    if (dark_ == dark) {
+        return;
+    }
+    dark_ = dark;
+    auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
+    if (!app) {
+        return;
+    }
+    if (animate && isVisible() && width() > 0 && height() > 0) {
+        const QPixmap picture = grab();
+        (dark ? AppTheme::dark() : AppTheme::light()).applyTo(*app);
+        if (crossfade_) {
+            crossfade_->deleteLater();
+        }
+        crossfade_ = new ThemeCrossfade(picture, this);
+    } else {
+        (dark ? AppTheme::dark() : AppTheme::light()).applyTo(*app);
+    }
+}
+
+void TolvarenApp::refreshTitle() { setWindowTitle(currentTexts().appTitle()); }
 
 }  // namespace tolvaren

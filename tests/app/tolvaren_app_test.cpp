@@ -1,5 +1,25 @@
 #include "app/tolvaren_app.h"
 
+#include "app/app_pages.h"
+#include "app/app_startup.h"
+#include "app/theme_crossfade.h"
+#include "core/remote/preferences_catalog_cache.h"
+#include "core/router/adaptive_nav_shell.h"
+#include "core/router/app_router.h"
+#include "core/router/app_router_view.h"
+#include "core/router/game_route_page.h"
+#include "core/router/location_stack_view.h"
+#include "core/router/nav_rail.h"
+#include "core/router/nav_rail_item.h"
+#include "core/router/shell_test_fixture.h"
+#include "core/theme/app_theme.h"
+#include "l10n/current_localizations.h"
+#include "support/test_support.h"
+
+#include <QApplication>
+#include <QTcpServer>
+#include <QTcpSocket>
+
 #include <gtest/gtest.h>
 
 namespace tolvaren {
@@ -26,6 +46,116 @@ TEST(TolvarenAppParseLocale, MapsStoredCodesToLocales) {
     EXPECT_EQ(TolvarenApp::parseLocale(QString::fromUtf8(c.code)), c.expected) << c.code;
   }
   EXPECT_EQ(TolvarenApp::parseLocale(QString()), std::nullopt);
+}
+
+TEST(TolvarenAppResolveLocale, StoredChoiceFirstThenSystemThenArabic) {
+  EXPECT_EQ(TolvarenApp::resolveLocale(QString("de"), {"fr-FR"}), (AppLocale{"de", ""}));
+  EXPECT_EQ(TolvarenApp::resolveLocale(QString("zh_TW"), {"en"}), (AppLocale{"zh", "Hant"}));
+  EXPECT_EQ(TolvarenApp::resolveLocale(QString("sw"), {"fr-FR"}), (AppLocale{"fr", ""}));
+  EXPECT_EQ(TolvarenApp::resolveLocale(std::nullopt, {"sw", "xx-YY"}), (AppLocale{"ar", ""}));
+  EXPECT_EQ(TolvarenApp::resolveLocale(std::nullopt, {}), (AppLocale{"ar", ""}));
+}
+
+TEST(AppStartupTest, ReadsTheRouteArgument) {
+  EXPECT_EQ(AppStartup::routeArgument({"tolvaren", "--route", "/g/sudoku?dailySeed=3"}), "/g/sudoku?dailySeed=3");
+  EXPECT_EQ(AppStartup::routeArgument({"tolvaren", "--route=/catalog"}), "/catalog");
+  EXPECT_EQ(AppStartup::routeArgument({"tolvaren"}), QString());
+}
+
+// The root window over a test container; leaves the light theme and English behind.
+class TolvarenAppTest : public ::testing::Test {
+ protected:
+  ~TolvarenAppTest() override {
+    app_.reset();
+    AppTheme::light().applyTo(*qApp);
+    CurrentLocalizations::instance().setLocale(AppLocale{"en", ""});
+    QApplication::setLayoutDirection(Qt::LeftToRight);
+  }
+
+  void start(std::vector<ProviderOverride> overrides = {}) {
+    env_ = std::make_unique<testing::ShellTestEnvironment>(std::move(overrides));
+    env_->preferences->setString("tolvaren.locale_code", "en");
+    app_ = std::make_unique<TolvarenApp>(*env_->container,
+                                         testing::ShellTestEnvironment::pages(appPageFactories().gameFrame));
+    app_->resize(1280, 800);
+    app_->show();
+  }
+
+  PreferencesNotifier& settings() { return *env_->container->readNotifier(preferencesProvider); }
+
+  std::unique_ptr<testing::ShellTestEnvironment> env_;
+  std::unique_ptr<TolvarenApp> app_;
+};
+
+TEST_F(TolvarenAppTest, ThemeAndLanguageChangesKeepTheOpenPage) {
+  start();
+  EXPECT_EQ(app_->windowTitle(), QStringLiteral("Tolvaren"));
+  EXPECT_FALSE(AppTheme::current().isDark);
+  AppRouterView* view = app_->routerView();
+  QWidget* home = view->shell()->branch(0)->topPage();
+  view->router().push(QStringLiteral("/g/sudoku"));
+  auto* page = qobject_cast<GameRoutePage*>(view->currentPage());
+  ASSERT_NE(page, nullptr);
+  QWidget* frame = page->frame();
+  ASSERT_NE(frame, nullptr);
+
+  settings().setThemeMode(ThemeMode::dark);
+  EXPECT_TRUE(AppTheme::current().isDark);
+  ASSERT_NE(app_->crossfade(), nullptr);
+  EXPECT_EQ(app_->crossfade()->geometry(), app_->rect());
+  ASSERT_TRUE(testing::waitUntil([&] { return app_->crossfade() == nullptr; }));
+  EXPECT_EQ(view->currentPage(), page);
+  EXPECT_EQ(page->frame(), frame);
+
+  settings().setLocaleCode(QStringLiteral("ar"));
+  EXPECT_EQ(CurrentLocalizations::instance().locale(), (AppLocale{"ar", ""}));
+  EXPECT_EQ(QApplication::layoutDirection(), Qt::RightToLeft);
+  EXPECT_EQ(app_->windowTitle(), QStringLiteral("Tolvaren"));
+  EXPECT_EQ(view->currentPage(), page);
+  EXPECT_EQ(page->frame(), frame);
+  EXPECT_EQ(view->shell()->rail()->item(0)->label(), currentTexts().navHome());
+
+  settings().setLocaleCode(QStringLiteral("zh-TW"));
+  EXPECT_EQ(currentTexts().localeName(), QStringLiteral("zh_Hant"));
+  EXPECT_EQ(QApplication::layoutDirection(), Qt::LeftToRight);
+
+  settings().setThemeMode(ThemeMode::light);
+  EXPECT_FALSE(AppTheme::current().isDark);
+  ASSERT_TRUE(view->router().pop());
+  EXPECT_EQ(view->currentPage(), view->shell());
+  EXPECT_EQ(view->shell()->branch(0)->topPage(), home);
+}
+
+TEST_F(TolvarenAppTest, AsksTheRemoteCatalogOnceAfterStart) {
+  QTcpServer server;
+  ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
+  int requests = 0;
+  QObject::connect(&server, &QTcpServer::newConnection, [&] {
+    while (QTcpSocket* socket = server.nextPendingConnection()) {
+      ++requests;
+      // An answer without a catalog: the refresh ends with nothing new.
+      socket->write("HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+      socket->disconnectFromHost();
+      QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+    }
+  });
+  const QString address = QStringLiteral("http://127.0.0.1:%1").arg(server.serverPort());
+  start({remoteCatalogServiceProvider.overrideWith([address](Ref& ref) {
+    auto cache = std::make_shared<PreferencesCatalogCache>(ref.watch(sharedPreferencesProvider));
+    return std::make_shared<RemoteCatalogService>(cache, address, 2000);
+  })});
+  ASSERT_TRUE(testing::waitUntil([&] { return requests == 1; }));
+  auto catalog = env_->container->readNotifier(remoteCatalogProvider);
+  ASSERT_TRUE(testing::waitUntil([&] { return !catalog->busy(); }));
+
+  // Rebuilding for a theme or a language asks nothing more.
+  settings().setThemeMode(ThemeMode::dark);
+  settings().setLocaleCode(QStringLiteral("fr"));
+  for (int i = 0; i < 5; ++i) {
+    QCoreApplication::processEvents();
+  }
+  EXPECT_FALSE(catalog->busy());
+  EXPECT_EQ(requests, 1);
 }
 
 }  // namespace

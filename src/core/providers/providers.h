@@ -28,7 +28,7 @@
 #include "core/remote/preferences_catalog_cache.h"
 #include "core/remote/remote_catalog_service.h"
 #include "core/remote/remote_catalog_state_notifier.h"
-#include "core/router/app_router.h"
+#include "core/router/app_router_provider.h"
 #include "core/storage/app_database.h"
 #include "core/storage/game_storage.h"
 
@@ -146,8 +146,12 @@ inline const Provider<CloudSyncService> cloudSyncServiceProvider{
                                                       ref.watch(sharedPreferencesProvider));
     }};
 
+// The service holds no state: every container hands out the one instance.
 inline const Provider<DailyChallengeService> dailyChallengeServiceProvider{
-    "dailyChallengeServiceProvider", [](Ref&) { return std::make_shared<DailyChallengeService>(); }};
+    "dailyChallengeServiceProvider", [](Ref&) {
+        static const auto instance = std::make_shared<DailyChallengeService>();
+        return instance;
+    }};
 
 // ---- Remote catalog and registry ------------------------------------------
 
@@ -178,16 +182,7 @@ inline const Provider<GameRegistry> gameRegistryProvider{
         return std::make_shared<GameRegistry>(buildGameRegistry(snapshot, remoteGameModuleFactory()));
     }};
 
-// ---- Router ---------------------------------------------------------------
-
-// The platform's initial route, set by the entry point before the router is
-// first read ("--route <path>").
-inline QString& initialRouteLocation() {
-    static QString location;
-    return location;
-}
-
-inline const Provider<AppRouter> appRouterProvider{
-    "appRouterProvider", [](Ref&) { return std::make_shared<AppRouter>(initialRouteLocation()); }};
+// ---- Router ----------------------------------------------------------------
+// appRouterProvider and initialRouteLocation(): core/router/app_router_provider.h.
 
 }  // namespace tolvaren

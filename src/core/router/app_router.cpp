@@ -1,6 +1,6 @@
 #include "core/router/app_router.h"
 
-#include <QUrl>
+#include "core/router/app_route.h"
 
 namespace tolvaren {
 
@@ -16,9 +16,9 @@ AppRouter::AppRouter(const QString& initialLocation, QObject* parent) : QObject(
         branches_.push_back(QStringList{tab});
     }
     if (!initialLocation.isEmpty() && initialLocation != QStringLiteral("/")) {
-        const QString path = QUrl(initialLocation).path();
-        if (tabLocations().contains(path)) {
-            currentBranch_ = static_cast<int>(tabLocations().indexOf(path));
+        const AppRoute route = AppRoute::parse(initialLocation);
+        if (route.kind == AppRoute::Kind::tab) {
+            showOnBranch(route.branch, initialLocation, false);
         } else {
             pages_.append(initialLocation);
         }
@@ -32,28 +32,54 @@ QString AppRouter::location() const {
     return branches_.at(static_cast<size_t>(currentBranch_)).last();
 }
 
-void AppRouter::go(const QString& location) {
-    const QString path = QUrl(location).path();
-    const qsizetype tab = tabLocations().indexOf(path);
+bool AppRouter::canPop() const {
+    return !pages_.isEmpty() || branches_.at(static_cast<size_t>(currentBranch_)).size() > 1;
+}
+
+void AppRouter::showOnBranch(int branch, const QString& location, bool pushed) {
+    currentBranch_ = branch;
     pages_.clear();
-    if (tab >= 0) {
-        currentBranch_ = static_cast<int>(tab);
+    const AppRoute route = AppRoute::parse(location);
+    QStringList& stack = branches_[static_cast<size_t>(branch)];
+    if (route.branchRoot) {
+        return;
+    }
+    if (!pushed) {
+        stack = QStringList{stack.first()};
+    }
+    stack.append(location);
+}
+
+void AppRouter::go(const QString& location) {
+    const AppRoute route = AppRoute::parse(location);
+    if (route.kind == AppRoute::Kind::tab) {
+        showOnBranch(route.branch, location, false);
+    } else {
+        pages_ = QStringList{location};
+    }
+    emit locationChanged();
+}
+
+void AppRouter::push(const QString& location) {
+    const AppRoute route = AppRoute::parse(location);
+    if (route.kind == AppRoute::Kind::tab) {
+        showOnBranch(route.branch, location, true);
     } else {
         pages_.append(location);
     }
     emit locationChanged();
 }
 
-void AppRouter::push(const QString& location) {
-    pages_.append(location);
-    emit locationChanged();
-}
-
 bool AppRouter::pop() {
-    if (pages_.isEmpty()) {
-        return false;
+    if (!pages_.isEmpty()) {
+        pages_.removeLast();
+    } else {
+        QStringList& stack = branches_[static_cast<size_t>(currentBranch_)];
+        if (stack.size() <= 1) {
+            return false;
+        }
+        stack.removeLast();
     }
-    pages_.removeLast();
     emit locationChanged();
     return true;
 }
@@ -63,6 +89,7 @@ void AppRouter::goBranch(int index, bool initialLocation) {
         return;
     }
     currentBranch_ = index;
+    pages_.clear();
     if (initialLocation) {
         QStringList& stack = branches_[static_cast<size_t>(index)];
         stack = QStringList{stack.first()};

@@ -49,9 +49,13 @@ protected:
         image.fill(theme.spec().pageBackground);
         QPainter painter(&image);
         view.render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
-        Game2048Icon icon(44);
-        painter.translate(20, 20);
-        icon.render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
+        // The icon as a catalog card holds it, with room for its shadow.
+        QWidget card;
+        card.resize(84, 84);
+        auto* icon = new Game2048Icon(44, &card);
+        icon->move(20, 16);
+        card.show();
+        card.render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
         painter.end();
         ASSERT_TRUE(image.save(galleryPath(name)));
     }

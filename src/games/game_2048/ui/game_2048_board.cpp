@@ -1,5 +1,6 @@
 #include "games/game_2048/ui/game_2048_board.h"
 
+#include "core/theme/theme_spec.h"
 #include "shared/rendering/app_fonts.h"
 #include "shared/rendering/cartoon_box.h"
 #include "shared/rendering/color_shading.h"
@@ -83,10 +84,13 @@ void Game2048Board::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     painter.translate((width() - side) / 2.0, (height() - side) / 2.0);
 
+    // On the dark board surface the wells keep their hue but not their glare.
+    const bool dark = ThemeSpec::isDarkPalette(palette());
     CartoonBox::Style well;
     well.radius = radius;
-    well.fill = ColorShading::argb(kWell);
-    well.border = ColorShading::withAlpha(ColorShading::argb(kNavy), 0.16);
+    well.fill = ColorShading::withAlpha(ColorShading::argb(kWell), dark ? 0.14 : 1.0);
+    well.border = dark ? ColorShading::withAlpha(Qt::white, 0.12)
+                       : ColorShading::withAlpha(ColorShading::argb(kNavy), 0.16);
     well.borderWidth = 1.5;
 
     const CartoonBlock3D::Look tileLook{QColor(), radius, kTileDepth, kTileBorder};

@@ -9,7 +9,8 @@
 namespace tolvaren {
 
 // The N x N cells of a 2048 board inside its framed board: equal square
-// cells 8 px apart, an empty cell a pale yellow well, a tile a raised
+// cells 8 px apart, an empty cell a pale yellow well (faint on a dark
+// surface), a tile a raised
 // cartoon block in the colour of its value with the value in heavy type.
 // Draws only; takes no input (presses pass to the view below).
 class Game2048Board : public QWidget {

@@ -1,86 +1,22 @@
 #pragma once
 
-// The session a puzzle view test plays in: a real database in a temporary
-// folder, a sound service without players whose effects are logged through
-// their haptic pulse, and session timers the test advances by hand.
-// Header-only, so that every game's test folder can include it.
+// The session a puzzle view test plays in: the session services of the
+// session tests (a real database in a temporary folder, a sound service
+// without players whose effects are logged, timers advanced by hand), with a
+// sound clock the test moves on and helpers for saved games. Header-only, so
+// that every game's test folder can include it.
 
-#include "core/audio/game_audio.h"
-#include "core/audio/haptics.h"
-#include "core/session/game_session_controller.h"
-#include "core/session/manual_timer_source_fixture.h"
-#include "core/storage/app_database.h"
-#include "core/storage/game_storage.h"
-#include "core/storage/sql_connection.h"
-#include "support/test_support.h"
-
-#include <gtest/gtest.h>
-
-#include <QCoreApplication>
-#include <QTemporaryDir>
+#include "core/session/session_services_fixture.h"
 
 #include <chrono>
-#include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
 namespace tolvaren::testing {
 
-// Effects played, told apart by their haptic pulse.
-class PuzzleSoundLog final : public Haptics {
-public:
-    void selectionClick() override { effects.push_back("tap"); }
-    void lightImpact() override { effects.push_back("merge"); }
-    void mediumImpact() override { effects.push_back("success"); }
-    void heavyImpact() override { effects.push_back("error"); }
-    std::vector<std::string> effects;
-};
-
-class PuzzleSessionFixture : public ::testing::Test {
+class PuzzleSessionFixture : public SessionServicesFixture {
 protected:
-    struct Daily {
-        QString date;
-        qint64 seed;
-    };
-
-    struct MatchRow {
-        std::string difficulty;
-        std::int64_t score;
-        std::string result;
-    };
-
-    PuzzleSessionFixture() {
-        database = std::make_unique<AppDatabase>(directory.path());
-        storage = std::make_unique<GameStorage>(*database);
-        audio = std::make_unique<GameAudio>(GameAudio::PlayerFactory{}, sounds, [this] { return soundClock; });
-    }
-
-    ~PuzzleSessionFixture() override {
-        QCoreApplication::processEvents();
-        audio.reset();
-        database->close();
-    }
-
-    // A session whose start-up loading has completed.
-    std::unique_ptr<GameSessionController> startSession(const QString& gameId,
-                                                        std::optional<Daily> daily = std::nullopt) {
-        GameSessionController::Options options;
-        options.gameId = gameId;
-        options.storage = storage.get();
-        options.audio = audio.get();
-        if (daily) {
-            options.dailyDate = daily->date;
-            options.dailySeed = daily->seed;
-        }
-        options.timers = timers;
-        auto session = std::make_unique<GameSessionController>(std::move(options));
-        bool loaded = false;
-        QObject::connect(session.get(), &GameSessionController::changed, session.get(), [&loaded] { loaded = true; });
-        EXPECT_TRUE(waitUntil([&] { return loaded; }));
-        QObject::disconnect(session.get(), &GameSessionController::changed, session.get(), nullptr);
-        return session;
-    }
+    PuzzleSessionFixture() : SessionServicesFixture(GameAudio::PlayerFactory{}, [this] { return soundClock; }) {}
 
     // Lets the pending auto-save fire and waits until the database has it.
     void runAutoSave(const std::string& gameId) {
@@ -121,31 +57,11 @@ protected:
             .wait();
     }
 
-    std::vector<MatchRow> matches(const std::string& gameId) {
-        return database
-            ->run<std::vector<MatchRow>>([gameId](SqlConnection& connection) {
-                std::vector<MatchRow> rows;
-                for (const auto& row : connection.query(
-                         "SELECT difficulty, score, result FROM game_records WHERE game_id = ? ORDER BY id",
-                         {gameId})) {
-                    rows.push_back({row.text("difficulty"), row.integer("score"), row.text("result")});
-                }
-                return rows;
-            })
-            .wait();
-    }
-
     // Moves the sound service's clock on, so that the next effect is not
     // skipped as too close to the last one.
     void laterForSounds() { soundClock += std::chrono::seconds(1); }
 
-    QTemporaryDir directory;
-    std::unique_ptr<AppDatabase> database;
-    std::unique_ptr<GameStorage> storage;
-    std::shared_ptr<PuzzleSoundLog> sounds = std::make_shared<PuzzleSoundLog>();
     std::chrono::system_clock::time_point soundClock{std::chrono::hours(1)};
-    std::unique_ptr<GameAudio> audio;
-    std::shared_ptr<ManualTimerSource> timers = std::make_shared<ManualTimerSource>();
 };
 
 }  // namespace tolvaren::testing

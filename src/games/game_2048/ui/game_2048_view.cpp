@@ -8,7 +8,6 @@
 #include "games/common/swipe_recognizer.h"
 #include "games/game_2048/ui/game_2048_board.h"
 #include "l10n/current_localizations.h"
-#include "shared/rendering/color_shading.h"
 #include "shared/rendering/icon_font.h"
 #include "shared/widgets/cartoon_board3d.h"
 
@@ -19,8 +18,6 @@
 
 namespace tolvaren {
 namespace {
-
-constexpr quint32 kBoardFrame = 0xFFF59E0B;
 
 Game2048Move toMove(GameDirection direction) {
     switch (direction) {
@@ -42,11 +39,7 @@ Game2048View::Game2048View(GameSessionController* controller, QWidget* parent)
     : QWidget(parent), controller_(controller) {
     setFocusPolicy(Qt::StrongFocus);
 
-    board_ = new CartoonBoard3D(this);
-    board_->setFrameColor(ColorShading::argb(kBoardFrame));
-    board_->setAttribute(Qt::WA_TransparentForMouseEvents, true);
-    cells_ = new Game2048Board();
-    board_->setChild(cells_);
+    board_ = new Game2048Board(this);
 
     undoButton_ = new QPushButton(this);
     undoButton_->setFocusPolicy(Qt::NoFocus);
@@ -137,7 +130,7 @@ void Game2048View::handleUndo() {
 }
 
 void Game2048View::showEngine() {
-    cells_->setBoard(engine_->board(), engine_->config().gridSize);
+    board_->setBoard(engine_->board(), engine_->config().gridSize);
     undoButton_->setEnabled(engine_->canUndo());
 }
 

@@ -12,7 +12,6 @@ class QPushButton;
 
 namespace tolvaren {
 
-class CartoonBoard3D;
 class FreshEngineOnRestart;
 class Game2048Board;
 class GameSessionController;
@@ -37,7 +36,7 @@ public:
 
     const Game2048Engine& engine() const { return *engine_; }
     QPushButton* undoButton() const { return undoButton_; }
-    CartoonBoard3D* board() const { return board_; }
+    Game2048Board* board() const { return board_; }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -58,8 +57,7 @@ private:
     std::optional<Game2048Engine> engine_;
     FreshEngineOnRestart* restart_ = nullptr;
     SwipeRecognizer* swipe_ = nullptr;
-    CartoonBoard3D* board_ = nullptr;
-    Game2048Board* cells_ = nullptr;
+    Game2048Board* board_ = nullptr;
     QPushButton* undoButton_ = nullptr;
     bool focusTaken_ = false;
 };

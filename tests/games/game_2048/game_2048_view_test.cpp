@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QTest>
 
@@ -356,6 +357,50 @@ TEST_F(Game2048ViewTest, TheModuleDescribesTheGameAndBuildsItsPieces) {
     EXPECT_NE(qobject_cast<Game2048View*>(module.buildGame(&parent, session.get())), nullptr);
     QWidget* icon = module.buildIcon(44, &parent);
     EXPECT_EQ(icon->size(), QSize(44, 44));
+}
+
+TEST_F(Game2048ViewTest, TheBoardIsASquareOfAtMost420AboveTheButton) {
+    auto session = start();
+    const struct {
+        QSize view;
+        int side;
+    } cases[] = {{{1280, 800}, 420}, {{390, 844}, 390}, {{600, 300}, 300 - 12 - 5}};
+    for (const auto& c : cases) {
+        auto view = show(*session, c.view);
+        const QRect board = view->board()->geometry();
+        const QRect button = view->undoButton()->geometry();
+        const int side = c.side - (c.view.height() == 300 ? button.height() : 0);
+        EXPECT_EQ(board.width(), side);
+        EXPECT_EQ(board.height(), side + 5);  // the frame's shadow strip
+        EXPECT_EQ(board.center().x(), button.center().x());
+        EXPECT_EQ(button.top(), board.bottom() + 1 + Game2048View::kButtonGap);
+        EXPECT_NEAR(board.top(), c.view.height() - button.bottom() - 1, 1);  // centred column
+    }
+}
+
+TEST(Game2048BoardTest, ARepaintShowsTheCurrentTilesAndSize) {
+    Game2048Board board;
+    board.resize(300, 305);
+    const auto render = [&board] {
+        QImage image(board.size(), QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        board.render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
+        return image;
+    };
+    board.setBoard(boardWith({2}), 4);
+    const QImage two = render();
+    board.setBoard(boardWith({8}), 4);
+    const QImage eight = render();
+    EXPECT_NE(two, eight);
+    board.setBoard(boardWith({2}), 4);
+    EXPECT_EQ(render(), two);
+    board.setBoard(boardWith({2}, 5), 5);
+    EXPECT_LT(board.cellRect(0, 1).width(), 70);
+    EXPECT_NE(render(), two);
+    board.resize(200, 205);
+    board.setBoard(boardWith({2}), 4);
+    EXPECT_EQ(board.cellRect(3, 3).right() + 1, 200 - 20);  // the cells stay centred
 }
 
 TEST(Game2048BoardTest, TileColoursTellTheValuesApart) {

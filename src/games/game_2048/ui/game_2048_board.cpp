@@ -84,7 +84,7 @@ QColor Game2048Board::tileForeground(std::int64_t value) {
     return value > 4 ? QColor(Qt::white) : ColorShading::argb(kDarkText);
 }
 
-Game2048Board::Geometry Game2048Board::geometry() const {
+Game2048Board::Grid Game2048Board::grid() const {
     const int side = std::max(0, std::min(width(), height() - static_cast<int>(CartoonBoard3D::kShadow)));
     const double grid = std::max(0.0, side - 2 * kGridInset);
     const int n = gridSize_;
@@ -95,7 +95,7 @@ Game2048Board::Geometry Game2048Board::geometry() const {
 }
 
 QRect Game2048Board::cellRect(int row, int column) const {
-    const Geometry g = geometry();
+    const Grid g = grid();
     const int step = g.cell + static_cast<int>(kCellGap);
     return QRect(g.origin.x() + column * step, g.origin.y() + row * step, g.cell, g.cell);
 }
@@ -135,7 +135,7 @@ const QPixmap& Game2048Board::background(qreal pixelRatio) {
     // On the dark board surface the wells keep their hue but not their glare.
     const bool dark = ThemeSpec::isDarkPalette(palette());
     CartoonBox::Style well;
-    well.radius = cornerRadius(geometry().cell);
+    well.radius = cornerRadius(grid().cell);
     well.fill = ColorShading::withAlpha(ColorShading::argb(kWell), dark ? 0.14 : 1.0);
     well.border = dark ? ColorShading::withAlpha(Qt::white, 0.12)
                        : ColorShading::withAlpha(ColorShading::argb(kNavy), 0.16);
@@ -192,7 +192,7 @@ void Game2048Board::paintEvent(QPaintEvent*) {
     if (cells_.size() != n * n) {
         return;
     }
-    const int cell = geometry().cell;
+    const int cell = grid().cell;
     if (cell <= 0) {
         return;
     }

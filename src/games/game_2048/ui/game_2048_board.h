@@ -54,12 +54,12 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    struct Geometry {
+    struct Grid {
         int cell = 0;
         QPoint origin;
     };
 
-    Geometry geometry() const;
+    Grid grid() const;
     void dropCaches();
     const QPixmap& background(qreal pixelRatio);
     const QPixmap& tile(std::int64_t value, int cell, qreal pixelRatio);

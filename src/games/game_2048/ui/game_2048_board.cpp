@@ -36,13 +36,12 @@ double cornerRadius(int cell) {
 
 }  // namespace
 
-Game2048Board::Game2048Board(QWidget* parent) : QWidget(parent), frame_(std::make_unique<CartoonBoard3D>()) {
+Game2048Board::Game2048Board(QWidget* parent) : QWidget(parent), frame_(new CartoonBoard3D(this)) {
+    frame_->hide();
     setAttribute(Qt::WA_TransparentForMouseEvents, true);
     frame_->setFrameColor(ColorShading::argb(kFrame));
     frame_->setPadding(QMarginsF(kPadding, kPadding, kPadding, kPadding));
 }
-
-Game2048Board::~Game2048Board() = default;
 
 void Game2048Board::setBoard(const std::vector<std::int64_t>& cells, int gridSize) {
     gridSize = std::max(1, gridSize);
@@ -128,7 +127,6 @@ const QPixmap& Game2048Board::background(qreal pixelRatio) {
     QPainter painter(&background_);
 
     const int side = std::max(0, std::min(width(), height() - static_cast<int>(CartoonBoard3D::kShadow)));
-    frame_->setPalette(palette());
     frame_->resize(side, side + static_cast<int>(CartoonBoard3D::kShadow));
     frame_->render(&painter, QPoint((width() - side) / 2, 0), QRegion(), QWidget::RenderFlags());
 

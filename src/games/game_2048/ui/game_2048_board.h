@@ -6,7 +6,6 @@
 #include <QWidget>
 
 #include <cstdint>
-#include <memory>
 #include <vector>
 
 namespace tolvaren {
@@ -32,7 +31,6 @@ public:
     static constexpr double kPadding = 10.0;
 
     explicit Game2048Board(QWidget* parent = nullptr);
-    ~Game2048Board() override;
 
     // The cells in row-major order; a length other than gridSize² shows empty wells.
     void setBoard(const std::vector<std::int64_t>& cells, int gridSize);
@@ -66,7 +64,7 @@ private:
 
     std::vector<std::int64_t> cells_;
     int gridSize_ = 4;
-    std::unique_ptr<CartoonBoard3D> frame_;  // never shown; paints the frame into the cache
+    CartoonBoard3D* frame_;  // a hidden child; paints the frame into the cache
     QPixmap background_;
     QHash<std::int64_t, QPixmap> tiles_;
     int tileCell_ = 0;

@@ -1,5 +1,7 @@
 #include "core/registry/game_registry_composition.h"
 
+#include "games/game_2048/game_2048_module.h"
+
 #include <QHash>
 #include <QSet>
 
@@ -59,6 +61,7 @@ GameModuleSources shippedGameModules() {
     GameModuleSources sources;
     // Built-in games join here, one entry per module; registration order
     // comes from builtInGameOrder(), not from this list.
+    sources.builtIns.push_back(std::make_shared<Game2048Module>());
     // Family variants join as the phase lists B to F, in that order.
     return sources;
 }

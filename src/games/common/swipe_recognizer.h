@@ -1,0 +1,66 @@
+#pragma once
+
+#include "core/input/game_direction.h"
+#include "core/input/velocity_tracker.h"
+
+#include <QObject>
+#include <QPointF>
+
+#include <functional>
+#include <optional>
+
+class QMouseEvent;
+class QWidget;
+
+namespace tolvaren {
+
+// Turns drags over a widget into directions, for the grid games that take
+// swipes. A drag is recognised on one axis: the first axis on which the
+// pointer moves farther than the slop from where it was pressed (both at
+// once: the larger). At release the velocity of that axis alone, with 0 for
+// the other, goes through GameInputAdapter::directionFromSwipeVelocity, so a
+// diagonal swipe is judged on its recognised axis and a slow one gives
+// nothing. A press without such a movement is no swipe.
+//
+// As an event filter of its widget it takes the left-button presses that
+// reach the widget (the widget's own, and those its children pass up) and
+// the moves and release that follow; other events pass on.
+class SwipeRecognizer : public QObject {
+    Q_OBJECT
+
+public:
+    // Slops (logical pixels): a touch needs a clear movement, a mouse
+    // decides at once.
+    static constexpr double kTouchSlop = 18.0;
+    static constexpr double kMouseSlop = 1.0;
+
+    enum class Axis { none, horizontal, vertical };
+
+    // Watches `widget` (also the parent); `onSwipe` gets each direction.
+    SwipeRecognizer(QWidget* widget, std::function<void(GameDirection)> onSwipe);
+
+    // The gesture without events (positions in logical pixels, times in ms
+    // of one monotonic clock).
+    void press(QPointF position, qint64 timestampMs, double slop = kMouseSlop);
+    void move(QPointF position, qint64 timestampMs);
+    std::optional<GameDirection> release(QPointF position, qint64 timestampMs);
+
+    Axis axis() const { return axis_; }
+    bool isTracking() const { return tracking_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    static double slopFor(const QMouseEvent& event);
+
+    QWidget* widget_;
+    std::function<void(GameDirection)> onSwipe_;
+    VelocityTracker tracker_;
+    QPointF start_;
+    double slop_ = kMouseSlop;
+    Axis axis_ = Axis::none;
+    bool tracking_ = false;
+};
+
+}  // namespace tolvaren

@@ -1,6 +1,6 @@
 // One full repaint of the game frame (top bar, heads-up pills, quick guide,
-// stage and a trivial game view) at 1280 × 800, rendered into an image: once
-// while playing, once with the result card over the stage.
+// stage and a trivial game view) at 1280 × 800 into its window's backing
+// store: once while playing, once with the result card over the stage.
 #include "core/providers/provider_container.h"
 #include "core/providers/providers.h"
 #include "core/registry/game_module.h"
@@ -12,7 +12,6 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QThread>
@@ -68,7 +67,6 @@ struct Scene {
     QTemporaryDir dir;
     std::unique_ptr<ProviderContainer> container;
     std::unique_ptr<GameScaffold> frame;
-    QImage image{1280, 800, QImage::Format_ARGB32_Premultiplied};
 
     Scene() {
         app();
@@ -106,10 +104,7 @@ struct Scene {
         }
     }
 
-    void render() {
-        QPainter painter(&image);
-        frame->render(&painter);
-    }
+    void render() { frame->repaint(); }
 };
 
 void BM_GameFrameRepaintPlaying(benchmark::State& state) {
@@ -120,7 +115,6 @@ void BM_GameFrameRepaintPlaying(benchmark::State& state) {
     }
     for (auto _ : state) {
         scene.render();
-        benchmark::DoNotOptimize(scene.image.constBits());
     }
 }
 BENCHMARK(BM_GameFrameRepaintPlaying)->Unit(benchmark::kMillisecond);
@@ -140,7 +134,6 @@ void BM_GameFrameRepaintResultCard(benchmark::State& state) {
     scene.frame->overlayCard()->finishAnimations();
     for (auto _ : state) {
         scene.render();
-        benchmark::DoNotOptimize(scene.image.constBits());
     }
 }
 BENCHMARK(BM_GameFrameRepaintResultCard)->Unit(benchmark::kMillisecond);

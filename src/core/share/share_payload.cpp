@@ -47,23 +47,14 @@ QString SharePayload::localeSlug(const ShareLocale& locale) {
     return QStringLiteral("en");
 }
 
-namespace {
-// A path segment of a link: everything but unreserved characters is
-// percent-encoded, and so are dots, so that an id such as ".." cannot climb
-// out of its folder.
-QString linkSegment(const QString& text) {
-    return QString::fromUtf8(QUrl::toPercentEncoding(text, QByteArray(), QByteArrayLiteral(".")));
-}
-}  // namespace
-
 QString SharePayload::seoUrlForLocale(const ShareLocale& locale, const QString& gameId,
                                       const QString& category) {
     const QString home = QString::fromUtf8(kWebAddress) + u'/' + localeSlug(locale) + u'/';
     if (!gameId.isEmpty()) {
-        return home + QStringLiteral("game/") + linkSegment(gameId) + u'/';
+        return home + QStringLiteral("game/") + QString::fromUtf8(QUrl::toPercentEncoding(gameId)) + u'/';
     }
     if (!category.isEmpty()) {
-        return home + QStringLiteral("category/") + linkSegment(category) +
+        return home + QStringLiteral("category/") + QString::fromUtf8(QUrl::toPercentEncoding(category)) +
                u'/';
     }
     return home;

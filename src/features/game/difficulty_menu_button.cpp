@@ -114,7 +114,7 @@ void DifficultyMenuButton::rebuildMenu() {
 QSize DifficultyMenuButton::sizeHint() const {
     const QFontMetricsF metrics(labelFont());
     const double width = 2 * kMargin + 2 * kBorder + 2 * kPadH + kIcon + 4 + metrics.horizontalAdvance(label()) + 2 +
-                         kIcon;
+                         kIcon + 1;
     const double height = 2 * kBorder + 2 * kPadV + std::max(kIcon, 15.0) + kShadow;
     return QSize(static_cast<int>(std::ceil(width)), static_cast<int>(std::ceil(height)));
 }
@@ -156,7 +156,7 @@ void DifficultyMenuButton::paintEvent(QPaintEvent*) {
     painter.setFont(labelFont());
     painter.setPen(kNavy);
     const QRectF text(inner.left() + kIcon + 4, inner.top() - 2, inner.width() - 2 * kIcon - 6, inner.height() + 4);
-    painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter, label());
+    painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip, label());
     IconFont::paint(painter, QRectF(inner.right() - kIcon, iconTop, kIcon, kIcon),
                     QStringLiteral("expand_more_rounded"), kNavy);
 }

@@ -35,6 +35,8 @@ void addButton(QHBoxLayout* row, QWidget* button) {
 
 GameTopBar::GameTopBar(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // The frame's width decides the layout; the bar never widens the window.
+    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     m_title = new QLabel(this);
     m_title->setTextFormat(Qt::PlainText);
     m_title->setStyleSheet(QStringLiteral("color: white; background: transparent;"));

@@ -54,7 +54,8 @@ QPushButton* makeButton(const QString& text, const char* variant, QWidget* paren
 OverlayCard::OverlayCard(const Content& content, QWidget* parent)
     : QWidget(parent),
       m_stars(content.stars),
-      m_card(new CartoonSurface(this)),
+      m_cardLayer(new QWidget(this)),
+      m_card(new CartoonSurface(m_cardLayer)),
       m_effect(new StageViewEffect(this)),
       m_entrance(new FrameAnimation(kEntranceMs, nullptr, this)) {
     m_card->setRadius(kRadius);
@@ -95,7 +96,9 @@ OverlayCard::OverlayCard(const Content& content, QWidget* parent)
     connect(m_secondary, &QPushButton::clicked, this, &OverlayCard::secondaryTapped);
     styleButtons();
 
-    m_card->setGraphicsEffect(m_effect);
+    // The effect sits on a layer at the overlay's origin: a widget effect
+    // draws its source at the widget's own origin.
+    m_cardLayer->setGraphicsEffect(m_effect);
     applyEntrance(0);
     connect(m_entrance, &FrameAnimation::ticked, this, &OverlayCard::applyEntrance);
 }
@@ -132,11 +135,13 @@ void OverlayCard::applyEntrance(double progress) {
     matrix.set(3, 2, kPerspective);
     matrix.rotateX((1 - v) * 0.35);
     matrix.scale(scale, scale);
-    m_effect->setTransform(matrix.toTransform(QRectF(m_card->rect()).center()));
+    m_effect->setTransform(progress >= 1.0 ? QTransform()
+                                           : matrix.toTransform(QRectF(m_card->geometry()).center()));
     m_effect->setViewOpacity(std::clamp(v, 0.0, 1.0));
 }
 
 void OverlayCard::placeCard() {
+    m_cardLayer->setGeometry(rect());
     const int width = std::min(kMaxCardWidth, std::max(0, this->width() - 2 * kMargin));
     m_card->setFixedWidth(width);
     const int height = std::min(m_card->heightForWidth(width) > 0 ? m_card->heightForWidth(width)

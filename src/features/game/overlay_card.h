@@ -71,6 +71,7 @@ private:
     int m_stars;
     bool m_started = false;
     double m_entranceProgress = 0;
+    QWidget* m_cardLayer;  // fills the overlay; carries the entrance effect
     CartoonSurface* m_card;
     QLabel* m_title;
     QLabel* m_subtitle = nullptr;

@@ -14,7 +14,7 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QPainter>
+#include <QScreen>
 
 #include <gtest/gtest.h>
 
@@ -30,14 +30,13 @@ QString galleryPath(const QString& name) {
     return dir.filePath(QStringLiteral("gallery/") + name);
 }
 
-void saveFrame(QWidget* widget, const QString& name) {
-    QImage image(widget->size() * 2, QImage::Format_ARGB32);
-    image.setDevicePixelRatio(2.0);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    widget->render(&painter, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
-    painter.end();
-    ASSERT_TRUE(image.save(galleryPath(name))) << name.toStdString();
+// The window as the screen shows it. (QWidget::render draws the children of
+// a widget with a graphics effect shifted by that widget's offset once more,
+// so the window is grabbed from its backing store instead.)
+void saveFrame(QWidget* window, const QString& name) {
+    window->repaint();
+    const QPixmap shot = window->screen()->grabWindow(window->winId());
+    ASSERT_TRUE(shot.save(galleryPath(name))) << name.toStdString();
 }
 
 class GameFrameGallery : public ::testing::Test {
@@ -85,12 +84,14 @@ TEST_F(GameFrameGallery, RendersTheFrame) {
         wide->overlayCard()->finishAnimations();
         QCoreApplication::processEvents();
         saveFrame(wide.get(), QStringLiteral("frame_result_card.png"));
+
     }
     {
         auto narrow = open(QStringLiteral("narrow_game"), QSize(390, 844));
         narrow->session()->updateScore(40);
         QCoreApplication::processEvents();
         saveFrame(narrow.get(), QStringLiteral("frame_narrow_390x844.png"));
+        EXPECT_EQ(narrow->width(), 390);
         narrow->showLevelSelector();
         QCoreApplication::processEvents();
         saveFrame(narrow.get(), QStringLiteral("frame_narrow_level_selector.png"));

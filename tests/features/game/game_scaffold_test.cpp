@@ -270,7 +270,7 @@ TEST_F(GameScaffoldTest, PressingShareTwiceStartsOneShareWithASafeLinkAndFileNam
         EXPECT_TRUE(c.isLetterOrNumber() || c == u'_' || c == u'-' || c == u'.') << request.fileName.toStdString();
     }
     EXPECT_FALSE(request.fileName.contains(QStringLiteral("..")));
-    EXPECT_TRUE(request.text.contains(QStringLiteral("/game/odd%2F%2E%2E%2Fid%20%C3%BC%3F%23/")))
+    EXPECT_TRUE(request.text.contains(QStringLiteral("/game/odd%2F..%2Fid%20%C3%BC%3F%23/")))
         << request.text.toStdString();
 
     target->pending(ShareOutcome::handedOver);

@@ -1,6 +1,7 @@
 #include "features/game/metric_pill.h"
 
 #include "core/theme/theme_spec.h"
+#include "features/game/frame_box_style.h"
 #include "shared/rendering/app_fonts.h"
 #include "shared/rendering/cartoon_box.h"
 #include "shared/rendering/easing.h"
@@ -84,13 +85,7 @@ void MetricPill::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     const QRectF box = QRectF(rect()).adjusted(0, 0, 0, -kShadow);
-    CartoonBox::paint(painter, box,
-                      {.radius = kRadius,
-                       .fill = dark ? QColor::fromRgba(0xFF1E293B) : QColor(Qt::white),
-                       .border = dark ? QColor::fromRgba(0xFF475569) : QColor::fromRgba(0xFF1E293B),
-                       .borderWidth = kBorder,
-                       .shadow = dark ? QColor::fromRgba(0xFF020617) : QColor::fromRgba(0xFF1E293B),
-                       .shadowDepth = kShadow});
+    CartoonBox::paint(painter, box, frameBoxStyle(dark, QColor(Qt::white), kRadius, kBorder, kShadow));
 
     const QRectF inner = box.adjusted(kBorder + kPadH, kBorder + kPadV, -kBorder - kPadH, -kBorder - kPadV);
     // Label row: icon, 4 px, label; centred, the label cut with an ellipsis.

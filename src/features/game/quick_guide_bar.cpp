@@ -1,6 +1,7 @@
 #include "features/game/quick_guide_bar.h"
 
 #include "core/theme/theme_spec.h"
+#include "features/game/frame_box_style.h"
 #include "features/game/game_press_surface.h"
 #include "shared/rendering/app_fonts.h"
 #include "shared/rendering/cartoon_box.h"
@@ -86,13 +87,7 @@ void QuickGuideBar::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF box = QRectF(rect()).adjusted(kOuterLeft, kOuterTop, -kOuterRight, -kOuterBottom - kShadow);
-    CartoonBox::paint(painter, box,
-                      {.radius = kRadius,
-                       .fill = dark ? QColor::fromRgba(0xFF1E293B) : QColor::fromRgba(0xFFFEF9C3),
-                       .border = dark ? QColor::fromRgba(0xFF475569) : QColor::fromRgba(0xFF1E293B),
-                       .borderWidth = kBorder,
-                       .shadow = dark ? QColor::fromRgba(0xFF020617) : QColor::fromRgba(0xFF1E293B),
-                       .shadowDepth = kShadow});
+    CartoonBox::paint(painter, box, frameBoxStyle(dark, QColor::fromRgba(0xFFFEF9C3), kRadius, kBorder, kShadow));
 }
 
 }  // namespace tolvaren

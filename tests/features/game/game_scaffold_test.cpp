@@ -315,6 +315,7 @@ TEST_F(GameScaffoldTest, TopBarFollowsWidthDailySessionsAndTheSpeaker) {
         EXPECT_FALSE(daily->topBar()->shareButton()->isHidden());
     }
     frame.reset();
+    EXPECT_FALSE(audio->inGame()) << "closing the frame leaves the game";
     EXPECT_EQ(*module->closedCount, 2);
 }
 

@@ -119,6 +119,16 @@ void BM_GameFrameRepaintPlaying(benchmark::State& state) {
 }
 BENCHMARK(BM_GameFrameRepaintPlaying)->Unit(benchmark::kMillisecond);
 
+void BM_GameFrameRepaintPauseCard(benchmark::State& state) {
+    Scene scene;
+    scene.frame->session()->pause();
+    scene.frame->overlayCard()->finishAnimations();
+    for (auto _ : state) {
+        scene.render();
+    }
+}
+BENCHMARK(BM_GameFrameRepaintPauseCard)->Unit(benchmark::kMillisecond);
+
 void BM_GameFrameRepaintResultCard(benchmark::State& state) {
     Scene scene;
     scene.frame->session()->updateScore(120);
@@ -132,6 +142,11 @@ void BM_GameFrameRepaintResultCard(benchmark::State& state) {
         return;
     }
     scene.frame->overlayCard()->finishAnimations();
+    // The victory fireworks of the stage are over by now.
+    if (!scene.frame->stage()->effects().particles().empty()) {
+        scene.settle();
+    }
+    state.counters["particles"] = static_cast<double>(scene.frame->stage()->effects().particles().size());
     for (auto _ : state) {
         scene.render();
     }

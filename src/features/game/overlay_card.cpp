@@ -101,6 +101,13 @@ OverlayCard::OverlayCard(const Content& content, QWidget* parent)
     m_cardLayer->setGraphicsEffect(m_effect);
     applyEntrance(0);
     connect(m_entrance, &FrameAnimation::ticked, this, &OverlayCard::applyEntrance);
+    // At rest the card is painted directly: the effect would cost every repaint.
+    connect(m_entrance, &FrameAnimation::finished, this, [this] {
+        if (m_effect) {
+            m_cardLayer->setGraphicsEffect(nullptr);  // deletes it
+            m_effect = nullptr;
+        }
+    });
 }
 
 void OverlayCard::setTitle(const QString& title) {
@@ -129,6 +136,9 @@ void OverlayCard::finishAnimations() {
 
 void OverlayCard::applyEntrance(double progress) {
     m_entranceProgress = progress;
+    if (!m_effect) {
+        return;
+    }
     const double v = Easing::at(Easing::easeOutBack(), progress);
     const double scale = std::clamp(0.78 + 0.22 * v, 0.5, 1.15);
     Matrix4 matrix;

@@ -14,6 +14,7 @@
 #include "features/game/quick_guide_bar.h"
 #include "features/game/rules_dialog.h"
 #include "features/share/share_poster_sheet.h"
+#include "features/share/share_poster_widget.h"
 #include "support/test_support.h"
 
 #include <QMenu>
@@ -275,6 +276,40 @@ TEST_F(GameScaffoldTest, PressingShareTwiceStartsOneShareWithASafeLinkAndFileNam
 
     target->pending(ShareOutcome::handedOver);
     EXPECT_FALSE(sheet->isBusy());
+}
+
+TEST_F(GameScaffoldTest, TheTopBarSharesTheRunningGameAndTheResultCardTheResult) {
+    auto module = std::make_shared<FakeGameModule>(QStringLiteral("poster_game"));
+    auto frame = open(module);
+    frame->setShareTarget(std::make_shared<HoldingShareTarget>());
+    auto* view = qobject_cast<FakeGameView*>(frame->gameView());
+    view->scoreButton->click();
+    view->winButton->click();
+    ASSERT_TRUE(waitUntil([&] { return module->allFinished(); }));
+
+    tap(frame->topBar()->shareButton());
+    ASSERT_NE(frame->shareSheet(), nullptr);
+    const SharePayload live = frame->shareSheet()->poster()->payload();
+    EXPECT_EQ(live.contentType, ShareContentType::liveBattle);
+    EXPECT_EQ(live.title, QStringLiteral("Sudoku"));
+    EXPECT_EQ(live.gameId, QStringLiteral("poster_game"));
+    EXPECT_EQ(live.score, 10);
+    EXPECT_EQ(live.level, 1);
+    EXPECT_FALSE(live.stars.has_value());
+    EXPECT_FALSE(live.won.has_value());
+    EXPECT_TRUE(live.newBest);
+    EXPECT_TRUE(live.heroImagePng.has_value()) << "the stage is captured";
+    frame->shareSheet()->closeSheet();
+    flushDeletes();
+
+    ASSERT_NE(frame->overlayCard(), nullptr);
+    frame->overlayCard()->shareButton()->click();
+    ASSERT_NE(frame->shareSheet(), nullptr);
+    const SharePayload result = frame->shareSheet()->poster()->payload();
+    EXPECT_EQ(result.contentType, ShareContentType::result);
+    EXPECT_EQ(result.stars, frame->session()->lastEarnedStars());
+    EXPECT_EQ(result.won, std::optional<bool>(true));
+    frame->shareSheet()->closeSheet();
 }
 
 TEST_F(GameScaffoldTest, TopBarFollowsWidthDailySessionsAndTheSpeaker) {

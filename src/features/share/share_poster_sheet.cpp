@@ -35,6 +35,15 @@ constexpr int kMessageMilliseconds = 2500;
 constexpr int kIconSize = 16;
 
 const QColor kNavy = QColor::fromRgba(0xFF0F172A);
+constexpr qsizetype kMaxFileNameSubject = 64;
+
+void copyLinkText(const std::function<void(const QString&)>& copyText, const QString& url) {
+    if (copyText) {
+        copyText(url);
+    } else if (QClipboard* clipboard = QGuiApplication::clipboard()) {
+        clipboard->setText(url);
+    }
+}
 const QColor kDarkCard = QColor::fromRgba(0xFF1E293B);
 
 QIcon paintedIcon(const QColor& color, const std::function<void(QPainter&)>& draw) {
@@ -271,8 +280,20 @@ QList<QPushButton*> SharePosterSheet::presetChips() const {
 }
 
 QString SharePosterSheet::shareFileName() const {
-    const QString subject = payload_.gameId && !payload_.gameId->isEmpty() ? *payload_.gameId
-                                                                            : shareContentTypeName(payload_.contentType);
+    // A game id may come from the remote catalog: only letters, digits, "_"
+    // and "-" reach the file name.
+    QString subject;
+    if (payload_.gameId) {
+        for (const QChar c : *payload_.gameId) {
+            const bool safe = (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') ||
+                              c == u'_' || c == u'-';
+            subject.append(safe ? c : QChar(u'_'));
+        }
+        subject.truncate(kMaxFileNameSubject);
+    }
+    if (subject.isEmpty()) {
+        subject = shareContentTypeName(payload_.contentType);
+    }
     return QStringLiteral("tolvaren_") + subject + u'_' + SharePlatformPresets::name(selectedPreset_) +
            QStringLiteral(".png");
 }
@@ -314,15 +335,20 @@ void SharePosterSheet::shareImage() {
     const QString url = payload_.url;
     const QString linkCopied = copy_.linkCopied;
     QPointer<SharePosterSheet> self(this);
-    // Runs once, whether the target answers now, later, or throws.
-    auto finish = [self, url, linkCopied](ShareOutcome outcome) {
-        if (outcome == ShareOutcome::failed) {
-            if (QClipboard* clipboard = QGuiApplication::clipboard()) {
-                clipboard->setText(url);
+    const std::function<void(const QString&)> copyText = copyText_;
+    // Runs once, whether the target answers now, later, or throws. Nothing
+    // leaves it: it runs inside signal handlers, where an exception would end
+    // the application.
+    auto finish = [self, url, linkCopied, copyText](ShareOutcome outcome) {
+        try {
+            if (outcome == ShareOutcome::failed) {
+                copyLinkText(copyText, url);
+                if (self) {
+                    self->showMessage(linkCopied);
+                }
             }
-            if (self) {
-                self->showMessage(linkCopied);
-            }
+        } catch (...) {
+            // Not even the link could be copied: the sheet just becomes idle again.
         }
         if (self) {
             self->setBusy(false);
@@ -353,8 +379,10 @@ void SharePosterSheet::shareImage() {
 }
 
 void SharePosterSheet::copyLink() {
-    if (QClipboard* clipboard = QGuiApplication::clipboard()) {
-        clipboard->setText(payload_.url);
+    try {
+        copyLinkText(copyText_, payload_.url);
+    } catch (...) {
+        return;  // runs from a button signal: nothing may leave it
     }
     showMessage(copy_.linkCopied);
 }

@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 class QButtonGroup;
@@ -54,6 +55,9 @@ public:
     // The short message line; empty when none is shown.
     QString messageText() const;
 
+    // Puts the link on the clipboard; none (the default): the application's clipboard.
+    void setCopyText(std::function<void(const QString&)> copyText) { copyText_ = std::move(copyText); }
+
     void shareImage();
     void copyLink();
     void closeSheet();
@@ -79,6 +83,7 @@ private:
     ShareSheetOptions options_;
     ShareCopy copy_;
     SharePlatformPreset selectedPreset_;
+    std::function<void(const QString&)> copyText_;
     bool busy_ = false;
     bool closing_ = false;
 

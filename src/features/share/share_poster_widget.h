@@ -18,6 +18,7 @@ public:
 
     void setPreset(SharePlatformPreset preset);
     SharePlatformPreset preset() const { return preset_; }
+    const SharePayload& payload() const { return payload_; }
     const SharePosterPainter& posterPainter() const { return *painter_; }
 
     bool hasHeightForWidth() const override { return true; }

@@ -157,6 +157,24 @@ TEST_F(SharePosterSheetTest, FailedOrThrowingShareCopiesTheLink) {
     }
 }
 
+TEST_F(SharePosterSheetTest, AFailingClipboardAfterAFailedShareLeavesTheSheetIdleAndSilent) {
+    for (const auto mode : {FakeShareTarget::Mode::fail, FakeShareTarget::Mode::throwError}) {
+        int copies = 0;
+        auto* sheet = open(sudoku(), std::make_shared<FakeShareTarget>(mode));
+        sheet->setCopyText([&copies](const QString&) {
+            ++copies;
+            throw std::runtime_error("clipboard unavailable");
+        });
+        EXPECT_NO_THROW(sheet->shareButton()->click());
+        EXPECT_EQ(copies, 1);
+        EXPECT_FALSE(sheet->isBusy());
+        EXPECT_TRUE(sheet->messageText().isEmpty());
+        EXPECT_NO_THROW(sheet->copyButton()->click());
+        EXPECT_TRUE(sheet->messageText().isEmpty());
+        sheet->closeSheet();
+    }
+}
+
 TEST_F(SharePosterSheetTest, CopyLinkShowsTheMessage) {
     auto* sheet = open(sudoku(), std::make_shared<FakeShareTarget>(), {"zh", ""});
     EXPECT_TRUE(sheet->messageText().isEmpty());

@@ -4,6 +4,8 @@
 // created by the container on first use and kept for the container's life;
 // see docs/container.md.
 
+#include "core/cloud/cloud_sync_service.h"
+#include "core/cloud/http_cloud_sync_service.h"
 #include "core/providers/notifier_provider.h"
 #include "core/providers/provider.h"
 #include "core/providers/ref.h"
@@ -118,7 +120,14 @@ inline const Provider<GameAudio> gameAudioProvider{
     }};
 
 // ---- Player services ------------------------------------------------------
-// cloudSyncServiceProvider (plain; watches gameStorageProvider).
+
+// Cloud sync against the application's web address, over the storage; the
+// sync code lives in the preferences.
+inline const Provider<CloudSyncService> cloudSyncServiceProvider{
+    "cloudSyncServiceProvider", [](Ref& ref) -> std::shared_ptr<CloudSyncService> {
+        return std::make_shared<HttpCloudSyncService>(ref.watch(gameStorageProvider),
+                                                      ref.watch(sharedPreferencesProvider));
+    }};
 
 inline const Provider<DailyChallengeService> dailyChallengeServiceProvider{
     "dailyChallengeServiceProvider", [](Ref&) { return std::make_shared<DailyChallengeService>(); }};

@@ -1,0 +1,253 @@
+#include "features/achievements/achievements_screen.h"
+
+#include "core/achievements/achievement_definitions.h"
+#include "core/providers/provider_container.h"
+#include "core/providers/providers.h"
+#include "core/share/share_copy.h"
+#include "core/theme/theme_spec.h"
+#include "features/achievements/achievement_card.h"
+#include "features/achievements/leaderboard_card.h"
+#include "features/share/share_poster_sheet.h"
+#include "l10n/current_localizations.h"
+#include "shared/rendering/app_fonts.h"
+#include "shared/rendering/color_shading.h"
+#include "shared/rendering/icon_font.h"
+#include "shared/widgets/cartoon_app_bar.h"
+#include "shared/widgets/cartoon_polka_background.h"
+#include "shared/widgets/cartoon_surface.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace tolvaren {
+namespace {
+
+constexpr int kMaxColumnWidth = 760;
+constexpr int kCardGap = 12;
+
+ShareLocale currentShareLocale() {
+    return ShareLocale::fromName(CurrentLocalizations::instance().locale().toString());
+}
+
+}  // namespace
+
+AchievementsScreen::AchievementsScreen(ProviderContainer& container, QWidget* parent)
+    : QWidget(parent), m_container(container) {
+    buildUi();
+    connect(&CurrentLocalizations::instance(), &CurrentLocalizations::changed, this, [this] {
+        retranslate();
+        refresh();
+    });
+    retranslate();
+    refresh();
+}
+
+QScrollArea* AchievementsScreen::makePage(QWidget* content) {
+    auto* scroll = new QScrollArea();
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setAttribute(Qt::WA_TranslucentBackground);
+    scroll->viewport()->setAutoFillBackground(false);
+    scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
+    auto* holder = new QWidget();
+    holder->setAttribute(Qt::WA_TranslucentBackground);
+    auto* row = new QHBoxLayout(holder);
+    row->setContentsMargins(16, 16, 16, 28);
+    row->addStretch(1);
+    content->setMaximumWidth(kMaxColumnWidth);
+    content->setAttribute(Qt::WA_TranslucentBackground);
+    row->addWidget(content, 100);
+    row->addStretch(1);
+    scroll->setWidget(holder);
+    return scroll;
+}
+
+void AchievementsScreen::buildUi() {
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    m_appBar = new CartoonAppBar(QString(), this);
+    m_shareButton = new QToolButton();
+    m_shareButton->setAutoRaise(true);
+    m_shareButton->setIcon(IconFont::icon(QStringLiteral("share"), Qt::white, 24));
+    m_shareButton->setIconSize(QSize(24, 24));
+    m_shareButton->setCursor(Qt::PointingHandCursor);
+    m_shareButton->setStyleSheet(QStringLiteral("QToolButton { border: none; background: transparent; padding: 8px; }"));
+    connect(m_shareButton, &QToolButton::clicked, this, &AchievementsScreen::share);
+    m_appBar->addAction(m_shareButton);
+
+    m_tabs = new QTabBar();
+    m_tabs->setExpanding(true);
+    m_tabs->setDrawBase(false);
+    m_tabs->setDocumentMode(true);
+    m_tabs->setFont(AppFonts::font(15, 800));
+    m_tabs->setIconSize(QSize(20, 20));
+    m_tabs->setAttribute(Qt::WA_TranslucentBackground);
+    m_tabs->setStyleSheet(QStringLiteral(
+        "QTabBar { background: transparent; }"
+        "QTabBar::tab { background: transparent; color: rgba(255,255,255,0.82); border: none;"
+        " border-bottom: 4px solid transparent; padding: 10px 18px 8px 18px; }"
+        "QTabBar::tab:selected { color: #FACC15; border-bottom: 4px solid #FACC15; }"));
+    m_tabs->addTab(QString());
+    m_tabs->addTab(QString());
+    m_appBar->setBottom(m_tabs);
+    column->addWidget(m_appBar);
+
+    auto* background = new CartoonPolkaBackground(this);
+    column->addWidget(background, 1);
+    m_pages = new QStackedWidget();
+    m_pages->setAttribute(Qt::WA_TranslucentBackground);
+    background->setChild(m_pages);
+
+    auto* awards = new QWidget();
+    m_awardsList = new QVBoxLayout(awards);
+    m_awardsList->setContentsMargins(0, 0, 0, 0);
+    m_awardsList->setSpacing(kCardGap);
+    for (std::size_t i = 0; i < achievementDefinitions.size(); ++i) {
+        auto* card = new AchievementCard({}, awards);
+        m_awardsList->addWidget(card);
+        m_awardCards.push_back(card);
+    }
+    m_awardsList->addStretch(1);
+    m_pages->addWidget(makePage(awards));
+
+    auto* leaderboard = new QWidget();
+    m_leaderboardList = new QVBoxLayout(leaderboard);
+    m_leaderboardList->setContentsMargins(0, 0, 0, 0);
+    m_leaderboardList->setSpacing(kCardGap);
+    m_emptyCard = new CartoonSurface(leaderboard);
+    m_emptyCard->setPadding(QMarginsF(24, 28, 24, 28));
+    auto* emptyContent = new QWidget();
+    emptyContent->setAttribute(Qt::WA_TranslucentBackground);
+    auto* emptyColumn = new QVBoxLayout(emptyContent);
+    emptyColumn->setContentsMargins(0, 0, 0, 0);
+    emptyColumn->setSpacing(14);
+    m_emptyIcon = new QLabel();
+    m_emptyIcon->setAlignment(Qt::AlignCenter);
+    m_emptyText = new QLabel();
+    m_emptyText->setTextFormat(Qt::PlainText);
+    m_emptyText->setWordWrap(true);
+    m_emptyText->setAlignment(Qt::AlignCenter);
+    m_emptyText->setFont(AppFonts::font(15, 700));
+    emptyColumn->addWidget(m_emptyIcon);
+    emptyColumn->addWidget(m_emptyText);
+    m_emptyCard->setChild(emptyContent);
+    m_emptyCard->setMaximumWidth(460);
+    m_leaderboardList->addSpacing(24);
+    m_leaderboardList->addWidget(m_emptyCard, 0, Qt::AlignHCenter);
+    m_leaderboardList->addStretch(1);
+    m_pages->addWidget(makePage(leaderboard));
+
+    connect(m_tabs, &QTabBar::currentChanged, m_pages, &QStackedWidget::setCurrentIndex);
+}
+
+int AchievementsScreen::currentTab() const {
+    return m_tabs->currentIndex();
+}
+
+void AchievementsScreen::setCurrentTab(int tab) {
+    m_tabs->setCurrentIndex(tab);
+}
+
+QWidget* AchievementsScreen::emptyLeaderboardCard() const {
+    return m_emptyCard->isHidden() ? nullptr : m_emptyCard;
+}
+
+void AchievementsScreen::retranslate() {
+    const AppLocalizations& texts = currentTexts();
+    m_appBar->setTitle(QStringLiteral("\U0001F3C6 ") + texts.achievementsTitle());
+    m_shareButton->setToolTip(ShareCopy::of(currentShareLocale()).sheetTitle);
+    m_tabs->setTabText(awardsTab, texts.achievementsTab());
+    m_tabs->setTabText(leaderboardTab, texts.leaderboardTab());
+    m_emptyText->setText(texts.leaderboardEmpty());
+}
+
+void AchievementsScreen::refresh() {
+    // A stream that has not delivered yet (or failed) counts as empty.
+    m_achievements.clear();
+    m_stats.clear();
+    try {
+        const auto value = m_container.watch(this, achievementsProvider, [this] { refresh(); });
+        if (const auto* rows = value.dataOrNull()) {
+            m_achievements = *rows;
+        }
+    } catch (...) {
+    }
+    try {
+        const auto value = m_container.watch(this, allStatsProvider, [this] { refresh(); });
+        if (const auto* rows = value.dataOrNull()) {
+            m_stats = *rows;
+        }
+    } catch (...) {
+    }
+    try {
+        m_registry = m_container.watch(this, gameRegistryProvider, [this] { refresh(); });
+    } catch (...) {
+        m_registry.reset();
+    }
+
+    const bool dark = ThemeSpec::isDarkPalette(palette());
+    const QColor ink = dark ? QColor(Qt::white) : ColorShading::argb(0xFF0F172A);
+    const QColor iconInk = dark ? ColorShading::argb(0xFF94A3B8) : ColorShading::argb(0xFF6366F1);
+    m_tabs->setTabIcon(awardsTab, IconFont::icon(QStringLiteral("emoji_events"), Qt::white, 20));
+    m_tabs->setTabIcon(leaderboardTab, IconFont::icon(QStringLiteral("leaderboard"), Qt::white, 20));
+    m_emptyIcon->setPixmap(IconFont::pixmap(QStringLiteral("leaderboard"), 72, iconInk, devicePixelRatioF()));
+    m_emptyText->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(ink.name()));
+
+    const std::vector<AchievementsModel::AwardRow> awards =
+        AchievementsModel::awardRows(m_achievements, currentTexts());
+    for (std::size_t i = 0; i < awards.size() && i < m_awardCards.size(); ++i) {
+        if (!(m_awardCards[i]->row() == awards[i])) {
+            m_awardCards[i]->setRow(awards[i]);
+        }
+    }
+    updateLeaderboard();
+}
+
+void AchievementsScreen::updateLeaderboard() {
+    std::vector<AchievementsModel::LeaderboardRow> rows = AchievementsModel::leaderboardRows(
+        AchievementsModel::sortedLeaderboard(m_stats), m_registry.get(), currentTexts());
+    m_emptyCard->setVisible(rows.empty());
+    if (m_leaderboardBuilt && rows == m_leaderboardRows) {
+        return;
+    }
+    m_leaderboardBuilt = true;
+    for (LeaderboardCard* card : m_leaderboardCards) {
+        m_leaderboardList->removeWidget(card);
+        delete card;
+    }
+    m_leaderboardCards.clear();
+    m_leaderboardRows = std::move(rows);
+    QWidget* page = m_emptyCard->parentWidget();
+    // Cards go before the empty card's spacing, the empty card and the stretch.
+    int at = 0;
+    for (const AchievementsModel::LeaderboardRow& row : m_leaderboardRows) {
+        auto* card = new LeaderboardCard(row, page);
+        m_leaderboardList->insertWidget(at++, card);
+        m_leaderboardCards.push_back(card);
+    }
+}
+
+SharePayload AchievementsScreen::sharePayload() const {
+    return AchievementsModel::sharePayload(currentShareLocale(), m_achievements, m_stats, m_registry.get(),
+                                           currentTexts());
+}
+
+void AchievementsScreen::share() {
+    try {
+        ShareSheetOptions options;
+        options.locale = currentShareLocale();
+        options.darkTheme = ThemeSpec::isDarkPalette(palette());
+        showSharePosterSheet(this, sharePayload(), options);
+    } catch (...) {
+    }
+}
+
+}  // namespace tolvaren

@@ -20,7 +20,7 @@
 #include <QLabel>
 #include <QScrollArea>
 #include <QStackedWidget>
-#include <QTabBar>
+#include <QButtonGroup>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -65,6 +65,7 @@ QScrollArea* AchievementsScreen::makePage(QWidget* content) {
     row->addWidget(content, 100);
     row->addStretch(1);
     scroll->setWidget(holder);
+    holder->setAutoFillBackground(false);  // the scroll area turned it on
     return scroll;
 }
 
@@ -83,20 +84,29 @@ void AchievementsScreen::buildUi() {
     connect(m_shareButton, &QToolButton::clicked, this, &AchievementsScreen::share);
     m_appBar->addAction(m_shareButton);
 
-    m_tabs = new QTabBar();
-    m_tabs->setExpanding(true);
-    m_tabs->setDrawBase(false);
-    m_tabs->setDocumentMode(true);
-    m_tabs->setFont(AppFonts::font(15, 800));
-    m_tabs->setIconSize(QSize(20, 20));
+    m_tabs = new QWidget();
     m_tabs->setAttribute(Qt::WA_TranslucentBackground);
-    m_tabs->setStyleSheet(QStringLiteral(
-        "QTabBar { background: transparent; }"
-        "QTabBar::tab { background: transparent; color: rgba(255,255,255,0.82); border: none;"
-        " border-bottom: 4px solid transparent; padding: 10px 18px 8px 18px; }"
-        "QTabBar::tab:selected { color: #FACC15; border-bottom: 4px solid #FACC15; }"));
-    m_tabs->addTab(QString());
-    m_tabs->addTab(QString());
+    auto* tabRow = new QHBoxLayout(m_tabs);
+    tabRow->setContentsMargins(0, 0, 0, 0);
+    tabRow->setSpacing(0);
+    m_tabGroup = new QButtonGroup(this);
+    m_tabGroup->setExclusive(true);
+    for (int tab : {awardsTab, leaderboardTab}) {
+        auto* button = new QToolButton();
+        button->setCheckable(true);
+        button->setCursor(Qt::PointingHandCursor);
+        button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        button->setFont(AppFonts::font(15, 800));
+        button->setIconSize(QSize(20, 20));
+        button->setStyleSheet(QStringLiteral(
+            "QToolButton { background: transparent; color: rgba(255,255,255,0.85); border: none;"
+            " border-bottom: 4px solid transparent; padding: 9px 12px 7px 12px; }"
+            "QToolButton:checked { color: #FACC15; border-bottom: 4px solid #FACC15; }"));
+        m_tabGroup->addButton(button, tab);
+        tabRow->addWidget(button, 1);
+    }
+    m_tabGroup->button(awardsTab)->setChecked(true);
     m_appBar->setBottom(m_tabs);
     column->addWidget(m_appBar);
 
@@ -104,6 +114,7 @@ void AchievementsScreen::buildUi() {
     column->addWidget(background, 1);
     m_pages = new QStackedWidget();
     m_pages->setAttribute(Qt::WA_TranslucentBackground);
+    m_pages->setStyleSheet(QStringLiteral("QStackedWidget { background: transparent; }"));
     background->setChild(m_pages);
 
     auto* awards = new QWidget();
@@ -145,15 +156,25 @@ void AchievementsScreen::buildUi() {
     m_leaderboardList->addStretch(1);
     m_pages->addWidget(makePage(leaderboard));
 
-    connect(m_tabs, &QTabBar::currentChanged, m_pages, &QStackedWidget::setCurrentIndex);
+    connect(m_tabGroup, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
+        if (checked) {
+            m_pages->setCurrentIndex(id);
+        }
+    });
 }
 
 int AchievementsScreen::currentTab() const {
-    return m_tabs->currentIndex();
+    return m_tabGroup->checkedId();
 }
 
 void AchievementsScreen::setCurrentTab(int tab) {
-    m_tabs->setCurrentIndex(tab);
+    if (QAbstractButton* button = m_tabGroup->button(tab)) {
+        button->setChecked(true);
+    }
+}
+
+QAbstractButton* AchievementsScreen::tabButton(int tab) const {
+    return m_tabGroup->button(tab);
 }
 
 QWidget* AchievementsScreen::emptyLeaderboardCard() const {
@@ -164,8 +185,8 @@ void AchievementsScreen::retranslate() {
     const AppLocalizations& texts = currentTexts();
     m_appBar->setTitle(QStringLiteral("\U0001F3C6 ") + texts.achievementsTitle());
     m_shareButton->setToolTip(ShareCopy::of(currentShareLocale()).sheetTitle);
-    m_tabs->setTabText(awardsTab, texts.achievementsTab());
-    m_tabs->setTabText(leaderboardTab, texts.leaderboardTab());
+    m_tabGroup->button(awardsTab)->setText(texts.achievementsTab());
+    m_tabGroup->button(leaderboardTab)->setText(texts.leaderboardTab());
     m_emptyText->setText(texts.leaderboardEmpty());
 }
 
@@ -196,8 +217,8 @@ void AchievementsScreen::refresh() {
     const bool dark = ThemeSpec::isDarkPalette(palette());
     const QColor ink = dark ? QColor(Qt::white) : ColorShading::argb(0xFF0F172A);
     const QColor iconInk = dark ? ColorShading::argb(0xFF94A3B8) : ColorShading::argb(0xFF6366F1);
-    m_tabs->setTabIcon(awardsTab, IconFont::icon(QStringLiteral("emoji_events"), Qt::white, 20));
-    m_tabs->setTabIcon(leaderboardTab, IconFont::icon(QStringLiteral("leaderboard"), Qt::white, 20));
+    m_tabGroup->button(awardsTab)->setIcon(IconFont::icon(QStringLiteral("emoji_events"), Qt::white, 20));
+    m_tabGroup->button(leaderboardTab)->setIcon(IconFont::icon(QStringLiteral("leaderboard"), Qt::white, 20));
     m_emptyIcon->setPixmap(IconFont::pixmap(QStringLiteral("leaderboard"), 72, iconInk, devicePixelRatioF()));
     m_emptyText->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(ink.name()));
 

@@ -12,7 +12,8 @@
 class QLabel;
 class QScrollArea;
 class QStackedWidget;
-class QTabBar;
+class QAbstractButton;
+class QButtonGroup;
 class QToolButton;
 class QVBoxLayout;
 
@@ -45,7 +46,8 @@ public:
 
     CartoonAppBar* appBar() const { return m_appBar; }
     QToolButton* shareButton() const { return m_shareButton; }
-    QTabBar* tabBar() const { return m_tabs; }
+    // The button of a tab (awardsTab or leaderboardTab).
+    QAbstractButton* tabButton(int tab) const;
     const std::vector<AchievementCard*>& awardCards() const { return m_awardCards; }
     const std::vector<LeaderboardCard*>& leaderboardCards() const { return m_leaderboardCards; }
     // The card shown instead of the leaderboard when nothing was played; null otherwise.
@@ -67,7 +69,8 @@ private:
 
     CartoonAppBar* m_appBar = nullptr;
     QToolButton* m_shareButton = nullptr;
-    QTabBar* m_tabs = nullptr;
+    QWidget* m_tabs = nullptr;
+    QButtonGroup* m_tabGroup = nullptr;
     QStackedWidget* m_pages = nullptr;
     QVBoxLayout* m_awardsList = nullptr;
     QVBoxLayout* m_leaderboardList = nullptr;

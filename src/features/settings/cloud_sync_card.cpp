@@ -86,6 +86,9 @@ void CloudSyncCard::buildUi() {
     m_title->setTextFormat(Qt::PlainText);
     m_title->setWordWrap(true);
     m_title->setFont(AppFonts::font(16, 900));
+    m_title->setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
+    m_title->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    m_title->setMinimumWidth(80);
     titleRow->addWidget(m_title, 1);
     m_syncButton = new QPushButton();
     m_syncButton->setCursor(Qt::PointingHandCursor);

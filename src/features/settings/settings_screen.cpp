@@ -250,6 +250,7 @@ void SettingsScreen::buildUi() {
     list->addStretch(1);
 
     scroll->setWidget(holder);
+    holder->setAutoFillBackground(false);  // the scroll area turned it on
 }
 
 QAbstractButton* SettingsScreen::themeButton(ThemeMode mode) const {
@@ -302,8 +303,31 @@ void SettingsScreen::restyle() {
         divider->setStyleSheet(QStringLiteral("background: %1; border: none;")
                                    .arg(ColorShading::argb(dark ? 0xFF334155 : 0xFFE2E8F0).name()));
     }
-    for (const ThemeSegment& segment : kThemeSegments) {
-        themeButton(segment.mode)->setIcon(IconFont::icon(QString::fromLatin1(segment.icon), ink, 18));
+    // One joined control: outer corners rounded, the selected segment filled.
+    const QString face = dark ? QStringLiteral("#1E293B") : QStringLiteral("#FFFFFF");
+    const QString border = dark ? QStringLiteral("#475569") : QStringLiteral("#0F172A");
+    const QString selected = dark ? QStringLiteral("#2563EB") : QStringLiteral("#FACC15");
+    const QString selectedInk = dark ? QStringLiteral("#FFFFFF") : QStringLiteral("#0F172A");
+    const int last = static_cast<int>(std::size(kThemeSegments)) - 1;
+    for (int i = 0; i <= last; ++i) {
+        const ThemeSegment& segment = kThemeSegments[i];
+        QAbstractButton* button = themeButton(segment.mode);
+        const bool rtl = layoutDirection() == Qt::RightToLeft;
+        const bool leftEnd = rtl ? i == last : i == 0;
+        const bool rightEnd = rtl ? i == 0 : i == last;
+        button->setIcon(IconFont::icon(QString::fromLatin1(segment.icon), ink, 18));
+        button->setStyleSheet(
+            QStringLiteral("QPushButton { background-color: %1; color: %2; border: 2px solid %3; font-size: 14px;"
+                           " font-weight: 800; padding: 8px 10px; border-top-left-radius: %4px;"
+                           " border-bottom-left-radius: %4px; border-top-right-radius: %5px;"
+                           " border-bottom-right-radius: %5px; %6 }"
+                           "QPushButton:checked { background-color: %7; color: %8; }")
+                .arg(face, ink.name(), border)
+                .arg(leftEnd ? 14 : 0)
+                .arg(rightEnd ? 14 : 0)
+                .arg(i > 0 ? (rtl ? QStringLiteral("border-right: none;") : QStringLiteral("border-left: none;"))
+                           : QString())
+                .arg(selected, selectedInk));
     }
     m_restyling = false;
 }

@@ -7,7 +7,7 @@
 
 #include "shared/widgets/cartoon_app_bar.h"
 
-#include <QTabBar>
+#include <QAbstractButton>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -71,8 +71,8 @@ TEST_F(AchievementsScreenTest, FreshInstallShowsEveryAwardLockedAndTheEmptyLeade
     }
     EXPECT_EQ(screen.appBar()->title(), QStringLiteral("\U0001F3C6 Achievements"));
     EXPECT_EQ(screen.currentTab(), AchievementsScreen::awardsTab);
-    EXPECT_EQ(screen.tabBar()->tabText(0), QStringLiteral("Awards"));
-    EXPECT_EQ(screen.tabBar()->tabText(1), QStringLiteral("Scores"));
+    EXPECT_EQ(screen.tabButton(AchievementsScreen::awardsTab)->text(), QStringLiteral("Awards"));
+    EXPECT_EQ(screen.tabButton(AchievementsScreen::leaderboardTab)->text(), QStringLiteral("Scores"));
     EXPECT_EQ(screen.shareButton()->toolTip(), QStringLiteral("Share Game Poster"));
     EXPECT_EQ(screen.awardCards().front()->row().title, QStringLiteral("First Steps"));
     EXPECT_EQ(screen.awardCards().front()->row().description, QStringLiteral("Finish your first game."));

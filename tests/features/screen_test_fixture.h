@@ -7,6 +7,7 @@
 #include "core/providers/provider_container.h"
 #include "core/providers/providers.h"
 #include "core/providers/stream_controller.h"
+#include "core/registry/fake_game_module_fixture.h"
 #include "core/registry/game_registry.h"
 #include "core/storage/memory_key_value_store.h"
 #include "l10n/current_localizations.h"
@@ -61,29 +62,22 @@ public:
     std::vector<std::pair<QPointer<QObject>, SyncCallback>> pending;
 };
 
-// A module of metadata alone; its title is an interface text key.
-class ScreenFakeModule : public GameModule {
-public:
-    explicit ScreenFakeModule(GameMetadata metadata) : metadata_(std::move(metadata)) {}
-    const GameMetadata& metadata() const override { return metadata_; }
-    QStringList ruleKeys() const override { return {}; }
-    QWidget* buildGame(QWidget* parent, GameSessionController*) const override { return new QWidget(parent); }
-    QWidget* buildIcon(int size, QWidget* parent) const override {
-        auto* icon = new QWidget(parent);
-        icon->setFixedSize(size, size);
-        return icon;
-    }
-
-private:
-    GameMetadata metadata_;
-};
-
 inline GameModulePtr screenModule(const QString& id, const QString& titleKey) {
     GameMetadata metadata;
     metadata.id = id;
     metadata.titleKey = titleKey;
     metadata.descriptionKey = titleKey;
-    return std::make_shared<ScreenFakeModule>(std::move(metadata));
+    return std::make_shared<FakeGameModule>(std::move(metadata));
+}
+
+// A statistics row.
+inline GameStat statRow(const char* id, std::int64_t plays, std::int64_t wins, std::int64_t best) {
+    GameStat s;
+    s.gameId = id;
+    s.playCount = plays;
+    s.winCount = wins;
+    s.bestScore = best;
+    return s;
 }
 
 // sudoku, game_2048 and chess under their interface title keys.

@@ -41,12 +41,7 @@ void saveShot(QWidget& widget, const QString& name) {
 }
 
 GameStat stat(const char* id, std::int64_t plays, std::int64_t wins, std::int64_t best) {
-    GameStat s;
-    s.gameId = id;
-    s.playCount = plays;
-    s.winCount = wins;
-    s.bestScore = best;
-    return s;
+    return tolvaren::testing::statRow(id, plays, wins, best);
 }
 
 void feed(ScreenContainer& fakes) {

@@ -5,6 +5,7 @@
 #include "shared/rendering/color_shading.h"
 
 #include <QFontMetricsF>
+#include <QEvent>
 #include <QPainter>
 
 #include <algorithm>
@@ -26,6 +27,7 @@ AchievementCard::AchievementCard(AchievementsModel::AwardRow row, QWidget* paren
 
 void AchievementCard::setRow(AchievementsModel::AwardRow row) {
     m_row = std::move(row);
+    m_cache.invalidate();
     update();
 }
 
@@ -35,6 +37,15 @@ QSize AchievementCard::sizeHint() const {
 
 void AchievementCard::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    m_cache.paint(painter, *this, [this](QPainter& target) { paintCard(target); });
+}
+
+void AchievementCard::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    m_cache.invalidate();
+}
+
+void AchievementCard::paintCard(QPainter& painter) {
     ScreenCardPainter card(painter, *this);
     const bool unlocked = m_row.unlocked;
     const QColor fill = unlocked && !card.dark() ? ColorShading::argb(0xFFFEF9C3) : QColor();

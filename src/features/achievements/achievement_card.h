@@ -1,6 +1,7 @@
 #pragma once
 
 #include "features/achievements/achievements_model.h"
+#include "features/achievements/card_pixmap_cache.h"
 
 #include <QWidget>
 
@@ -26,8 +27,13 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    // The card is drawn once into a pixmap and repainted from it.
+    void paintCard(QPainter& painter);
+    CardPixmapCache m_cache;
+
     AchievementsModel::AwardRow m_row;
 };
 

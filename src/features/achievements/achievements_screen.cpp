@@ -7,6 +7,7 @@
 #include "core/theme/theme_spec.h"
 #include "features/achievements/achievement_card.h"
 #include "features/achievements/leaderboard_card.h"
+#include "shared/widgets/tab_page_parts.h"
 #include "features/share/share_poster_sheet.h"
 #include "l10n/current_localizations.h"
 #include "shared/rendering/app_fonts.h"
@@ -30,9 +31,7 @@ namespace {
 constexpr int kMaxColumnWidth = 760;
 constexpr int kCardGap = 12;
 
-ShareLocale currentShareLocale() {
-    return ShareLocale::fromName(CurrentLocalizations::instance().locale().toString());
-}
+const QMargins kPageMargins(16, 16, 16, 28);
 
 }  // namespace
 
@@ -47,40 +46,13 @@ AchievementsScreen::AchievementsScreen(ProviderContainer& container, QWidget* pa
     refresh();
 }
 
-QScrollArea* AchievementsScreen::makePage(QWidget* content) {
-    auto* scroll = new QScrollArea();
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setAttribute(Qt::WA_TranslucentBackground);
-    scroll->viewport()->setAutoFillBackground(false);
-    scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
-    auto* holder = new QWidget();
-    holder->setAttribute(Qt::WA_TranslucentBackground);
-    auto* row = new QHBoxLayout(holder);
-    row->setContentsMargins(16, 16, 16, 28);
-    row->addStretch(1);
-    content->setMaximumWidth(kMaxColumnWidth);
-    content->setAttribute(Qt::WA_TranslucentBackground);
-    row->addWidget(content, 100);
-    row->addStretch(1);
-    scroll->setWidget(holder);
-    holder->setAutoFillBackground(false);  // the scroll area turned it on
-    return scroll;
-}
-
 void AchievementsScreen::buildUi() {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
 
     m_appBar = new CartoonAppBar(QString(), this);
-    m_shareButton = new QToolButton();
-    m_shareButton->setAutoRaise(true);
-    m_shareButton->setIcon(IconFont::icon(QStringLiteral("share"), Qt::white, 24));
-    m_shareButton->setIconSize(QSize(24, 24));
-    m_shareButton->setCursor(Qt::PointingHandCursor);
-    m_shareButton->setStyleSheet(QStringLiteral("QToolButton { border: none; background: transparent; padding: 8px; }"));
+    m_shareButton = TabPageParts::shareButton();
     connect(m_shareButton, &QToolButton::clicked, this, &AchievementsScreen::share);
     m_appBar->addAction(m_shareButton);
 
@@ -127,7 +99,7 @@ void AchievementsScreen::buildUi() {
         m_awardCards.push_back(card);
     }
     m_awardsList->addStretch(1);
-    m_pages->addWidget(makePage(awards));
+    m_pages->addWidget(TabPageParts::centredScrollPage(awards, kMaxColumnWidth, kPageMargins));
 
     auto* leaderboard = new QWidget();
     m_leaderboardList = new QVBoxLayout(leaderboard);
@@ -154,7 +126,7 @@ void AchievementsScreen::buildUi() {
     m_leaderboardList->addSpacing(24);
     m_leaderboardList->addWidget(m_emptyCard, 0, Qt::AlignHCenter);
     m_leaderboardList->addStretch(1);
-    m_pages->addWidget(makePage(leaderboard));
+    m_pages->addWidget(TabPageParts::centredScrollPage(leaderboard, kMaxColumnWidth, kPageMargins));
 
     connect(m_tabGroup, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
         if (checked) {
@@ -184,7 +156,7 @@ QWidget* AchievementsScreen::emptyLeaderboardCard() const {
 void AchievementsScreen::retranslate() {
     const AppLocalizations& texts = currentTexts();
     m_appBar->setTitle(QStringLiteral("\U0001F3C6 ") + texts.achievementsTitle());
-    m_shareButton->setToolTip(ShareCopy::of(currentShareLocale()).sheetTitle);
+    m_shareButton->setToolTip(ShareCopy::of(TabPageParts::currentShareLocale()).sheetTitle);
     m_tabGroup->button(awardsTab)->setText(texts.achievementsTab());
     m_tabGroup->button(leaderboardTab)->setText(texts.leaderboardTab());
     m_emptyText->setText(texts.leaderboardEmpty());
@@ -257,14 +229,14 @@ void AchievementsScreen::updateLeaderboard() {
 }
 
 SharePayload AchievementsScreen::sharePayload() const {
-    return AchievementsModel::sharePayload(currentShareLocale(), m_achievements, m_stats, m_registry.get(),
+    return AchievementsModel::sharePayload(TabPageParts::currentShareLocale(), m_achievements, m_stats, m_registry.get(),
                                            currentTexts());
 }
 
 void AchievementsScreen::share() {
     try {
         ShareSheetOptions options;
-        options.locale = currentShareLocale();
+        options.locale = TabPageParts::currentShareLocale();
         options.darkTheme = ThemeSpec::isDarkPalette(palette());
         showSharePosterSheet(this, sharePayload(), options);
     } catch (...) {

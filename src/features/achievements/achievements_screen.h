@@ -10,7 +10,6 @@
 #include <vector>
 
 class QLabel;
-class QScrollArea;
 class QStackedWidget;
 class QAbstractButton;
 class QButtonGroup;
@@ -58,7 +57,6 @@ private:
     void refresh();
     void retranslate();
     void updateLeaderboard();
-    static QScrollArea* makePage(QWidget* content);
 
     ProviderContainer& m_container;
     std::vector<Achievement> m_achievements;

@@ -5,6 +5,7 @@
 #include "shared/rendering/color_shading.h"
 
 #include <QFontMetricsF>
+#include <QEvent>
 #include <QPainter>
 
 #include <algorithm>
@@ -29,6 +30,15 @@ QSize LeaderboardCard::sizeHint() const {
 
 void LeaderboardCard::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    m_cache.paint(painter, *this, [this](QPainter& target) { paintCard(target); });
+}
+
+void LeaderboardCard::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    m_cache.invalidate();
+}
+
+void LeaderboardCard::paintCard(QPainter& painter) {
     ScreenCardPainter card(painter, *this);
     const QRectF box = card.paintCard();
 

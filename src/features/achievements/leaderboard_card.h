@@ -1,6 +1,7 @@
 #pragma once
 
 #include "features/achievements/achievements_model.h"
+#include "features/achievements/card_pixmap_cache.h"
 
 #include <QWidget>
 
@@ -23,8 +24,13 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    // The card is drawn once into a pixmap and repainted from it.
+    void paintCard(QPainter& painter);
+    CardPixmapCache m_cache;
+
     AchievementsModel::LeaderboardRow m_row;
 };
 

@@ -5,6 +5,7 @@
 #include "core/share/share_copy.h"
 #include "core/share/share_payload_factory.h"
 #include "core/theme/theme_spec.h"
+#include "shared/widgets/tab_page_parts.h"
 #include "features/settings/cloud_sync_card.h"
 #include "features/settings/settings_switch.h"
 #include "features/share/share_poster_sheet.h"
@@ -43,10 +44,6 @@ constexpr ThemeSegment kThemeSegments[] = {
     {ThemeMode::light, "light_mode"},
     {ThemeMode::dark, "dark_mode"},
 };
-
-ShareLocale currentShareLocale() {
-    return ShareLocale::fromName(CurrentLocalizations::instance().locale().toString());
-}
 
 QLabel* plainLabel(const QFont& font) {
     auto* label = new QLabel();
@@ -112,37 +109,14 @@ void SettingsScreen::buildUi() {
     column->setSpacing(0);
 
     m_appBar = new CartoonAppBar(QString(), this);
-    m_shareButton = new QToolButton();
-    m_shareButton->setAutoRaise(true);
-    m_shareButton->setIcon(IconFont::icon(QStringLiteral("share"), Qt::white, 24));
-    m_shareButton->setIconSize(QSize(24, 24));
-    m_shareButton->setCursor(Qt::PointingHandCursor);
-    m_shareButton->setStyleSheet(QStringLiteral("QToolButton { border: none; background: transparent; padding: 8px; }"));
+    m_shareButton = TabPageParts::shareButton();
     connect(m_shareButton, &QToolButton::clicked, this, &SettingsScreen::share);
     m_appBar->addAction(m_shareButton);
     column->addWidget(m_appBar);
 
     auto* background = new CartoonPolkaBackground(this);
     column->addWidget(background, 1);
-    auto* scroll = new QScrollArea();
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setAttribute(Qt::WA_TranslucentBackground);
-    scroll->viewport()->setAutoFillBackground(false);
-    scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
-    background->setChild(scroll);
-
-    auto* holder = new QWidget();
-    holder->setAttribute(Qt::WA_TranslucentBackground);
-    auto* centre = new QHBoxLayout(holder);
-    centre->setContentsMargins(16, 18, 16, 28);
-    centre->addStretch(1);
     auto* content = new QWidget();
-    content->setAttribute(Qt::WA_TranslucentBackground);
-    content->setMaximumWidth(kMaxColumnWidth);
-    centre->addWidget(content, 100);
-    centre->addStretch(1);
     auto* list = new QVBoxLayout(content);
     list->setContentsMargins(0, 0, 0, 0);
     list->setSpacing(10);
@@ -249,8 +223,7 @@ void SettingsScreen::buildUi() {
     list->addWidget(m_about);
     list->addStretch(1);
 
-    scroll->setWidget(holder);
-    holder->setAutoFillBackground(false);  // the scroll area turned it on
+    background->setChild(TabPageParts::centredScrollPage(content, kMaxColumnWidth, QMargins(16, 18, 16, 28)));
 }
 
 QAbstractButton* SettingsScreen::themeButton(ThemeMode mode) const {
@@ -260,7 +233,7 @@ QAbstractButton* SettingsScreen::themeButton(ThemeMode mode) const {
 void SettingsScreen::retranslate() {
     const AppLocalizations& texts = currentTexts();
     m_appBar->setTitle(QStringLiteral("\u2699\uFE0F ") + texts.navSettings());
-    m_shareButton->setToolTip(ShareCopy::of(currentShareLocale()).sheetTitle);
+    m_shareButton->setToolTip(ShareCopy::of(TabPageParts::currentShareLocale()).sheetTitle);
     m_themeHeading->setText(texts.settingsTheme());
     themeButton(ThemeMode::system)->setText(texts.settingsThemeSystem());
     themeButton(ThemeMode::light)->setText(texts.settingsThemeLight());
@@ -398,13 +371,13 @@ SharePayload SettingsScreen::sharePayload() const {
         }
     } catch (...) {
     }
-    return SharePayloadFactory::page(currentShareLocale(), games);
+    return SharePayloadFactory::page(TabPageParts::currentShareLocale(), games);
 }
 
 void SettingsScreen::share() {
     try {
         ShareSheetOptions options;
-        options.locale = currentShareLocale();
+        options.locale = TabPageParts::currentShareLocale();
         options.darkTheme = ThemeSpec::isDarkPalette(palette());
         showSharePosterSheet(this, sharePayload(), options);
     } catch (...) {

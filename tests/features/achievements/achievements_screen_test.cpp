@@ -32,12 +32,7 @@ Achievement row(const char* id, std::int64_t progress, std::int64_t storedTarget
 }
 
 GameStat stat(const char* id, std::int64_t plays, std::int64_t wins, std::int64_t best) {
-    GameStat s;
-    s.gameId = id;
-    s.playCount = plays;
-    s.winCount = wins;
-    s.bestScore = best;
-    return s;
+    return tolvaren::testing::statRow(id, plays, wins, best);
 }
 
 QStringList badges(const std::vector<AchievementsModel::AwardRow>& rows) {

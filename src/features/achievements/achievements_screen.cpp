@@ -22,6 +22,7 @@
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QButtonGroup>
+#include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -64,17 +65,17 @@ void AchievementsScreen::buildUi() {
     m_tabGroup = new QButtonGroup(this);
     m_tabGroup->setExclusive(true);
     for (int tab : {awardsTab, leaderboardTab}) {
-        auto* button = new QToolButton();
+        auto* button = new QPushButton();
         button->setCheckable(true);
         button->setCursor(Qt::PointingHandCursor);
-        button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         button->setFont(AppFonts::font(15, 800));
         button->setIconSize(QSize(20, 20));
         button->setStyleSheet(QStringLiteral(
-            "QToolButton { background: transparent; color: rgba(255,255,255,0.85); border: none;"
-            " border-bottom: 4px solid transparent; padding: 9px 12px 7px 12px; }"
-            "QToolButton:checked { color: #FACC15; border-bottom: 4px solid #FACC15; }"));
+            "QPushButton { background: transparent; color: rgba(255,255,255,0.85); border: none;"
+            " border-radius: 0px; border-bottom: 4px solid transparent; padding: 9px 12px 7px 12px;"
+            " font-size: 15px; font-weight: 800; }"
+            "QPushButton:checked { color: #FACC15; border-bottom: 4px solid #FACC15; }"));
         m_tabGroup->addButton(button, tab);
         tabRow->addWidget(button, 1);
     }

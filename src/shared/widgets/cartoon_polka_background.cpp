@@ -3,6 +3,7 @@
 #include "core/theme/theme_spec.h"
 #include "shared/rendering/color_shading.h"
 
+#include <QPaintEngine>
 #include <QPainter>
 #include <QHash>
 #include <QPair>
@@ -68,7 +69,11 @@ double dottedExtent(double length) {
 void CartoonPolkaBackground::paintPattern(QPainter& painter, const QRectF& rect, bool isDark) {
     painter.save();
     painter.fillRect(rect, ColorShading::argb(isDark ? 0xFF0B1120 : 0xFFF0F6FF));
-    const qreal ratio = painter.device() != nullptr ? painter.device()->devicePixelRatioF() : 1.0;
+    // While a widget is rendered into an image the painter names the widget
+    // as its device; the engine knows the real target and its pixel ratio.
+    const QPaintDevice* target = painter.paintEngine() != nullptr ? painter.paintEngine()->paintDevice() : nullptr;
+    const qreal ratio = target != nullptr ? target->devicePixelRatioF()
+                                          : (painter.device() != nullptr ? painter.device()->devicePixelRatioF() : 1.0);
     const QRectF dotted(rect.topLeft(), QSizeF(dottedExtent(rect.width()), dottedExtent(rect.height())));
     if (!dotted.isEmpty()) {
         painter.setBrushOrigin(rect.topLeft());
@@ -79,7 +84,18 @@ void CartoonPolkaBackground::paintPattern(QPainter& painter, const QRectF& rect,
 
 void CartoonPolkaBackground::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    paintPattern(painter, rect(), ThemeSpec::isDarkPalette(palette()));
+    const bool dark = ThemeSpec::isDarkPalette(palette());
+    const QPaintDevice* target = painter.paintEngine() != nullptr ? painter.paintEngine()->paintDevice() : nullptr;
+    const qreal ratio = target != nullptr ? target->devicePixelRatioF() : devicePixelRatioF();
+    const QSize pixels = size() * ratio;
+    if (m_page.size() != pixels || m_pageDark != dark || !qFuzzyCompare(m_page.devicePixelRatio(), ratio)) {
+        m_page = QPixmap(pixels);
+        m_page.setDevicePixelRatio(ratio);
+        QPainter pagePainter(&m_page);
+        paintPattern(pagePainter, QRectF(QPointF(0, 0), QSizeF(size())), dark);
+        m_pageDark = dark;
+    }
+    painter.drawPixmap(0, 0, m_page);
 }
 
 }  // namespace tolvaren

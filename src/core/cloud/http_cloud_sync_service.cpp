@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include <optional>
+#include <string_view>
 #include <utility>
 
 namespace tolvaren {
@@ -50,7 +51,32 @@ QString networkErrorName(QNetworkReply::NetworkError error) {
     return key != nullptr ? QString::fromLatin1(key) : QString::number(static_cast<int>(error));
 }
 
-struct DepthExceeded {};
+// A reading pass that only checks a document: valid JSON, nested no deeper
+// than the limit. It builds nothing, so a hostile document costs no memory.
+class DocumentCheck final : public nlohmann::json_sax<nlohmann::json> {
+public:
+    explicit DocumentCheck(int maxDepth) : maxDepth_(maxDepth) {}
+
+    bool null() override { return true; }
+    bool boolean(bool) override { return true; }
+    bool number_integer(number_integer_t) override { return true; }
+    bool number_unsigned(number_unsigned_t) override { return true; }
+    bool number_float(number_float_t, const string_t&) override { return true; }
+    bool string(string_t&) override { return true; }
+    bool binary(binary_t&) override { return true; }
+    bool key(string_t&) override { return true; }
+    bool start_object(std::size_t) override { return ++depth_ <= maxDepth_; }
+    bool end_object() override { return --depth_ >= 0; }
+    bool start_array(std::size_t) override { return ++depth_ <= maxDepth_; }
+    bool end_array() override { return --depth_ >= 0; }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
+        return false;
+    }
+
+private:
+    int maxDepth_;
+    int depth_ = 0;
+};
 
 }  // namespace
 
@@ -138,18 +164,16 @@ QUrl HttpCloudSyncService::uploadUrl() const {
 }
 
 std::optional<nlohmann::json> HttpCloudSyncService::parseDownload(const QByteArray& body) {
-    const auto limitDepth = [](int depth, nlohmann::json::parse_event_t event, nlohmann::json&) {
-        if (depth >= maxJsonDepth && (event == nlohmann::json::parse_event_t::object_start ||
-                                      event == nlohmann::json::parse_event_t::array_start)) {
-            throw DepthExceeded{};
-        }
-        return true;
-    };
-    try {
-        return nlohmann::json::parse(body.cbegin(), body.cend(), limitDepth);
-    } catch (const nlohmann::json::exception&) {
+    // Checked first, then read into a document: the library's own reader is
+    // many times faster than one that checks the depth as it builds.
+    const std::string_view text(body.constData(), static_cast<std::size_t>(body.size()));
+    DocumentCheck check(maxJsonDepth);
+    if (!nlohmann::json::sax_parse(text, &check)) {
         return std::nullopt;
-    } catch (const DepthExceeded&) {
+    }
+    try {
+        return nlohmann::json::parse(text);
+    } catch (const nlohmann::json::exception&) {
         return std::nullopt;
     }
 }

@@ -8,7 +8,6 @@
 #include "features/achievements/achievement_card.h"
 #include "features/achievements/leaderboard_card.h"
 #include "shared/widgets/tab_page_parts.h"
-#include "features/share/share_poster_sheet.h"
 #include "l10n/current_localizations.h"
 #include "shared/rendering/app_fonts.h"
 #include "shared/rendering/color_shading.h"
@@ -235,13 +234,7 @@ SharePayload AchievementsScreen::sharePayload() const {
 }
 
 void AchievementsScreen::share() {
-    try {
-        ShareSheetOptions options;
-        options.locale = TabPageParts::currentShareLocale();
-        options.darkTheme = ThemeSpec::isDarkPalette(palette());
-        showSharePosterSheet(this, sharePayload(), options);
-    } catch (...) {
-    }
+    TabPageParts::openShareSheet(this, [this] { return sharePayload(); });
 }
 
 }  // namespace tolvaren

@@ -8,7 +8,6 @@
 #include "shared/widgets/tab_page_parts.h"
 #include "features/settings/cloud_sync_card.h"
 #include "features/settings/settings_switch.h"
-#include "features/share/share_poster_sheet.h"
 #include "l10n/current_localizations.h"
 #include "shared/rendering/app_fonts.h"
 #include "shared/rendering/color_shading.h"
@@ -375,13 +374,7 @@ SharePayload SettingsScreen::sharePayload() const {
 }
 
 void SettingsScreen::share() {
-    try {
-        ShareSheetOptions options;
-        options.locale = TabPageParts::currentShareLocale();
-        options.darkTheme = ThemeSpec::isDarkPalette(palette());
-        showSharePosterSheet(this, sharePayload(), options);
-    } catch (...) {
-    }
+    TabPageParts::openShareSheet(this, [this] { return sharePayload(); });
 }
 
 }  // namespace tolvaren

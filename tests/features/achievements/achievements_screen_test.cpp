@@ -3,6 +3,7 @@
 #include "features/achievements/achievements_screen.h"
 #include "features/achievements/leaderboard_card.h"
 #include "features/screen_test_fixture.h"
+#include "features/share/share_poster_sheet.h"
 #include "support/test_support.h"
 
 #include "shared/widgets/cartoon_app_bar.h"
@@ -227,6 +228,19 @@ TEST_F(AchievementsScreenTest, FollowsTheStreamsAndSharesWhatItShows) {
     CurrentLocalizations::instance().setLocale(AppLocale{QStringLiteral("de"), QString()});
     EXPECT_EQ(screen.awardCards()[0]->row().badge, QStringLiteral("Freigeschaltet"));
     EXPECT_EQ(screen.appBar()->title(), QStringLiteral("\U0001F3C6 Erfolge"));
+}
+
+TEST_F(AchievementsScreenTest, TheShareButtonOpensTheSheetWithTheAchievementsPoster) {
+    QWidget window;
+    window.resize(390, 844);
+    auto* screen = new AchievementsScreen(fakes_.container, &window);
+    screen->resize(window.size());
+    window.show();
+    screen->shareButton()->click();
+    const auto sheets = window.findChildren<SharePosterSheet*>();
+    ASSERT_EQ(sheets.size(), 1);
+    EXPECT_TRUE(sheets.front()->shareFileName().startsWith(QStringLiteral("tolvaren_achievements_")));
+    sheets.front()->closeSheet();
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "support/test_support.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QPainter>
 
@@ -76,6 +77,11 @@ TEST(ScreensGallery, SettingsAndAchievementsInBothThemes) {
                 screen.syncCard()->syncNow();
                 fakes.sync->complete(CloudSyncResult<QDateTime>::success(QDateTime(QDate(2026, 12, 16), QTime(7, 4))));
                 saveShot(screen, QStringLiteral("screens_settings") + suffix);
+                if (size.width() < 500) {
+                    QDialog* dialog = screen.syncCard()->editSyncCode();
+                    saveShot(*dialog, QStringLiteral("screens_sync_dialog_") + themeName);
+                    dialog->reject();
+                }
             }
             {
                 ScreenContainer fakes;

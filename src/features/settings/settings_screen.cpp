@@ -250,7 +250,8 @@ void SettingsScreen::retranslate() {
 
 void SettingsScreen::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::PaletteChange && !m_restyling) {
+    const bool looksChanged = event->type() == QEvent::PaletteChange || event->type() == QEvent::LayoutDirectionChange;
+    if (looksChanged && !m_restyling) {
         restyle();
     }
 }

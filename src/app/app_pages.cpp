@@ -1,14 +1,20 @@
 #include "app/app_pages.h"
 
+#include "features/achievements/achievements_screen.h"
 #include "features/game/game_scaffold.h"
+#include "features/settings/settings_screen.h"
 
 namespace tolvaren {
 
 RouterPageFactories appPageFactories() {
     RouterPageFactories pages;
-    // Home, catalog, favourites, achievements, settings: empty pages until
-    // their screens join, e.g. for home:
-    //   pages.tabScreens[0] = [](ProviderContainer& c, QWidget* p) { return new HomeScreen(c, p); };
+    // Home, catalog, favourites, achievements, settings, by branch index.
+    pages.tabScreens[3] = [](ProviderContainer& container, QWidget* parent) -> QWidget* {
+        return new AchievementsScreen(container, parent);
+    };
+    pages.tabScreens[4] = [](ProviderContainer& container, QWidget* parent) -> QWidget* {
+        return new SettingsScreen(container, parent);
+    };
     pages.gameFrame = [](GameModulePtr module, std::optional<QString> dailyDate, std::optional<int> dailySeed,
                          ProviderContainer& container, QWidget* parent) -> QWidget* {
         return new GameScaffold(std::move(module), std::move(dailyDate), dailySeed, container, parent);

@@ -2,6 +2,8 @@
 
 #include "shared/widgets/cartoon_host.h"
 
+#include <QPixmap>
+
 namespace tolvaren {
 
 // The dotted page background of the main screens: the page colour with a
@@ -23,6 +25,12 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    // The whole page as last painted, reused while size, look and pixel
+    // ratio stay the same (an opaque copy is far cheaper than the pattern).
+    QPixmap m_page;
+    bool m_pageDark = false;
 };
 
 }  // namespace tolvaren

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "features/achievements/achievements_model.h"
+#include "features/achievements/card_pixmap_cache.h"
+
+#include <QWidget>
+
+namespace tolvaren {
+
+// One achievement on the awards page: a medallion (trophy on yellow when
+// unlocked, lock on grey otherwise), title, description, a thick progress bar
+// (green when unlocked, orange otherwise) and the badge at the end. An
+// unlocked card is tinted pale yellow in the light theme. Texts are painted
+// as plain text.
+class AchievementCard : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit AchievementCard(AchievementsModel::AwardRow row, QWidget* parent = nullptr);
+
+    void setRow(AchievementsModel::AwardRow row);
+    const AchievementsModel::AwardRow& row() const { return m_row; }
+
+    QSize sizeHint() const override;
+
+    static constexpr int kHeight = 112;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    // The card is drawn once into a pixmap and repainted from it.
+    void paintCard(QPainter& painter);
+    CardPixmapCache m_cache;
+
+    AchievementsModel::AwardRow m_row;
+};
+
+}  // namespace tolvaren

@@ -1,0 +1,318 @@
+#include "features/settings/cloud_sync_card.h"
+
+#include "core/cloud/cloud_sync_service.h"
+#include "core/providers/provider_container.h"
+#include "core/providers/providers.h"
+#include "core/share/share_payload.h"
+#include "core/theme/theme_spec.h"
+#include "l10n/current_localizations.h"
+#include "shared/rendering/app_fonts.h"
+#include "shared/rendering/color_shading.h"
+#include "shared/rendering/icon_font.h"
+#include "shared/widgets/snack_bar.h"
+
+#include <QClipboard>
+#include <QDialog>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPointer>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace tolvaren {
+namespace {
+
+constexpr int kMinimumCodeLength = 6;
+
+QString twoDigits(int value) {
+    return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
+}
+
+// A small still progress ring for the busy sync button.
+QIcon busyRing(const QColor& color) {
+    QPixmap pixmap(QSize(36, 36));
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    QColor faint = color;
+    faint.setAlphaF(0.3);
+    painter.setPen(QPen(faint, 4));
+    painter.drawEllipse(QRectF(5, 5, 26, 26));
+    painter.setPen(QPen(color, 4, Qt::SolidLine, Qt::RoundCap));
+    painter.drawArc(QRectF(5, 5, 26, 26), 90 * 16, -110 * 16);
+    return QIcon(pixmap);
+}
+
+}  // namespace
+
+CloudSyncCard::CloudSyncCard(ProviderContainer& container, QWidget* parent)
+    : CartoonSurface(parent), m_container(container) {
+    setPadding(QMarginsF(16, 14, 16, 14));
+    buildUi();
+    retranslate();
+    loadCode();
+}
+
+std::shared_ptr<CloudSyncService> CloudSyncCard::service() const {
+    try {
+        return m_container.read(cloudSyncServiceProvider);
+    } catch (...) {
+        return nullptr;
+    }
+}
+
+QString CloudSyncCard::titleText() const {
+    return currentTexts().hudSyncTitle() + QStringLiteral(" (") + SharePayload::webHostName() + u')';
+}
+
+void CloudSyncCard::buildUi() {
+    auto* content = new QWidget();
+    content->setAttribute(Qt::WA_TranslucentBackground);
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(10);
+
+    auto* titleRow = new QHBoxLayout();
+    titleRow->setSpacing(10);
+    m_icon = new QLabel();
+    m_icon->setFixedSize(28, 28);
+    titleRow->addWidget(m_icon, 0, Qt::AlignVCenter);
+    m_title = new QLabel();
+    m_title->setTextFormat(Qt::PlainText);
+    m_title->setWordWrap(true);
+    m_title->setFont(AppFonts::font(16, 900));
+    m_title->setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
+    m_title->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    m_title->setMinimumWidth(80);
+    titleRow->addWidget(m_title, 1);
+    m_syncButton = new QPushButton();
+    m_syncButton->setCursor(Qt::PointingHandCursor);
+    m_syncButton->setIconSize(QSize(18, 18));
+    connect(m_syncButton, &QPushButton::clicked, this, [this] { syncNow(); });
+    titleRow->addWidget(m_syncButton, 0, Qt::AlignVCenter);
+    column->addLayout(titleRow);
+
+    auto* codeRow = new QHBoxLayout();
+    codeRow->setSpacing(6);
+    m_codeLabel = new QLabel();
+    m_codeLabel->setTextFormat(Qt::PlainText);
+    m_codeLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    QFont mono(QStringLiteral("monospace"));
+    mono.setStyleHint(QFont::Monospace);
+    mono.setPixelSize(15);
+    mono.setWeight(QFont::Bold);
+    m_codeLabel->setFont(mono);
+    codeRow->addWidget(m_codeLabel, 1);
+    auto makeToolButton = [] {
+        auto* button = new QToolButton();
+        button->setAutoRaise(true);
+        button->setCursor(Qt::PointingHandCursor);
+        button->setIconSize(QSize(20, 20));
+        button->setStyleSheet(QStringLiteral("QToolButton { border: none; background: transparent; padding: 6px; }"));
+        return button;
+    };
+    m_copyButton = makeToolButton();
+    connect(m_copyButton, &QToolButton::clicked, this, [this] { copyCode(); });
+    codeRow->addWidget(m_copyButton);
+    m_editButton = makeToolButton();
+    connect(m_editButton, &QToolButton::clicked, this, [this] { editSyncCode(); });
+    codeRow->addWidget(m_editButton);
+    column->addLayout(codeRow);
+
+    m_statusLabel = new QLabel();
+    m_statusLabel->setTextFormat(Qt::PlainText);
+    m_statusLabel->setWordWrap(true);
+    m_statusLabel->setFont(AppFonts::font(13, 700));
+    column->addWidget(m_statusLabel);
+
+    setChild(content);
+    restyle();
+}
+
+void CloudSyncCard::retranslate() {
+    const AppLocalizations& texts = currentTexts();
+    m_title->setText(titleText());
+    m_copyButton->setToolTip(texts.hudSyncCode());
+    m_editButton->setToolTip(texts.hudSyncCode());
+    updateView();
+}
+
+void CloudSyncCard::changeEvent(QEvent* event) {
+    CartoonSurface::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange && !m_restyling) {
+        restyle();
+    }
+}
+
+void CloudSyncCard::restyle() {
+    m_restyling = true;
+    const bool dark = ThemeSpec::isDarkPalette(palette());
+    const QColor ink = dark ? QColor(Qt::white) : ColorShading::argb(0xFF0F172A);
+    const QColor accent = ColorShading::argb(dark ? 0xFFA5B4FC : 0xFF4F46E5);
+    const QString inkStyle = QStringLiteral("color: %1; background: transparent;").arg(ink.name());
+    m_title->setStyleSheet(inkStyle);
+    m_codeLabel->setStyleSheet(inkStyle);
+    m_statusLabel->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(accent.name()));
+    m_icon->setPixmap(IconFont::pixmap(QStringLiteral("cloud_sync"), 28, accent, devicePixelRatioF()));
+    m_copyButton->setIcon(IconFont::icon(QStringLiteral("content_copy"), ink, 20));
+    m_editButton->setIcon(IconFont::icon(QStringLiteral("edit"), ink, 20));
+    m_restyling = false;
+    updateView();
+}
+
+void CloudSyncCard::updateView() {
+    const AppLocalizations& texts = currentTexts();
+    m_codeLabel->setText(texts.hudSyncCode() + QStringLiteral(": ") +
+                         (m_code.isEmpty() ? QStringLiteral("...") : m_code));
+    m_copyButton->setEnabled(!m_code.isEmpty());
+    m_editButton->setEnabled(true);
+    if (m_busy) {
+        m_syncButton->setText(QStringLiteral("..."));
+        m_syncButton->setIcon(busyRing(Qt::white));
+    } else {
+        m_syncButton->setText(texts.hudSyncNow());
+        m_syncButton->setIcon(IconFont::icon(QStringLiteral("sync"), Qt::white, 18));
+    }
+    m_syncButton->setEnabled(!m_busy);
+    m_statusLabel->setVisible(m_status.has_value());
+    m_statusLabel->setText(m_status.value_or(QString()));
+}
+
+void CloudSyncCard::loadCode() {
+    const std::shared_ptr<CloudSyncService> sync = service();
+    if (!sync) {
+        return;
+    }
+    try {
+        const CloudSyncResult<QString> result = sync->getOrCreateSyncCode();
+        if (result.ok()) {
+            m_code = result.value();
+            updateView();
+        }
+    } catch (...) {
+        // The code stays as it was.
+    }
+}
+
+void CloudSyncCard::syncNow() {
+    if (m_busy) {
+        return;
+    }
+    m_busy = true;
+    m_status.reset();
+    updateView();
+    const std::shared_ptr<CloudSyncService> sync = service();
+    if (!sync) {
+        finishSync(currentTexts().hudSyncOffline());
+        return;
+    }
+    QPointer<CloudSyncCard> self(this);
+    try {
+        sync->syncNow(this, [self](const CloudSyncResult<QDateTime>& result) {
+            if (!self) {
+                return;  // the panel is gone: drop the result
+            }
+            try {
+                const AppLocalizations& texts = currentTexts();
+                if (result.ok()) {
+                    const QTime time = result.value().toLocalTime().time();
+                    self->finishSync(texts.hudSyncTitle() + QStringLiteral(" \u00B7 ") + twoDigits(time.hour()) +
+                                     u':' + twoDigits(time.minute()));
+                } else {
+                    self->finishSync(texts.hudSyncOffline());
+                }
+            } catch (...) {
+                self->finishSync(currentTexts().hudSyncOffline());
+            }
+        });
+    } catch (...) {
+        if (self) {
+            finishSync(currentTexts().hudSyncOffline());
+        }
+    }
+}
+
+void CloudSyncCard::finishSync(const std::optional<QString>& status) {
+    m_status = status;
+    m_busy = false;
+    updateView();
+}
+
+QDialog* CloudSyncCard::editSyncCode() {
+    const AppLocalizations& texts = currentTexts();
+    auto* dialog = new QDialog(this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowTitle(texts.hudSyncCode());
+    dialog->setWindowModality(Qt::WindowModal);
+    auto* column = new QVBoxLayout(dialog);
+    column->setContentsMargins(22, 20, 22, 18);
+    column->setSpacing(14);
+    auto* heading = new QLabel(texts.hudSyncCode());
+    heading->setTextFormat(Qt::PlainText);
+    heading->setFont(AppFonts::font(18, 900));
+    column->addWidget(heading);
+    auto* field = new QLineEdit(m_code);
+    field->setObjectName(QStringLiteral("syncCodeField"));
+    field->setPlaceholderText(texts.hudSyncCode());
+    field->setInputMethodHints(Qt::ImhUppercaseOnly | Qt::ImhNoPredictiveText);
+    field->setMinimumWidth(260);
+    column->addWidget(field);
+    auto* actions = new QHBoxLayout();
+    actions->addStretch(1);
+    auto* cancel = new QPushButton(texts.hudCancel());
+    cancel->setObjectName(QStringLiteral("syncCodeCancel"));
+    cancel->setProperty("tvButton", QStringLiteral("outlined"));
+    auto* save = new QPushButton(texts.hudSave());
+    save->setObjectName(QStringLiteral("syncCodeSave"));
+    save->setDefault(true);
+    actions->addWidget(cancel);
+    actions->addWidget(save);
+    column->addLayout(actions);
+    connect(cancel, &QPushButton::clicked, dialog, &QDialog::reject);
+    connect(save, &QPushButton::clicked, dialog, &QDialog::accept);
+    QPointer<QLineEdit> guardedField(field);
+    connect(dialog, &QDialog::accepted, this, [this, guardedField] {
+        if (guardedField) {
+            applyEditedCode(guardedField->text());
+        }
+    });
+    dialog->open();
+    field->setFocus();
+    return dialog;
+}
+
+void CloudSyncCard::applyEditedCode(const QString& text) {
+    if (text.trimmed().size() < kMinimumCodeLength) {
+        return;
+    }
+    const std::shared_ptr<CloudSyncService> sync = service();
+    if (!sync) {
+        return;
+    }
+    try {
+        if (!sync->setSyncCode(text).ok()) {
+            return;
+        }
+    } catch (...) {
+        return;
+    }
+    loadCode();
+    syncNow();
+}
+
+void CloudSyncCard::copyCode() {
+    if (m_code.isEmpty()) {
+        return;
+    }
+    if (QClipboard* clipboard = QGuiApplication::clipboard()) {
+        clipboard->setText(m_code);
+    }
+    SnackBar::showMessage(this, currentTexts().hudSyncCopied());
+}
+
+}  // namespace tolvaren

@@ -1,0 +1,353 @@
+#include "app/tolvaren_app.h"
+#include "features/screen_test_fixture.h"
+#include "features/settings/cloud_sync_card.h"
+#include "features/settings/settings_screen.h"
+#include "features/settings/settings_switch.h"
+#include "l10n/locale_resolution.h"
+#include "support/test_support.h"
+
+#include "core/share/share_payload.h"
+#include "core/storage/preferences_store.h"
+#include "shared/widgets/cartoon_app_bar.h"
+#include "shared/widgets/snack_bar.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDialog>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace tolvaren {
+namespace {
+
+using tolvaren::testing::ScreenContainer;
+
+QDateTime localTime(int hour, int minute) {
+    return QDateTime(QDate(2026, 12, 16), QTime(hour, minute));
+}
+
+class SettingsScreenTest : public ::testing::Test {
+protected:
+    // What the root window does: apply the chosen language to the interface.
+    void applyLanguageLikeTheRootWindow() {
+        fakes_.container.listen(preferencesProvider, &root_, [](const AppPreferences& preferences) {
+            std::optional<AppLocale> stored;
+            if (preferences.localeCode && !preferences.localeCode->isEmpty()) {
+                stored = TolvarenApp::parseLocale(*preferences.localeCode);
+            }
+            CurrentLocalizations::instance().setLocale(LocaleResolution::resolve(stored, {QStringLiteral("en")}));
+        });
+    }
+
+    std::optional<QString> storedLanguage() const {
+        return fakes_.preferences->getString(PreferencesStore::localeCodeKey);
+    }
+
+    tolvaren::testing::EnglishAfterwards english_;
+    ScreenContainer fakes_;
+    QObject root_;
+};
+
+TEST_F(SettingsScreenTest, TheLanguageMenuHoldsTheThirtyOneEntriesVerbatim) {
+    const auto& entries = SettingsScreen::languageEntries();
+    ASSERT_EQ(entries.size(), 31u);
+    EXPECT_FALSE(entries[0].code.has_value());
+    QStringList codes;
+    for (std::size_t i = 1; i < entries.size(); ++i) {
+        codes << *entries[i].code;
+        // Every offered code is an interface language of the root window.
+        EXPECT_TRUE(TolvarenApp::parseLocale(*entries[i].code).has_value()) << entries[i].code->toStdString();
+    }
+    EXPECT_EQ(codes.join(u','), QStringLiteral("en,zh,zh_Hant,ja,ko,es,pt,fr,de,it,ru,ar,hi,id,ms,th,vi,tr,nl,pl,"
+                                               "sv,nb,da,fi,cs,uk,he,ro,el,fil"));
+    EXPECT_EQ(entries[3].label, QStringLiteral("繁體中文"));
+    EXPECT_EQ(entries[12].label, QStringLiteral("العربية (RTL)"));
+    EXPECT_EQ(entries[27].label, QStringLiteral("עברית (RTL)"));
+    EXPECT_EQ(entries[25].label, QStringLiteral("Čeština"));
+
+    SettingsScreen screen(fakes_.container);
+    ASSERT_EQ(screen.languageBox()->count(), 31);
+    EXPECT_EQ(screen.languageBox()->itemText(0), QStringLiteral("Follow System"));
+    EXPECT_EQ(screen.languageBox()->itemText(3), QStringLiteral("繁體中文"));
+    // The names stay as written in another interface language.
+    CurrentLocalizations::instance().setLocale(AppLocale{QStringLiteral("ja"), QString()});
+    EXPECT_EQ(screen.languageBox()->itemText(1), QStringLiteral("English"));
+    EXPECT_NE(screen.languageBox()->itemText(0), QStringLiteral("Follow System"));
+}
+
+TEST_F(SettingsScreenTest, StoredLanguageSelectsItsEntryAndUnknownCodesChangeNothing) {
+    struct Case {
+        const char* name;
+        std::optional<QString> stored;
+        int shown;
+    };
+    const Case cases[] = {
+        {"absent", std::nullopt, 0},
+        {"empty", QString(), 0},
+        {"unknown", QStringLiteral("xx"), 0},
+        {"zh_TW is not offered", QStringLiteral("zh_TW"), 0},
+        {"traditional chinese", QStringLiteral("zh_Hant"), 3},
+        {"filipino", QStringLiteral("fil"), 30},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScreenContainer fakes;
+        if (c.stored) {
+            fakes.preferences->setString(PreferencesStore::localeCodeKey, *c.stored);
+        }
+        SettingsScreen screen(fakes.container);
+        EXPECT_EQ(screen.languageBox()->currentIndex(), c.shown);
+        EXPECT_EQ(fakes.preferences->getString(PreferencesStore::localeCodeKey), c.stored);
+    }
+}
+
+TEST_F(SettingsScreenTest, ChoosingFollowSystemAgainRemovesTheStoredCode) {
+    SettingsScreen screen(fakes_.container);
+    EXPECT_EQ(screen.languageBox()->currentIndex(), 0);
+    screen.chooseLanguage(0);
+    EXPECT_FALSE(fakes_.preferences->contains(PreferencesStore::localeCodeKey));
+    screen.chooseLanguage(8);
+    EXPECT_EQ(storedLanguage(), QStringLiteral("fr"));
+    EXPECT_EQ(screen.languageBox()->currentIndex(), 8);
+    emit screen.languageBox()->activated(0);  // as the drop-down reports a choice
+    EXPECT_FALSE(fakes_.preferences->contains(PreferencesStore::localeCodeKey));
+    EXPECT_EQ(screen.languageBox()->currentIndex(), 0);
+}
+
+TEST_F(SettingsScreenTest, TraditionalChineseAndArabicApplyAtOnce) {
+    applyLanguageLikeTheRootWindow();
+    SettingsScreen screen(fakes_.container);
+    screen.chooseLanguage(3);
+    EXPECT_EQ(storedLanguage(), QStringLiteral("zh_Hant"));
+    EXPECT_EQ(CurrentLocalizations::instance().locale(), (AppLocale{QStringLiteral("zh"), QStringLiteral("Hant")}));
+    const auto traditional = lookupAppLocalizations(AppLocale{QStringLiteral("zh"), QStringLiteral("Hant")});
+    EXPECT_EQ(screen.appBar()->title(), QStringLiteral("\u2699\uFE0F ") + traditional->navSettings());
+    EXPECT_EQ(screen.aboutLabel()->text(), traditional->settingsAbout());
+    EXPECT_EQ(screen.languageBox()->currentIndex(), 3);
+
+    screen.chooseLanguage(12);
+    EXPECT_EQ(storedLanguage(), QStringLiteral("ar"));
+    EXPECT_EQ(CurrentLocalizations::instance().layoutDirection(), Qt::RightToLeft);
+    screen.chooseLanguage(1);
+    EXPECT_EQ(CurrentLocalizations::instance().layoutDirection(), Qt::LeftToRight);
+}
+
+TEST_F(SettingsScreenTest, ThemeSegmentsKeepExactlyOneSelected) {
+    fakes_.preferences->setInt(PreferencesStore::themeModeKey, 0);
+    SettingsScreen screen(fakes_.container);
+    EXPECT_TRUE(screen.themeGroup()->exclusive());
+    EXPECT_TRUE(screen.themeButton(ThemeMode::system)->isChecked());
+    EXPECT_EQ(screen.themeButton(ThemeMode::system)->text(), QStringLiteral("System"));
+
+    screen.themeButton(ThemeMode::dark)->click();
+    EXPECT_EQ(fakes_.preferences->getInt(PreferencesStore::themeModeKey), 2);
+    EXPECT_EQ(fakes_.container.read(preferencesProvider).themeMode, ThemeMode::dark);
+    // Clicking the selected segment again leaves it selected.
+    screen.themeButton(ThemeMode::dark)->click();
+    int checked = 0;
+    for (QAbstractButton* button : screen.themeGroup()->buttons()) {
+        checked += button->isChecked() ? 1 : 0;
+    }
+    EXPECT_EQ(checked, 1);
+    EXPECT_TRUE(screen.themeButton(ThemeMode::dark)->isChecked());
+    // A change made elsewhere is shown.
+    fakes_.container.readNotifier(preferencesProvider)->setThemeMode(ThemeMode::light);
+    EXPECT_TRUE(screen.themeButton(ThemeMode::light)->isChecked());
+}
+
+TEST_F(SettingsScreenTest, SwitchesAreStoredAtOnce) {
+    SettingsScreen screen(fakes_.container);
+    struct Case {
+        const char* name;
+        SettingsSwitch* toggle;
+        const QString& key;
+    };
+    const Case cases[] = {
+        {"sound effects", screen.sfxSwitch(), PreferencesStore::sfxEnabledKey},
+        {"music (nothing audible on this screen)", screen.bgmSwitch(), PreferencesStore::bgmEnabledKey},
+        {"haptics (kept, no device to drive)", screen.hapticsSwitch(), PreferencesStore::hapticsEnabledKey},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_TRUE(c.toggle->isChecked());
+        c.toggle->click();
+        EXPECT_FALSE(c.toggle->isChecked());
+        EXPECT_EQ(fakes_.preferences->getBool(c.key), false);
+        c.toggle->click();
+        EXPECT_EQ(fakes_.preferences->getBool(c.key), true);
+    }
+    fakes_.container.readNotifier(preferencesProvider)->setBgmEnabled(false);
+    EXPECT_FALSE(screen.bgmSwitch()->isChecked());
+    EXPECT_EQ(fakes_.container.read(preferencesProvider).bgmEnabled, false);
+}
+
+TEST_F(SettingsScreenTest, SharesThePagePoster) {
+    SettingsScreen screen(fakes_.container);
+    EXPECT_EQ(screen.shareButton()->toolTip(), QStringLiteral("Share Game Poster"));
+    const SharePayload payload = screen.sharePayload();
+    EXPECT_EQ(payload.contentType, ShareContentType::page);
+    EXPECT_EQ(payload.title, QStringLiteral("Tolvaren"));
+    EXPECT_EQ(payload.subtitle, QStringLiteral("500 3D Games \u00B7 30 Levels \u00B7 Free"));
+    EXPECT_EQ(payload.tags, (QStringList{"3 3D Games", "30 Levels", "Zero Ads"}));
+    EXPECT_EQ(payload.url, SharePayload::seoUrlForLocale(ShareLocale{QStringLiteral("en"), QString()}));
+}
+
+// ---- Cloud sync panel ------------------------------------------------------
+
+class CloudSyncCardTest : public SettingsScreenTest {};
+
+TEST_F(CloudSyncCardTest, OpeningCreatesAndShowsTheCode) {
+    CloudSyncCard card(fakes_.container);
+    EXPECT_EQ(fakes_.sync->codeReads, 1);
+    EXPECT_EQ(card.code(), QStringLiteral("K7M2Q9X4ZP3W"));
+    EXPECT_EQ(card.codeLabel()->text(), QStringLiteral("Sync Code: K7M2Q9X4ZP3W"));
+    EXPECT_TRUE(card.copyButton()->isEnabled());
+    EXPECT_EQ(card.copyButton()->toolTip(), QStringLiteral("Sync Code"));
+    EXPECT_EQ(card.editButton()->toolTip(), QStringLiteral("Sync Code"));
+    EXPECT_FALSE(card.statusLine().has_value());
+    EXPECT_TRUE(card.statusLabel()->isHidden());
+    EXPECT_EQ(card.syncButton()->text(), QStringLiteral("Sync"));
+    // The title repeats the host after the sync title, which already names it.
+    const QString host = SharePayload::webHostName();
+    EXPECT_EQ(currentTexts().hudSyncTitle(), QStringLiteral("Cross-Device Sync (") + host + u')');
+    EXPECT_EQ(card.titleLabel()->text(), currentTexts().hudSyncTitle() + QStringLiteral(" (") + host + u')');
+}
+
+TEST_F(CloudSyncCardTest, WithoutAServiceTheCodeStaysUnloaded) {
+    ProviderContainer container({sharedPreferencesProvider.overrideWithValue(fakes_.preferences),
+                                 cloudSyncServiceProvider.overrideWithValue(std::shared_ptr<CloudSyncService>())});
+    CloudSyncCard card(container);
+    EXPECT_EQ(card.codeLabel()->text(), QStringLiteral("Sync Code: ..."));
+    EXPECT_FALSE(card.copyButton()->isEnabled());
+    EXPECT_TRUE(card.editButton()->isEnabled());
+    card.syncNow();
+    EXPECT_FALSE(card.isBusy());
+    EXPECT_EQ(card.statusLine(), QStringLiteral("Offline — saved locally"));
+}
+
+TEST_F(CloudSyncCardTest, SyncShowsTheTimeOrTheOfflineLine) {
+    struct Case {
+        const char* name;
+        CloudSyncResult<QDateTime> result;
+        QString status;
+    };
+    const Case cases[] = {
+        {"morning", CloudSyncResult<QDateTime>::success(localTime(7, 4)), "Cross-Device Sync (" +
+                                                                               SharePayload::webHostName() +
+                                                                               ") \u00B7 07:04"},
+        {"evening", CloudSyncResult<QDateTime>::success(localTime(23, 59)), "Cross-Device Sync (" +
+                                                                                 SharePayload::webHostName() +
+                                                                                 ") \u00B7 23:59"},
+        {"bad status", CloudSyncResult<QDateTime>::failure(CloudSyncError::downloadStatus(500)),
+         "Offline — saved locally"},
+        {"time-out", CloudSyncResult<QDateTime>::failure(CloudSyncError::timeout()), "Offline — saved locally"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CloudSyncCard card(fakes_.container);
+        card.syncButton()->click();
+        EXPECT_TRUE(card.isBusy());
+        EXPECT_FALSE(card.syncButton()->isEnabled());
+        EXPECT_EQ(card.syncButton()->text(), QStringLiteral("..."));
+        // One sync at a time.
+        card.syncNow();
+        ASSERT_EQ(fakes_.sync->pending.size(), 1u);
+        fakes_.sync->complete(c.result);
+        EXPECT_FALSE(card.isBusy());
+        EXPECT_TRUE(card.syncButton()->isEnabled());
+        EXPECT_EQ(card.syncButton()->text(), QStringLiteral("Sync"));
+        EXPECT_EQ(card.statusLine(), c.status);
+        EXPECT_EQ(card.statusLabel()->text(), c.status);
+        EXPECT_FALSE(card.statusLabel()->isHidden());
+        // The next sync clears the line while it runs.
+        card.syncNow();
+        EXPECT_FALSE(card.statusLine().has_value());
+        fakes_.sync->complete(c.result);
+    }
+}
+
+TEST_F(CloudSyncCardTest, EditDialogStoresOnlyCodesOfSixOrMoreCharacters) {
+    struct Case {
+        const char* name;
+        QString typed;
+        bool save;
+        QString storedAfter;
+        bool syncs;
+    };
+    const Case cases[] = {
+        {"five characters between blanks", "  AB12C  ", true, "K7M2Q9X4ZP3W", false},
+        {"cancel", "NEWCODE1", false, "K7M2Q9X4ZP3W", false},
+        {"six in lower case with blanks", "  abc123 ", true, "ABC123", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScreenContainer fakes;
+        CloudSyncCard card(fakes.container);
+        QDialog* dialog = card.editSyncCode();
+        ASSERT_NE(dialog, nullptr);
+        auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("syncCodeField"));
+        ASSERT_NE(field, nullptr);
+        EXPECT_EQ(field->text(), QStringLiteral("K7M2Q9X4ZP3W"));
+        EXPECT_TRUE(field->inputMethodHints().testFlag(Qt::ImhUppercaseOnly));
+        EXPECT_EQ(field->placeholderText(), QStringLiteral("Sync Code"));
+        EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Sync Code"));
+        field->setText(c.typed);
+        const QString button = c.save ? QStringLiteral("syncCodeSave") : QStringLiteral("syncCodeCancel");
+        dialog->findChild<QPushButton*>(button)->click();
+        EXPECT_EQ(fakes.sync->storedCode, c.storedAfter);
+        EXPECT_EQ(card.code(), c.storedAfter);
+        EXPECT_EQ(fakes.sync->codeWrites, c.syncs ? 1 : 0);
+        EXPECT_EQ(fakes.sync->pending.size(), c.syncs ? 1u : 0u);
+        EXPECT_EQ(card.isBusy(), c.syncs);
+        EXPECT_FALSE(card.statusLine().has_value());
+    }
+}
+
+TEST_F(CloudSyncCardTest, AnEditDuringASyncStoresTheCodeWithoutASecondSync) {
+    CloudSyncCard card(fakes_.container);
+    card.syncNow();
+    card.applyEditedCode(QStringLiteral("ZZZZZZ9"));
+    EXPECT_EQ(card.code(), QStringLiteral("ZZZZZZ9"));
+    EXPECT_EQ(fakes_.sync->pending.size(), 1u);
+    fakes_.sync->complete(CloudSyncResult<QDateTime>::success(localTime(9, 5)));
+    EXPECT_TRUE(card.statusLine()->endsWith(QStringLiteral(" \u00B7 09:05")));
+}
+
+TEST_F(CloudSyncCardTest, LateResultsAreDropped) {
+    auto card = std::make_unique<CloudSyncCard>(fakes_.container);
+    card->syncNow();
+    card.reset();
+    // Even a service that answers after the panel is gone changes nothing.
+    fakes_.sync->complete(CloudSyncResult<QDateTime>::success(localTime(7, 4)), /*evenWhenGone=*/true);
+    SUCCEED();
+}
+
+TEST_F(CloudSyncCardTest, CopyPutsTheCodeOnTheClipboardAndSaysSo) {
+    QWidget window;
+    window.resize(390, 844);
+    auto* card = new CloudSyncCard(fakes_.container, &window);
+    card->copyButton()->click();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("K7M2Q9X4ZP3W"));
+    const auto bars = window.findChildren<SnackBar*>();
+    ASSERT_EQ(bars.size(), 1);
+    EXPECT_EQ(bars.front()->text(), QStringLiteral("Sync code copied"));
+}
+
+TEST_F(CloudSyncCardTest, TheSettingsScreenHoldsThePanel) {
+    SettingsScreen screen(fakes_.container);
+    ASSERT_NE(screen.syncCard(), nullptr);
+    EXPECT_EQ(screen.syncCard()->code(), QStringLiteral("K7M2Q9X4ZP3W"));
+    EXPECT_EQ(fakes_.sync->storedCode, QStringLiteral("K7M2Q9X4ZP3W"));
+}
+
+}  // namespace
+}  // namespace tolvaren

@@ -9,6 +9,8 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
+#include <cmath>
+
 namespace tolvaren {
 
 namespace {
@@ -62,22 +64,43 @@ QString DailyChallengeCard::headline() const {
     return QStringLiteral("\u26A1 ") + m_heading + QStringLiteral(" \u2022 ") + m_descriptor.dateKey;
 }
 
-QRectF DailyChallengeCard::iconFrameRect() const {
-    const QRectF box = boxRect();
+DailyChallengeCard::Layout DailyChallengeCard::layoutFor(int width) const {
+    Layout layout;
+    const double inset = borderWidth() + kPadding;
     const double frame = kIconSize + 2 * (kIconPadding + kIconBorder);
-    return QRectF(box.left() + borderWidth() + kPadding, box.center().y() - frame / 2.0, frame, frame);
+    const QSize button = m_play->sizeHint();
+    const double rowHeight = std::max(frame, static_cast<double>(button.height()));
+    const double textLeft = inset + frame + 12;
+    const double besideWidth = width - inset - button.width() - 8 - textLeft;
+    layout.wrapped = besideWidth < kMinTextWidth;
+    if (!layout.wrapped) {
+        layout.height = kHeight;
+        const double boxHeight = kHeight - std::ceil(shadowDepth());
+        const double centre = boxHeight / 2.0;
+        layout.iconFrame = QRectF(inset, centre - frame / 2.0, frame, frame);
+        layout.texts = QRectF(textLeft, centre - rowHeight / 2.0, besideWidth, rowHeight);
+        layout.button = QPoint(qRound(width - inset - button.width()), qRound(centre - button.height() / 2.0));
+    } else {
+        layout.iconFrame = QRectF(inset, inset, frame, frame);
+        layout.texts = QRectF(textLeft, inset, std::max(0.0, width - inset - textLeft), frame);
+        const double buttonTop = inset + frame + 10;
+        layout.button = QPoint(qRound(width - inset - button.width()), qRound(buttonTop));
+        layout.height = static_cast<int>(std::ceil(buttonTop + button.height() + inset + std::ceil(shadowDepth())));
+    }
+    return layout;
 }
 
 void DailyChallengeCard::placeChildren() {
-    const QRectF frame = iconFrameRect();
-    if (m_icon) {
-        m_icon->move(qRound(frame.center().x() - kIconSize / 2.0), qRound(frame.center().y() - kIconSize / 2.0));
+    const Layout layout = layoutFor(width());
+    if (height() != layout.height) {
+        setFixedHeight(layout.height);
     }
-    const QSize button = m_play->sizeHint();
-    const QRectF box = boxRect();
-    m_play->resize(button);
-    m_play->move(qRound(box.right() - borderWidth() - kPadding - button.width()),
-                 qRound(box.center().y() - button.height() / 2.0));
+    if (m_icon) {
+        m_icon->move(qRound(layout.iconFrame.center().x() - kIconSize / 2.0),
+                     qRound(layout.iconFrame.center().y() - kIconSize / 2.0));
+    }
+    m_play->resize(m_play->sizeHint());
+    m_play->move(layout.button);
 }
 
 void DailyChallengeCard::resizeEvent(QResizeEvent* event) {
@@ -96,18 +119,17 @@ void DailyChallengeCard::paintEvent(QPaintEvent* event) {
     frame.fill = m_dark ? ColorShading::argb(0xFF0F172A) : QColor(Qt::white);
     frame.border = ColorShading::argb(m_dark ? 0xFF475569 : 0xFF0F172A);
     frame.borderWidth = kIconBorder;
-    const QRectF frameRect = iconFrameRect();
-    CartoonBox::paint(painter, frameRect, frame);
+    const Layout layout = layoutFor(this->width());
+    CartoonBox::paint(painter, layout.iconFrame, frame);
 
-    const double left = frameRect.right() + 12;
-    const double right = m_play->geometry().left() - 8;
-    const double width = std::max(0.0, right - left);
+    const double left = layout.texts.left();
+    const double width = std::max(0.0, layout.texts.width());
     const QFont headline = headlineFont();
     const QFont title = titleFont();
     const QFontMetricsF headlineMetrics(headline);
     const QFontMetricsF titleMetrics(title);
     const double total = headlineMetrics.height() + 2 + titleMetrics.height();
-    const double top = boxRect().center().y() - total / 2.0;
+    const double top = layout.texts.center().y() - total / 2.0;
     painter.setFont(headline);
     painter.setPen(kOrange);
     painter.drawText(QRectF(left, top, width, headlineMetrics.height()),

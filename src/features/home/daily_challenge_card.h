@@ -26,7 +26,11 @@ public:
     QString headline() const;
     const QString& title() const { return m_title; }
 
+    // Height with the button beside the texts; narrow cards put it below.
     static constexpr int kHeight = 100;
+    static constexpr double kMinTextWidth = 150;
+
+    bool isWrapped() const { return layoutFor(width()).wrapped; }
 
 signals:
     void playRequested();
@@ -36,7 +40,14 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    QRectF iconFrameRect() const;
+    struct Layout {
+        bool wrapped = false;  // the button on a line of its own (narrow cards)
+        int height = 0;
+        QRectF iconFrame;
+        QRectF texts;
+        QPoint button;
+    };
+    Layout layoutFor(int width) const;
     void placeChildren();
 
     GameModulePtr m_module;

@@ -114,9 +114,9 @@ void HomeScreen::buildUi() {
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setWidgetResizable(true);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_scroll->setAttribute(Qt::WA_TranslucentBackground);
+    // No style sheet here: it would stop the theme's palette from reaching the content.
+    m_scroll->setAutoFillBackground(false);
     m_scroll->viewport()->setAutoFillBackground(false);
-    m_scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
     background->setChild(m_scroll);
 
     auto* content = new QWidget();
@@ -152,7 +152,7 @@ void HomeScreen::buildUi() {
     m_recentArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_recentArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_recentArea->setWidgetResizable(false);
-    m_recentArea->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
+    m_recentArea->setAutoFillBackground(false);
     m_recentArea->viewport()->setAutoFillBackground(false);
     m_recentContent = new QWidget();
     m_recentContent->setAttribute(Qt::WA_TranslucentBackground);
@@ -160,11 +160,13 @@ void HomeScreen::buildUi() {
     m_recentLayout->setContentsMargins(0, 0, 0, 0);
     m_recentLayout->setSpacing(14);
     m_recentArea->setWidget(m_recentContent);
+    m_recentContent->setAutoFillBackground(false);  // setWidget turns it on
     m_recentArea->setFixedHeight(kRecentRowHeight + m_recentArea->horizontalScrollBar()->sizeHint().height());
     list->addWidget(m_recentArea);
     list->addStretch(1);
 
     m_scroll->setWidget(content);
+    content->setAutoFillBackground(false);  // setWidget turns it on; the dots show through
 }
 
 void HomeScreen::refresh() {

@@ -6,11 +6,11 @@
 
 #include <QDate>
 #include <QList>
+#include <QScrollArea>
 #include <QWidget>
 
 #include <functional>
 
-class QScrollArea;
 class QLabel;
 class QHBoxLayout;
 class QToolButton;

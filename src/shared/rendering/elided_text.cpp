@@ -43,7 +43,7 @@ double ElidedText::paint(QPainter& painter, const QRectF& rect, const QString& t
         return 0.0;
     }
     if (consumed < text.size()) {
-        lines.last() = metrics.elidedText(lines.last().trimmed() + text.mid(consumed), Qt::ElideRight, rect.width());
+        lines.last() = metrics.elidedText(lines.last() + text.mid(consumed), Qt::ElideRight, rect.width());
     }
 
     painter.save();

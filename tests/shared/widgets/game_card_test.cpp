@@ -112,6 +112,7 @@ TEST(GameCardGridTest, ColumnsFollowTheWidthAndCellsKeepTheirRatio) {
     grid.setEntries({{modules[0], std::nullopt}, {modules[1], 5}, {modules[2], std::nullopt}});
     EXPECT_EQ(grid.cards(), first);  // an equal list keeps its cards
     grid.resize(358, grid.heightForWidth(358));
+    grid.show();
     EXPECT_EQ(grid.cards()[1]->geometry(), QRect(186, 0, 172, 200));
     EXPECT_EQ(grid.cards()[2]->geometry().top(), 214);
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/registry/game_module.h"
-#include "shared/widgets/tap_tracker.h"
 
 #include <QColor>
 #include <QPointF>
@@ -15,6 +14,7 @@ namespace tolvaren {
 
 class AnimatedValue;
 class FrameTicker;
+class InkTap;
 class ProviderContainer;
 class RoundIconButton;
 
@@ -86,9 +86,7 @@ private:
     RoundIconButton* m_heart;
     RoundIconButton* m_share;
     AnimatedValue* m_hover;
-    AnimatedValue* m_ripple;
-    QPointF m_rippleCenter;
-    TapTracker m_tap;
+    InkTap* m_tap;
 };
 
 }  // namespace tolvaren

@@ -180,13 +180,46 @@ void GameCard::paintEvent(QPaintEvent*) {
     if (!m_module) {
         return;
     }
+    QPainter painter(this);
+    // At rest the card is one picture; only a moving hover draws afresh.
+    if (m_hover->isAnimating()) {
+        paintFace(painter);
+    } else {
+        const QString key = QStringLiteral("%1|%2|%3|%4|%5|%6")
+                                .arg(ThemeSpec::isDarkPalette(palette()))
+                                .arg(m_hover->value())
+                                .arg(m_bestScore.value_or(0))
+                                .arg(m_title, m_description, m_categoryLabel);
+        m_cache.paint(painter, size(), key, [this](QPainter& target) { paintFace(target); });
+    }
+
+    // Ink ripple of a press, inside the card's inner shape.
+    const double ripple = m_tap->ripple();
+    if (ripple > 0.0) {
+        const bool dark = ThemeSpec::isDarkPalette(palette());
+        const QRectF inner = boxRect().adjusted(kBorderWidth, kBorderWidth, -kBorderWidth, -kBorderWidth);
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.setClipPath(CartoonBox::roundedRect(inner, kRadius - kBorderWidth));
+        const QPointF origin = m_tap->origin();
+        const double reach = std::hypot(std::max(origin.x(), width() - origin.x()),
+                                        std::max(origin.y(), height() - origin.y()));
+        // Grows while held; after release it fades out at full size.
+        const bool held = m_tap->isDown();
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(ColorShading::withAlpha(dark ? QColor(Qt::white) : kNavy, 0.08 * (held ? 1.0 : ripple)));
+        const double r = reach * (held ? ripple : 1.0);
+        painter.drawEllipse(origin, r, r);
+    }
+}
+
+void GameCard::paintFace(QPainter& painter) {
     const bool dark = ThemeSpec::isDarkPalette(palette());
     const GameCategory category = m_module->metadata().category;
     const QColor tint = categoryTint(category, dark);
     const QColor border = ColorShading::argb(dark ? 0xFF475569 : 0xFF0F172A);
     const double hover = m_hover->value();
 
-    QPainter painter(this);
+    painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
 
@@ -293,19 +326,7 @@ void GameCard::paintEvent(QPaintEvent*) {
     ElidedText::paint(painter, QRectF(body.left(), descTop, body.width(), descHeight), m_description, descFont,
                       ColorShading::argb(dark ? 0xFF94A3B8 : 0xFF475569), descLines, 1.25);
 
-    // Ink ripple of a press.
-    const double ripple = m_tap->ripple();
-    if (ripple > 0.0) {
-        const QPointF origin = m_tap->origin();
-        const double reach = std::hypot(std::max(origin.x(), width() - origin.x()),
-                                        std::max(origin.y(), height() - origin.y()));
-        // Grows while held; after release it fades out at full size.
-        const bool held = m_tap->isDown();
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(ColorShading::withAlpha(dark ? QColor(Qt::white) : kNavy, 0.08 * (held ? 1.0 : ripple)));
-        const double r = reach * (held ? ripple : 1.0);
-        painter.drawEllipse(origin, r, r);
-    }
+    painter.restore();
     painter.restore();
 }
 

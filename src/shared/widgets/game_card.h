@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/registry/game_module.h"
+#include "shared/rendering/paint_cache.h"
 
 #include <QColor>
 #include <QPointF>
@@ -67,6 +68,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    void paintFace(QPainter& painter);
     void refreshTexts();
     void refreshFavorite();
     void placeChildren();
@@ -87,6 +89,7 @@ private:
     RoundIconButton* m_share;
     AnimatedValue* m_hover;
     InkTap* m_tap;
+    PaintCache m_cache;
 };
 
 }  // namespace tolvaren

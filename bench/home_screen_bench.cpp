@@ -4,13 +4,13 @@
 #include "core/providers/provider_container.h"
 #include "core/providers/providers.h"
 #include "core/storage/memory_key_value_store.h"
-#include "features/home/home_screen.h"
-#include "shared/widgets/game_card.h"
-#include "shared/widgets/game_card_grid.h"
-#include "shared/widgets/cartoon_polka_background.h"
 #include "features/home/daily_challenge_card.h"
 #include "features/home/hero_banner_carousel.h"
-#include <functional>
+#include "features/home/home_screen.h"
+#include "shared/widgets/cartoon_app_bar.h"
+#include "shared/widgets/cartoon_polka_background.h"
+#include "shared/widgets/game_card.h"
+#include "shared/widgets/game_card_grid.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -18,6 +18,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -117,16 +118,23 @@ struct HomeFixture {
     }
 };
 
-void BM_HomeRepaint(benchmark::State& state) {
-    ensureApplication();
-    HomeFixture fixture;
-    QImage image(fixture.home->size(), QImage::Format_ARGB32_Premultiplied);
+// Paints the widget and its children into an image, once per iteration.
+void repaintLoop(benchmark::State& state, QWidget* widget) {
+    QImage image(widget->size(), QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
         QPainter painter(&image);
-        fixture.home->render(&painter, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+        widget->render(&painter, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
         painter.end();
         benchmark::DoNotOptimize(image.constBits());
     }
+}
+
+// A 1280 x 800 window: app bar, banner, daily card and the first row of the
+// 16 featured cards in view.
+void BM_HomeRepaint(benchmark::State& state) {
+    ensureApplication();
+    HomeFixture fixture;
+    repaintLoop(state, fixture.home.get());
     state.counters["featured"] = static_cast<double>(fixture.home->featuredGrid()->cards().size());
     state.counters["recent"] = static_cast<double>(fixture.home->recentCards().size());
 }
@@ -139,40 +147,37 @@ void BM_HomeRepaintWholePage(benchmark::State& state) {
     HomeFixture fixture;
     fixture.home->resize(1280, 2100);
     QApplication::processEvents();
-    QImage image(fixture.home->size(), QImage::Format_ARGB32_Premultiplied);
-    for (auto _ : state) {
-        QPainter painter(&image);
-        fixture.home->render(&painter, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
-        painter.end();
-        benchmark::DoNotOptimize(image.constBits());
-    }
+    repaintLoop(state, fixture.home.get());
 }
 BENCHMARK(BM_HomeRepaintWholePage)->Unit(benchmark::kMillisecond);
 
-}  // namespace
-
 // The parts alone, to see where a repaint goes.
-namespace {
 void renderPart(benchmark::State& state, const std::function<QWidget*(HomeFixture&)>& pick) {
     ensureApplication();
     HomeFixture fixture;
     QWidget* part = pick(fixture);
-    QImage image(part->size(), QImage::Format_ARGB32_Premultiplied);
-    for (auto _ : state) {
-        QPainter painter(&image);
-        part->render(&painter, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
-        painter.end();
-    }
+    repaintLoop(state, part);
     state.SetLabel(QStringLiteral("%1x%2").arg(part->width()).arg(part->height()).toStdString());
 }
 void BM_PartCarousel(benchmark::State& s) { renderPart(s, [](HomeFixture& f) -> QWidget* { return f.home->carousel(); }); }
-void BM_PartCard(benchmark::State& s) { renderPart(s, [](HomeFixture& f) -> QWidget* { return f.home->featuredGrid()->cards()[0]; }); }
-void BM_PartRecent(benchmark::State& s) { renderPart(s, [](HomeFixture& f) -> QWidget* { return f.home->recentRow(); }); }
-void BM_PartPolka(benchmark::State& s) { renderPart(s, [](HomeFixture& f) -> QWidget* { return f.home->findChild<CartoonPolkaBackground*>(); }); }
-void BM_PartDaily(benchmark::State& s) { renderPart(s, [](HomeFixture& f) -> QWidget* { return (QWidget*)f.home->dailyCard(); }); }
+void BM_PartCard(benchmark::State& s) {
+    renderPart(s, [](HomeFixture& f) -> QWidget* { return f.home->featuredGrid()->cards()[0]; });
+}
+void BM_PartRecentRow(benchmark::State& s) { renderPart(s, [](HomeFixture& f) { return f.home->recentRow(); }); }
+void BM_PartPageBody(benchmark::State& s) {
+    renderPart(s, [](HomeFixture& f) -> QWidget* { return f.home->findChild<CartoonPolkaBackground*>(); });
+}
+void BM_PartDailyCard(benchmark::State& s) {
+    renderPart(s, [](HomeFixture& f) -> QWidget* { return f.home->dailyCard(); });
+}
+void BM_PartAppBar(benchmark::State& s) {
+    renderPart(s, [](HomeFixture& f) -> QWidget* { return f.home->findChild<CartoonAppBar*>(); });
+}
+BENCHMARK(BM_PartAppBar)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PartCarousel)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PartCard)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PartRecent)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PartPolka)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PartDaily)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PartRecentRow)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PartPageBody)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PartDailyCard)->Unit(benchmark::kMillisecond);
+
 }  // namespace

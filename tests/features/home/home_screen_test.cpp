@@ -5,6 +5,9 @@
 #include "features/home/daily_challenge_card.h"
 #include "features/home/hero_banner_carousel.h"
 #include "features/home/hero_banner_slide_view.h"
+#include "features/share/share_poster_sheet.h"
+#include "l10n/current_localizations.h"
+#include "shared/widgets/round_icon_button.h"
 #include "shared/widgets/cartoon_pill_button.h"
 #include "shared/widgets/game_card.h"
 #include "shared/widgets/game_card_grid.h"
@@ -136,6 +139,38 @@ TEST(HomeScreenTest, RandomGamesComeFromTheCategoriesOrFromAllGames) {
     // Banner tab buttons switch tabs.
     home->carousel()->slideView(4)->slide().onSecondary();
     EXPECT_EQ(router->location(), QStringLiteral("/favorites"));
+}
+
+}  // namespace
+}  // namespace tolvaren
+
+namespace tolvaren {
+namespace {
+
+TEST(HomeScreenTest, TextsFollowTheActiveLanguage) {
+    FakeCatalogContainer container(catalog());
+    auto home = showHome(*container);
+    const QString english = home->dailyCard()->headline();
+    const QString englishTitle = home->carousel()->slideView(0)->slide().title;
+    CurrentLocalizations::instance().setLocale(AppLocale::fromName(u"de"));
+    const QString german = home->dailyCard()->headline();
+    const QString germanTitle = home->carousel()->slideView(0)->slide().title;
+    EXPECT_EQ(germanTitle, currentTexts().homeHeroTitle());
+    CurrentLocalizations::instance().setLocale(AppLocale::fromName(u"en"));
+    EXPECT_NE(german, english);
+    EXPECT_NE(germanTitle, englishTitle);
+    EXPECT_EQ(home->dailyCard()->headline(), english);
+}
+
+TEST(HomeScreenTest, TheShareButtonsOpenTheShareSheet) {
+    FakeCatalogContainer container(catalog());
+    QWidget window;
+    window.resize(800, 600);
+    auto* card = new GameCard(*container, iconModule("alpha"), 40, &window);
+    card->setGeometry(10, 10, 175, 205);
+    window.show();
+    QTest::mouseClick(card->shareButton(), Qt::LeftButton);
+    EXPECT_NE(window.findChild<SharePosterSheet*>(), nullptr);
 }
 
 }  // namespace

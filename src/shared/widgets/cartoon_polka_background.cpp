@@ -40,13 +40,15 @@ void CartoonPolkaBackground::paintPattern(QPainter& painter, const QRectF& rect,
 }
 
 void CartoonPolkaBackground::paintEvent(QPaintEvent* event) {
-    // One dot cell drawn once per look and pixel ratio, then tiled over the
-    // exposed area: the same picture as paintPattern, at a fraction of the cost.
+    // One dot cell drawn once per look and scale, then tiled over the exposed
+    // area: the same picture as paintPattern, at a fraction of the cost.
+    QPainter painter(this);
     const bool dark = ThemeSpec::isDarkPalette(palette());
-    const qreal ratio = devicePixelRatioF();
+    const QTransform& transform = painter.deviceTransform();
+    const qreal ratio = std::max(std::hypot(transform.m11(), transform.m12()), 0.01);
     if (m_tile.isNull() || m_tileDark != dark || !qFuzzyCompare(m_tile.devicePixelRatio(), ratio)) {
         const int cell = static_cast<int>(kStep);
-        m_tile = QPixmap(QSize(cell, cell) * ratio);
+        m_tile = QPixmap(QSize(static_cast<int>(std::ceil(cell * ratio)), static_cast<int>(std::ceil(cell * ratio))));
         m_tile.setDevicePixelRatio(ratio);
         QPainter tile(&m_tile);
         tile.fillRect(QRectF(0, 0, kStep, kStep), ColorShading::argb(dark ? 0xFF0B1120 : 0xFFF0F6FF));
@@ -56,7 +58,6 @@ void CartoonPolkaBackground::paintEvent(QPaintEvent* event) {
         tile.drawEllipse(QPointF(kStart, kStart), kDotRadius, kDotRadius);
         m_tileDark = dark;
     }
-    QPainter painter(this);
     const QRect area = event->rect();
     painter.drawTiledPixmap(area, m_tile, QPointF(std::fmod(area.left(), kStep), std::fmod(area.top(), kStep)));
 }

@@ -2,6 +2,7 @@
 
 #include "features/achievements/achievements_screen.h"
 #include "features/game/game_scaffold.h"
+#include "features/home/home_screen.h"
 #include "features/settings/settings_screen.h"
 
 namespace tolvaren {
@@ -9,6 +10,9 @@ namespace tolvaren {
 RouterPageFactories appPageFactories() {
     RouterPageFactories pages;
     // Home, catalog, favourites, achievements, settings, by branch index.
+    pages.tabScreens[0] = [](ProviderContainer& container, QWidget* parent) -> QWidget* {
+        return new HomeScreen(container, parent);
+    };
     pages.tabScreens[3] = [](ProviderContainer& container, QWidget* parent) -> QWidget* {
         return new AchievementsScreen(container, parent);
     };

@@ -1,0 +1,159 @@
+#include "features/home/daily_challenge_card.h"
+
+#include "core/theme/theme_spec.h"
+#include "shared/rendering/app_fonts.h"
+#include "shared/rendering/cartoon_box.h"
+#include "shared/rendering/color_shading.h"
+#include "shared/rendering/elided_text.h"
+#include "shared/widgets/cartoon_pill_button.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+
+#include <cmath>
+
+namespace tolvaren {
+
+namespace {
+constexpr int kIconSize = 44;
+constexpr double kIconPadding = 6;
+constexpr double kIconBorder = 2;
+constexpr double kPadding = 14;
+const QColor kOrange = ColorShading::argb(0xFFF97316);
+
+QFont headlineFont() { return AppFonts::font(12.5, 900); }
+QFont titleFont() { return AppFonts::font(16, 900); }
+}  // namespace
+
+DailyChallengeCard::DailyChallengeCard(QWidget* parent, FrameTicker* ticker)
+    : CartoonSurface(parent), m_play(new CartoonPillButton(QString(), this, ticker)) {
+    setRadius(20);
+    setBorderWidth(2.4);
+    setShadowDepth(4);
+    setFixedHeight(kHeight);
+    m_play->setCompact(true);
+    m_play->setBackground(kOrange);
+    m_play->setForeground(Qt::white);
+    connect(m_play, &CartoonPillButton::tapped, this, &DailyChallengeCard::playRequested);
+}
+
+void DailyChallengeCard::setChallenge(const GameModulePtr& module, const DailyChallengeDescriptor& descriptor,
+                                      const QString& heading, const QString& title, const QString& playLabel,
+                                      bool isDark) {
+    if (module != m_module) {
+        delete m_icon;
+        m_module = module;
+        if (m_module) {
+            m_icon = m_module->buildIcon(kIconSize, this);
+            if (m_icon) {
+                m_icon->setFixedSize(kIconSize, kIconSize);
+                m_icon->setAttribute(Qt::WA_TransparentForMouseEvents, true);
+                m_icon->show();
+            }
+        }
+    }
+    m_descriptor = descriptor;
+    m_heading = heading;
+    m_title = title;
+    m_dark = isDark;
+    m_play->setLabel(playLabel);
+    placeChildren();
+    update();
+}
+
+QString DailyChallengeCard::headline() const {
+    return QStringLiteral("\u26A1 ") + m_heading + QStringLiteral(" \u2022 ") + m_descriptor.dateKey;
+}
+
+DailyChallengeCard::Layout DailyChallengeCard::layoutFor(int width) const {
+    Layout layout;
+    const double inset = borderWidth() + kPadding;
+    const double frame = kIconSize + 2 * (kIconPadding + kIconBorder);
+    const QSize button = m_play->sizeHint();
+    const double rowHeight = std::max(frame, static_cast<double>(button.height()));
+    const double textLeft = inset + frame + 12;
+    const double besideWidth = width - inset - button.width() - 8 - textLeft;
+    layout.wrapped = besideWidth < kMinTextWidth;
+    if (!layout.wrapped) {
+        layout.height = kHeight;
+        const double boxHeight = kHeight - std::ceil(shadowDepth());
+        const double centre = boxHeight / 2.0;
+        layout.iconFrame = QRectF(inset, centre - frame / 2.0, frame, frame);
+        layout.texts = QRectF(textLeft, centre - rowHeight / 2.0, besideWidth, rowHeight);
+        layout.button = QPoint(qRound(width - inset - button.width()), qRound(centre - button.height() / 2.0));
+    } else {
+        layout.iconFrame = QRectF(inset, inset, frame, frame);
+        layout.texts = QRectF(textLeft, inset, std::max(0.0, width - inset - textLeft), frame);
+        const double buttonTop = inset + frame + 10;
+        layout.button = QPoint(qRound(width - inset - button.width()), qRound(buttonTop));
+        layout.height = static_cast<int>(std::ceil(buttonTop + button.height() + inset + std::ceil(shadowDepth())));
+    }
+    return layout;
+}
+
+void DailyChallengeCard::placeChildren() {
+    const Layout layout = layoutFor(width());
+    if (height() != layout.height) {
+        setFixedHeight(layout.height);
+    }
+    if (m_icon) {
+        m_icon->move(qRound(layout.iconFrame.center().x() - kIconSize / 2.0),
+                     qRound(layout.iconFrame.center().y() - kIconSize / 2.0));
+    }
+    m_play->resize(m_play->sizeHint());
+    m_play->move(layout.button);
+}
+
+void DailyChallengeCard::resizeEvent(QResizeEvent* event) {
+    CartoonSurface::resizeEvent(event);
+    placeChildren();
+}
+
+void DailyChallengeCard::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const QString key = QStringLiteral("%1|%2|%3|%4").arg(ThemeSpec::isDarkPalette(palette())).arg(m_dark).arg(headline(), m_title);
+    m_cache.paint(painter, size(), key, [this](QPainter& target) { paintFace(target); });
+}
+
+void DailyChallengeCard::paintFace(QPainter& painter) {
+    const bool darkPalette = ThemeSpec::isDarkPalette(palette());
+    CartoonBox::Style panel;
+    panel.radius = radius();
+    panel.fill = darkPalette ? ColorShading::argb(0xFF1E293B) : QColor(Qt::white);
+    panel.border = ColorShading::argb(darkPalette ? 0xFF475569 : 0xFF0F172A);
+    panel.borderWidth = borderWidth();
+    panel.shadow = ColorShading::argb(darkPalette ? 0xFF020617 : 0xFF0F172A);
+    panel.shadowDepth = shadowDepth();
+    CartoonBox::paint(painter, boxRect(), panel);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+
+    CartoonBox::Style frame;
+    frame.radius = 14;
+    frame.fill = m_dark ? ColorShading::argb(0xFF0F172A) : QColor(Qt::white);
+    frame.border = ColorShading::argb(m_dark ? 0xFF475569 : 0xFF0F172A);
+    frame.borderWidth = kIconBorder;
+    const Layout layout = layoutFor(this->width());
+    CartoonBox::paint(painter, layout.iconFrame, frame);
+
+    const double left = layout.texts.left();
+    const double width = std::max(0.0, layout.texts.width());
+    const QFont headline = headlineFont();
+    const QFont title = titleFont();
+    const QFontMetricsF headlineMetrics(headline);
+    const QFontMetricsF titleMetrics(title);
+    const double total = headlineMetrics.height() + 2 + titleMetrics.height();
+    const double top = layout.texts.center().y() - total / 2.0;
+    painter.setFont(headline);
+    painter.setPen(kOrange);
+    painter.drawText(QRectF(left, top, width, headlineMetrics.height()),
+                     Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                     ElidedText::oneLine(this->headline(), headline, width));
+    painter.setFont(title);
+    painter.setPen(m_dark ? QColor(Qt::white) : ColorShading::argb(0xFF0F172A));
+    painter.drawText(QRectF(left, top + headlineMetrics.height() + 2, width, titleMetrics.height()),
+                     Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                     ElidedText::oneLine(m_title, title, width));
+}
+
+}  // namespace tolvaren

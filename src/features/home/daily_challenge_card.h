@@ -1,0 +1,65 @@
+#pragma once
+
+#include "core/daily/daily_challenge_descriptor.h"
+#include "core/registry/game_module.h"
+#include "shared/rendering/paint_cache.h"
+#include "shared/widgets/cartoon_surface.h"
+
+#include <QPointer>
+
+namespace tolvaren {
+
+class CartoonPillButton;
+class FrameTicker;
+
+// The home screen's card of the day's challenge: the game's icon in a frame,
+// "⚡ Daily Challenge • <date>" over the game's title, and the play button.
+class DailyChallengeCard : public CartoonSurface {
+    Q_OBJECT
+
+public:
+    explicit DailyChallengeCard(QWidget* parent = nullptr, FrameTicker* ticker = nullptr);
+
+    // heading: the localized "Daily Challenge"; playLabel: the button's text.
+    void setChallenge(const GameModulePtr& module, const DailyChallengeDescriptor& descriptor, const QString& heading,
+                      const QString& title, const QString& playLabel, bool isDark);
+    CartoonPillButton* playButton() const { return m_play; }
+    QString headline() const;
+    const QString& title() const { return m_title; }
+
+    // Height with the button beside the texts; narrow cards put it below.
+    static constexpr int kHeight = 100;
+    static constexpr double kMinTextWidth = 150;
+
+    bool isWrapped() const { return layoutFor(width()).wrapped; }
+
+signals:
+    void playRequested();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    struct Layout {
+        bool wrapped = false;  // the button on a line of its own (narrow cards)
+        int height = 0;
+        QRectF iconFrame;
+        QRectF texts;
+        QPoint button;
+    };
+    Layout layoutFor(int width) const;
+    void placeChildren();
+    void paintFace(QPainter& painter);
+
+    GameModulePtr m_module;
+    DailyChallengeDescriptor m_descriptor;
+    QString m_heading;
+    QString m_title;
+    bool m_dark = false;
+    QPointer<QWidget> m_icon;
+    CartoonPillButton* m_play;
+    PaintCache m_cache;
+};
+
+}  // namespace tolvaren

@@ -1,0 +1,177 @@
+#include "features/home/home_screen.h"
+
+#include "core/daily/daily_challenge_service.h"
+#include "core/router/app_router.h"
+#include "features/home/daily_challenge_card.h"
+#include "features/home/hero_banner_carousel.h"
+#include "features/home/hero_banner_slide_view.h"
+#include "features/share/share_poster_sheet.h"
+#include "l10n/current_localizations.h"
+#include "shared/widgets/round_icon_button.h"
+#include "shared/widgets/cartoon_pill_button.h"
+#include "shared/widgets/game_card.h"
+#include "shared/widgets/game_card_grid.h"
+#include "support/fake_catalog.h"
+#include "support/test_support.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace tolvaren {
+namespace {
+
+using testing::FakeCatalogContainer;
+using testing::iconModule;
+using testing::waitUntil;
+
+const QDate kNewYear(2026, 1, 1);
+
+// 20 games; every fifth one may be the daily challenge.
+std::vector<GameModulePtr> catalog() {
+    std::vector<GameModulePtr> modules;
+    for (int i = 0; i < 20; ++i) {
+        modules.push_back(iconModule(QStringLiteral("game_%1").arg(i, 2, 10, QLatin1Char('0')),
+                                     static_cast<GameCategory>(i % 10), i % 5 == 0));
+    }
+    return modules;
+}
+
+QStringList cardIds(const std::vector<GameCard*>& cards) {
+    QStringList ids;
+    for (const GameCard* card : cards) {
+        ids.append(card->module()->metadata().id);
+    }
+    return ids;
+}
+
+std::unique_ptr<HomeScreen> showHome(ProviderContainer& container, QDate day = kNewYear) {
+    auto home = std::make_unique<HomeScreen>(container, nullptr, [day] { return day; });
+    home->resize(1280, 800);
+    home->show();
+    return home;
+}
+
+TEST(HomeScreenTest, TheDailyCardOpensTheDaysGameWithItsDateAndSeed) {
+    FakeCatalogContainer container(catalog());
+    auto home = showHome(*container);
+    const QStringList eligible{"game_00", "game_05", "game_10", "game_15"};
+    // With four eligible games the first of January picks the second one.
+    const int seed = DailyChallengeService::computeSeed(u"2026-01-01", u"game_05");
+    ASSERT_TRUE(home->model().daily.has_value());
+    EXPECT_EQ(home->model().eligibleIds, eligible);
+    EXPECT_EQ(home->model().daily->gameId, QStringLiteral("game_05"));
+    EXPECT_EQ(home->model().daily->seed, seed);
+    EXPECT_TRUE(home->dailyCard()->isVisible());
+    EXPECT_EQ(home->dailyCard()->headline(), QStringLiteral("\u26A1 Daily Challenge \u2022 2026-01-01"));
+
+    // The same date gives the same challenge on every run.
+    auto again = showHome(*container);
+    EXPECT_EQ(again->model().daily, home->model().daily);
+
+    std::shared_ptr<AppRouter> router = container->read(appRouterProvider);
+    QTest::mouseClick(home->dailyCard()->playButton(), Qt::LeftButton);
+    EXPECT_EQ(router->location(), QStringLiteral("/g/game_05?dailyDate=2026-01-01&dailySeed=%1").arg(seed));
+    ASSERT_TRUE(router->pop());
+
+    // The banner's daily slide opens the same game as an ordinary session.
+    home->carousel()->slideView(1)->slide().onPrimary();
+    EXPECT_EQ(router->location(), QStringLiteral("/g/game_05"));
+}
+
+TEST(HomeScreenTest, FeaturedGamesFollowTheDaysOrderAndPlayedGamesComeFirst) {
+    const std::vector<GameModulePtr> modules = catalog();
+    FakeCatalogContainer container(modules);
+    auto home = showHome(*container);
+    ASSERT_TRUE(waitUntil([&] { return container->read(allStatsProvider).hasData(); }));
+    QStringList dayOrder;
+    for (const GameModulePtr& module : HomeModel::featuredGames(modules, {}, kNewYear)) {
+        dayOrder.append(module->metadata().id);
+    }
+    EXPECT_EQ(cardIds(home->featuredGrid()->cards()), dayOrder);
+    EXPECT_EQ(dayOrder.size(), 16);
+    EXPECT_FALSE(home->recentRow()->isVisible());
+
+    // Two plays of game_19, one of game_18: they lead the grid and fill the recent row.
+    GameStorage& storage = container.storage();
+    storage.recordMatchResult({.gameId = "game_19", .score = 30, .durationMs = 1000, .result = "won"}).wait();
+    storage.recordMatchResult({.gameId = "game_19", .score = 10, .durationMs = 1000, .result = "lost"}).wait();
+    storage.recordMatchResult({.gameId = "game_18", .score = 0, .durationMs = 1000, .result = "lost"}).wait();
+    ASSERT_TRUE(waitUntil([&] { return home->recentCards().size() == 2; }));
+    const QStringList featured = cardIds(home->featuredGrid()->cards());
+    EXPECT_EQ(featured.mid(0, 2), (QStringList{"game_19", "game_18"}));
+    EXPECT_EQ(home->featuredGrid()->cards()[0]->bestScore(), std::optional<std::int64_t>(30));
+    EXPECT_TRUE(home->recentRow()->isVisible());
+    EXPECT_EQ(home->recentCards()[0]->width(), 175);
+
+    // A card tap pushes its game.
+    GameCard* card = home->featuredGrid()->cards()[2];
+    QTest::mouseClick(card, Qt::LeftButton, Qt::NoModifier, QPoint(card->width() / 3, card->height() - 30));
+    EXPECT_EQ(container->read(appRouterProvider)->location(), QStringLiteral("/g/") + featured[2]);
+}
+
+TEST(HomeScreenTest, AnEmptyCatalogShowsNoDailyCardAndTheRandomButtonsDoNothing) {
+    FakeCatalogContainer container({});
+    auto home = showHome(*container);
+    EXPECT_FALSE(home->dailyCard()->isVisible());
+    EXPECT_TRUE(home->featuredGrid()->cards().empty());
+    EXPECT_EQ(home->carousel()->slideCount(), 5);
+    // The daily slide falls back to the interface texts.
+    EXPECT_EQ(home->carousel()->slideView(1)->slide().title, QStringLiteral("Daily Challenge"));
+    home->launchRandom();
+    home->launchRandomByCategories({GameCategory::puzzle});
+    QTest::mouseClick(home->randomButton(), Qt::LeftButton);
+    EXPECT_EQ(container->read(appRouterProvider)->location(), QStringLiteral("/home"));
+}
+
+TEST(HomeScreenTest, RandomGamesComeFromTheCategoriesOrFromAllGames) {
+    FakeCatalogContainer container({iconModule("solo_board", GameCategory::board), iconModule("other")});
+    auto home = showHome(*container);
+    std::shared_ptr<AppRouter> router = container->read(appRouterProvider);
+    for (int i = 0; i < 5; ++i) {
+        home->launchRandomByCategories({GameCategory::board});
+        EXPECT_EQ(router->location(), QStringLiteral("/g/solo_board"));
+        router->pop();
+    }
+    home->launchRandomByCategories({GameCategory::party});
+    EXPECT_TRUE(router->location().startsWith(QStringLiteral("/g/")));
+    router->pop();
+    // Banner tab buttons switch tabs.
+    home->carousel()->slideView(4)->slide().onSecondary();
+    EXPECT_EQ(router->location(), QStringLiteral("/favorites"));
+}
+
+}  // namespace
+}  // namespace tolvaren
+
+namespace tolvaren {
+namespace {
+
+TEST(HomeScreenTest, TextsFollowTheActiveLanguage) {
+    FakeCatalogContainer container(catalog());
+    auto home = showHome(*container);
+    const QString english = home->dailyCard()->headline();
+    const QString englishTitle = home->carousel()->slideView(0)->slide().title;
+    CurrentLocalizations::instance().setLocale(AppLocale::fromName(u"de"));
+    const QString german = home->dailyCard()->headline();
+    const QString germanTitle = home->carousel()->slideView(0)->slide().title;
+    EXPECT_EQ(germanTitle, currentTexts().homeHeroTitle());
+    CurrentLocalizations::instance().setLocale(AppLocale::fromName(u"en"));
+    EXPECT_NE(german, english);
+    EXPECT_NE(germanTitle, englishTitle);
+    EXPECT_EQ(home->dailyCard()->headline(), english);
+}
+
+TEST(HomeScreenTest, TheShareButtonsOpenTheShareSheet) {
+    FakeCatalogContainer container(catalog());
+    QWidget window;
+    window.resize(800, 600);
+    auto* card = new GameCard(*container, iconModule("alpha"), 40, &window);
+    card->setGeometry(10, 10, 175, 205);
+    window.show();
+    QTest::mouseClick(card->shareButton(), Qt::LeftButton);
+    EXPECT_NE(window.findChild<SharePosterSheet*>(), nullptr);
+}
+
+}  // namespace
+}  // namespace tolvaren

@@ -1,0 +1,121 @@
+#include "shared/widgets/game_card.h"
+
+#include "core/router/app_router.h"
+#include "shared/rendering/color_shading.h"
+#include "shared/widgets/game_card_grid.h"
+#include "shared/widgets/round_icon_button.h"
+#include "support/fake_catalog.h"
+#include "support/test_support.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace tolvaren {
+namespace {
+
+using testing::FakeCatalogContainer;
+using testing::iconModule;
+using testing::waitUntil;
+
+bool storedFavorite(ProviderContainer& container, const QString& id) {
+    const auto value = container.read(favoriteIdsProvider);
+    return value.hasData() && value.requireData().contains(id);
+}
+
+TEST(GameCardTest, EachHeartTapTogglesTheStoredFavoriteOnceAndTheHeartFollowsTheStream) {
+    const GameModulePtr module = iconModule(QStringLiteral("alpha"));
+    FakeCatalogContainer container({module});
+    GameCard card(*container, module, std::nullopt);
+    card.resize(200, 230);
+    card.show();
+    ASSERT_TRUE(waitUntil([&] { return container->read(favoriteIdsProvider).hasData(); }));
+    EXPECT_FALSE(card.showsFavorite());
+    EXPECT_EQ(card.heartButton()->iconName(), QStringLiteral("favorite_outlined"));
+
+    QTest::mouseClick(card.heartButton(), Qt::LeftButton);
+    // The card changes nothing itself; the stream brings the new set.
+    EXPECT_FALSE(card.showsFavorite());
+    ASSERT_TRUE(waitUntil([&] { return card.showsFavorite(); }));
+    EXPECT_TRUE(storedFavorite(*container, "alpha"));
+    EXPECT_EQ(card.heartButton()->iconName(), QStringLiteral("favorite_rounded"));
+
+    // Three quick taps: three toggles, so the game ends up not a favourite.
+    for (int i = 0; i < 3; ++i) {
+        QTest::mouseClick(card.heartButton(), Qt::LeftButton);
+    }
+    ASSERT_TRUE(waitUntil([&] { return !storedFavorite(*container, "alpha"); }));
+    ASSERT_TRUE(waitUntil([&] { return !card.showsFavorite(); }));
+    // A toggle from outside the card reaches it through the stream too.
+    container.storage().toggleFavorite("alpha").wait();
+    ASSERT_TRUE(waitUntil([&] { return card.showsFavorite(); }));
+}
+
+TEST(GameCardTest, ATapOnTheCardPushesTheGameRouteButTheShareButtonDoesNot) {
+    const GameModulePtr plain = iconModule(QStringLiteral("alpha"));
+    const GameModulePtr spaced = iconModule(QStringLiteral("odd id/1"));
+    FakeCatalogContainer container({plain, spaced});
+    std::shared_ptr<AppRouter> router = container->read(appRouterProvider);
+
+    GameCard card(*container, plain, 12);
+    card.resize(200, 230);
+    card.show();
+    QTest::mouseClick(&card, Qt::LeftButton, Qt::NoModifier, QPoint(60, 180));
+    EXPECT_EQ(router->location(), QStringLiteral("/g/alpha"));
+    EXPECT_TRUE(router->pop());
+
+    GameCard other(*container, spaced, std::nullopt);
+    other.resize(200, 230);
+    other.show();
+    QTest::mouseClick(&other, Qt::LeftButton, Qt::NoModifier, QPoint(30, 150));
+    EXPECT_EQ(router->location(), QStringLiteral("/g/odd%20id%2F1"));
+}
+
+TEST(GameCardTest, TextsComeFromTheKeysAndUnknownKeysShowThemselves) {
+    const GameModulePtr known = iconModule(QStringLiteral("game_2048"), GameCategory::puzzle, false,
+                                           QStringLiteral("game2048Title"), QStringLiteral("game2048Desc"));
+    const GameModulePtr unknown = iconModule(QStringLiteral("mystery"));
+    FakeCatalogContainer container({known, unknown});
+    GameCard knownCard(*container, known, std::nullopt);
+    GameCard unknownCard(*container, unknown, std::nullopt);
+    EXPECT_EQ(knownCard.title(), QStringLiteral("2048"));
+    EXPECT_EQ(unknownCard.title(), QStringLiteral("mystery_title"));
+    EXPECT_EQ(unknownCard.description(), QStringLiteral("mystery_desc"));
+}
+
+TEST(GameCardTest, DarkTintsAreTheLightTintsBlendedTowardsNavy) {
+    EXPECT_EQ(GameCard::categoryTint(GameCategory::party, false), QColor(0xF5, 0xD0, 0xFE));
+    const QColor dark = GameCard::categoryTint(GameCategory::party, true);
+    const QColor expected = ColorShading::lerp(QColor(0xF5, 0xD0, 0xFE), QColor(0x0F, 0x17, 0x2A), 0.72);
+    EXPECT_EQ(dark, expected);
+    EXPECT_EQ(GameCard::categoryEmoji(GameCategory::board), QStringLiteral("\u265F\uFE0F"));
+}
+
+TEST(GameCardGridTest, ColumnsFollowTheWidthAndCellsKeepTheirRatio) {
+    struct Case {
+        int width;
+        int columns;
+    };
+    for (const Case c : {Case{1280, 5}, Case{1050, 5}, Case{1049, 4}, Case{820, 4}, Case{819, 3}, Case{560, 3},
+                         Case{559, 2}, Case{300, 2}}) {
+        EXPECT_EQ(GameCardGrid::columnsForWidth(c.width), c.columns) << c.width;
+    }
+    // 358 px, 2 columns: cells of 172 × 200, two rows and one gap.
+    EXPECT_EQ(GameCardGrid::heightFor(358, 3), 414);
+    EXPECT_EQ(GameCardGrid::heightFor(358, 0), 0);
+
+    const std::vector<GameModulePtr> modules{iconModule("a"), iconModule("b"), iconModule("c")};
+    FakeCatalogContainer container(modules);
+    GameCardGrid grid(*container);
+    grid.setEntries({{modules[0], std::nullopt}, {modules[1], 5}, {modules[2], std::nullopt}});
+    const std::vector<GameCard*> first = grid.cards();
+    grid.setEntries({{modules[0], std::nullopt}, {modules[1], 5}, {modules[2], std::nullopt}});
+    EXPECT_EQ(grid.cards(), first);  // an equal list keeps its cards
+    grid.resize(358, grid.heightForWidth(358));
+    grid.show();
+    EXPECT_EQ(grid.cards()[1]->geometry(), QRect(186, 0, 172, 200));
+    EXPECT_EQ(grid.cards()[2]->geometry().top(), 214);
+}
+
+}  // namespace
+}  // namespace tolvaren

@@ -1,0 +1,186 @@
+#include "shared/widgets/game_card_scroll_grid.h"
+
+#include "shared/widgets/game_card.h"
+
+#include <QEvent>
+#include <QScrollBar>
+
+#include <algorithm>
+#include <cmath>
+
+namespace tolvaren {
+
+namespace {
+
+struct Columns {
+    int count;
+    double cellWidth;
+    double cellHeight;
+};
+
+Columns columnsFor(int viewportWidth) {
+    const int inner = std::max(0, viewportWidth - GameCardScrollGrid::kPadding.left() -
+                                      GameCardScrollGrid::kPadding.right());
+    const int count = GameCardGrid::columnsForWidth(inner);
+    const double cellWidth = std::max(0.0, (inner - GameCardGrid::kSpacing * (count - 1)) / count);
+    return {count, cellWidth, cellWidth / GameCardGrid::kCellAspect};
+}
+
+}  // namespace
+
+GameCardScrollGrid::GameCardScrollGrid(ProviderContainer& container, QWidget* parent, FrameTicker* ticker)
+    : QScrollArea(parent), m_container(container), m_ticker(ticker), m_content(new QWidget()) {
+    setFrameShape(QFrame::NoFrame);
+    setWidgetResizable(false);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setAttribute(Qt::WA_TranslucentBackground);
+    viewport()->setAutoFillBackground(false);
+    setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
+    m_content->setAttribute(Qt::WA_TranslucentBackground);
+    m_content->setAutoFillBackground(false);
+    setWidget(m_content);
+    verticalScrollBar()->setSingleStep(40);
+}
+
+int GameCardScrollGrid::contentHeightFor(int viewportWidth, int count) {
+    if (count <= 0) {
+        return 0;
+    }
+    const int inner = std::max(0, viewportWidth - kPadding.left() - kPadding.right());
+    return kPadding.top() + GameCardGrid::heightFor(inner, count) + kPadding.bottom();
+}
+
+QRect GameCardScrollGrid::cellRect(int viewportWidth, std::size_t index) {
+    const Columns columns = columnsFor(viewportWidth);
+    const int column = static_cast<int>(index % static_cast<std::size_t>(columns.count));
+    const int row = static_cast<int>(index / static_cast<std::size_t>(columns.count));
+    const double x = kPadding.left() + column * (columns.cellWidth + GameCardGrid::kSpacing);
+    const double y = kPadding.top() + row * (columns.cellHeight + GameCardGrid::kSpacing);
+    // Whole-pixel edges so that neighbouring cards keep equal gaps.
+    const int left = static_cast<int>(std::round(x));
+    const int top = static_cast<int>(std::round(y));
+    return QRect(left, top, static_cast<int>(std::round(x + columns.cellWidth)) - left,
+                 static_cast<int>(std::round(y + columns.cellHeight)) - top);
+}
+
+void GameCardScrollGrid::setEntries(std::vector<GameCardEntry> entries) {
+    if (entries == m_entries) {
+        return;
+    }
+    m_entries = std::move(entries);
+    relayout();
+}
+
+GameCard* GameCardScrollGrid::cardAt(std::size_t index) {
+    if (index >= m_entries.size() || !m_entries[index].module) {
+        return nullptr;
+    }
+    const GameCardEntry& entry = m_entries[index];
+    const QString& id = entry.module->metadata().id;
+    if (auto found = m_cards.find(id); found != m_cards.end()) {
+        GameCard* card = found.value();
+        if (card->module() == entry.module && card->bestScore() == entry.bestScore) {
+            return card;
+        }
+        m_cards.erase(found);
+        m_placed.erase(std::remove(m_placed.begin(), m_placed.end(), card), m_placed.end());
+        card->hide();
+        card->deleteLater();
+    }
+    auto* card = new GameCard(m_container, entry.module, entry.bestScore, m_content, m_ticker);
+    card->hide();
+    m_cards.insert(id, card);
+    return card;
+}
+
+void GameCardScrollGrid::keepCardsOf(const std::vector<GameModulePtr>& modules) {
+    QHash<const GameModule*, bool> kept;
+    for (const GameModulePtr& module : modules) {
+        kept.insert(module.get(), true);
+    }
+    for (auto it = m_cards.begin(); it != m_cards.end();) {
+        GameCard* card = it.value();
+        if (kept.contains(card->module().get())) {
+            ++it;
+            continue;
+        }
+        m_placed.erase(std::remove(m_placed.begin(), m_placed.end(), card), m_placed.end());
+        card->hide();
+        card->deleteLater();
+        it = m_cards.erase(it);
+    }
+}
+
+bool GameCardScrollGrid::viewportEvent(QEvent* event) {
+    const bool handled = QScrollArea::viewportEvent(event);
+    if (event->type() == QEvent::Resize) {
+        relayout();
+    }
+    return handled;
+}
+
+void GameCardScrollGrid::scrollContentsBy(int dx, int dy) {
+    QScrollArea::scrollContentsBy(dx, dy);
+    relayout();
+}
+
+void GameCardScrollGrid::relayout() {
+    // Resizing the content can show or hide the scroll bar (a narrower
+    // viewport) or move the scroll position; such a nested request runs once
+    // more after this pass.
+    if (m_relayingOut) {
+        m_relayoutAgain = true;
+        return;
+    }
+    m_relayingOut = true;
+    for (int pass = 0; pass < 3; ++pass) {
+        m_relayoutAgain = false;
+        placeCards();
+        if (!m_relayoutAgain) {
+            break;
+        }
+    }
+    m_relayingOut = false;
+}
+
+void GameCardScrollGrid::placeCards() {
+    const int viewportWidth = viewport()->width();
+    const int viewportHeight = viewport()->height();
+    const int count = static_cast<int>(m_entries.size());
+    m_content->resize(viewportWidth, contentHeightFor(viewportWidth, count));
+
+    std::vector<GameCard*> placed;
+    if (count > 0) {
+        const Columns columns = columnsFor(viewportWidth);
+        const double pitch = columns.cellHeight + GameCardGrid::kSpacing;
+        const int rows = (count + columns.count - 1) / columns.count;
+        const int top = verticalScrollBar()->value();
+        const double from = top - pitch - kPadding.top();
+        const double to = top + viewportHeight + pitch - kPadding.top();
+        const int firstRow = std::clamp(static_cast<int>(std::floor(from / pitch)), 0, rows - 1);
+        const int lastRow = std::clamp(static_cast<int>(std::floor(to / pitch)), 0, rows - 1);
+        const auto first = static_cast<std::size_t>(firstRow * columns.count);
+        const auto end = std::min(static_cast<std::size_t>((lastRow + 1) * columns.count), m_entries.size());
+        placed.reserve(end - first);
+        for (std::size_t index = first; index < end; ++index) {
+            if (GameCard* card = cardAt(index)) {
+                card->setGeometry(cellRect(viewportWidth, index));
+                placed.push_back(card);
+            }
+        }
+    }
+    for (GameCard* card : m_placed) {
+        if (std::find(placed.begin(), placed.end(), card) == placed.end()) {
+            card->hide();
+        }
+    }
+    for (GameCard* card : placed) {
+        if (card->isHidden()) {
+            card->show();
+        }
+    }
+    m_placed = std::move(placed);
+}
+
+}  // namespace tolvaren

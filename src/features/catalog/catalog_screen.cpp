@@ -104,9 +104,9 @@ void CatalogScreen::buildUi() {
     m_pillScroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_pillScroller->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_pillScroller->setWidgetResizable(true);
-    m_pillScroller->setAttribute(Qt::WA_TranslucentBackground);
+    m_pillScroller->setAutoFillBackground(false);
     m_pillScroller->viewport()->setAutoFillBackground(false);
-    m_pillScroller->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
+    // No style sheet here: it would stop the theme's palette from reaching the pills.
     // A vertical wheel scrolls the row sideways.
     m_pillScroller->viewport()->installEventFilter(this);
     m_pillContent = transparentWidget();
@@ -118,10 +118,13 @@ void CatalogScreen::buildUi() {
     m_pillLayout->addWidget(m_allPill, 0, Qt::AlignVCenter);
     m_pillLayout->addStretch(1);
     m_pillScroller->setWidget(m_pillContent);
+    m_pillContent->setAutoFillBackground(false);  // setWidget turns it on
     list->addWidget(m_pillScroller);
     list->addSpacing(8);
 
     m_grid = new GameCardScrollGrid(m_container, body, m_ticker);
+    // The pill row and its 8 px gap stand above.
+    m_grid->setPadding(QMargins(16, 4, 16, 24));
     list->addWidget(m_grid, 1);
     background->setChild(body);
 }

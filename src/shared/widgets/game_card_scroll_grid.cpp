@@ -18,9 +18,8 @@ struct Columns {
     double cellHeight;
 };
 
-Columns columnsFor(int viewportWidth) {
-    const int inner = std::max(0, viewportWidth - GameCardScrollGrid::kPadding.left() -
-                                      GameCardScrollGrid::kPadding.right());
+Columns columnsFor(int viewportWidth, const QMargins& padding) {
+    const int inner = std::max(0, viewportWidth - padding.left() - padding.right());
     const int count = GameCardGrid::columnsForWidth(inner);
     const double cellWidth = std::max(0.0, (inner - GameCardGrid::kSpacing * (count - 1)) / count);
     return {count, cellWidth, cellWidth / GameCardGrid::kCellAspect};
@@ -34,29 +33,38 @@ GameCardScrollGrid::GameCardScrollGrid(ProviderContainer& container, QWidget* pa
     setWidgetResizable(false);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    setAttribute(Qt::WA_TranslucentBackground);
+    setAutoFillBackground(false);
     viewport()->setAutoFillBackground(false);
-    setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
+    // No style sheet here: it would stop the theme's palette from reaching the cards.
     m_content->setAttribute(Qt::WA_TranslucentBackground);
     m_content->setAutoFillBackground(false);
     setWidget(m_content);
+    m_content->setAutoFillBackground(false);  // setWidget turns it on
     verticalScrollBar()->setSingleStep(40);
 }
 
-int GameCardScrollGrid::contentHeightFor(int viewportWidth, int count) {
+void GameCardScrollGrid::setPadding(const QMargins& padding) {
+    if (padding == m_padding) {
+        return;
+    }
+    m_padding = padding;
+    relayout();
+}
+
+int GameCardScrollGrid::contentHeightFor(int viewportWidth, int count) const {
     if (count <= 0) {
         return 0;
     }
-    const int inner = std::max(0, viewportWidth - kPadding.left() - kPadding.right());
-    return kPadding.top() + GameCardGrid::heightFor(inner, count) + kPadding.bottom();
+    const int inner = std::max(0, viewportWidth - m_padding.left() - m_padding.right());
+    return m_padding.top() + GameCardGrid::heightFor(inner, count) + m_padding.bottom();
 }
 
-QRect GameCardScrollGrid::cellRect(int viewportWidth, std::size_t index) {
-    const Columns columns = columnsFor(viewportWidth);
+QRect GameCardScrollGrid::cellRect(std::size_t index) const {
+    const Columns columns = columnsFor(viewport()->width(), m_padding);
     const int column = static_cast<int>(index % static_cast<std::size_t>(columns.count));
     const int row = static_cast<int>(index / static_cast<std::size_t>(columns.count));
-    const double x = kPadding.left() + column * (columns.cellWidth + GameCardGrid::kSpacing);
-    const double y = kPadding.top() + row * (columns.cellHeight + GameCardGrid::kSpacing);
+    const double x = m_padding.left() + column * (columns.cellWidth + GameCardGrid::kSpacing);
+    const double y = m_padding.top() + row * (columns.cellHeight + GameCardGrid::kSpacing);
     // Whole-pixel edges so that neighbouring cards keep equal gaps.
     const int left = static_cast<int>(std::round(x));
     const int top = static_cast<int>(std::round(y));
@@ -152,12 +160,12 @@ void GameCardScrollGrid::placeCards() {
 
     std::vector<GameCard*> placed;
     if (count > 0) {
-        const Columns columns = columnsFor(viewportWidth);
+        const Columns columns = columnsFor(viewportWidth, m_padding);
         const double pitch = columns.cellHeight + GameCardGrid::kSpacing;
         const int rows = (count + columns.count - 1) / columns.count;
         const int top = verticalScrollBar()->value();
-        const double from = top - pitch - kPadding.top();
-        const double to = top + viewportHeight + pitch - kPadding.top();
+        const double from = top - pitch - m_padding.top();
+        const double to = top + viewportHeight + pitch - m_padding.top();
         const int firstRow = std::clamp(static_cast<int>(std::floor(from / pitch)), 0, rows - 1);
         const int lastRow = std::clamp(static_cast<int>(std::floor(to / pitch)), 0, rows - 1);
         const auto first = static_cast<std::size_t>(firstRow * columns.count);
@@ -165,7 +173,7 @@ void GameCardScrollGrid::placeCards() {
         placed.reserve(end - first);
         for (std::size_t index = first; index < end; ++index) {
             if (GameCard* card = cardAt(index)) {
-                card->setGeometry(cellRect(viewportWidth, index));
+                card->setGeometry(cellRect(index));
                 placed.push_back(card);
             }
         }

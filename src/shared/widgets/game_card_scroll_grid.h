@@ -40,12 +40,15 @@ public:
     void keepCardsOf(const std::vector<GameModulePtr>& modules);
     int keptCardCount() const { return static_cast<int>(m_cards.size()); }
 
+    // Room around the cards inside the scrolled content.
+    void setPadding(const QMargins& padding);
+    const QMargins& padding() const { return m_padding; }
     // Height of the scrolled content for a viewport width and a card count.
-    static int contentHeightFor(int viewportWidth, int count);
-    // A card's box in the content for a viewport width.
-    static QRect cellRect(int viewportWidth, std::size_t index);
+    int contentHeightFor(int viewportWidth, int count) const;
+    // A card's box in the content at the viewport's width now.
+    QRect cellRect(std::size_t index) const;
 
-    static constexpr QMargins kPadding{16, 4, 16, 24};
+    static constexpr QMargins kDefaultPadding{16, 16, 16, 24};
 
 protected:
     bool viewportEvent(QEvent* event) override;
@@ -58,6 +61,7 @@ private:
     ProviderContainer& m_container;
     FrameTicker* m_ticker;
     QWidget* m_content;
+    QMargins m_padding = kDefaultPadding;
     std::vector<GameCardEntry> m_entries;
     QHash<QString, GameCard*> m_cards;  // by game id
     std::vector<GameCard*> m_placed;

@@ -38,15 +38,15 @@ TEST(GameCardScrollGridTest, PlacesCardsOnlyForTheRowsInViewInTheSharedColumns) 
     grid.setEntries(entriesOf(list));
     const int viewportWidth = grid.viewport()->width();
     EXPECT_EQ(GameCardGrid::columnsForWidth(viewportWidth - 32), 5);
-    EXPECT_EQ(grid.widget()->height(), GameCardScrollGrid::contentHeightFor(viewportWidth, 250));
+    EXPECT_EQ(grid.widget()->height(), grid.contentHeightFor(viewportWidth, 250));
     // A few rows (and one beyond the edge), not 250 cards.
     const std::size_t placed = grid.placedCards().size();
     EXPECT_GT(placed, 5u);
     EXPECT_LT(placed, 40u);
     EXPECT_EQ(placed % 5, 0u);
-    EXPECT_EQ(grid.placedCards()[0]->geometry(), GameCardScrollGrid::cellRect(viewportWidth, 0));
-    const QRect second = GameCardScrollGrid::cellRect(viewportWidth, 1);
-    EXPECT_EQ(second.left() - GameCardScrollGrid::cellRect(viewportWidth, 0).right() - 1, 14);
+    EXPECT_EQ(grid.placedCards()[0]->geometry(), grid.cellRect(0));
+    const QRect second = grid.cellRect(1);
+    EXPECT_EQ(second.left() - grid.cellRect(0).right() - 1, 14);
     EXPECT_NEAR(second.width() / static_cast<double>(second.height()), 0.86, 0.01);
 
     // Scrolling to the end places the last cards.
@@ -69,7 +69,7 @@ TEST(GameCardScrollGridTest, KeepsCardsPerGameAndReplacesThemWhenTheBestScoreCha
     grid.setEntries({{list[4], std::nullopt}, {list[7], std::nullopt}});
     EXPECT_EQ(grid.placedCards().size(), 2u);
     EXPECT_EQ(grid.placedCards()[0], fifth);
-    EXPECT_EQ(fifth->geometry(), GameCardScrollGrid::cellRect(grid.viewport()->width(), 0));
+    EXPECT_EQ(fifth->geometry(), grid.cellRect(0));
     grid.setEntries(entriesOf(list));
     EXPECT_EQ(grid.cardAt(4), fifth);
 

@@ -30,7 +30,8 @@ void ensureApplication() {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
             qputenv("QT_QPA_PLATFORM", "offscreen");
         }
-        static QApplication app(argc, argv);
+        // Never destroyed: tearing Qt down at exit is not what is measured.
+        new QApplication(argc, argv);
     }
 }
 
@@ -137,13 +138,14 @@ void repaint(benchmark::State& state) {
     screen.show();
     settle();
     QImage image(screen.size(), QImage::Format_ARGB32_Premultiplied);
+    const auto cards = static_cast<double>(screen.grid()->placedCards().size());
     for (auto _ : state) {
         QPainter painter(&image);
         screen.render(&painter, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
         painter.end();
         benchmark::DoNotOptimize(image.constBits());
     }
-    state.counters["cards"] = static_cast<double>(screen.grid()->placedCards().size());
+    state.counters["cards"] = cards;
 }
 
 void BM_CatalogRepaint(benchmark::State& state) {

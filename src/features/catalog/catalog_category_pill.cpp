@@ -10,6 +10,7 @@
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPainter>
 
 #include <cmath>
@@ -68,13 +69,32 @@ QSize CatalogCategoryPill::sizeHint() const {
 }
 
 void CatalogCategoryPill::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    // The pixel ratio of what is painted on (a rendering may differ from the screen).
+    const QPaintDevice* target = painter.paintEngine() ? painter.paintEngine()->paintDevice() : nullptr;
+    const qreal ratio = target ? target->devicePixelRatioF() : devicePixelRatioF();
+    const QString key = m_label + QLatin1Char('|') + QString::number(m_selection->value()) + QLatin1Char('|') +
+                        QString::number(ThemeSpec::isDarkPalette(palette())) + QLatin1Char('|') +
+                        QString::number(ratio) + QLatin1Char('|') + QString::number(width()) + QLatin1Char('x') +
+                        QString::number(height());
+    if (key != m_drawnKey || m_drawn.isNull()) {
+        m_drawn = QPixmap(size() * ratio);
+        m_drawn.setDevicePixelRatio(ratio);
+        m_drawn.fill(Qt::transparent);
+        QPainter drawing(&m_drawn);
+        draw(drawing);
+        m_drawnKey = key;
+    }
+    painter.drawPixmap(0, 0, m_drawn);
+}
+
+void CatalogCategoryPill::draw(QPainter& painter) const {
     const bool dark = ThemeSpec::isDarkPalette(palette());
     const double t = m_selection->value();
     const QColor restFill = dark ? argb(0xFF1E293B) : QColor(Qt::white);
     const QColor restText = dark ? argb(0xFFF8FAFC) : argb(0xFF0F172A);
     const QColor navy = argb(0xFF0F172A);
 
-    QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     const QRectF face(0, 0, width(), kFaceHeight);

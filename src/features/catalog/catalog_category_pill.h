@@ -2,6 +2,7 @@
 
 #include "shared/widgets/tap_tracker.h"
 
+#include <QPixmap>
 #include <QString>
 #include <QWidget>
 
@@ -48,11 +49,16 @@ protected:
 
 private:
     QFont labelFont() const;
+    void draw(QPainter& painter) const;
 
     QString m_label;
     bool m_selected = false;
     AnimatedValue* m_selection;
     TapTracker m_tap;
+    // The last drawing: colour emoji are costly to draw, and a pill at rest
+    // shows the same picture at every repaint.
+    QPixmap m_drawn;
+    QString m_drawnKey;
 };
 
 }  // namespace tolvaren

@@ -242,6 +242,9 @@ void CatalogScreen::updateSelection() {
     m_allPill->setSelected(!m_category.has_value());
     for (const auto& [category, pill] : m_categoryPills) {
         pill->setSelected(m_category == category);
+        if (m_category == category) {
+            m_pillScroller->ensureWidgetVisible(pill, 16, 0);
+        }
     }
 }
 

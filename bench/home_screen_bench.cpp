@@ -7,6 +7,10 @@
 #include "features/home/home_screen.h"
 #include "shared/widgets/game_card.h"
 #include "shared/widgets/game_card_grid.h"
+#include "shared/widgets/cartoon_polka_background.h"
+#include "features/home/daily_challenge_card.h"
+#include "features/home/hero_banner_carousel.h"
+#include <functional>
 
 #include <QApplication>
 #include <QPainter>
@@ -145,4 +149,30 @@ void BM_HomeRepaintWholePage(benchmark::State& state) {
 }
 BENCHMARK(BM_HomeRepaintWholePage)->Unit(benchmark::kMillisecond);
 
+}  // namespace
+
+// The parts alone, to see where a repaint goes.
+namespace {
+void renderPart(benchmark::State& state, const std::function<QWidget*(HomeFixture&)>& pick) {
+    ensureApplication();
+    HomeFixture fixture;
+    QWidget* part = pick(fixture);
+    QImage image(part->size(), QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        QPainter painter(&image);
+        part->render(&painter, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+        painter.end();
+    }
+    state.SetLabel(QStringLiteral("%1x%2").arg(part->width()).arg(part->height()).toStdString());
+}
+void BM_PartCarousel(benchmark::State& s) { renderPart(s, [](HomeFixture& f) -> QWidget* { return f.home->carousel(); }); }
+void BM_PartCard(benchmark::State& s) { renderPart(s, [](HomeFixture& f) -> QWidget* { return f.home->featuredGrid()->cards()[0]; }); }
+void BM_PartRecent(benchmark::State& s) { renderPart(s, [](HomeFixture& f) -> QWidget* { return f.home->recentRow(); }); }
+void BM_PartPolka(benchmark::State& s) { renderPart(s, [](HomeFixture& f) -> QWidget* { return f.home->findChild<CartoonPolkaBackground*>(); }); }
+void BM_PartDaily(benchmark::State& s) { renderPart(s, [](HomeFixture& f) -> QWidget* { return (QWidget*)f.home->dailyCard(); }); }
+BENCHMARK(BM_PartCarousel)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PartCard)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PartRecent)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PartPolka)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PartDaily)->Unit(benchmark::kMillisecond);
 }  // namespace

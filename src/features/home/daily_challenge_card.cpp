@@ -1,5 +1,6 @@
 #include "features/home/daily_challenge_card.h"
 
+#include "core/theme/theme_spec.h"
 #include "shared/rendering/app_fonts.h"
 #include "shared/rendering/cartoon_box.h"
 #include "shared/rendering/color_shading.h"
@@ -108,9 +109,22 @@ void DailyChallengeCard::resizeEvent(QResizeEvent* event) {
     placeChildren();
 }
 
-void DailyChallengeCard::paintEvent(QPaintEvent* event) {
-    CartoonSurface::paintEvent(event);
+void DailyChallengeCard::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    const QString key = QStringLiteral("%1|%2|%3|%4").arg(ThemeSpec::isDarkPalette(palette())).arg(m_dark).arg(headline(), m_title);
+    m_cache.paint(painter, size(), key, [this](QPainter& target) { paintFace(target); });
+}
+
+void DailyChallengeCard::paintFace(QPainter& painter) {
+    const bool darkPalette = ThemeSpec::isDarkPalette(palette());
+    CartoonBox::Style panel;
+    panel.radius = radius();
+    panel.fill = darkPalette ? ColorShading::argb(0xFF1E293B) : QColor(Qt::white);
+    panel.border = ColorShading::argb(darkPalette ? 0xFF475569 : 0xFF0F172A);
+    panel.borderWidth = borderWidth();
+    panel.shadow = ColorShading::argb(darkPalette ? 0xFF020617 : 0xFF0F172A);
+    panel.shadowDepth = shadowDepth();
+    CartoonBox::paint(painter, boxRect(), panel);
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
 

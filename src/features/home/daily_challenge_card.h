@@ -2,6 +2,7 @@
 
 #include "core/daily/daily_challenge_descriptor.h"
 #include "core/registry/game_module.h"
+#include "shared/rendering/paint_cache.h"
 #include "shared/widgets/cartoon_surface.h"
 
 #include <QPointer>
@@ -49,6 +50,7 @@ private:
     };
     Layout layoutFor(int width) const;
     void placeChildren();
+    void paintFace(QPainter& painter);
 
     GameModulePtr m_module;
     DailyChallengeDescriptor m_descriptor;
@@ -57,6 +59,7 @@ private:
     bool m_dark = false;
     QPointer<QWidget> m_icon;
     CartoonPillButton* m_play;
+    PaintCache m_cache;
 };
 
 }  // namespace tolvaren

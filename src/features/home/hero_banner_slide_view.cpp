@@ -1,5 +1,6 @@
 #include "features/home/hero_banner_slide_view.h"
 
+#include "core/theme/theme_spec.h"
 #include "shared/rendering/app_fonts.h"
 #include "shared/rendering/brand_logo.h"
 #include "shared/rendering/cartoon_box.h"
@@ -9,6 +10,7 @@
 #include "shared/widgets/cartoon_pill_button.h"
 
 #include <QFontMetricsF>
+#include <QEvent>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -69,6 +71,8 @@ void HeroBannerSlideView::setSlide(const HeroBannerSlide& slide, bool isDark, bo
         gradient.setColorAt(stops == 1 ? 0.0 : static_cast<double>(i) / (stops - 1), slide.gradient.at(i));
     }
     setGradient(gradient);
+    m_gradientBrush = QBrush(gradient);
+    m_cache.invalidate();
     m_primary->setLabel(slide.primaryLabel);
     m_primary->setIconName(slide.primaryIcon);
     m_secondary->setLabel(slide.secondaryLabel);
@@ -128,16 +132,37 @@ void HeroBannerSlideView::placeButtons() {
 
 void HeroBannerSlideView::resizeEvent(QResizeEvent* event) {
     CartoonSurface::resizeEvent(event);
+    m_cache.invalidate();
     placeButtons();
 }
 
-void HeroBannerSlideView::paintEvent(QPaintEvent* event) {
-    CartoonSurface::paintEvent(event);
+void HeroBannerSlideView::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    // The slide only changes with its record, size or theme; see setSlide, resizeEvent, changeEvent.
+    m_cache.paint(painter, size(), QString(), [this](QPainter& target) { paintFace(target); });
+}
+
+void HeroBannerSlideView::changeEvent(QEvent* event) {
+    CartoonSurface::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange) {
+        m_cache.invalidate();
+    }
+}
+
+void HeroBannerSlideView::paintFace(QPainter& painter) {
     const QRectF box = boxRect();
     const double w = box.width();
     const double h = box.height();
 
-    QPainter painter(this);
+    CartoonBox::Style panel;
+    panel.radius = kRadius;
+    panel.fill = m_gradientBrush;
+    panel.border = ColorShading::argb(ThemeSpec::isDarkPalette(palette()) ? 0xFF475569 : 0xFF0F172A);
+    panel.borderWidth = kBorder;
+    panel.shadow = ColorShading::argb(ThemeSpec::isDarkPalette(palette()) ? 0xFF020617 : 0xFF0F172A);
+    panel.shadowDepth = kShadow;
+    CartoonBox::paint(painter, box, panel);
+
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
 

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "features/home/hero_banner_slide.h"
+#include "shared/rendering/paint_cache.h"
 #include "shared/widgets/cartoon_surface.h"
+
+#include <QBrush>
 
 namespace tolvaren {
 
@@ -29,6 +32,7 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     struct ContentLayout {
@@ -43,12 +47,15 @@ private:
     };
     ContentLayout contentLayout() const;
     void placeButtons();
+    void paintFace(QPainter& painter);
 
     HeroBannerSlide m_slide;
     bool m_dark = false;
     bool m_wide = true;
     CartoonPillButton* m_primary;
     CartoonPillButton* m_secondary;
+    QBrush m_gradientBrush;
+    PaintCache m_cache;
 };
 
 }  // namespace tolvaren

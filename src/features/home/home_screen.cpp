@@ -262,109 +262,67 @@ void HomeScreen::updateRecentRow(bool) {
 std::vector<HeroBannerSlide> HomeScreen::buildSlides(const GameRegistry& registry, bool) {
     const AppLocalizations& t = currentTexts();
     const QString sep = QStringLiteral(" \u00B7 ");
-    std::vector<HeroBannerSlide> slides;
+    const QString dot = QStringLiteral(" \u2022 ");
+    auto goTo = [this](const char* location) { return [this, location] { go(QString::fromLatin1(location)); }; };
+    auto random = [this] { launchRandom(); };
 
-    HeroBannerSlide all;
-    all.badge = QStringLiteral("\U0001F3AE ") + QString::number(registry.count()) + QStringLiteral(" \u2022 \u2B50 30 LVL");
-    all.badgeColor = argb(0xFFFACC15);
-    all.title = t.homeHeroTitle();
-    all.subtitle = t.homeHeroSubtitle();
-    all.primaryLabel = t.navAllGames();
-    all.primaryIcon = QStringLiteral("play_arrow_rounded");
-    all.onPrimary = [this] { go(QStringLiteral("/catalog")); };
-    all.secondaryLabel = kDice;
-    all.onSecondary = [this] { launchRandom(); };
-    all.gradient = {argb(0xFF4F46E5), argb(0xFF7C3AED), argb(0xFFEC4899)};
-    all.decorIcon = QStringLiteral("sports_esports_rounded");
-    all.showLogo = true;
-    slides.push_back(all);
-
-    HeroBannerSlide daily;
-    daily.badge = QStringLiteral("\U0001F525 ") + t.homeDailyChallenge();
+    // The day's game as an ordinary session, without the daily seed; without
+    // a daily game the slide falls back to its interface texts.
+    QString dailyBadge = QStringLiteral("\U0001F525 ") + t.homeDailyChallenge();
+    QString dailyTitle = t.homeDailyChallenge();
+    QString dailySubtitle = t.homeDailyPlay();
+    std::function<void()> dailyAction = random;
     if (m_model.daily) {
-        daily.badge += QStringLiteral(" \u2022 ") + m_model.daily->dateKey;
+        dailyBadge += dot + m_model.daily->dateKey;
     }
-    daily.badgeColor = argb(0xFFFACC15);
     if (m_model.dailyModule) {
         const GameMetadata& metadata = m_model.dailyModule->metadata();
-        daily.title = AppLocalizationsLookup::resolveKey(t, metadata.titleKey);
-        daily.subtitle = AppLocalizationsLookup::resolveKey(t, metadata.descriptionKey);
-        // The day's game as an ordinary session, without the daily seed.
-        const QString route = GameCard::gameRoute(metadata.id);
-        daily.onPrimary = [this, route] { push(route); };
-    } else {
-        daily.title = t.homeDailyChallenge();
-        daily.subtitle = t.homeDailyPlay();
-        daily.onPrimary = [this] { launchRandom(); };
+        dailyTitle = AppLocalizationsLookup::resolveKey(t, metadata.titleKey);
+        dailySubtitle = AppLocalizationsLookup::resolveKey(t, metadata.descriptionKey);
+        dailyAction = [this, route = GameCard::gameRoute(metadata.id)] { push(route); };
     }
-    daily.primaryLabel = t.homeDailyPlay();
-    daily.primaryIcon = QStringLiteral("bolt_rounded");
-    daily.secondaryLabel = kDice;
-    daily.onSecondary = [this] { launchRandom(); };
-    daily.gradient = {argb(0xFFFF6B35), argb(0xFFF43F5E), argb(0xFFD946EF)};
-    daily.decorIcon = QStringLiteral("local_fire_department_rounded");
-    slides.push_back(daily);
 
-    HeroBannerSlide puzzle;
-    puzzle.badge = QStringLiteral("\U0001F9E9 ") + t.categoryPuzzle() + QStringLiteral(" \u2022 \u265F\uFE0F ") +
-                   t.categoryBoard();
-    puzzle.badgeColor = argb(0xFFFEF08A);
-    puzzle.title = t.categoryPuzzle() + sep + t.categoryBoard();
-    puzzle.subtitle = t.game2048Title() + sep + t.gameWaterSortTitle() + sep + t.gameBlockPuzzleTitle();
-    puzzle.primaryLabel = t.navAllGames();
-    puzzle.primaryIcon = QStringLiteral("extension_rounded");
-    puzzle.onPrimary = [this] { go(QStringLiteral("/catalog")); };
-    puzzle.secondaryLabel = kDice;
-    puzzle.onSecondary = [this] { launchRandomByCategories({GameCategory::puzzle, GameCategory::board}); };
-    puzzle.gradient = {argb(0xFF059669), argb(0xFF0D9488), argb(0xFF06B6D4)};
-    puzzle.decorIcon = QStringLiteral("extension_rounded");
-    slides.push_back(puzzle);
-
-    HeroBannerSlide arcade;
-    arcade.badge = QStringLiteral("\U0001F579\uFE0F ") + t.categoryArcade() + QStringLiteral(" \u2022 \u26BD ") +
-                   t.categorySports();
-    arcade.badgeColor = argb(0xFFFACC15);
-    arcade.title = t.categoryArcade() + sep + t.categorySports();
-    arcade.subtitle = t.gameFruitMergeTitle() + sep + t.gameBubbleShooterTitle() + sep + t.homeFeatured();
-    arcade.primaryLabel = t.homeFeatured();
-    arcade.primaryIcon = QStringLiteral("flash_on_rounded");
-    arcade.onPrimary = [this] {
-        launchRandomByCategories({GameCategory::arcade, GameCategory::sports, GameCategory::casual});
+    return {
+        {QStringLiteral("\U0001F3AE ") + QString::number(registry.count()) + dot + QStringLiteral("\u2B50 30 LVL"),
+         argb(0xFFFACC15), t.homeHeroTitle(), t.homeHeroSubtitle(), t.navAllGames(),
+         QStringLiteral("play_arrow_rounded"), goTo("/catalog"), kDice, random,
+         {argb(0xFF4F46E5), argb(0xFF7C3AED), argb(0xFFEC4899)}, QStringLiteral("sports_esports_rounded"), true},
+        {dailyBadge, argb(0xFFFACC15), dailyTitle, dailySubtitle, t.homeDailyPlay(), QStringLiteral("bolt_rounded"),
+         dailyAction, kDice, random, {argb(0xFFFF6B35), argb(0xFFF43F5E), argb(0xFFD946EF)},
+         QStringLiteral("local_fire_department_rounded"), false},
+        {QStringLiteral("\U0001F9E9 ") + t.categoryPuzzle() + dot + QStringLiteral("\u265F\uFE0F ") + t.categoryBoard(),
+         argb(0xFFFEF08A), t.categoryPuzzle() + sep + t.categoryBoard(),
+         t.game2048Title() + sep + t.gameWaterSortTitle() + sep + t.gameBlockPuzzleTitle(), t.navAllGames(),
+         QStringLiteral("extension_rounded"), goTo("/catalog"), kDice,
+         [this] { launchRandomByCategories({GameCategory::puzzle, GameCategory::board}); },
+         {argb(0xFF059669), argb(0xFF0D9488), argb(0xFF06B6D4)}, QStringLiteral("extension_rounded"), false},
+        {QStringLiteral("\U0001F579\uFE0F ") + t.categoryArcade() + dot + QStringLiteral("\u26BD ") + t.categorySports(),
+         argb(0xFFFACC15), t.categoryArcade() + sep + t.categorySports(),
+         t.gameFruitMergeTitle() + sep + t.gameBubbleShooterTitle() + sep + t.homeFeatured(), t.homeFeatured(),
+         QStringLiteral("flash_on_rounded"),
+         [this] { launchRandomByCategories({GameCategory::arcade, GameCategory::sports, GameCategory::casual}); },
+         kDice, random, {argb(0xFF2563EB), argb(0xFF0284C7), argb(0xFF38BDF8)}, QStringLiteral("bolt_rounded"), false},
+        // The main button carries the achievements tab's label.
+        {QStringLiteral("\U0001F3C6 ") + t.achievementsTitle() + dot + QStringLiteral("\u2764\uFE0F ") + t.navFavorites(),
+         argb(0xFFFDE047), t.achievementsTitle(), t.settingsAbout(), t.achievementsTab(),
+         QStringLiteral("emoji_events_rounded"), goTo("/achievements"), QStringLiteral("\u2764\uFE0F"),
+         goTo("/favorites"), {argb(0xFF7C3AED), argb(0xFFDB2777), argb(0xFFF59E0B)},
+         QStringLiteral("emoji_events_rounded"), false},
     };
-    arcade.secondaryLabel = kDice;
-    arcade.onSecondary = [this] { launchRandom(); };
-    arcade.gradient = {argb(0xFF2563EB), argb(0xFF0284C7), argb(0xFF38BDF8)};
-    arcade.decorIcon = QStringLiteral("bolt_rounded");
-    slides.push_back(arcade);
-
-    HeroBannerSlide awards;
-    awards.badge = QStringLiteral("\U0001F3C6 ") + t.achievementsTitle() + QStringLiteral(" \u2022 \u2764\uFE0F ") +
-                   t.navFavorites();
-    awards.badgeColor = argb(0xFFFDE047);
-    awards.title = t.achievementsTitle();
-    awards.subtitle = t.settingsAbout();
-    // The achievements tab's label.
-    awards.primaryLabel = t.achievementsTab();
-    awards.primaryIcon = QStringLiteral("emoji_events_rounded");
-    awards.onPrimary = [this] { go(QStringLiteral("/achievements")); };
-    awards.secondaryLabel = QStringLiteral("\u2764\uFE0F");
-    awards.onSecondary = [this] { go(QStringLiteral("/favorites")); };
-    awards.gradient = {argb(0xFF7C3AED), argb(0xFFDB2777), argb(0xFFF59E0B)};
-    awards.decorIcon = QStringLiteral("emoji_events_rounded");
-    slides.push_back(awards);
-    return slides;
 }
 
 void HomeScreen::push(const QString& location) {
-    try {
-        m_container.read(appRouterProvider)->push(location);
-    } catch (...) {
-    }
+    navigate(location, true);
 }
 
 void HomeScreen::go(const QString& location) {
+    navigate(location, false);
+}
+
+void HomeScreen::navigate(const QString& location, bool pushPage) {
     try {
-        m_container.read(appRouterProvider)->go(location);
+        const std::shared_ptr<AppRouter> router = m_container.read(appRouterProvider);
+        pushPage ? router->push(location) : router->go(location);
     } catch (...) {
     }
 }
@@ -422,7 +380,7 @@ void HomeScreen::resizeEvent(QResizeEvent* event) {
 
 void HomeScreen::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::PaletteChange) {
+    if (event->type() == QEvent::PaletteChange && m_carousel) {
         refresh();
     }
 }

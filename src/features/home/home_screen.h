@@ -76,6 +76,7 @@ private:
     void updateRecentRow(bool dark);
     void push(const QString& location);
     void go(const QString& location);
+    void navigate(const QString& location, bool pushPage);
     void pickAndOpen(const std::vector<GameModulePtr>& candidates);
     bool isDark() const;
 

@@ -3,8 +3,11 @@
 #include "core/theme/theme_spec.h"
 #include "shared/rendering/color_shading.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
+
+#include <cmath>
 
 namespace tolvaren {
 
@@ -36,9 +39,26 @@ void CartoonPolkaBackground::paintPattern(QPainter& painter, const QRectF& rect,
     painter.restore();
 }
 
-void CartoonPolkaBackground::paintEvent(QPaintEvent*) {
+void CartoonPolkaBackground::paintEvent(QPaintEvent* event) {
+    // One dot cell drawn once per look and pixel ratio, then tiled over the
+    // exposed area: the same picture as paintPattern, at a fraction of the cost.
+    const bool dark = ThemeSpec::isDarkPalette(palette());
+    const qreal ratio = devicePixelRatioF();
+    if (m_tile.isNull() || m_tileDark != dark || !qFuzzyCompare(m_tile.devicePixelRatio(), ratio)) {
+        const int cell = static_cast<int>(kStep);
+        m_tile = QPixmap(QSize(cell, cell) * ratio);
+        m_tile.setDevicePixelRatio(ratio);
+        QPainter tile(&m_tile);
+        tile.fillRect(QRectF(0, 0, kStep, kStep), ColorShading::argb(dark ? 0xFF0B1120 : 0xFFF0F6FF));
+        tile.setRenderHint(QPainter::Antialiasing, true);
+        tile.setPen(Qt::NoPen);
+        tile.setBrush(ColorShading::argb(dark ? 0xFF1E293B : 0xFFDBEAFE));
+        tile.drawEllipse(QPointF(kStart, kStart), kDotRadius, kDotRadius);
+        m_tileDark = dark;
+    }
     QPainter painter(this);
-    paintPattern(painter, rect(), ThemeSpec::isDarkPalette(palette()));
+    const QRect area = event->rect();
+    painter.drawTiledPixmap(area, m_tile, QPointF(std::fmod(area.left(), kStep), std::fmod(area.top(), kStep)));
 }
 
 }  // namespace tolvaren

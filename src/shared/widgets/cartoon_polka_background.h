@@ -2,6 +2,8 @@
 
 #include "shared/widgets/cartoon_host.h"
 
+#include <QPixmap>
+
 namespace tolvaren {
 
 // The dotted page background of the main screens: the page colour with a
@@ -23,6 +25,10 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    QPixmap m_tile;
+    bool m_tileDark = false;
 };
 
 }  // namespace tolvaren

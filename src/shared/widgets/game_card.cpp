@@ -12,6 +12,7 @@
 #include "shared/rendering/cartoon_box.h"
 #include "shared/rendering/color_shading.h"
 #include "shared/rendering/elided_text.h"
+#include "shared/widgets/ink_tap.h"
 #include "shared/widgets/round_icon_button.h"
 
 #include <QEnterEvent>
@@ -78,7 +79,7 @@ GameCard::GameCard(ProviderContainer& container, GameModulePtr module, std::opti
       m_heart(new RoundIconButton(kRoundButton, this, ticker)),
       m_share(new RoundIconButton(kRoundButton, this, ticker)),
       m_hover(new AnimatedValue(0.0, kHoverMs, QEasingCurve(QEasingCurve::OutCubic), ticker, this)),
-      m_ripple(new AnimatedValue(0.0, kRippleMs, QEasingCurve(QEasingCurve::OutCubic), ticker, this)) {
+      m_tap(new InkTap(this, kRippleMs, ticker)) {
     setAttribute(Qt::WA_Hover, true);
     setCursor(Qt::PointingHandCursor);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
@@ -96,7 +97,6 @@ GameCard::GameCard(ProviderContainer& container, GameModulePtr module, std::opti
         placeChildren();
         update();
     });
-    connect(m_ripple, &AnimatedValue::changed, this, qOverload<>(&QWidget::update));
     connect(&CurrentLocalizations::instance(), &CurrentLocalizations::changed, this, &GameCard::refreshTexts);
     refreshTexts();
     refreshFavorite();
@@ -180,13 +180,46 @@ void GameCard::paintEvent(QPaintEvent*) {
     if (!m_module) {
         return;
     }
+    QPainter painter(this);
+    // At rest the card is one picture; only a moving hover draws afresh.
+    if (m_hover->isAnimating()) {
+        paintFace(painter);
+    } else {
+        const QString key = QStringLiteral("%1|%2|%3|%4|%5|%6")
+                                .arg(ThemeSpec::isDarkPalette(palette()))
+                                .arg(m_hover->value())
+                                .arg(m_bestScore.value_or(0))
+                                .arg(m_title, m_description, m_categoryLabel);
+        m_cache.paint(painter, size(), key, [this](QPainter& target) { paintFace(target); });
+    }
+
+    // Ink ripple of a press, inside the card's inner shape.
+    const double ripple = m_tap->ripple();
+    if (ripple > 0.0) {
+        const bool dark = ThemeSpec::isDarkPalette(palette());
+        const QRectF inner = boxRect().adjusted(kBorderWidth, kBorderWidth, -kBorderWidth, -kBorderWidth);
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.setClipPath(CartoonBox::roundedRect(inner, kRadius - kBorderWidth));
+        const QPointF origin = m_tap->origin();
+        const double reach = std::hypot(std::max(origin.x(), width() - origin.x()),
+                                        std::max(origin.y(), height() - origin.y()));
+        // Grows while held; after release it fades out at full size.
+        const bool held = m_tap->isDown();
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(ColorShading::withAlpha(dark ? QColor(Qt::white) : kNavy, 0.08 * (held ? 1.0 : ripple)));
+        const double r = reach * (held ? ripple : 1.0);
+        painter.drawEllipse(origin, r, r);
+    }
+}
+
+void GameCard::paintFace(QPainter& painter) {
     const bool dark = ThemeSpec::isDarkPalette(palette());
     const GameCategory category = m_module->metadata().category;
     const QColor tint = categoryTint(category, dark);
     const QColor border = ColorShading::argb(dark ? 0xFF475569 : 0xFF0F172A);
     const double hover = m_hover->value();
 
-    QPainter painter(this);
+    painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
 
@@ -293,16 +326,7 @@ void GameCard::paintEvent(QPaintEvent*) {
     ElidedText::paint(painter, QRectF(body.left(), descTop, body.width(), descHeight), m_description, descFont,
                       ColorShading::argb(dark ? 0xFF94A3B8 : 0xFF475569), descLines, 1.25);
 
-    // Ink ripple of a press.
-    const double ripple = m_ripple->value();
-    if (ripple > 0.0) {
-        const double reach = std::hypot(std::max(m_rippleCenter.x(), width() - m_rippleCenter.x()),
-                                        std::max(m_rippleCenter.y(), height() - m_rippleCenter.y()));
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(ColorShading::withAlpha(dark ? QColor(Qt::white) : kNavy, 0.08 * (m_tap.isDown() ? 1.0 : ripple)));
-        const double r = reach * (m_tap.isDown() ? ripple : 1.0);
-        painter.drawEllipse(m_rippleCenter, r, r);
-    }
+    painter.restore();
     painter.restore();
 }
 
@@ -317,33 +341,17 @@ void GameCard::leaveEvent(QEvent* event) {
 }
 
 void GameCard::mousePressEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton) {
-        event->ignore();
-        return;
-    }
-    m_tap.press(event->position());
-    m_rippleCenter = event->position();
-    m_ripple->jumpTo(0.0);
-    m_ripple->animateTo(1.0);
-    event->accept();
+    m_tap->press(event);
 }
 
 void GameCard::mouseMoveEvent(QMouseEvent* event) {
-    if (m_tap.isDown() && m_tap.move(event->position())) {
-        m_ripple->animateTo(0.0);
-    }
-    event->accept();
+    m_tap->move(event);
 }
 
 void GameCard::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton) {
-        event->ignore();
-        return;
-    }
-    const bool tap = m_tap.release() && rect().contains(event->position().toPoint());
-    m_ripple->animateTo(0.0);
-    event->accept();
-    if (tap) {
+    bool completed = false;
+    m_tap->release(event, &completed);
+    if (completed) {
         openGame();
     }
 }

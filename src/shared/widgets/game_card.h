@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/registry/game_module.h"
-#include "shared/widgets/tap_tracker.h"
+#include "shared/rendering/paint_cache.h"
 
 #include <QColor>
 #include <QPointF>
@@ -15,6 +15,7 @@ namespace tolvaren {
 
 class AnimatedValue;
 class FrameTicker;
+class InkTap;
 class ProviderContainer;
 class RoundIconButton;
 
@@ -67,6 +68,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    void paintFace(QPainter& painter);
     void refreshTexts();
     void refreshFavorite();
     void placeChildren();
@@ -86,9 +88,8 @@ private:
     RoundIconButton* m_heart;
     RoundIconButton* m_share;
     AnimatedValue* m_hover;
-    AnimatedValue* m_ripple;
-    QPointF m_rippleCenter;
-    TapTracker m_tap;
+    InkTap* m_tap;
+    PaintCache m_cache;
 };
 
 }  // namespace tolvaren

@@ -1,8 +1,8 @@
 #include "shared/widgets/round_icon_button.h"
 
-#include "shared/rendering/animated_value.h"
 #include "shared/rendering/color_shading.h"
 #include "shared/rendering/icon_font.h"
+#include "shared/widgets/ink_tap.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -16,11 +16,10 @@ constexpr int kRippleMs = 200;
 RoundIconButton::RoundIconButton(int diameter, QWidget* parent, FrameTicker* ticker)
     : QWidget(parent),
       m_diameter(diameter),
-      m_ripple(new AnimatedValue(0.0, kRippleMs, QEasingCurve(QEasingCurve::OutCubic), ticker, this)) {
+      m_tap(new InkTap(this, kRippleMs, ticker)) {
     setFixedSize(diameter, diameter);
     setCursor(Qt::PointingHandCursor);
     setAttribute(Qt::WA_TranslucentBackground);
-    connect(m_ripple, &AnimatedValue::changed, this, qOverload<>(&QWidget::update));
 }
 
 void RoundIconButton::setIcon(const QString& iconName, const QColor& color, int iconSize) {
@@ -41,7 +40,7 @@ void RoundIconButton::paintEvent(QPaintEvent*) {
     painter.setPen(QPen(ColorShading::argb(0xFF0F172A), kOutline));
     painter.setBrush(Qt::white);
     painter.drawEllipse(circle);
-    const double ripple = m_ripple->value();
+    const double ripple = m_tap->ripple();
     if (ripple > 0.0) {
         painter.setPen(Qt::NoPen);
         painter.setBrush(ColorShading::withAlpha(ColorShading::argb(0xFF0F172A), 0.14 * ripple));
@@ -52,31 +51,17 @@ void RoundIconButton::paintEvent(QPaintEvent*) {
 }
 
 void RoundIconButton::mousePressEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton) {
-        event->ignore();
-        return;
-    }
-    m_tap.press(event->position());
-    m_ripple->animateTo(1.0);
-    event->accept();
+    m_tap->press(event);
 }
 
 void RoundIconButton::mouseMoveEvent(QMouseEvent* event) {
-    if (m_tap.isDown() && m_tap.move(event->position())) {
-        m_ripple->animateTo(0.0);
-    }
-    event->accept();
+    m_tap->move(event);
 }
 
 void RoundIconButton::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton) {
-        event->ignore();
-        return;
-    }
-    const bool tap = m_tap.release() && rect().contains(event->position().toPoint());
-    m_ripple->animateTo(0.0);
-    event->accept();
-    if (tap) {
+    bool completed = false;
+    m_tap->release(event, &completed);
+    if (completed) {
         emit tapped();
     }
 }

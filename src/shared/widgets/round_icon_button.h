@@ -1,7 +1,5 @@
 #pragma once
 
-#include "shared/widgets/tap_tracker.h"
-
 #include <QColor>
 #include <QPointF>
 #include <QString>
@@ -9,8 +7,8 @@
 
 namespace tolvaren {
 
-class AnimatedValue;
 class FrameTicker;
+class InkTap;
 
 // A small round button: a white circle with a navy outline holding an icon
 // (an IconFont name). A press shows a circular ripple; a completed tap emits
@@ -43,8 +41,7 @@ private:
     QString m_iconName;
     QColor m_iconColor;
     int m_iconSize = 16;
-    TapTracker m_tap;
-    AnimatedValue* m_ripple;
+    InkTap* m_tap;
 };
 
 }  // namespace tolvaren

@@ -10,7 +10,6 @@
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QMouseEvent>
-#include <QPaintEngine>
 #include <QPainter>
 
 #include <cmath>
@@ -70,22 +69,9 @@ QSize CatalogCategoryPill::sizeHint() const {
 
 void CatalogCategoryPill::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    // The pixel ratio of what is painted on (a rendering may differ from the screen).
-    const QPaintDevice* target = painter.paintEngine() ? painter.paintEngine()->paintDevice() : nullptr;
-    const qreal ratio = target ? target->devicePixelRatioF() : devicePixelRatioF();
     const QString key = m_label + QLatin1Char('|') + QString::number(m_selection->value()) + QLatin1Char('|') +
-                        QString::number(ThemeSpec::isDarkPalette(palette())) + QLatin1Char('|') +
-                        QString::number(ratio) + QLatin1Char('|') + QString::number(width()) + QLatin1Char('x') +
-                        QString::number(height());
-    if (key != m_drawnKey || m_drawn.isNull()) {
-        m_drawn = QPixmap(size() * ratio);
-        m_drawn.setDevicePixelRatio(ratio);
-        m_drawn.fill(Qt::transparent);
-        QPainter drawing(&m_drawn);
-        draw(drawing);
-        m_drawnKey = key;
-    }
-    painter.drawPixmap(0, 0, m_drawn);
+                        QString::number(ThemeSpec::isDarkPalette(palette()));
+    m_face.paint(painter, size(), key, [this](QPainter& face) { draw(face); });
 }
 
 void CatalogCategoryPill::draw(QPainter& painter) const {

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "shared/rendering/paint_cache.h"
 #include "shared/widgets/tap_tracker.h"
 
-#include <QPixmap>
 #include <QString>
 #include <QWidget>
 
@@ -55,10 +55,9 @@ private:
     bool m_selected = false;
     AnimatedValue* m_selection;
     TapTracker m_tap;
-    // The last drawing: colour emoji are costly to draw, and a pill at rest
-    // shows the same picture at every repaint.
-    QPixmap m_drawn;
-    QString m_drawnKey;
+    // Colour emoji are costly to draw, and a pill at rest shows the same
+    // picture at every repaint.
+    PaintCache m_face;
 };
 
 }  // namespace tolvaren

@@ -6,10 +6,9 @@
 #include "core/registry/game_registry.h"
 #include "core/share/share_copy.h"
 #include "core/share/share_payload_factory.h"
-#include "core/theme/theme_spec.h"
 #include "features/catalog/catalog_category_pill.h"
 #include "features/catalog/catalog_search_field.h"
-#include "features/share/share_poster_sheet.h"
+#include "features/share/share_from_view.h"
 #include "l10n/app_localizations_lookup.h"
 #include "l10n/current_localizations.h"
 #include "shared/rendering/color_shading.h"
@@ -38,10 +37,6 @@ constexpr std::array<GameCategory, 10> kCategories{
     GameCategory::casual, GameCategory::puzzle, GameCategory::arcade, GameCategory::board, GameCategory::card,
     GameCategory::sports, GameCategory::word,   GameCategory::brain,  GameCategory::action, GameCategory::party,
 };
-
-ShareLocale currentShareLocale() {
-    return ShareLocale::fromName(CurrentLocalizations::instance().locale().toString());
-}
 
 QString counted(const QString& label, int count) {
     return label + QStringLiteral(" (") + QString::number(count) + QLatin1Char(')');
@@ -168,10 +163,7 @@ void CatalogScreen::refreshStats() {
         // Until the first list arrives (or when it fails) there are no statistics.
         const auto value = m_container.watch(this, allStatsProvider, [this] { refreshStats(); });
         if (const auto* rows = value.dataOrNull()) {
-            best.reserve(static_cast<qsizetype>(rows->size()));
-            for (const GameStat& row : *rows) {
-                best.insert(QString::fromStdString(row.gameId), row.bestScore);
-            }
+            best = GameCardScrollGrid::bestScoresOf(*rows);
         }
     } catch (...) {
     }
@@ -186,7 +178,7 @@ void CatalogScreen::retranslate() {
     const int registered = m_registry ? m_registry->count() : 0;
     m_appBar->setTitle(counted(texts.navAllGames(), registered));
     m_search->setHint(texts.catalogSearchHint());
-    m_shareButton->setToolTip(ShareCopy::of(currentShareLocale()).sheetTitle);
+    m_shareButton->setToolTip(ShareCopy::of(activeShareLocale()).sheetTitle);
     rebuildPills();
     updateResults();
 }
@@ -270,14 +262,7 @@ void CatalogScreen::updateResults() {
     m_results = m_registry->search(m_query, m_category, [&texts](const QString& key) {
         return AppLocalizationsLookup::resolveKey(texts, key);
     });
-    std::vector<GameCardEntry> entries;
-    entries.reserve(m_results.size());
-    for (const GameModulePtr& module : m_results) {
-        const auto best = m_bestScores.constFind(module->metadata().id);
-        entries.push_back({module, best == m_bestScores.constEnd() ? std::nullopt
-                                                                   : std::optional<std::int64_t>(best.value())});
-    }
-    m_grid->setEntries(std::move(entries));
+    m_grid->setEntries(GameCardScrollGrid::entriesFor(m_results, m_bestScores));
 }
 
 void CatalogScreen::rollDice() {
@@ -304,18 +289,12 @@ SharePayload CatalogScreen::sharePayload() const {
     if (m_category) {
         category = ShareCategory{enumName(*m_category), AppLocalizationsLookup::categoryLabel(texts, *m_category)};
     }
-    return SharePayloadFactory::catalog(currentShareLocale(), texts.navAllGames(),
+    return SharePayloadFactory::catalog(activeShareLocale(), texts.navAllGames(),
                                         m_registry ? m_registry->count() : 0, category, titles);
 }
 
 void CatalogScreen::share() {
-    try {
-        ShareSheetOptions options;
-        options.locale = currentShareLocale();
-        options.darkTheme = ThemeSpec::isDarkPalette(palette());
-        showSharePosterSheet(this, sharePayload(), options);
-    } catch (...) {
-    }
+    shareFromView(this, sharePayload());
 }
 
 bool CatalogScreen::eventFilter(QObject* watched, QEvent* event) {

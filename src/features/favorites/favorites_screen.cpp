@@ -5,9 +5,8 @@
 #include "core/registry/game_registry.h"
 #include "core/share/share_copy.h"
 #include "core/share/share_payload_factory.h"
-#include "core/theme/theme_spec.h"
 #include "features/favorites/favorites_empty_state.h"
-#include "features/share/share_poster_sheet.h"
+#include "features/share/share_from_view.h"
 #include "l10n/app_localizations_lookup.h"
 #include "l10n/current_localizations.h"
 #include "shared/widgets/app_bar_share_button.h"
@@ -26,10 +25,6 @@ namespace tolvaren {
 namespace {
 
 const QString kHeart = QStringLiteral("\u2764\uFE0F ");
-
-ShareLocale currentShareLocale() {
-    return ShareLocale::fromName(CurrentLocalizations::instance().locale().toString());
-}
 
 }  // namespace
 
@@ -77,7 +72,7 @@ void FavoritesScreen::buildUi() {
 void FavoritesScreen::retranslate() {
     const AppLocalizations& texts = currentTexts();
     m_appBar->setTitle(kHeart + texts.navFavorites());
-    m_shareButton->setToolTip(ShareCopy::of(currentShareLocale()).sheetTitle);
+    m_shareButton->setToolTip(ShareCopy::of(activeShareLocale()).sheetTitle);
     m_empty->setTexts(texts.favoritesEmpty(), texts.navAllGames());
 }
 
@@ -105,9 +100,7 @@ void FavoritesScreen::refresh() {
     try {
         const auto value = m_container.watch(this, allStatsProvider, [this] { refresh(); });
         if (const auto* rows = value.dataOrNull()) {
-            for (const GameStat& row : *rows) {
-                bestScores.insert(QString::fromStdString(row.gameId), row.bestScore);
-            }
+            bestScores = GameCardScrollGrid::bestScoresOf(*rows);
         }
     } catch (...) {
     }
@@ -115,20 +108,13 @@ void FavoritesScreen::refresh() {
 
     // Registration order; ids of games that are not registered are skipped.
     m_favorites.clear();
-    std::vector<GameCardEntry> entries;
-    const std::vector<GameModulePtr> modules = m_registry->all();
-    for (const GameModulePtr& module : modules) {
-        const QString& id = module->metadata().id;
-        if (!favoriteIds.contains(id)) {
-            continue;
+    for (const GameModulePtr& module : m_registry->all()) {
+        if (favoriteIds.contains(module->metadata().id)) {
+            m_favorites.push_back(module);
         }
-        m_favorites.push_back(module);
-        const auto best = bestScores.constFind(id);
-        entries.push_back({module, best == bestScores.constEnd() ? std::nullopt
-                                                                 : std::optional<std::int64_t>(best.value())});
     }
     m_grid->keepCardsOf(m_favorites);
-    m_grid->setEntries(std::move(entries));
+    m_grid->setEntries(GameCardScrollGrid::entriesFor(m_favorites, bestScores));
     m_pages->setCurrentWidget(m_favorites.empty() ? m_emptyPage : static_cast<QWidget*>(m_grid));
     m_refreshing = false;
 }
@@ -143,18 +129,12 @@ SharePayload FavoritesScreen::sharePayload() const {
     for (const GameModulePtr& module : m_favorites) {
         titles.append(AppLocalizationsLookup::resolveKey(texts, module->metadata().titleKey));
     }
-    return SharePayloadFactory::favorites(currentShareLocale(), texts.navFavorites(), texts.favoritesEmpty(),
+    return SharePayloadFactory::favorites(activeShareLocale(), texts.navFavorites(), texts.favoritesEmpty(),
                                           titles);
 }
 
 void FavoritesScreen::share() {
-    try {
-        ShareSheetOptions options;
-        options.locale = currentShareLocale();
-        options.darkTheme = ThemeSpec::isDarkPalette(palette());
-        showSharePosterSheet(this, sharePayload(), options);
-    } catch (...) {
-    }
+    shareFromView(this, sharePayload());
 }
 
 void FavoritesScreen::browseCatalog() {

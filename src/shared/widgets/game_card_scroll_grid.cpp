@@ -43,6 +43,27 @@ GameCardScrollGrid::GameCardScrollGrid(ProviderContainer& container, QWidget* pa
     verticalScrollBar()->setSingleStep(40);
 }
 
+QHash<QString, std::int64_t> GameCardScrollGrid::bestScoresOf(const std::vector<GameStat>& rows) {
+    QHash<QString, std::int64_t> best;
+    best.reserve(static_cast<qsizetype>(rows.size()));
+    for (const GameStat& row : rows) {
+        best.insert(QString::fromStdString(row.gameId), row.bestScore);
+    }
+    return best;
+}
+
+std::vector<GameCardEntry> GameCardScrollGrid::entriesFor(const std::vector<GameModulePtr>& modules,
+                                                          const QHash<QString, std::int64_t>& bestScores) {
+    std::vector<GameCardEntry> entries;
+    entries.reserve(modules.size());
+    for (const GameModulePtr& module : modules) {
+        const auto best = bestScores.constFind(module->metadata().id);
+        entries.push_back({module, best == bestScores.constEnd() ? std::nullopt
+                                                                 : std::optional<std::int64_t>(best.value())});
+    }
+    return entries;
+}
+
 void GameCardScrollGrid::setPadding(const QMargins& padding) {
     if (padding == m_padding) {
         return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/storage/database_rows.h"
 #include "shared/widgets/game_card_grid.h"
 
 #include <QHash>
@@ -47,6 +48,12 @@ public:
     int contentHeightFor(int viewportWidth, int count) const;
     // A card's box in the content at the viewport's width now.
     QRect cellRect(std::size_t index) const;
+
+    // Best score per game id of the statistics rows.
+    static QHash<QString, std::int64_t> bestScoresOf(const std::vector<GameStat>& rows);
+    // The modules with their best scores (none without a statistics row).
+    static std::vector<GameCardEntry> entriesFor(const std::vector<GameModulePtr>& modules,
+                                                 const QHash<QString, std::int64_t>& bestScores);
 
     static constexpr QMargins kDefaultPadding{16, 16, 16, 24};
 

@@ -41,6 +41,14 @@ GameCardScrollGrid::GameCardScrollGrid(ProviderContainer& container, QWidget* pa
     setWidget(m_content);
     m_content->setAutoFillBackground(false);  // setWidget turns it on
     verticalScrollBar()->setSingleStep(40);
+    // A thin slate handle without arrows, readable on both page colours and
+    // far cheaper to paint than the platform bar. The style sheet sits on the
+    // bar alone, so the theme's palette still reaches the cards.
+    verticalScrollBar()->setStyleSheet(QStringLiteral(
+        "QScrollBar:vertical { width: 8px; background: transparent; margin: 2px 2px 2px 0px; }"
+        "QScrollBar::handle:vertical { background: rgba(100, 116, 139, 150); border-radius: 3px; min-height: 32px; }"
+        "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0px; }"
+        "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }"));
 }
 
 QHash<QString, std::int64_t> GameCardScrollGrid::bestScoresOf(const std::vector<GameStat>& rows) {

@@ -70,37 +70,40 @@ struct Fixture {
     }
 };
 
-void settle() {
+// Shows a screen at 1280x800 and lets its first events settle.
+template <typename Screen>
+std::unique_ptr<Screen> showScreen(ProviderContainer& container) {
+    auto screen = std::make_unique<Screen>(container);
+    screen->resize(1280, 800);
+    screen->show();
     for (int i = 0; i < 20; ++i) {
         QApplication::processEvents(QEventLoop::AllEvents, 10);
     }
+    return screen;
 }
 
 // Typing "sudoku" and deleting it again, one character per iteration.
 void BM_CatalogKeystroke(benchmark::State& state) {
     ensureApplication();
     Fixture fixture;
-    CatalogScreen screen(*fixture.container);
-    screen.resize(1280, 800);
-    screen.show();
-    settle();
+    auto screen = showScreen<CatalogScreen>(*fixture.container);
     const QStringList steps{"s",     "su", "sud", "sudo", "sudok", "sudoku", "sudok",
                             "sudo",  "sud", "su",  "s",    "",      "g",      "ga",
                             "gam",   "game", "game_", "game_1", "game_12", "game_1", "game_",
                             "game",  "gam", "ga",  "g",    ""};
     // One pass first so that every card of these lists exists.
     for (const QString& step : steps) {
-        screen.searchEdit()->setText(step);
+        screen->searchEdit()->setText(step);
     }
     qsizetype index = 0;
     std::size_t listed = 0;
     for (auto _ : state) {
-        screen.searchEdit()->setText(steps[index]);
-        listed += screen.results().size();
+        screen->searchEdit()->setText(steps[index]);
+        listed += screen->results().size();
         index = (index + 1) % steps.size();
     }
     state.counters["listed"] = benchmark::Counter(static_cast<double>(listed), benchmark::Counter::kAvgIterations);
-    state.counters["kept"] = screen.grid()->keptCardCount();
+    state.counters["kept"] = screen->grid()->keptCardCount();
 }
 BENCHMARK(BM_CatalogKeystroke)->Unit(benchmark::kMicrosecond);
 
@@ -112,10 +115,7 @@ void BM_CatalogKeystrokeFirstPass(benchmark::State& state) {
     const QStringList steps{"s", "su", "sud", "sudo", "sudok", "sudoku", "sudok", "sudo", "sud", "su", "s", ""};
     for (auto _ : state) {
         state.PauseTiming();
-        auto screen = std::make_unique<CatalogScreen>(*fixture.container);
-        screen->resize(1280, 800);
-        screen->show();
-        settle();
+        auto screen = showScreen<CatalogScreen>(*fixture.container);
         state.ResumeTiming();
         for (const QString& step : steps) {
             screen->searchEdit()->setText(step);
@@ -133,15 +133,12 @@ template <typename Screen>
 void repaint(benchmark::State& state) {
     ensureApplication();
     Fixture fixture;
-    Screen screen(*fixture.container);
-    screen.resize(1280, 800);
-    screen.show();
-    settle();
-    QImage image(screen.size(), QImage::Format_ARGB32_Premultiplied);
-    const auto cards = static_cast<double>(screen.grid()->placedCards().size());
+    auto screen = showScreen<Screen>(*fixture.container);
+    QImage image(screen->size(), QImage::Format_ARGB32_Premultiplied);
+    const auto cards = static_cast<double>(screen->grid()->placedCards().size());
     for (auto _ : state) {
         QPainter painter(&image);
-        screen.render(&painter, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+        screen->render(&painter, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
         painter.end();
         benchmark::DoNotOptimize(image.constBits());
     }

@@ -6,6 +6,7 @@
 #include "shared/rendering/cartoon_box.h"
 #include "shared/rendering/color_shading.h"
 #include "shared/rendering/emoji_font.h"
+#include "shared/widgets/ink_tap.h"
 
 #include <QEvent>
 #include <QFontMetricsF>
@@ -30,7 +31,8 @@ QColor argb(quint32 value) {
 CatalogCategoryPill::CatalogCategoryPill(const QString& label, QWidget* parent, FrameTicker* ticker)
     : QWidget(parent),
       m_label(label),
-      m_selection(new AnimatedValue(0.0, kAnimationMs, QEasingCurve(QEasingCurve::Linear), ticker, this)) {
+      m_selection(new AnimatedValue(0.0, kAnimationMs, QEasingCurve(QEasingCurve::Linear), ticker, this)),
+      m_tap(new InkTap(this, kAnimationMs, ticker)) {
     setCursor(Qt::PointingHandCursor);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     connect(m_selection, &AnimatedValue::changed, this, qOverload<>(&QWidget::update));
@@ -99,29 +101,16 @@ void CatalogCategoryPill::draw(QPainter& painter) const {
 }
 
 void CatalogCategoryPill::mousePressEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton) {
-        event->ignore();
-        return;
-    }
-    m_tap.press(event->position());
-    event->accept();
+    m_tap->press(event);
 }
 
 void CatalogCategoryPill::mouseMoveEvent(QMouseEvent* event) {
-    if (m_tap.isDown()) {
-        m_tap.move(event->position());
-    }
-    event->accept();
+    m_tap->move(event);
 }
 
 void CatalogCategoryPill::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton) {
-        event->ignore();
-        return;
-    }
-    const bool tap = m_tap.release() && rect().contains(event->position().toPoint());
-    event->accept();
-    if (tap) {
+    bool tap = false;
+    if (m_tap->release(event, &tap) && tap) {
         emit tapped();
     }
 }

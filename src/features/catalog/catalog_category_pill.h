@@ -1,7 +1,6 @@
 #pragma once
 
 #include "shared/rendering/paint_cache.h"
-#include "shared/widgets/tap_tracker.h"
 
 #include <QString>
 #include <QWidget>
@@ -10,6 +9,7 @@ namespace tolvaren {
 
 class AnimatedValue;
 class FrameTicker;
+class InkTap;
 
 // One category pill of the catalog: a stadium holding its label, yellow when
 // selected, otherwise the card colour; a hard shadow 3 px down when selected,
@@ -54,7 +54,7 @@ private:
     QString m_label;
     bool m_selected = false;
     AnimatedValue* m_selection;
-    TapTracker m_tap;
+    InkTap* m_tap;
     // Colour emoji are costly to draw, and a pill at rest shows the same
     // picture at every repaint.
     PaintCache m_face;

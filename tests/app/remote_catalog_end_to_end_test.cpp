@@ -19,7 +19,9 @@
 #include "features/game/game_top_bar.h"
 #include "l10n/app_localizations_lookup.h"
 #include "l10n/current_localizations.h"
+#include "core/registry/fake_game_module_fixture.h"
 #include "support/local_http_server.h"
+#include "support/test_container_overrides.h"
 #include "support/test_support.h"
 
 #include <QLabel>
@@ -39,30 +41,16 @@ using testing::waitUntil;
 
 const QString kFakeFamily = QStringLiteral("fake_family");
 
-// What the remote family factory will build: a module made of the spec's id
-// and text keys with an empty playing view.
-class FakeRemoteModule : public GameModule {
-public:
-    explicit FakeRemoteModule(const RemoteGameSpec& spec) : rules_(spec.ruleKeys()) {
-        metadata_.id = spec.id;
-        metadata_.titleKey = QStringLiteral("remote_") + spec.id + QStringLiteral("_title");
-        metadata_.descriptionKey = QStringLiteral("remote_") + spec.id + QStringLiteral("_desc");
-        metadata_.category = spec.category;
-    }
-
-    const GameMetadata& metadata() const override { return metadata_; }
-    QStringList ruleKeys() const override { return rules_; }
-    QWidget* buildGame(QWidget* parent, GameSessionController*) const override { return new QWidget(parent); }
-    QWidget* buildIcon(int size, QWidget* parent) const override {
-        auto* icon = new QWidget(parent);
-        icon->setFixedSize(size, size);
-        return icon;
-    }
-
-private:
-    GameMetadata metadata_;
-    QStringList rules_;
-};
+// What the remote family factory will build: a module under the spec's id
+// and remote text keys with an empty playing view.
+GameModulePtr fakeRemoteModule(const RemoteGameSpec& spec) {
+    GameMetadata metadata;
+    metadata.id = spec.id;
+    metadata.titleKey = QStringLiteral("remote_") + spec.id + QStringLiteral("_title");
+    metadata.descriptionKey = QStringLiteral("remote_") + spec.id + QStringLiteral("_desc");
+    metadata.category = spec.category;
+    return std::make_shared<testing::FakeGameModule>(std::move(metadata));
+}
 
 QByteArray gameJson(const QByteArray& escapedId, const QByteArray& title) {
     return R"({"id":")" + escapedId + R"(","family":"fake_family","category":"puzzle","i18n":{"en":{"title":")" +
@@ -76,22 +64,14 @@ protected:
         CurrentLocalizations::instance().setLocale(AppLocale{"en", ""});
         remoteGameModuleFactory() = [](const RemoteGameSpec& spec) -> GameModulePtr {
             if (spec.family != kFakeFamily) return nullptr;
-            return std::make_shared<FakeRemoteModule>(spec);
+            return fakeRemoteModule(spec);
         };
         const QString folder = dir_.path();
         const QString address = server_.baseUrl();
         container_ = std::make_unique<ProviderContainer>(std::vector<ProviderOverride>{
             sharedPreferencesProvider.overrideWithValue(preferences_),
-            appDatabaseProvider.overrideWith([folder](Ref& ref) {
-                auto database = std::make_shared<AppDatabase>(folder);
-                ref.onDispose([database] { database->close(); });
-                return database;
-            }),
-            gameAudioProvider.overrideWith([](Ref& ref) {
-                auto audio = std::make_shared<GameAudio>(GameAudio::PlayerFactory{}, nullptr, GameAudio::Clock{});
-                ref.onDispose([audio] { audio->dispose(); });
-                return audio;
-            }),
+            testing::temporaryDatabaseOverride(folder),
+            testing::silentAudioOverride(),
             remoteCatalogServiceProvider.overrideWith([address](Ref& ref) {
                 auto cache = std::make_shared<PreferencesCatalogCache>(ref.watch(sharedPreferencesProvider));
                 return std::make_shared<RemoteCatalogService>(cache, address);

@@ -6,6 +6,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <exception>
 #include <stdexcept>
 
 namespace tolvaren {
@@ -96,7 +97,14 @@ std::vector<GameModulePtr> composeGameModules(const GameModuleSources& sources,
         if (disabled.contains(spec.id) || present.contains(spec.id) || !factory) {
             continue;
         }
-        if (GameModulePtr module = factory(spec)) {
+        GameModulePtr module;
+        try {
+            module = factory(spec);
+        } catch (const std::exception&) {
+            // A specification the factory cannot build is skipped like an
+            // unknown family: outside data never takes the catalog down.
+        }
+        if (module) {
             present.insert(spec.id);
             modules.push_back(std::move(module));
         }

@@ -31,7 +31,8 @@ GameModuleSources shippedGameModules();
 // The catalog's module list: built-ins in registration order, then the
 // allowlisted family variants in phase order, minus every disabled id, plus
 // each remote game whose id is neither disabled nor present and that the
-// factory can build (an empty factory builds none). A built-in id missing
+// factory can build (an empty factory builds none; a factory that throws
+// builds none for that game). A built-in id missing
 // from the registration order throws std::logic_error.
 std::vector<GameModulePtr> composeGameModules(const GameModuleSources& sources,
                                               const RemoteCatalogSnapshot& snapshot,

@@ -22,6 +22,9 @@ void GameRoutePage::rebuild() {
     try {
         registry = container_.watch(this, gameRegistryProvider, [this] { rebuild(); });
     } catch (...) {
+        if (frame_) {
+            return;  // a failed rebuild says nothing about the open game: it goes on
+        }
         registry = nullptr;  // a failing registry knows no game
     }
     const GameModulePtr module = registry ? registry->byId(route_.gameId) : nullptr;

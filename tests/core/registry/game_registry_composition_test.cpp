@@ -9,6 +9,8 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <stdexcept>
+
 namespace tolvaren {
 namespace {
 
@@ -33,8 +35,10 @@ RemoteCatalogSnapshot snapshotWith(QStringList disabled, const QStringList& remo
     return snapshot;
 }
 
-// Builds a module for every remote id except those of an unknown family.
+// Builds a module for every remote id except those of an unknown family and
+// those whose settings it cannot use.
 const RemoteGameModuleFactory kFactory = [](const RemoteGameSpec& spec) -> GameModulePtr {
+    if (spec.id.startsWith("broken_")) throw std::invalid_argument("unusable settings");
     return spec.id.startsWith("unknown_") ? nullptr : fakeModule(spec.id, GameCategory::party);
 };
 
@@ -104,6 +108,7 @@ TEST(GameRegistryComposition, DisabledIdsAndRemoteGames) {
         {"disabled remote id", {"remote_a"}, {"remote_a", "remote_b"}, 251, {"remote_a"},
          {"hot_potato_pass", "remote_b"}},
         {"unknown family", {}, {"unknown_x", "remote_b"}, 251, {"unknown_x"}, {"hot_potato_pass", "remote_b"}},
+        {"factory fails", {}, {"broken_x", "remote_b"}, 251, {"broken_x"}, {"hot_potato_pass", "remote_b"}},
         {"disabled built-in not replaced by remote", {"chess"}, {"chess"}, 249, {"chess"}, {"hot_potato_pass"}},
     };
     for (const auto& c : cases) {

@@ -1,7 +1,7 @@
 #include "core/remote/remote_catalog_notifier.h"
 #include "core/remote/remote_catalog_service.h"
 #include "core/remote/remote_l10n_registry.h"
-#include "local_http_server_fixture.h"
+#include "support/local_http_server.h"
 #include "memory_catalog_cache_fixture.h"
 #include "support/test_support.h"
 
@@ -75,7 +75,7 @@ TEST_F(RemoteCatalogServiceTest, RequestCarriesTheHeldVersion) {
             SCOPED_TRACE(suffix.toStdString() + std::to_string(held));
             auto remote = service(RemoteCatalogService::kDefaultDeadlineMs, server.baseUrl() + suffix);
             EXPECT_FALSE(fetch(*remote, held).has_value());
-            EXPECT_EQ(server.requestLines().last(), "GET " + kRequestPath + QByteArray::number(held) + " HTTP/1.1");
+            EXPECT_EQ(server.requestLines().last(), "GET " + kRequestPath + QByteArray::number(held));
         }
     }
     EXPECT_EQ(server.requestCount(), 6);
@@ -189,7 +189,7 @@ TEST_F(RemoteCatalogServiceTest, RedirectsStayOnTheSameOrigin) {
     const auto followed = fetch(*remote, 0);
     ASSERT_TRUE(followed.has_value());
     EXPECT_EQ(followed->version, 4);
-    EXPECT_EQ(server.requestLines().last(), "GET /moved HTTP/1.1");
+    EXPECT_EQ(server.requestLines().last(), "GET /moved");
 
     LocalHttpServer other;
     other.setAnswer([&] {
@@ -295,7 +295,7 @@ TEST_F(RemoteCatalogServiceTest, FailuresLeaveStateAndTextsAlone) {
         EXPECT_FALSE(*published);
         EXPECT_EQ(notifier.state(), held);
         EXPECT_EQ(RemoteL10nRegistry::resolve("remote_g_title", "en"), QStringLiteral("Held"));
-        EXPECT_EQ(server.requestLines().last(), "GET " + kRequestPath + "5 HTTP/1.1");
+        EXPECT_EQ(server.requestLines().last(), "GET " + kRequestPath + "5");
     }
     EXPECT_EQ(changes, 3);
     EXPECT_EQ(cache->saveCount, 0);
@@ -314,7 +314,7 @@ TEST_F(RemoteCatalogServiceTest, ACorruptCacheStartsEmptyAndAsksFromZero) {
     });
     ASSERT_TRUE(tolvaren::testing::waitUntil([&] { return published.has_value(); }, 15s));
     EXPECT_FALSE(*published);
-    EXPECT_EQ(server.requestLines().last(), "GET " + kRequestPath + "0 HTTP/1.1");
+    EXPECT_EQ(server.requestLines().last(), "GET " + kRequestPath + "0");
     EXPECT_FALSE(notifier.busy());
 }
 

@@ -104,6 +104,9 @@ TEST_F(AppRouterViewTest, ExitReturnsToTheTabWithItsStateAndAGoneGameTurnsInto40
     // A rebuilt registry that still holds the game keeps the running frame.
     env_.container->readNotifier(testing::testGameIdsProvider)->set({QStringLiteral("game_2048")});
     EXPECT_EQ(page->frame(), frame);
+    // So does a rebuild that fails (here a repeated id).
+    env_.container->readNotifier(testing::testGameIdsProvider)->set({QStringLiteral("game_2048"), QStringLiteral("game_2048")});
+    EXPECT_EQ(page->frame(), frame);
     // Without it the page turns into the not-registered page.
     env_.container->readNotifier(testing::testGameIdsProvider)->set({QStringLiteral("sudoku")});
     EXPECT_EQ(page->frame(), nullptr);

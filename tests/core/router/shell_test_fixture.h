@@ -7,6 +7,7 @@
 #include "core/registry/fake_game_module_fixture.h"
 #include "core/router/router_page_factories.h"
 #include "core/storage/memory_key_value_store.h"
+#include "support/test_container_overrides.h"
 
 #include <QTemporaryDir>
 #include <QWidget>
@@ -35,11 +36,7 @@ public:
     explicit ShellTestEnvironment(std::vector<ProviderOverride> extra) {
         std::vector<ProviderOverride> overrides{
             sharedPreferencesProvider.overrideWithValue(preferences),
-            appDatabaseProvider.overrideWith([folder = dir.path()](Ref& ref) {
-                auto database = std::make_shared<AppDatabase>(folder);
-                ref.onDispose([database] { database->close(); });
-                return database;
-            }),
+            temporaryDatabaseOverride(dir.path()),
             gameRegistryProvider.overrideWith([](Ref& ref) {
                 std::vector<GameModulePtr> modules;
                 for (const QString& id : ref.watch(testGameIdsProvider)) {

@@ -3,6 +3,7 @@
 #include "core/providers/providers.h"
 #include "core/session/game_session_controller.h"
 #include "core/storage/memory_key_value_store.h"
+#include "support/test_container_overrides.h"
 
 #include <QVBoxLayout>
 
@@ -57,16 +58,8 @@ FrameServices::FrameServices() : preferences(std::make_shared<MemoryKeyValueStor
     const QString folder = dir.path();
     container = std::make_unique<ProviderContainer>(std::vector<ProviderOverride>{
         sharedPreferencesProvider.overrideWithValue(preferences),
-        appDatabaseProvider.overrideWith([folder](Ref& ref) {
-            auto database = std::make_shared<AppDatabase>(folder);
-            ref.onDispose([database] { database->close(); });
-            return database;
-        }),
-        gameAudioProvider.overrideWith([](Ref& ref) {
-            auto audio = std::make_shared<GameAudio>(GameAudio::PlayerFactory{}, nullptr, GameAudio::Clock{});
-            ref.onDispose([audio] { audio->dispose(); });
-            return audio;
-        }),
+        testing::temporaryDatabaseOverride(folder),
+        testing::silentAudioOverride(),
     });
 }
 

@@ -1,5 +1,7 @@
 #include "features/home/home_screen.h"
 
+#include "core/router/app_route.h"
+
 #include "core/providers/provider_container.h"
 #include "core/providers/providers.h"
 #include "core/random/seeded_random.h"
@@ -72,9 +74,7 @@ HomeScreen::HomeScreen(ProviderContainer& container, QWidget* parent, Today toda
 }
 
 QString HomeScreen::dailyRoute(const DailyChallengeDescriptor& descriptor) {
-    return GameCard::gameRoute(descriptor.gameId) + QStringLiteral("?dailyDate=") +
-           QString::fromLatin1(QUrl::toPercentEncoding(descriptor.dateKey)) + QStringLiteral("&dailySeed=") +
-           QString::number(descriptor.seed);
+    return AppRoute::gameLocation(descriptor.gameId, descriptor.dateKey, descriptor.seed);
 }
 
 bool HomeScreen::isDark() const {

@@ -1,5 +1,7 @@
 #include "shared/widgets/game_card.h"
 
+#include "core/router/app_route.h"
+
 #include "core/providers/provider_container.h"
 #include "core/providers/providers.h"
 #include "core/share/share_payload_factory.h"
@@ -108,7 +110,7 @@ double GameCard::hoverAmount() const {
 }
 
 QString GameCard::gameRoute(const QString& gameId) {
-    return QStringLiteral("/g/") + QString::fromLatin1(QUrl::toPercentEncoding(gameId));
+    return AppRoute::gameLocation(gameId);
 }
 
 QString GameCard::categoryEmoji(GameCategory category) {

@@ -16,6 +16,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench_app.h"
+
 #include <memory>
 
 namespace {
@@ -23,19 +25,7 @@ namespace {
 using namespace tolvaren;
 
 QApplication& app() {
-    static int argc = 1;
-    static char name[] = "screens_bench";
-    static char* argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    static QApplication application(argc, argv);
-    static const bool themed = [] {
-        AppTheme::light().applyTo(application);
-        return true;
-    }();
-    (void)themed;
-    return application;
+    return bench::themedApplication();
 }
 
 class StillSync : public CloudSyncService {

@@ -7,7 +7,6 @@
 #include "core/providers/providers.h"
 #include "core/session/game_session_controller.h"
 #include "core/share/share_payload_factory.h"
-#include "core/storage/memory_key_value_store.h"
 #include "core/theme/app_theme.h"
 #include "features/game/game_scaffold.h"
 #include "features/game/overlay_card.h"
@@ -20,6 +19,7 @@
 #include "shared/rendering/app_fonts.h"
 #include "shared/rendering/widget_png_capture.h"
 #include "shared/widgets/game3d_stage.h"
+#include "support/frame_services.h"
 #include "support/test_support.h"
 
 #include <QApplication>
@@ -27,7 +27,6 @@
 #include <QFile>
 #include <QPainter>
 #include <QScreen>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -71,31 +70,6 @@ private:
     }
 
     QStringList rules_;
-};
-
-// Services for the frame: a database in a temporary folder, in-memory
-// preferences and a silent sound service.
-struct FrameContainer {
-    FrameContainer() {
-        const QString folder = dir.path();
-        container = std::make_unique<ProviderContainer>(std::vector<ProviderOverride>{
-            sharedPreferencesProvider.overrideWithValue(std::make_shared<MemoryKeyValueStore>()),
-            appDatabaseProvider.overrideWith([folder](Ref& ref) {
-                auto database = std::make_shared<AppDatabase>(folder);
-                ref.onDispose([database] { database->close(); });
-                return database;
-            }),
-            gameAudioProvider.overrideWith([](Ref& ref) {
-                auto audio = std::make_shared<GameAudio>(GameAudio::PlayerFactory{}, nullptr, GameAudio::Clock{});
-                ref.onDispose([audio] { audio->dispose(); });
-                return audio;
-            }),
-        });
-    }
-    ~FrameContainer() { container->dispose(); }
-
-    QTemporaryDir dir;
-    std::unique_ptr<ProviderContainer> container;
 };
 
 struct RulesGame {
@@ -195,7 +169,7 @@ protected:
         }
     }
 
-    FrameContainer services;
+    FrameServices services;
     tolvaren::testing::EnglishAfterwards english;
 };
 

@@ -1,8 +1,6 @@
 #include "fake_game_fixture.h"
 
-#include "core/providers/providers.h"
 #include "core/session/game_session_controller.h"
-#include "core/storage/memory_key_value_store.h"
 
 #include <QVBoxLayout>
 
@@ -52,24 +50,5 @@ QWidget* FakeGameModule::buildIcon(int size, QWidget* parent) const {
     icon->setFixedSize(size, size);
     return icon;
 }
-
-FrameServices::FrameServices() : preferences(std::make_shared<MemoryKeyValueStore>()) {
-    const QString folder = dir.path();
-    container = std::make_unique<ProviderContainer>(std::vector<ProviderOverride>{
-        sharedPreferencesProvider.overrideWithValue(preferences),
-        appDatabaseProvider.overrideWith([folder](Ref& ref) {
-            auto database = std::make_shared<AppDatabase>(folder);
-            ref.onDispose([database] { database->close(); });
-            return database;
-        }),
-        gameAudioProvider.overrideWith([](Ref& ref) {
-            auto audio = std::make_shared<GameAudio>(GameAudio::PlayerFactory{}, nullptr, GameAudio::Clock{});
-            ref.onDispose([audio] { audio->dispose(); });
-            return audio;
-        }),
-    });
-}
-
-FrameServices::~FrameServices() { container->dispose(); }
 
 }  // namespace tolvaren

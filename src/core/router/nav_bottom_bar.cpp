@@ -26,6 +26,11 @@ constexpr double kLabelGap = 4.0;
 
 int totalHeight() { return NavBottomBar::kBarHeight + static_cast<int>(std::ceil(kTopBorder)); }
 
+QFont labelFont() { return AppFonts::font(12, 500); }
+
+// The label's width in a destination's slot.
+double labelWidth(const QRectF& slot) { return slot.width() - 4; }
+
 }  // namespace
 
 NavBottomBar::NavBottomBar(QWidget* parent) : QWidget(parent) {
@@ -63,6 +68,11 @@ QRect NavBottomBar::destinationRect(int index) const {
     return QRect(left, top, right - left, kBarHeight);
 }
 
+QString NavBottomBar::shownLabel(int index) const {
+    return QFontMetricsF(labelFont())
+        .elidedText(labels_.at(static_cast<std::size_t>(index)), Qt::ElideRight, labelWidth(destinationRect(index)));
+}
+
 int NavBottomBar::indexAt(const QPoint& point) const {
     for (int i = 0; i < 5; ++i) {
         if (destinationRect(i).contains(point)) return i;
@@ -79,7 +89,7 @@ void NavBottomBar::paintEvent(QPaintEvent*) {
     painter.fillRect(rect(), style.panel);
     painter.fillRect(QRectF(0, 0, width(), kTopBorder), style.panelBorder);
 
-    const QFont font = AppFonts::font(12, 500);
+    const QFont font = labelFont();
     const QFontMetricsF metrics(font);
     const double contentHeight = kIndicatorHeight + kLabelGap + metrics.height();
     for (int i = 0; i < 5; ++i) {
@@ -102,9 +112,8 @@ void NavBottomBar::paintEvent(QPaintEvent*) {
                         selected ? style.selectedContent : style.barUnselectedIcon);
         painter.setFont(font);
         painter.setPen(selected ? theme.onSurface : theme.onSurfaceVariant);
-        const QRectF labelRect(slot.left() + 2, indicator.bottom() + kLabelGap, slot.width() - 4, metrics.height());
-        painter.drawText(labelRect, Qt::AlignCenter | Qt::TextSingleLine,
-                         metrics.elidedText(labels_[static_cast<std::size_t>(i)], Qt::ElideRight, labelRect.width()));
+        const QRectF labelRect(slot.left() + 2, indicator.bottom() + kLabelGap, labelWidth(slot), metrics.height());
+        painter.drawText(labelRect, Qt::AlignCenter | Qt::TextSingleLine, shownLabel(i));
     }
 }
 

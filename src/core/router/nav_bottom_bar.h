@@ -23,6 +23,8 @@ public:
     QString label(int index) const { return labels_.at(static_cast<std::size_t>(index)); }
     // The area of destination `index` (for taps).
     QRect destinationRect(int index) const;
+    // The label of destination `index` as drawn: elided to the room under its icon.
+    QString shownLabel(int index) const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;

@@ -36,6 +36,18 @@ QFont labelFont(bool compact, bool selected) {
     return AppFonts::font(14, selected ? 900 : 700);
 }
 
+// The inner area of an item of the given size (inside border and padding).
+QRectF innerRect(const QRect& rect) {
+    const QRectF outer = QRectF(rect).adjusted(0, 0, 0, -kShadowOffset);
+    return outer.adjusted(kBorder, kBorder + kVerticalPadding, -kBorder, -kBorder - kVerticalPadding);
+}
+
+// The label's width: compact, under the icon; wide, beside it.
+double labelWidth(const QRectF& inner, bool compact) {
+    if (compact) return inner.width() - 4;
+    return std::max(0.0, inner.width() - 28.0 - kIconSize - 12.0);
+}
+
 }  // namespace
 
 NavRailItem::NavRailItem(int index, QWidget* parent) : QWidget(parent), index_(index) {
@@ -89,6 +101,11 @@ QSize NavRailItem::sizeHint() const {
 
 QSize NavRailItem::minimumSizeHint() const { return QSize(40, sizeHint().height()); }
 
+QString NavRailItem::shownLabel() const {
+    return QFontMetricsF(labelFont(compact_, selected_))
+        .elidedText(label_, Qt::ElideRight, labelWidth(innerRect(rect()), compact_));
+}
+
 void NavRailItem::paintEvent(QPaintEvent*) {
     const NavShellStyle style = NavShellStyle::forTheme(AppTheme::current().isDark);
     QPainter painter(this);
@@ -115,7 +132,7 @@ void NavRailItem::paintEvent(QPaintEvent*) {
     const QColor content = selected_ ? style.selectedContent : style.content;
     const auto& destination = NavShellStyle::destinations().at(static_cast<std::size_t>(index_));
     const QString icon = selected_ ? destination.selectedIcon : destination.unselectedIcon;
-    const QRectF inner = outer.adjusted(kBorder, kBorder + kVerticalPadding, -kBorder, -kBorder - kVerticalPadding);
+    const QRectF inner = innerRect(rect());
     const QFont font = labelFont(compact_, selected_);
     const QFontMetricsF metrics(font);
     painter.setFont(font);
@@ -125,22 +142,20 @@ void NavRailItem::paintEvent(QPaintEvent*) {
         const double height = kIconSize + 3.0 + metrics.height();
         const double top = inner.top() + (inner.height() - height) / 2;
         IconFont::paint(painter, QRectF(inner.center().x() - kIconSize / 2, top, kIconSize, kIconSize), icon, content);
-        const QRectF labelRect(inner.left() + 2, top + kIconSize + 3.0, inner.width() - 4, metrics.height());
+        const QRectF labelRect(inner.left() + 2, top + kIconSize + 3.0, labelWidth(inner, true), metrics.height());
         painter.setPen(content);
-        painter.drawText(labelRect, Qt::AlignCenter | Qt::TextSingleLine,
-                         metrics.elidedText(label_, Qt::ElideRight, labelRect.width()));
+        painter.drawText(labelRect, Qt::AlignCenter | Qt::TextSingleLine, shownLabel());
         return;
     }
     const QRectF row = inner.adjusted(14, 0, -14, 0);
     const bool rtl = layoutDirection() == Qt::RightToLeft;
     const double iconX = rtl ? row.right() - kIconSize : row.left();
     IconFont::paint(painter, QRectF(iconX, row.center().y() - kIconSize / 2, kIconSize, kIconSize), icon, content);
-    const double labelWidth = std::max(0.0, row.width() - kIconSize - 12.0);
-    const QRectF labelRect(rtl ? row.left() : row.left() + kIconSize + 12.0, row.top(), labelWidth, row.height());
+    const double width = labelWidth(inner, false);
+    const QRectF labelRect(rtl ? row.left() : row.left() + kIconSize + 12.0, row.top(), width, row.height());
     painter.setPen(content);
     // Leading alignment: Qt mirrors it for right-to-left text.
-    painter.drawText(labelRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                     metrics.elidedText(label_, Qt::ElideRight, labelWidth));
+    painter.drawText(labelRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, shownLabel());
 }
 
 void NavRailItem::mousePressEvent(QMouseEvent* event) {

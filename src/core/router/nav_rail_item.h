@@ -23,6 +23,8 @@ public:
     bool isSelected() const { return selected_; }
     void setLabel(const QString& label);
     QString label() const { return label_; }
+    // The label as drawn: elided to the room the item's width leaves it.
+    QString shownLabel() const;
     int index() const { return index_; }
 
     QSize sizeHint() const override;

@@ -151,14 +151,19 @@ void DifficultyMenuButton::paintEvent(QPaintEvent*) {
                        .shadowDepth = m_pressed ? 1.5 : kShadow});
     const QRectF inner = box.adjusted(kBorder + kPadH, kBorder + kPadV, -kBorder - kPadH, -kBorder - kPadV);
     const double iconTop = inner.center().y() - kIcon / 2;
-    IconFont::paint(painter, QRectF(inner.left(), iconTop, kIcon, kIcon), QStringLiteral("tune_rounded"),
+    // Icon, label, chevron; mirrored right to left.
+    const bool rtl = layoutDirection() == Qt::RightToLeft;
+    const double leadingLeft = rtl ? inner.right() - kIcon : inner.left();
+    const double trailingLeft = rtl ? inner.left() : inner.right() - kIcon;
+    IconFont::paint(painter, QRectF(leadingLeft, iconTop, kIcon, kIcon), QStringLiteral("tune_rounded"),
                     QColor::fromRgba(0xFF2563EB));
     painter.setFont(labelFont());
     painter.setPen(kNavy);
-    const QRectF text(inner.left() + kIcon + 4, inner.top() - 2, inner.width() - 2 * kIcon - 6, inner.height() + 4);
+    const QRectF text(inner.left() + kIcon + (rtl ? 2 : 4), inner.top() - 2, inner.width() - 2 * kIcon - 6,
+                      inner.height() + 4);
     painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip, label());
-    IconFont::paint(painter, QRectF(inner.right() - kIcon, iconTop, kIcon, kIcon),
-                    QStringLiteral("expand_more_rounded"), kNavy);
+    IconFont::paint(painter, QRectF(trailingLeft, iconTop, kIcon, kIcon), QStringLiteral("expand_more_rounded"),
+                    kNavy);
 }
 
 void DifficultyMenuButton::mousePressEvent(QMouseEvent* event) {

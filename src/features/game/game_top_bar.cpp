@@ -48,6 +48,16 @@ GameTopBar::GameTopBar(QWidget* parent) : QWidget(parent) {
     m_title->setGraphicsEffect(shadow);
 
     m_exit = iconButton(QStringLiteral("arrow_back_rounded"), Qt::white, kNavy);
+    // The back arrow points towards the start of the line.
+    m_exit->setContentPainter([](QPainter& painter, const QRectF& rect) {
+        painter.save();
+        if (painter.layoutDirection() == Qt::RightToLeft) {
+            painter.translate(2 * rect.center().x(), 0);
+            painter.scale(-1, 1);
+        }
+        IconFont::paint(painter, rect, QStringLiteral("arrow_back_rounded"), kNavy);
+        painter.restore();
+    });
     m_share = iconButton(QStringLiteral("ios_share_rounded"), Qt::white, kNavy);
     m_rules = iconButton(QStringLiteral("help_outline_rounded"), QColor::fromRgba(0xFFE0F2FE),
                          QColor::fromRgba(0xFF0369A1));
@@ -113,15 +123,18 @@ void GameTopBar::setLevel(int level, const QString& levelLabel) {
     const double textWidth = QFontMetricsF(font).horizontalAdvance(text);
     m_levelChip->setContentSize(QSizeF(16 + 4 + textWidth + 2 + 16, 16));
     m_levelChip->setContentPainter([text, font, textWidth](QPainter& painter, const QRectF& rect) {
+        // Star, label, chevron; mirrored right to left.
+        const bool rtl = painter.layoutDirection() == Qt::RightToLeft;
         const double y = rect.center().y() - 8;
-        IconFont::paint(painter, QRectF(rect.left(), y, 16, 16), QStringLiteral("star_rounded"),
+        const double starLeft = rtl ? rect.right() - 16 : rect.left();
+        const double textLeft = rtl ? rect.right() - 20 - textWidth : rect.left() + 20;
+        const double chevronLeft = rtl ? textLeft - 2 - 16 : rect.left() + 20 + textWidth + 2;
+        IconFont::paint(painter, QRectF(starLeft, y, 16, 16), QStringLiteral("star_rounded"),
                         QColor::fromRgba(0xFFFF6B00));
         painter.setFont(font);
         painter.setPen(kNavy);
-        painter.drawText(QRectF(rect.left() + 20, rect.top() - 4, textWidth + 1, rect.height() + 8),
-                         Qt::AlignLeft | Qt::AlignVCenter, text);
-        IconFont::paint(painter, QRectF(rect.left() + 20 + textWidth + 2, y, 16, 16),
-                        QStringLiteral("expand_more_rounded"), kNavy);
+        painter.drawText(QRectF(textLeft, rect.top() - 4, textWidth + 1, rect.height() + 8), Qt::AlignCenter, text);
+        IconFont::paint(painter, QRectF(chevronLeft, y, 16, 16), QStringLiteral("expand_more_rounded"), kNavy);
     });
 }
 

@@ -94,15 +94,19 @@ void MetricPill::paintEvent(QPaintEvent*) {
     const double labelRowHeight = labelMetrics.height();
     const double maxLabel = std::max(0.0, inner.width() - kIconSize - 4);
     const QString shown = labelMetrics.elidedText(m_label, Qt::ElideRight, maxLabel);
-    const double rowWidth = kIconSize + 4 + labelMetrics.horizontalAdvance(shown);
+    const double textWidth = labelMetrics.horizontalAdvance(shown);
+    const double rowWidth = kIconSize + 4 + textWidth;
     const double rowLeft = inner.center().x() - rowWidth / 2;
+    // Right to left, the icon leads on the right.
+    const bool rtl = layoutDirection() == Qt::RightToLeft;
+    const double iconLeft = rtl ? rowLeft + rowWidth - kIconSize : rowLeft;
+    const double textLeft = rtl ? rowLeft : rowLeft + kIconSize + 4;
     IconFont::paint(painter,
-                    QRectF(rowLeft, inner.top() + (labelRowHeight - kIconSize) / 2, kIconSize, kIconSize),
+                    QRectF(iconLeft, inner.top() + (labelRowHeight - kIconSize) / 2, kIconSize, kIconSize),
                     m_iconName, m_color);
     painter.setFont(label);
     painter.setPen(dark ? QColor::fromRgba(0xFF94A3B8) : QColor::fromRgba(0xFF475569));
-    painter.drawText(QRectF(rowLeft + kIconSize + 4, inner.top(), maxLabel, labelRowHeight),
-                     Qt::AlignLeft | Qt::AlignVCenter, shown);
+    painter.drawText(QRectF(textLeft, inner.top(), textWidth + 1, labelRowHeight), Qt::AlignCenter, shown);
 
     // Value, centred, popping around its centre.
     const QFont value = valueFont();

@@ -1,9 +1,6 @@
 #include "fake_game_fixture.h"
 
-#include "core/providers/providers.h"
 #include "core/session/game_session_controller.h"
-#include "core/storage/memory_key_value_store.h"
-#include "support/test_container_overrides.h"
 
 #include <QVBoxLayout>
 
@@ -53,16 +50,5 @@ QWidget* FakeGameModule::buildIcon(int size, QWidget* parent) const {
     icon->setFixedSize(size, size);
     return icon;
 }
-
-FrameServices::FrameServices() : preferences(std::make_shared<MemoryKeyValueStore>()) {
-    const QString folder = dir.path();
-    container = std::make_unique<ProviderContainer>(std::vector<ProviderOverride>{
-        sharedPreferencesProvider.overrideWithValue(preferences),
-        testing::temporaryDatabaseOverride(folder),
-        testing::silentAudioOverride(),
-    });
-}
-
-FrameServices::~FrameServices() { container->dispose(); }
 
 }  // namespace tolvaren

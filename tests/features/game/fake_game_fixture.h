@@ -6,11 +6,11 @@
 #include "core/providers/provider_container.h"
 #include "core/registry/game_module.h"
 #include "core/storage/storage_future.h"
+#include "support/frame_services.h"
 
 #include <QList>
 #include <QPointer>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QWidget>
 
 #include <memory>
@@ -18,7 +18,6 @@
 namespace tolvaren {
 
 class GameSessionController;
-class MemoryKeyValueStore;
 
 class FakeGameView : public QWidget {
     Q_OBJECT
@@ -54,18 +53,6 @@ public:
 private:
     GameMetadata metadata_;
     QStringList ruleKeys_;
-};
-
-// A service container over a database in a temporary folder, in-memory
-// preferences and a silent sound service.
-class FrameServices {
-public:
-    FrameServices();
-    ~FrameServices();
-
-    QTemporaryDir dir;
-    std::shared_ptr<MemoryKeyValueStore> preferences;
-    std::unique_ptr<ProviderContainer> container;
 };
 
 }  // namespace tolvaren

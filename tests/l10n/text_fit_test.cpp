@@ -1,0 +1,235 @@
+// Texts that sit in a fixed width must fit there in every language. Each check
+// lays out the real widget at the width a phone-sized window (390 px) or the
+// rail gives it, with the application's fonts and theme, and collects every
+// text that is cut, elided or squeezed, so that one run lists them all.
+
+#include "core/router/nav_bottom_bar.h"
+#include "core/router/nav_rail.h"
+#include "core/router/nav_rail_item.h"
+#include "core/share/share_copy.h"
+#include "core/share/share_payload_factory.h"
+#include "core/share/share_platform_preset.h"
+#include "core/theme/app_theme.h"
+#include "features/game/difficulty_menu_button.h"
+#include "features/game/game_press_surface.h"
+#include "features/game/game_top_bar.h"
+#include "features/game/overlay_card.h"
+#include "features/share/share_poster_painter.h"
+#include "features/share/share_poster_sheet.h"
+#include "features/share/share_poster_widget.h"
+#include "l10n/app_localizations.h"
+#include "l10n/current_localizations.h"
+#include "l10n/supported_locales.h"
+#include "shared/rendering/app_fonts.h"
+
+#include <QApplication>
+#include <QLayout>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+
+namespace tolvaren {
+namespace {
+
+constexpr int kPhoneWidth = 390;
+
+// Runs `check` once per supported language, with the language and its layout
+// direction set as the root window sets them.
+void forEachLanguage(const std::function<void(const QString& locale)>& check) {
+    for (const SupportedLocale& supported : kSupportedLocales) {
+        const QString name = QString::fromUtf8(supported.localeName.data(),
+                                               static_cast<qsizetype>(supported.localeName.size()));
+        CurrentLocalizations::instance().setLocale(
+            AppLocale{QString::fromUtf8(supported.languageCode.data(),
+                                        static_cast<qsizetype>(supported.languageCode.size())),
+                      QString::fromUtf8(supported.scriptCode.data(),
+                                        static_cast<qsizetype>(supported.scriptCode.size()))});
+        QApplication::setLayoutDirection(supported.rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+        QCoreApplication::processEvents();
+        check(name);
+    }
+}
+
+class TextFit : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(AppFonts::ensureRegistered());
+        AppTheme::light().applyTo(*qApp);
+    }
+
+    void TearDown() override {
+        CurrentLocalizations::instance().setLocale(AppLocale{QStringLiteral("en"), QString()});
+        QApplication::setLayoutDirection(Qt::LeftToRight);
+        AppTheme::light().applyTo(*qApp);
+        EXPECT_TRUE(misfits.empty()) << report();
+    }
+
+    void misfit(const QString& locale, const QString& where, const QString& text) {
+        misfits.emplace(locale + u' ' + where, text);
+    }
+
+    std::string report() const {
+        QString lines = QStringLiteral("Texts that do not fit:\n");
+        for (const auto& [where, text] : misfits) {
+            lines += QStringLiteral("  %1: %2\n").arg(where, text);
+        }
+        return lines.toStdString();
+    }
+
+    std::multimap<QString, QString> misfits;
+};
+
+TEST_F(TextFit, BottomBarLabelsAt390Pixels) {
+    NavBottomBar bar;
+    bar.resize(kPhoneWidth, bar.sizeHint().height());
+    forEachLanguage([&](const QString& locale) {
+        for (int i = 0; i < 5; ++i) {
+            if (bar.shownLabel(i) != bar.label(i)) {
+                misfit(locale, QStringLiteral("bottom bar %1").arg(i), bar.label(i));
+            }
+        }
+    });
+}
+
+TEST_F(TextFit, RailLabelsCompactAndWide) {
+    NavRail rail;
+    rail.resize(NavRail::kWideWidth, 800);
+    rail.show();
+    for (const bool compact : {true, false}) {
+        rail.setCompact(compact);
+        rail.resize(compact ? NavRail::kCompactWidth : NavRail::kWideWidth, 800);
+        QCoreApplication::processEvents();
+        ASSERT_GT(rail.item(0)->width(), 0);
+        const QString kind = compact ? QStringLiteral("compact rail") : QStringLiteral("wide rail");
+        forEachLanguage([&](const QString& locale) {
+            // The selected item has the heavier face in the wide rail.
+            for (int selected = 0; selected < 5; ++selected) {
+                rail.setCurrentIndex(selected, false);
+                for (int i = 0; i < 5; ++i) {
+                    const NavRailItem* item = rail.item(i);
+                    if (item->shownLabel() != item->label()) {
+                        misfit(locale, kind + QStringLiteral(" %1%2").arg(i).arg(i == selected ? " selected" : ""),
+                               item->label());
+                    }
+                }
+            }
+        });
+    }
+}
+
+TEST_F(TextFit, DifficultyPillInTheNarrowTopBar) {
+    GameTopBar bar;
+    bar.setNarrow(true);
+    bar.setToolTips(QStringLiteral("exit"), QStringLiteral("share"), QStringLiteral("rules"),
+                    QStringLiteral("restart"), QStringLiteral("sound"), QStringLiteral("pause"));
+    auto* pill = bar.findChild<DifficultyMenuButton*>();
+    GamePressSurface* share = nullptr;
+    for (GamePressSurface* button : bar.findChildren<GamePressSurface*>()) {
+        if (button->toolTip() == QStringLiteral("share")) share = button;
+    }
+    ASSERT_TRUE(pill && share);
+    bar.resize(kPhoneWidth, bar.height());
+    bar.show();
+    forEachLanguage([&](const QString& locale) {
+        // The widest level chip: the last level.
+        bar.setLevel(30, currentTexts().gameLevel());
+        for (const GameDifficulty difficulty :
+             {GameDifficulty::easy, GameDifficulty::normal, GameDifficulty::hard, GameDifficulty::expert}) {
+            bar.setDifficulty(difficulty);
+            QCoreApplication::processEvents();
+            bar.layout()->activate();
+            const bool squeezed = pill->width() < pill->sizeHint().width();
+            const bool overlaps = pill->geometry().intersects(share->geometry());
+            const bool outside = !bar.rect().contains(pill->geometry());
+            if (squeezed || overlaps || outside) {
+                misfit(locale, QStringLiteral("difficulty pill"), pill->label());
+            }
+        }
+    });
+}
+
+TEST_F(TextFit, ResultCardButtonsAt390Pixels) {
+    for (const AppTheme& theme : {AppTheme::light(), AppTheme::dark()}) {
+        theme.applyTo(*qApp);
+        forEachLanguage([&](const QString& locale) {
+            const AppLocalizations& texts = currentTexts();
+            OverlayCard::Content result;
+            result.title = texts.gameYouWin();
+            result.stars = 3;
+            result.primaryLabel = texts.levelNext();
+            result.secondaryLabel = texts.gameRestart();
+            result.shareLabel =
+                QStringLiteral("\U0001F4E4 ") + ShareCopy::of(ShareLocale::fromName(texts.localeName())).sheetTitle;
+            OverlayCard::Content lastLevel = result;
+            lastLevel.primaryLabel = texts.gameRestart();
+            lastLevel.secondaryLabel = texts.gameExit();
+            OverlayCard::Content pause;
+            pause.title = texts.gamePausedTitle();
+            pause.primaryLabel = texts.gameResume();
+            pause.secondaryLabel = texts.gameRestart();
+            for (const OverlayCard::Content& content : {result, lastLevel, pause}) {
+                OverlayCard card(content);
+                card.resize(kPhoneWidth, 700);
+                card.show();
+                card.finishAnimations();
+                QCoreApplication::processEvents();
+                for (QPushButton* button : {card.primaryButton(), card.secondaryButton(), card.shareButton()}) {
+                    if (button && button->width() < button->sizeHint().width()) {
+                        misfit(locale, QStringLiteral("card button (%1)").arg(theme.isDark() ? "dark" : "light"),
+                               button->text());
+                    }
+                }
+            }
+        });
+    }
+}
+
+TEST_F(TextFit, PosterCornerTag) {
+    // The poster sizes the share sheet gives each format in a phone-sized window.
+    QWidget host;
+    host.resize(kPhoneWidth, 844);
+    host.show();
+    const ShareLocale english{QStringLiteral("en"), QString()};
+    const SharePayload sample = SharePayloadFactory::result(english, QStringLiteral("sudoku"), QStringLiteral("Sudoku"),
+                                                            QStringLiteral("Fill the grid."), 640, 5, 900,
+                                                            std::nullopt, true, 3);
+    SharePosterSheet* sheet = showSharePosterSheet(&host, sample, {english, false, nullptr});
+    ASSERT_NE(sheet, nullptr);
+    std::vector<std::pair<SharePlatformPreset, QSize>> sizes;
+    for (QPushButton* chip : sheet->presetChips()) {
+        chip->click();
+        QCoreApplication::processEvents();
+        sizes.emplace_back(sheet->selectedPreset(), sheet->poster()->size());
+    }
+    ASSERT_EQ(sizes.size(), static_cast<std::size_t>(SharePlatformPresets::all().size()));
+    delete sheet;
+
+    forEachLanguage([&](const QString& locale) {
+        const ShareLocale shareLocale = ShareLocale::fromName(currentTexts().localeName());
+        std::vector<SharePayload> payloads(5);
+        payloads[0].contentType = ShareContentType::result;
+        payloads[0].won = true;
+        payloads[1].contentType = ShareContentType::result;
+        payloads[1].won = false;
+        payloads[2].contentType = ShareContentType::favorites;
+        payloads[3].contentType = ShareContentType::achievements;
+        payloads[4].contentType = ShareContentType::liveBattle;
+        for (const SharePayload& payload : payloads) {
+            for (const auto& [preset, size] : sizes) {
+                const SharePosterPainter painter(payload, preset, shareLocale);
+                const SharePosterLayout layout = painter.layout(QSizeF(size));
+                // The tag is as wide as its text unless the column stops it.
+                if (layout.tag.width() >= layout.title.width()) {
+                    misfit(locale, QStringLiteral("poster tag (%1)").arg(SharePlatformPresets::name(preset)),
+                           painter.tagText());
+                }
+            }
+        }
+    });
+}
+
+}  // namespace
+}  // namespace tolvaren

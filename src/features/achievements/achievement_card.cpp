@@ -37,7 +37,7 @@ QSize AchievementCard::sizeHint() const {
 
 void AchievementCard::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    m_cache.paint(painter, *this, [this](QPainter& target) { paintCard(target); });
+    m_cache.paint(painter, size(), QString(), [this](QPainter& target) { paintCard(target); });
 }
 
 void AchievementCard::changeEvent(QEvent* event) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "features/achievements/achievements_model.h"
-#include "features/achievements/card_pixmap_cache.h"
+#include "shared/rendering/paint_cache.h"
 
 #include <QWidget>
 
@@ -32,7 +32,7 @@ protected:
 private:
     // The card is drawn once into a pixmap and repainted from it.
     void paintCard(QPainter& painter);
-    CardPixmapCache m_cache;
+    PaintCache m_cache;
 
     AchievementsModel::AwardRow m_row;
 };

@@ -30,7 +30,7 @@ QSize LeaderboardCard::sizeHint() const {
 
 void LeaderboardCard::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    m_cache.paint(painter, *this, [this](QPainter& target) { paintCard(target); });
+    m_cache.paint(painter, size(), QString(), [this](QPainter& target) { paintCard(target); });
 }
 
 void LeaderboardCard::changeEvent(QEvent* event) {

@@ -36,6 +36,7 @@ public:
     TimerId startPeriodic(std::chrono::milliseconds, std::function<void()>) override { return ++next_; }
     TimerId startSingleShot(std::chrono::milliseconds, std::function<void()>) override { return ++next_; }
     void cancel(TimerId) override {}
+    qint64 nowMicros() const override { return 0; }
 
 private:
     TimerId next_ = 0;

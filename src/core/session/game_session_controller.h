@@ -67,6 +67,9 @@ public:
     int lastEarnedStars() const { return lastEarnedStars_; }
     const std::map<int, int>& levelStars() const { return levelStars_; }
     bool isDisposed() const { return disposed_; }
+    // The timers the session runs on (Qt timers in the application, the
+    // test's manual source in tests); game views start theirs on it too.
+    const std::shared_ptr<SessionTimerSource>& timers() const { return timers_; }
 
     // Both the daily date and the daily seed are set.
     bool isDaily() const { return dailyDate_.has_value() && dailySeed_.has_value(); }

@@ -4,7 +4,9 @@
 
 namespace tolvaren {
 
-QtSessionTimerSource::QtSessionTimerSource() : owner_(std::make_unique<QObject>()) {}
+QtSessionTimerSource::QtSessionTimerSource() : owner_(std::make_unique<QObject>()) {
+    clock_.start();
+}
 QtSessionTimerSource::~QtSessionTimerSource() = default;
 
 SessionTimerSource::TimerId QtSessionTimerSource::startPeriodic(std::chrono::milliseconds interval,
@@ -15,6 +17,10 @@ SessionTimerSource::TimerId QtSessionTimerSource::startPeriodic(std::chrono::mil
 SessionTimerSource::TimerId QtSessionTimerSource::startSingleShot(std::chrono::milliseconds delay,
                                                                   std::function<void()> onFire) {
     return start(delay, true, std::move(onFire));
+}
+
+qint64 QtSessionTimerSource::nowMicros() const {
+    return clock_.nsecsElapsed() / 1000;
 }
 
 void QtSessionTimerSource::cancel(TimerId id) {

@@ -2,6 +2,8 @@
 
 #include "core/session/session_timer_source.h"
 
+#include <QElapsedTimer>
+
 #include <map>
 #include <memory>
 
@@ -10,7 +12,8 @@ class QTimer;
 
 namespace tolvaren {
 
-// Session timers on QTimer, precise timer type. Every timer stops when the
+// Session timers on QTimer, precise timer type, and the microsecond reading
+// of a QElapsedTimer started with the source. Every timer stops when the
 // source is destroyed.
 class QtSessionTimerSource final : public SessionTimerSource {
 public:
@@ -20,10 +23,12 @@ public:
     TimerId startPeriodic(std::chrono::milliseconds interval, std::function<void()> onTick) override;
     TimerId startSingleShot(std::chrono::milliseconds delay, std::function<void()> onFire) override;
     void cancel(TimerId id) override;
+    qint64 nowMicros() const override;
 
 private:
     TimerId start(std::chrono::milliseconds interval, bool singleShot, std::function<void()> callback);
 
+    QElapsedTimer clock_;
     TimerId nextId_ = 1;
     std::unique_ptr<QObject> owner_;  // parent of every timer, also of those cancelled
     std::map<TimerId, QTimer*> timers_;

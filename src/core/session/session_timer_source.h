@@ -19,6 +19,9 @@ public:
     virtual TimerId startSingleShot(std::chrono::milliseconds delay, std::function<void()> onFire) = 0;
     // Stops the timer; an unknown or already fired id is ignored.
     virtual void cancel(TimerId id) = 0;
+    // A monotonic reading in microseconds (the zero point is the source's
+    // own), for stopwatches.
+    virtual qint64 nowMicros() const = 0;
 };
 
 }  // namespace tolvaren

@@ -82,8 +82,13 @@ void FrameTicker::tick() {
     updateTimer();
 }
 
+void FrameTicker::setDrivenByHand(bool byHand) {
+    m_byHand = byHand;
+    updateTimer();
+}
+
 void FrameTicker::updateTimer() {
-    if (m_subscribers.empty()) {
+    if (m_subscribers.empty() || m_byHand) {
         m_timer.stop();
     } else if (!m_timer.isActive()) {
         m_timer.start();

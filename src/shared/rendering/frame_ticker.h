@@ -39,6 +39,9 @@ public:
 
     // Whether the frame timer runs.
     bool isActive() const;
+    // Tests that call tick() themselves turn the timer off, so that no frame
+    // runs while they wait on the event loop.
+    void setDrivenByHand(bool byHand);
     int subscriberCount() const;
 
     // Runs one frame now: every subscriber present at its start is called
@@ -52,6 +55,7 @@ private:
     QTimer m_timer;
     std::map<int, FrameCallback> m_subscribers;
     int m_nextHandle = 1;
+    bool m_byHand = false;
 };
 
 }  // namespace tolvaren

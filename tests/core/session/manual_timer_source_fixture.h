@@ -16,6 +16,8 @@ public:
         return add(delay, false, std::move(onFire));
     }
     void cancel(TimerId id) override { timers_.erase(id); }
+    // The manual time: 0 at the start, moved only by advance().
+    qint64 nowMicros() const override { return static_cast<qint64>(now_.count()) * 1000; }
 
     // Moves the time forward, firing every due timer in time order.
     void advance(std::chrono::milliseconds by) {
@@ -44,6 +46,7 @@ public:
 
     void advanceSeconds(int seconds) { advance(std::chrono::seconds(seconds)); }
     std::size_t activeTimers() const { return timers_.size(); }
+    std::chrono::milliseconds now() const { return now_; }
 
 private:
     struct Timer {

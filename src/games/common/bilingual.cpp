@@ -1,0 +1,15 @@
+#include "games/common/bilingual.h"
+
+#include "l10n/current_localizations.h"
+
+namespace tolvaren {
+
+QString pickBilingual(const QString& english, const QString& chinese) {
+    return currentTexts().localeName().startsWith(QStringLiteral("zh")) ? chinese : english;
+}
+
+QString pickBilingual(const char* english, const char* chinese) {
+    return pickBilingual(QString::fromUtf8(english), QString::fromUtf8(chinese));
+}
+
+}  // namespace tolvaren

@@ -249,6 +249,12 @@ AppTheme AppTheme::light() {
                     disabledFg);
     q += buttonRule(QStringLiteral("QPushButton[tvButton=\"outlined\"]"), {white, navy, navy, 2.2, 15, 800, 18, 11},
                     disabledBg, disabledFg);
+    // Segments keep the toolkit's own look (outlined, the selected one filled
+    // with the secondary container), not the orange of the plain buttons.
+    q += buttonRule(QStringLiteral("QPushButton[tvButton=\"segment\"]"),
+                    {s.surface, s.onSurface, s.outline, 1.0, 14, 500, 12, 8}, disabledBg, disabledFg);
+    q += QStringLiteral("QPushButton[tvButton=\"segment\"]:checked { background-color: ") + css(s.secondaryContainer) +
+         QStringLiteral("; color: ") + css(s.onSecondaryContainer) + QStringLiteral("; }\n");
     q += buttonRule(QStringLiteral("QPushButton[tvButton=\"elevated\"]"),
                     {c(0xFFFACC15), navy, navy, 2.2, 15, 900, 18, 11}, disabledBg, disabledFg);
     q += chipRule({white, c(0xFFFACC15), navy, 2.2, navy, navy, 800});

@@ -16,6 +16,7 @@ QPushButton* segment(QWidget* parent) {
     button->setFocusPolicy(Qt::NoFocus);
     button->setCursor(Qt::PointingHandCursor);
     button->setMinimumHeight(42);
+    button->setMinimumWidth(ModeSelector::kMinimumSegmentWidth);
     button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     return button;
 }

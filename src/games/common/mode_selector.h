@@ -18,6 +18,8 @@ class ModeSelector : public QWidget {
     Q_OBJECT
 
 public:
+    static constexpr int kMinimumSegmentWidth = 120;
+
     explicit ModeSelector(QWidget* parent = nullptr, GameMode mode = GameMode::vsAi);
 
     GameMode mode() const { return mode_; }

@@ -53,6 +53,7 @@ struct Ball {
 struct Scene {
     static constexpr int kViews = 40;
 
+    QApplication& application = bench::themedApplication();  // before any widget
     QTemporaryDir directory;
     AppDatabase database{directory.path()};
     GameStorage storage{database};
@@ -64,7 +65,6 @@ struct Scene {
     std::vector<Ball> balls = std::vector<Ball>(kViews);
 
     Scene() {
-        bench::themedApplication();
         ticker.setDrivenByHand(true);
         GameSessionController::Options options;
         options.gameId = QStringLiteral("pong");

@@ -26,6 +26,18 @@ TEST_F(FrameTickerTest, RunsOnlyWhileSomebodyIsSubscribed) {
     EXPECT_FALSE(ticker.isActive());
 }
 
+TEST_F(FrameTickerTest, ATickerDrivenByHandRunsNoTimer) {
+    ticker.setDrivenByHand(true);
+    int frames = 0;
+    ticker.subscribe([&](qint64) { ++frames; });
+    EXPECT_FALSE(ticker.isActive());
+    ticker.tick();
+    EXPECT_EQ(frames, 1);
+    EXPECT_FALSE(ticker.isActive());
+    ticker.setDrivenByHand(false);
+    EXPECT_TRUE(ticker.isActive());
+}
+
 TEST_F(FrameTickerTest, CallbacksMayUnsubscribeThemselvesAndOthers) {
     int a = 0;
     int b = 0;

@@ -67,6 +67,10 @@ public:
     int lastEarnedStars() const { return lastEarnedStars_; }
     const std::map<int, int>& levelStars() const { return levelStars_; }
     bool isDisposed() const { return disposed_; }
+    // The source of the session's timers, for a view's own short one-shot
+    // timers (a long press); shared, so a view can still cancel its timer
+    // when the controller has gone first.
+    const std::shared_ptr<SessionTimerSource>& timers() const { return timers_; }
 
     // Both the daily date and the daily seed are set.
     bool isDaily() const { return dailyDate_.has_value() && dailySeed_.has_value(); }

@@ -1,6 +1,8 @@
 #include "core/registry/game_registry_composition.h"
 
 #include "games/game_2048/game_2048_module.h"
+#include "games/hex_minesweeper/hex_minesweeper_module.h"
+#include "games/minesweeper/minesweeper_module.h"
 
 #include <QHash>
 #include <QSet>
@@ -63,6 +65,8 @@ GameModuleSources shippedGameModules() {
     // Built-in games join here, one entry per module; registration order
     // comes from builtInGameOrder(), not from this list.
     sources.builtIns.push_back(std::make_shared<Game2048Module>());
+    sources.builtIns.push_back(std::make_shared<MinesweeperModule>());
+    sources.builtIns.push_back(std::make_shared<HexMinesweeperModule>());
     // Family variants join as the phase lists B to F, in that order.
     return sources;
 }

@@ -1,0 +1,161 @@
+#include "games/hex_minesweeper/ui/hex_mines_view.h"
+
+#include "core/session/game_session_controller.h"
+#include "games/common/reset_in_place_on_restart.h"
+#include "games/hex_minesweeper/ui/hex_mines_board.h"
+#include "shared/rendering/emoji_font.h"
+
+#include <QMouseEvent>
+#include <QPushButton>
+
+#include <algorithm>
+#include <cmath>
+
+namespace tolvaren {
+namespace {
+
+QPushButton* makeChip(const QString& text, QWidget* parent) {
+    auto* chip = new QPushButton(text, parent);
+    chip->setProperty("tvChip", true);
+    chip->setFocusPolicy(Qt::NoFocus);
+    chip->setFont(withEmojiFallback(chip->font()));
+    return chip;
+}
+
+}  // namespace
+
+HexMinesView::HexMinesView(GameSessionController* controller, QWidget* parent)
+    : QWidget(parent), controller_(controller) {
+    const int level = controller_ ? controller_->level() : 1;
+    const std::int64_t seed = controller_ ? controller_->effectiveSeed() : 0;
+    engine_.emplace(level, seed);
+
+    board_ = new HexMinesBoard(this);
+    board_->setEngine(&*engine_);
+    // The total of the field's mines; it only informs, presses go through it.
+    minesChip_ = makeChip(QStringLiteral("💣 ") + QString::number(engine_->mineCount()), this);
+    minesChip_->setAttribute(Qt::WA_TransparentForMouseEvents, true);
+    flagChip_ = makeChip(QStringLiteral("🚩"), this);
+    flagChip_->setCheckable(true);
+    flagChip_->setCursor(Qt::PointingHandCursor);
+    connect(flagChip_, &QPushButton::toggled, this, [this](bool checked) { flagMode_ = checked; });
+
+    new ResetInPlaceOnRestart(
+        controller, this, [this] { return engine_->minesPlaced(); },
+        [this] {
+            engine_->reset();
+            showEngine();
+        });
+    layoutColumn();
+}
+
+void HexMinesView::handleTap(int row, int column) {
+    if (flagMode_) {
+        engine_->toggleFlag(row, column);
+        showEngine();
+        return;
+    }
+    const bool changed = engine_->reveal(row, column);
+    showEngine();
+    if (!changed || !controller_) {
+        return;
+    }
+    const QPointer<HexMinesView> alive(this);
+    const std::int64_t score = engine_->score();
+    controller_->updateScore(score);
+    if (!alive || !controller_) {
+        return;
+    }
+    if (engine_->won()) {
+        controller_->finish(score, GameSessionStatus::won);
+    } else if (engine_->lost()) {
+        controller_->finish(score, GameSessionStatus::lost);
+    }
+}
+
+void HexMinesView::showEngine() {
+    board_->update();
+}
+
+void HexMinesView::layoutColumn() {
+    const int columnWidth = std::min(kMaxWidth, width());
+    const int left = (width() - columnWidth) / 2;
+    const QSize mines = minesChip_->sizeHint();
+    const QSize flag = flagChip_->sizeHint();
+    const bool oneRow = mines.width() + kChipSpacing + flag.width() <= columnWidth;
+    const int chipsHeight = oneRow ? std::max(mines.height(), flag.height())
+                                   : mines.height() + kChipRunSpacing + flag.height();
+
+    // The board at its natural size, or scaled down to the room left.
+    const QSizeF natural = HexMinesBoard::naturalSize();
+    const int roomHeight = std::max(0, height() - chipsHeight - kBoardGap);
+    const double scale = std::min({1.0, columnWidth / natural.width(), roomHeight / natural.height()});
+    // Whole pixels, rounded up so that the board keeps its scale.
+    const QSize boardSize(static_cast<int>(std::ceil(natural.width() * scale - 1e-6)),
+                          static_cast<int>(std::ceil(natural.height() * scale - 1e-6)));
+    const int columnHeight = chipsHeight + kBoardGap + boardSize.height();
+    const int top = std::max(0, (height() - columnHeight) / 2);
+
+    if (oneRow) {
+        int x = left + (columnWidth - mines.width() - kChipSpacing - flag.width()) / 2;
+        minesChip_->setGeometry(x, top + (chipsHeight - mines.height()) / 2, mines.width(), mines.height());
+        x += mines.width() + kChipSpacing;
+        flagChip_->setGeometry(x, top + (chipsHeight - flag.height()) / 2, flag.width(), flag.height());
+    } else {
+        minesChip_->setGeometry(left + (columnWidth - mines.width()) / 2, top, mines.width(), mines.height());
+        flagChip_->setGeometry(left + (columnWidth - flag.width()) / 2, top + mines.height() + kChipRunSpacing,
+                               flag.width(), flag.height());
+    }
+    board_->setGeometry(left + (columnWidth - boardSize.width()) / 2, top + chipsHeight + kBoardGap,
+                        boardSize.width(), boardSize.height());
+}
+
+QPoint HexMinesView::tileCentre(int row, int column) const {
+    return board_->mapToParent(board_->tileRect(row, column).center().toPoint());
+}
+
+void HexMinesView::mousePressEvent(QMouseEvent* event) {
+    event->accept();
+    if (event->button() != Qt::LeftButton) {
+        return;
+    }
+    pressedTile_ = board_->tileUnder(event->position() - QPointF(board_->pos()));
+    if (pressedTile_) {
+        tap_.press(event->position());
+    } else {
+        tap_.cancel();
+    }
+}
+
+void HexMinesView::mouseDoubleClickEvent(QMouseEvent* event) {
+    // A quick second click is a press like any other.
+    mousePressEvent(event);
+}
+
+void HexMinesView::mouseMoveEvent(QMouseEvent* event) {
+    event->accept();
+    if (tap_.isDown()) {
+        tap_.move(event->position());
+    }
+}
+
+void HexMinesView::mouseReleaseEvent(QMouseEvent* event) {
+    event->accept();
+    if (event->button() != Qt::LeftButton || !tap_.release() || !pressedTile_) {
+        return;
+    }
+    const Tile tile = *pressedTile_;
+    pressedTile_.reset();
+    try {
+        handleTap(tile.first, tile.second);
+    } catch (...) {
+        // Nothing of a tap may leave the event handler.
+    }
+}
+
+void HexMinesView::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    layoutColumn();
+}
+
+}  // namespace tolvaren

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/session/session_timer_source.h"
 #include "core/theme/app_theme.h"
 
 #include <QApplication>
@@ -23,5 +24,18 @@ inline QApplication& themedApplication() {
     (void)themed;
     return application;
 }
+
+// Session timers that never fire, for benchmarks that only paint or step a
+// view by hand.
+class IdleTimers final : public SessionTimerSource {
+public:
+    TimerId startPeriodic(std::chrono::milliseconds, std::function<void()>) override { return ++next_; }
+    TimerId startSingleShot(std::chrono::milliseconds, std::function<void()>) override { return ++next_; }
+    void cancel(TimerId) override {}
+    qint64 nowMicros() const override { return 0; }
+
+private:
+    TimerId next_ = 0;
+};
 
 }  // namespace tolvaren::bench

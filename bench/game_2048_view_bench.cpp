@@ -30,17 +30,7 @@ QApplication& app() {
     return bench::themedApplication();
 }
 
-// Timers that never fire: the benchmark only paints.
-class IdleTimers final : public SessionTimerSource {
-public:
-    TimerId startPeriodic(std::chrono::milliseconds, std::function<void()>) override { return ++next_; }
-    TimerId startSingleShot(std::chrono::milliseconds, std::function<void()>) override { return ++next_; }
-    void cancel(TimerId) override {}
-    qint64 nowMicros() const override { return 0; }
-
-private:
-    TimerId next_ = 0;
-};
+using bench::IdleTimers;
 
 struct Scene {
     QTemporaryDir directory;

@@ -27,17 +27,7 @@ namespace {
 
 using namespace tolvaren;
 
-// Timers that never fire: only the frame ticker runs.
-class IdleTimers final : public SessionTimerSource {
-public:
-    TimerId startPeriodic(std::chrono::milliseconds, std::function<void()>) override { return ++next_; }
-    TimerId startSingleShot(std::chrono::milliseconds, std::function<void()>) override { return ++next_; }
-    void cancel(TimerId) override {}
-    qint64 nowMicros() const override { return 0; }
-
-private:
-    TimerId next_ = 0;
-};
+using bench::IdleTimers;
 
 struct Ball {
     double x = 10, y = 10, vx = 120, vy = 80;

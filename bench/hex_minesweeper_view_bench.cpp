@@ -26,16 +26,7 @@ namespace {
 
 using namespace tolvaren;
 
-// Timers that never fire: the benchmark only paints.
-class IdleTimers final : public SessionTimerSource {
-public:
-    TimerId startPeriodic(std::chrono::milliseconds, std::function<void()>) override { return ++next_; }
-    TimerId startSingleShot(std::chrono::milliseconds, std::function<void()>) override { return ++next_; }
-    void cancel(TimerId) override {}
-
-private:
-    TimerId next_ = 0;
-};
+using bench::IdleTimers;
 
 struct Scene {
     QTemporaryDir directory;

@@ -126,8 +126,8 @@ TEST(ArrowPuzzleEngineTest, AnEmptyBoardAnswersWonAndChangesNothing) {
 }
 
 TEST(ArrowPuzzleEngineTest, TheHintIsTheFirstFreeArrowInRowMajorOrder) {
-    // (0,0) points right into (0,1); (0,1) points down into (2,1); (1,3) is free.
-    ArrowPuzzleEngine engine = engineWith({R, D, _, _, _, _, _, R, _, U, _, _, _, _, _, _});
+    // (0,0) points right into (0,1), (0,1) down into (2,1); (1,3) and (2,1) are free.
+    ArrowPuzzleEngine engine = engineWith({R, D, _, _, _, _, _, R, _, L, _, _, _, _, _, _});
     EXPECT_EQ(engine.findHint(), std::make_pair(1, 3));
     EXPECT_EQ(engine.findHint(), std::make_pair(1, 3));  // asking again shows the same cell
     engine.tap(1, 3);
@@ -181,8 +181,8 @@ TEST(ArrowPuzzleEngineTest, TheFirstShuffledCellTakesTheFirstArrow) {
 
 TEST(ArrowPuzzleSavedGameTest, RoundTripInOrder) {
     ArrowPuzzleEngine engine = engineWith({U, _, _, _, _, R, _, _, _, _, D, _, _, L, _, _});
-    engine.tap(2, 2);  // blocked? (3,2) is empty: clears
-    engine.tap(1, 1);
+    ASSERT_TRUE(engine.tap(2, 2).cleared);
+    ASSERT_TRUE(engine.tap(1, 1).cleared);
     const SavedGamePayload payload = engine.toJson();
     std::vector<std::string> keys;
     for (const auto& item : payload.items()) keys.push_back(item.key());

@@ -15,7 +15,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
-#include <QTest>
+#include <QMouseEvent>
 
 #include <benchmark/benchmark.h>
 
@@ -37,6 +37,15 @@ public:
 private:
     TimerId next_ = 0;
 };
+
+void click(QWidget* widget, QPoint point) {
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent event(type, QPointF(point), widget->mapToGlobal(QPointF(point)), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::MouseButtons(Qt::LeftButton) : Qt::MouseButtons(),
+                          Qt::NoModifier);
+        QApplication::sendEvent(widget, &event);
+    }
+}
 
 struct Scene {
     QTemporaryDir directory;
@@ -65,12 +74,11 @@ struct Scene {
         const int n = view->engine().size();
         for (int cell = 0; cell < n * n; ++cell) {
             if (view->engine().cellAt(cell / n, cell % n) && !view->engine().canClear(cell / n, cell % n)) {
-                QTest::mouseClick(view.get(), Qt::LeftButton, Qt::NoModifier,
-                                  view->board()->pos() + view->board()->cellRect(cell / n, cell % n).center());
+                click(view.get(), view->board()->pos() + view->board()->cellRect(cell / n, cell % n).center());
                 break;
             }
         }
-        QTest::mouseClick(view->hintButton(), Qt::LeftButton, Qt::NoModifier, view->hintButton()->rect().center());
+        click(view->hintButton(), view->hintButton()->rect().center());
         image = QImage(size, QImage::Format_ARGB32_Premultiplied);
     }
 

@@ -70,7 +70,9 @@ TEST_P(ArrowPuzzleTapTest, ClearsOrCountsAMistake) {
     EXPECT_EQ(engine.score(), c.score);
     EXPECT_EQ(engine.mistakes(), c.mistakes);
     EXPECT_EQ(engine.remainingCount(), before - (c.result.cleared ? 1 : 0));
-    if (c.result.cleared) EXPECT_FALSE(engine.cellAt(c.row, c.column));
+    if (c.result.cleared) {
+        EXPECT_FALSE(engine.cellAt(c.row, c.column));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -201,7 +203,7 @@ const std::string kEasyGrid = R"([0,null,null,null,null,3,null,null,null,null,1,
 
 TEST(ArrowPuzzleSavedGameTest, LenientPayloadsLoadAsTheyRead) {
     // Score and mistakes missing or null count as 0.
-    for (const std::string tail : {std::string(""), std::string(R"(,"score":null,"mistakes":null)")}) {
+    for (const std::string& tail : {std::string(""), std::string(R"(,"score":null,"mistakes":null)")}) {
         const auto engine = ArrowPuzzleEngine::fromJson(
             SavedGamePayload::parse(R"({"difficulty":"easy","grid":)" + kEasyGrid + tail + "}"), GameDifficulty::easy);
         ASSERT_TRUE(engine) << tail;

@@ -122,7 +122,9 @@ TEST_P(BlockPuzzlePlaceTest, PlacesClearsAndScores) {
     EXPECT_EQ(engine.place(c.slot, c.row, c.column), c.result);
     EXPECT_EQ(engine.score(), 1000 + c.gain);
     EXPECT_EQ(engine.board(), c.after.empty() ? c.before : c.after);
-    if (!c.result.placed) EXPECT_EQ(trayIds(engine), trayBefore);
+    if (!c.result.placed) {
+        EXPECT_EQ(trayIds(engine), trayBefore);
+    }
 }
 
 Board rowZeroFrom(int fromColumn, int value = 3) {
@@ -298,7 +300,9 @@ TEST(BlockPuzzleEngineTest, EveryRefillFitsWhileACellIsEmpty) {
                     ++refills;
                     for (const int id : trayIds(engine)) ASSERT_TRUE(id >= 0 && id < poolSize);
                     const bool hasEmpty = std::count(engine.board().begin(), engine.board().end(), 0) > 0;
-                    if (hasEmpty) ASSERT_FALSE(result.gameOver) << "seed " << seed;
+                    if (hasEmpty) {
+                        ASSERT_FALSE(result.gameOver) << "seed " << seed;
+                    }
                 }
                 if (result.gameOver) break;
             }

@@ -7,6 +7,7 @@
 #include "games/block_puzzle/ui/block_puzzle_tray.h"
 #include "games/block_puzzle/ui/block_puzzle_view.h"
 #include "games/common/puzzle_session_fixture.h"
+#include "shared/rendering/frame_animation.h"
 #include "support/gallery_support.h"
 
 #include <gtest/gtest.h>

@@ -351,7 +351,7 @@ TEST_F(BlockPuzzleViewTest, ARestartDealsAFreshGameOfTheNewDifficulty) {
     EXPECT_EQ(view->engine().size(), 10);
     EXPECT_EQ(view->engine().board(), Board(100, 0));
     EXPECT_EQ(view->engine().score(), 0);
-    EXPECT_EQ(view->board()->size(), 10);
+    EXPECT_EQ(view->board()->gridSize(), 10);
     for (const int id : trayIds(view->engine())) EXPECT_LT(id, 10);
 }
 

@@ -9,6 +9,7 @@
 
 #include <QEvent>
 #include <QPainter>
+#include <QPainterPath>
 
 #include <algorithm>
 #include <cmath>
@@ -83,7 +84,7 @@ void ArrowPuzzleBoard::setMarks(std::optional<Cell> blocked, std::optional<Cell>
     update();
 }
 
-ArrowPuzzleBoard::Grid ArrowPuzzleBoard::grid() const {
+ArrowPuzzleBoard::Grid ArrowPuzzleBoard::layout() const {
     const int side = std::max(0, std::min(width(), height() - static_cast<int>(CartoonBoard3D::kShadow)));
     const double room = std::max(0.0, side - 2 * kGridInset);
     const int cell = std::max(0, static_cast<int>(std::floor((room - kCellGap * (size_ - 1)) / size_)));
@@ -93,13 +94,13 @@ ArrowPuzzleBoard::Grid ArrowPuzzleBoard::grid() const {
 }
 
 QRect ArrowPuzzleBoard::cellRect(int row, int column) const {
-    const Grid g = grid();
+    const Grid g = layout();
     const int step = g.cell + kCellGap;
     return QRect(g.origin.x() + column * step, g.origin.y() + row * step, g.cell, g.cell);
 }
 
 std::optional<ArrowPuzzleBoard::Cell> ArrowPuzzleBoard::cellAt(QPoint point) const {
-    const Grid g = grid();
+    const Grid g = layout();
     const int step = g.cell + kCellGap;
     if (g.cell <= 0 || point.x() < g.origin.x() || point.y() < g.origin.y()) {
         return std::nullopt;
@@ -175,7 +176,7 @@ void ArrowPuzzleBoard::paintEvent(QPaintEvent*) {
     const qreal pixelRatio = painter.device()->devicePixelRatio();
     painter.drawPixmap(0, 0, background(pixelRatio));
     const auto n = static_cast<std::size_t>(size_);
-    const int cell = grid().cell;
+    const int cell = layout().cell;
     if (grid_.size() != n * n || cell <= 0) {
         return;
     }

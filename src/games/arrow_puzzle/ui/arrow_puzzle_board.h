@@ -42,7 +42,7 @@ public:
     void setGrid(const std::vector<ArrowCell>& grid, int size);
     void setMarks(std::optional<Cell> blocked, std::optional<Cell> hint);
 
-    int size() const { return size_; }
+    int gridSize() const { return size_; }
     const std::vector<ArrowCell>& grid() const { return grid_; }
 
     // The colour of an arrow block by its direction.
@@ -62,7 +62,7 @@ private:
         int cell = 0;
         QPoint origin;
     };
-    Grid grid() const;
+    Grid layout() const;
     void dropCaches();
     const QPixmap& background(qreal pixelRatio);
     const QPixmap& block(GameDirection direction, bool blocked, int cell, qreal pixelRatio);

@@ -51,7 +51,7 @@ public:
     // Row-major indexes of the previewed cells, drawn in a palette entry.
     void setPreview(const std::vector<int>& cells, int colorIndex);
 
-    int size() const { return size_; }
+    int gridSize() const { return size_; }
     const std::vector<int>& cells() const { return cells_; }
     const std::vector<int>& preview() const { return preview_; }
 

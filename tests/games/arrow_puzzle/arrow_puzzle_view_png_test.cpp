@@ -1,5 +1,5 @@
 // Renders the arrow puzzle view in a game (light and dark theme, desktop and
-// phone size, a hint and a blocked arrow shown) into PNG files under
+// phone size, a hint frame and a blocked arrow shown) into PNG files under
 // <build>/gallery/, for a person to look at.
 #include "core/theme/app_theme.h"
 #include "games/arrow_puzzle/ui/arrow_puzzle_board.h"
@@ -31,19 +31,19 @@ protected:
             QTest::mouseClick(&view, Qt::LeftButton, Qt::NoModifier,
                               view.board()->pos() + view.board()->cellRect(row, column).center());
         };
-        // Two arrows off, one blocked tap, then a hint.
+        // Two arrows off, a hint, then a blocked tap.
         for (int i = 0; i < 2; ++i) {
             const auto hint = view.engine().findHint();
             tap(hint->first, hint->second);
         }
+        QTest::mouseClick(view.hintButton(), Qt::LeftButton, Qt::NoModifier, view.hintButton()->rect().center());
         const int n = view.engine().size();
-        for (int cell = 0; cell < n * n; ++cell) {
+        for (int cell = n * n - 1; cell >= 0; --cell) {
             if (view.engine().cellAt(cell / n, cell % n) && !view.engine().canClear(cell / n, cell % n)) {
                 tap(cell / n, cell % n);
                 break;
             }
         }
-        QTest::mouseClick(view.hintButton(), Qt::LeftButton, Qt::NoModifier, view.hintButton()->rect().center());
 
         QImage image(size * 2, QImage::Format_ARGB32);
         image.setDevicePixelRatio(2.0);

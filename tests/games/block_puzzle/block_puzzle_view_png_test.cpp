@@ -58,7 +58,15 @@ protected:
         const auto slot = view.selectedSlot();
         ASSERT_TRUE(slot);
         const QPoint from = view.traySlot(*slot)->pos() + view.traySlot(*slot)->pieceRect().center().toPoint();
-        const QPoint to = view.board()->pos() + view.board()->cellRect(2, 1).center();
+        // Over the first cell, from the top, where the piece fits.
+        const BlockShape* held = view.engine().tray()[static_cast<std::size_t>(*slot)];
+        int target = 0;
+        while (target < view.engine().size() * view.engine().size() - 1 &&
+               !view.engine().canPlace(*held, target / view.engine().size(), target % view.engine().size())) {
+            ++target;
+        }
+        const QPoint to = view.board()->pos() +
+                          view.board()->cellRect(target / view.engine().size(), target % view.engine().size()).center();
         send(&view, QEvent::MouseButtonPress, from);
         for (int step = 1; step <= 3; ++step) send(&view, QEvent::MouseMove, from + (to - from) * step / 3);
         for (int i = 0; i < 3; ++i) view.traySlot(i)->animation()->complete();

@@ -10,6 +10,7 @@
 #include "games/block_puzzle/ui/block_puzzle_board.h"
 #include "games/block_puzzle/ui/block_puzzle_tray.h"
 #include "games/block_puzzle/ui/block_puzzle_view.h"
+#include "shared/rendering/frame_animation.h"
 
 #include <QApplication>
 #include <QImage>

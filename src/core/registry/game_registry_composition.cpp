@@ -1,5 +1,7 @@
 #include "core/registry/game_registry_composition.h"
 
+#include "games/arrow_puzzle/arrow_puzzle_module.h"
+#include "games/block_puzzle/block_puzzle_module.h"
 #include "games/game_2048/game_2048_module.h"
 #include "games/hex_minesweeper/hex_minesweeper_module.h"
 #include "games/minesweeper/minesweeper_module.h"
@@ -67,6 +69,8 @@ GameModuleSources shippedGameModules() {
     sources.builtIns.push_back(std::make_shared<Game2048Module>());
     sources.builtIns.push_back(std::make_shared<MinesweeperModule>());
     sources.builtIns.push_back(std::make_shared<HexMinesweeperModule>());
+    sources.builtIns.push_back(std::make_shared<BlockPuzzleModule>());
+    sources.builtIns.push_back(std::make_shared<ArrowPuzzleModule>());
     // Family variants join as the phase lists B to F, in that order.
     return sources;
 }

@@ -28,6 +28,9 @@
 #include <QPainter>
 #include <QScreen>
 
+#include <algorithm>
+#include <string>
+
 #include <gtest/gtest.h>
 
 namespace tolvaren {
@@ -84,7 +87,13 @@ constexpr RulesGame kRulesGames[] = {
     {"minesweeper", "gameMinesweeper", "rules_minesweeper"},
 };
 
-class LanguageGallery : public ::testing::Test {
+// The languages are rendered in groups of kLanguagesPerGroup, one test per
+// group, so that CTest runs the groups side by side. Every language is in
+// exactly one group.
+constexpr int kLanguagesPerGroup = 5;
+constexpr int kLanguageGroups = (kSupportedLocaleCount + kLanguagesPerGroup - 1) / kLanguagesPerGroup;
+
+class LanguageGallery : public ::testing::TestWithParam<int> {
 protected:
     void SetUp() override {
         ASSERT_TRUE(AppFonts::ensureRegistered());
@@ -173,8 +182,11 @@ protected:
     tolvaren::testing::EnglishAfterwards english;
 };
 
-TEST_F(LanguageGallery, RendersEveryLanguage) {
-    for (const SupportedLocale& supported : kSupportedLocales) {
+TEST_P(LanguageGallery, RendersEachLanguageOfTheGroup) {
+    const int first = GetParam() * kLanguagesPerGroup;
+    const int end = std::min(first + kLanguagesPerGroup, kSupportedLocaleCount);
+    for (int index = first; index < end; ++index) {
+        const SupportedLocale& supported = kSupportedLocales[static_cast<std::size_t>(index)];
         const auto text = [](std::string_view view) {
             return QString::fromUtf8(view.data(), static_cast<qsizetype>(view.size()));
         };
@@ -187,6 +199,19 @@ TEST_F(LanguageGallery, RendersEveryLanguage) {
         renderPosters(locale);
     }
 }
+
+// Test names carry the group's languages, e.g. LanguageGallery/ar_cs_da_de_el.
+INSTANTIATE_TEST_SUITE_P(Languages, LanguageGallery, ::testing::Range(0, kLanguageGroups),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             std::string name;
+                             const int first = info.param * kLanguagesPerGroup;
+                             const int end = std::min(first + kLanguagesPerGroup, kSupportedLocaleCount);
+                             for (int index = first; index < end; ++index) {
+                                 if (!name.empty()) name += '_';
+                                 name += kSupportedLocales[static_cast<std::size_t>(index)].localeName;
+                             }
+                             return name;
+                         });
 
 }  // namespace
 }  // namespace tolvaren

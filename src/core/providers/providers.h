@@ -2,7 +2,7 @@
 
 // The application's service entries. Every shared service is one entry here,
 // created by the container on first use and kept for the container's life;
-// see docs/container.md.
+// see docs/container.md. The entries are defined in providers.cpp.
 
 #include "core/cloud/cloud_sync_service.h"
 #include "core/cloud/http_cloud_sync_service.h"
@@ -52,122 +52,57 @@ namespace tolvaren {
 // The platform preferences instance. The entry point overrides it with the
 // loaded store (`sharedPreferencesProvider.overrideWithValue(...)`); without
 // the override every read fails.
-inline const Provider<KeyValueStore> sharedPreferencesProvider{
-    "sharedPreferencesProvider", [](Ref&) -> std::shared_ptr<KeyValueStore> {
-        throw UnimplementedError("sharedPreferencesProvider must be overridden");
-    }};
+extern const Provider<KeyValueStore> sharedPreferencesProvider;
 
 // Typed access to the five settings keys.
-inline const Provider<PreferencesStore> preferencesStoreProvider{
-    "preferencesStoreProvider",
-    [](Ref& ref) { return std::make_shared<PreferencesStore>(ref.watch(sharedPreferencesProvider)); }};
+extern const Provider<PreferencesStore> preferencesStoreProvider;
 
 // The observable settings (`AppPreferences`); `readNotifier` gives the
 // `PreferencesNotifier` with the five setters.
-inline const NotifierProvider<PreferencesNotifier> preferencesProvider{"preferencesProvider"};
+extern const NotifierProvider<PreferencesNotifier> preferencesProvider;
 
 // ---- Database and storage -------------------------------------------------
 
 // The folder that holds the database file: the application's data directory
 // (QStandardPaths::AppDataLocation). Tests override it with a temporary folder.
-inline const Provider<QString> databaseDirectoryProvider{
-    "databaseDirectoryProvider", [](Ref&) {
-        return std::make_shared<QString>(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
-    }};
+extern const Provider<QString> databaseDirectoryProvider;
 
 // The database; its worker opens the file with the first statement. Closed
 // when the container is disposed.
-inline const Provider<AppDatabase> appDatabaseProvider{
-    "appDatabaseProvider", [](Ref& ref) {
-        auto database = std::make_shared<AppDatabase>(*ref.watch(databaseDirectoryProvider));
-        ref.onDispose([database] { database->close(); });
-        return database;
-    }};
+extern const Provider<AppDatabase> appDatabaseProvider;
 
 // The one gateway to the database.
-inline const Provider<GameStorage> gameStorageProvider{
-    "gameStorageProvider", [](Ref& ref) {
-        std::shared_ptr<AppDatabase> database = ref.watch(appDatabaseProvider);
-        // The storage keeps the database alive for as long as it lives.
-        return std::shared_ptr<GameStorage>(new GameStorage(*database),
-                                            [database](GameStorage* storage) { delete storage; });
-    }};
+extern const Provider<GameStorage> gameStorageProvider;
 
-inline const StreamProvider<std::vector<GameStat>> allStatsProvider{
-    "allStatsProvider", [](Ref& ref) {
-        std::shared_ptr<GameStorage> storage = ref.watch(gameStorageProvider);
-        return storageWatchStream<std::vector<GameStat>>(std::function([storage] { return storage->watchAllStats(); }));
-    }};
+extern const StreamProvider<std::vector<GameStat>> allStatsProvider;
 
 // The ids of the favourite games.
-inline const StreamProvider<QSet<QString>> favoriteIdsProvider{
-    "favoriteIdsProvider", [](Ref& ref) {
-        std::shared_ptr<GameStorage> storage = ref.watch(gameStorageProvider);
-        return storageWatchStream<QSet<QString>, std::vector<std::string>>(
-            [storage] { return storage->watchFavoriteIds(); },
-            [](const std::vector<std::string>& ids) {
-                QSet<QString> set;
-                for (const std::string& id : ids) set.insert(QString::fromStdString(id));
-                return set;
-            });
-    }};
+extern const StreamProvider<QSet<QString>> favoriteIdsProvider;
 
-inline const StreamProvider<std::vector<Achievement>> achievementsProvider{
-    "achievementsProvider", [](Ref& ref) {
-        std::shared_ptr<GameStorage> storage = ref.watch(gameStorageProvider);
-        return storageWatchStream<std::vector<Achievement>>(
-            std::function([storage] { return storage->watchAchievements(); }));
-    }};
+extern const StreamProvider<std::vector<Achievement>> achievementsProvider;
 
 // ---- Sound ----------------------------------------------------------------
 
 // Built once; follows the sound settings through a listener instead of
 // being rebuilt, and is disposed with the container.
-inline const Provider<GameAudio> gameAudioProvider{
-    "gameAudioProvider", [](Ref& ref) {
-        auto audio = std::make_shared<GameAudio>();
-        ref.listen(
-            preferencesProvider,
-            [audio](const AppPreferences& preferences) {
-                audio->updateSettings(preferences.bgmEnabled, preferences.hapticsEnabled, preferences.sfxEnabled);
-            },
-            ListenOptions{.fireImmediately = true});
-        ref.onDispose([audio] { audio->dispose(); });
-        return audio;
-    }};
+extern const Provider<GameAudio> gameAudioProvider;
 
 // ---- Player services ------------------------------------------------------
 
 // Cloud sync against the application's web address, over the storage; the
 // sync code lives in the preferences.
-inline const Provider<CloudSyncService> cloudSyncServiceProvider{
-    "cloudSyncServiceProvider", [](Ref& ref) -> std::shared_ptr<CloudSyncService> {
-        return std::make_shared<HttpCloudSyncService>(ref.watch(gameStorageProvider),
-                                                      ref.watch(sharedPreferencesProvider));
-    }};
+extern const Provider<CloudSyncService> cloudSyncServiceProvider;
 
 // The service holds no state: every container hands out the one instance.
-inline const Provider<DailyChallengeService> dailyChallengeServiceProvider{
-    "dailyChallengeServiceProvider", [](Ref&) {
-        static const auto instance = std::make_shared<DailyChallengeService>();
-        return instance;
-    }};
+extern const Provider<DailyChallengeService> dailyChallengeServiceProvider;
 
 // ---- Remote catalog and registry ------------------------------------------
 
 // Absent when anything in its build fails (such as missing preferences).
-inline const Provider<RemoteCatalogService> remoteCatalogServiceProvider{
-    "remoteCatalogServiceProvider", [](Ref& ref) -> std::shared_ptr<RemoteCatalogService> {
-        try {
-            auto cache = std::make_shared<PreferencesCatalogCache>(ref.watch(sharedPreferencesProvider));
-            return std::make_shared<RemoteCatalogService>(cache);
-        } catch (...) {
-            return nullptr;
-        }
-    }};
+extern const Provider<RemoteCatalogService> remoteCatalogServiceProvider;
 
 // The current remote catalog snapshot (the cached one from the start).
-inline const NotifierProvider<RemoteCatalogStateNotifier> remoteCatalogProvider{"remoteCatalogProvider"};
+extern const NotifierProvider<RemoteCatalogStateNotifier> remoteCatalogProvider;
 
 // Turns a remote game into a module; empty until remote families exist.
 inline RemoteGameModuleFactory& remoteGameModuleFactory() {
@@ -176,11 +111,7 @@ inline RemoteGameModuleFactory& remoteGameModuleFactory() {
 }
 
 // The composition root, rebuilt whenever the remote catalog changes.
-inline const Provider<GameRegistry> gameRegistryProvider{
-    "gameRegistryProvider", [](Ref& ref) {
-        const RemoteCatalogSnapshot snapshot = ref.watch(remoteCatalogProvider);
-        return std::make_shared<GameRegistry>(buildGameRegistry(snapshot, remoteGameModuleFactory()));
-    }};
+extern const Provider<GameRegistry> gameRegistryProvider;
 
 // ---- Router ----------------------------------------------------------------
 // appRouterProvider and initialRouteLocation(): core/router/app_router_provider.h.

@@ -1,6 +1,9 @@
 #include "core/registry/game_registry_composition.h"
 
 #include "games/game_2048/game_2048_module.h"
+#include "games/one_line_puzzle/one_line_puzzle_module.h"
+#include "games/sokoban/sokoban_module.h"
+#include "games/tower_of_hanoi/tower_of_hanoi_module.h"
 
 #include <QHash>
 #include <QSet>
@@ -63,6 +66,9 @@ GameModuleSources shippedGameModules() {
     // Built-in games join here, one entry per module; registration order
     // comes from builtInGameOrder(), not from this list.
     sources.builtIns.push_back(std::make_shared<Game2048Module>());
+    sources.builtIns.push_back(std::make_shared<SokobanModule>());
+    sources.builtIns.push_back(std::make_shared<TowerOfHanoiModule>());
+    sources.builtIns.push_back(std::make_shared<OneLinePuzzleModule>());
     // Family variants join as the phase lists B to F, in that order.
     return sources;
 }

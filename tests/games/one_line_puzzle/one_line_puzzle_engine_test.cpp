@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <set>
 #include <vector>
 
@@ -27,26 +28,31 @@ std::vector<int> oddDots(const OneLinePuzzleEngine& engine) {
     return odd;
 }
 
-// Depth-first search for a complete trace by taps on the engine, never
-// tapping the previous dot (that steps back); fills `taps` on success.
-bool completeTrace(OneLinePuzzleEngine engine, std::vector<int>& taps) {
-    if (engine.isWon()) {
+// Depth-first search for an Euler trail from `at` over the lines not in
+// `used` (a bit per line index), remembering the dead ends; fills `trail`
+// with the dots after `at` on success.
+bool eulerTrail(const std::vector<GraphEdge>& edges, int at, std::uint32_t used, std::vector<int>& trail,
+                std::set<std::pair<int, std::uint32_t>>& deadEnds) {
+    const std::uint32_t all = (std::uint32_t{1} << edges.size()) - 1;
+    if (used == all) {
         return true;
     }
-    const std::vector<int>& path = engine.path();
-    for (int id = 0; id < static_cast<int>(engine.nodes().size()); ++id) {
-        if (path.size() >= 2 && id == path[path.size() - 2]) {
+    if (deadEnds.contains({at, used})) {
+        return false;
+    }
+    for (std::size_t i = 0; i < edges.size(); ++i) {
+        const std::uint32_t bit = std::uint32_t{1} << i;
+        if ((used & bit) != 0 || (edges[i].a != at && edges[i].b != at)) {
             continue;
         }
-        OneLinePuzzleEngine next = engine;
-        if (next.tapNode(id)) {
-            taps.push_back(id);
-            if (completeTrace(next, taps)) {
-                return true;
-            }
-            taps.pop_back();
+        const int next = edges[i].a == at ? edges[i].b : edges[i].a;
+        trail.push_back(next);
+        if (eulerTrail(edges, next, used | bit, trail, deadEnds)) {
+            return true;
         }
+        trail.pop_back();
     }
+    deadEnds.insert({at, used});
     return false;
 }
 
@@ -70,10 +76,13 @@ TEST(OneLinePuzzleEngineTest, TheFiguresHaveTheirDotsLinesAndOddDots) {
             EXPECT_EQ(node.id, id);
             EXPECT_TRUE(node.x > 0 && node.x < 1 && node.y > 0 && node.y < 1);
         }
+        std::set<std::pair<int, int>> distinct;
         for (const GraphEdge& edge : engine.edges()) {
+            distinct.insert(std::minmax(edge.a, edge.b));
             EXPECT_NE(edge.a, edge.b);
             EXPECT_TRUE(edge.a >= 0 && edge.a < c.dots && edge.b >= 0 && edge.b < c.dots);
         }
+        EXPECT_EQ(distinct.size(), engine.edges().size());  // no two lines join the same dots
         EXPECT_TRUE(engine.path().empty());
         EXPECT_TRUE(engine.usedEdgeIndices().empty());
         EXPECT_FALSE(engine.currentNode());
@@ -100,15 +109,18 @@ TEST(OneLinePuzzleEngineTest, ACompleteTraceStartsExactlyAtTheOddDots) {
         for (int start = 0; start < static_cast<int>(fresh.nodes().size()); ++start) {
             SCOPED_TRACE(testing::Message() << static_cast<int>(c.difficulty) << " from " << start);
             const bool expected = c.starts.empty() || std::ranges::find(c.starts, start) != c.starts.end();
-            OneLinePuzzleEngine engine(c.difficulty);
-            ASSERT_TRUE(engine.tapNode(start));
-            std::vector<int> taps;
-            ASSERT_EQ(completeTrace(engine, taps), expected);
+            std::vector<int> trail;
+            std::set<std::pair<int, std::uint32_t>> deadEnds;
+            ASSERT_EQ(eulerTrail(fresh.edges(), start, 0, trail, deadEnds), expected);
             if (!expected) {
                 continue;
             }
-            for (int id : taps) {
-                ASSERT_TRUE(engine.tapNode(id));
+            // The engine takes the trail tap by tap (no figure has two lines
+            // between the same dots, so the previous dot is never tapped).
+            OneLinePuzzleEngine engine(c.difficulty);
+            ASSERT_TRUE(engine.tapNode(start));
+            for (int id : trail) {
+                ASSERT_TRUE(engine.tapNode(id)) << id;
             }
             EXPECT_TRUE(engine.isWon());
             EXPECT_EQ(engine.path().size(), fresh.edges().size() + 1);

@@ -3,10 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <map>
+#include <cstdint>
 #include <optional>
 #include <queue>
 #include <set>
+#include <unordered_map>
 #include <string>
 #include <vector>
 
@@ -211,57 +212,66 @@ TEST(SokobanEngineTest, TheFinishingBonusFallsByFivePerMoveDownTo50) {
 }
 
 // Breadth-first search over (player, boxes) by the rules of a push; gives
-// the shortest winning move list.
+// the shortest winning move list. A state packs the cell indexes of the
+// player and the sorted boxes, 6 bits each (levels have at most 63 cells).
 std::optional<std::vector<GameDirection>> shortestSolution(const SokobanEngine& start) {
-    struct State {
-        SokobanCell player;
-        Cells boxes;
-        auto operator<=>(const State&) const = default;
+    const int cols = start.cols();
+    const auto indexOf = [cols](SokobanCell cell) { return static_cast<std::uint64_t>(cell.row * cols + cell.col); };
+    const auto cellOf = [cols](std::uint64_t index) {
+        return SokobanCell{static_cast<int>(index) / cols, static_cast<int>(index) % cols};
     };
-    const auto won = [&](const Cells& boxes) {
-        for (const SokobanCell& box : boxes) {
-            if (!start.goals().contains(box)) {
-                return false;
-            }
+    const std::size_t boxCount = start.boxes().size();
+    const auto pack = [&](SokobanCell player, const Cells& boxes) {
+        std::uint64_t key = indexOf(player);
+        for (const SokobanCell& box : boxes) {  // in order, so one set gives one key
+            key = (key << 6) | indexOf(box);
         }
-        return true;
+        return key;
+    };
+    const auto unpack = [&](std::uint64_t key, SokobanCell& player, Cells& boxes) {
+        boxes.clear();
+        for (std::size_t i = 0; i < boxCount; ++i) {
+            boxes.insert(cellOf(key & 63));
+            key >>= 6;
+        }
+        player = cellOf(key);
     };
     const std::pair<GameDirection, SokobanCell> steps[] = {
         {up, {-1, 0}}, {down, {1, 0}}, {left, {0, -1}}, {right, {0, 1}}};
-    std::map<State, std::pair<State, GameDirection>> cameFrom;
-    const State first{start.player(), start.boxes()};
-    std::queue<State> queue;
+    const std::uint64_t first = pack(start.player(), start.boxes());
+    std::unordered_map<std::uint64_t, std::pair<std::uint64_t, GameDirection>> cameFrom{{first, {first, up}}};
+    std::queue<std::uint64_t> queue;
     queue.push(first);
-    std::set<State> seen{first};
+    SokobanCell player;
+    Cells boxes;
     while (!queue.empty()) {
-        const State state = queue.front();
+        const std::uint64_t key = queue.front();
         queue.pop();
-        if (won(state.boxes)) {
+        unpack(key, player, boxes);
+        if (std::ranges::all_of(boxes, [&](const SokobanCell& box) { return start.goals().contains(box); })) {
             std::vector<GameDirection> moves;
-            for (State at = state; !(at == first);) {
-                const auto& [previous, direction] = cameFrom.at(at);
-                moves.insert(moves.begin(), direction);
-                at = previous;
+            for (std::uint64_t at = key; at != first; at = cameFrom.at(at).first) {
+                moves.insert(moves.begin(), cameFrom.at(at).second);
             }
             return moves;
         }
         for (const auto& [direction, step] : steps) {
-            State next = state;
-            next.player = {state.player.row + step.row, state.player.col + step.col};
-            if (start.walls().contains(next.player)) {
+            const SokobanCell target{player.row + step.row, player.col + step.col};
+            if (start.walls().contains(target)) {
                 continue;
             }
-            if (next.boxes.contains(next.player)) {
-                const SokobanCell beyond{next.player.row + step.row, next.player.col + step.col};
-                if (start.walls().contains(beyond) || next.boxes.contains(beyond)) {
+            Cells next = boxes;
+            if (next.contains(target)) {
+                const SokobanCell beyond{target.row + step.row, target.col + step.col};
+                if (start.walls().contains(beyond) || next.contains(beyond)) {
                     continue;
                 }
-                next.boxes.erase(next.player);
-                next.boxes.insert(beyond);
+                next.erase(target);
+                next.insert(beyond);
             }
-            if (seen.insert(next).second) {
-                cameFrom.emplace(next, std::make_pair(state, direction));
-                queue.push(next);
+            const std::uint64_t nextKey = pack(target, next);
+            if (cameFrom.emplace(nextKey, std::make_pair(key, direction)).second) {
+                queue.push(nextKey);
             }
         }
     }

@@ -162,7 +162,7 @@ TEST_F(TowerOfHanoiViewTest, UndoDeselectsSilentlyAndWorksWhilePaused) {
     sounds->effects.clear();
     QTest::mouseClick(undo, Qt::LeftButton);
     EXPECT_FALSE(view->selectedPeg());
-    EXPECT_EQ(view->engine().pegs(), (Pegs{{4, 3, 2}, {}, {1}}));
+    EXPECT_EQ(view->engine().pegs(), (Pegs{{{4, 3, 2}, {}, {1}}}));
     EXPECT_EQ(view->movesPill()->text(), "Moves: 1");
     QTest::mouseClick(undo, Qt::LeftButton);
     EXPECT_EQ(view->engine().moves(), 0);

@@ -279,6 +279,15 @@ TEST_F(SokobanViewTest, TheViewKeepsTheKeysAndLaysOutBoardAndControls) {
     }
 }
 
+TEST_F(SokobanViewTest, RightToLeftThePadComesFirstFromTheRight) {
+    auto session = start();
+    auto view = show(*session);
+    EXPECT_LT(view->pad()->geometry().right(), view->undoButton()->geometry().left());
+    view->setLayoutDirection(Qt::RightToLeft);
+    EXPECT_GT(view->pad()->geometry().left(), view->undoButton()->geometry().right());
+    EXPECT_NEAR(view->board()->geometry().center().x(), 640, 1);
+}
+
 TEST_F(SokobanViewTest, TheModuleDescribesTheGameAndBuildsItsPieces) {
     const SokobanModule module;
     const GameMetadata& metadata = module.metadata();

@@ -211,6 +211,15 @@ TEST_F(TowerOfHanoiViewTest, PillsBoardAndUndoStackInAColumn) {
     }
 }
 
+TEST_F(TowerOfHanoiViewTest, RightToLeftTheMovesPillComesFirstFromTheRightButThePegsKeepTheirSides) {
+    auto session = start();
+    auto view = show(*session);
+    view->setLayoutDirection(Qt::RightToLeft);
+    EXPECT_GT(view->movesPill()->geometry().left(), view->optimalPill()->geometry().right());
+    // The tower starts on the left peg and is rebuilt on the right one in every language.
+    EXPECT_LT(view->board()->columnRect(0).left(), view->board()->columnRect(2).left());
+}
+
 TEST_F(TowerOfHanoiViewTest, TheModuleDescribesTheGameAndBuildsItsPieces) {
     const TowerOfHanoiModule module;
     const GameMetadata& metadata = module.metadata();

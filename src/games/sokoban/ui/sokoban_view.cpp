@@ -95,17 +95,24 @@ void SokobanView::layoutColumn() {
     const int controlsHeight =
         oneRun ? std::max(padSize.height(), undoSize.height()) : padSize.height() + kControlsRunSpacing + undoSize.height();
     const int controlsTop = std::max(0, height() - controlsHeight);
+    // Right to left, the pad comes first from the right.
+    const auto place = [this](QWidget* widget, QRect rect) {
+        if (layoutDirection() == Qt::RightToLeft) {
+            rect.moveLeft(width() - rect.left() - rect.width());
+        }
+        widget->setGeometry(rect);
+    };
     if (oneRun) {
         const int left = (width() - padSize.width() - kControlsSpacing - undoSize.width()) / 2;
-        pad_->setGeometry(left, controlsTop + (controlsHeight - padSize.height()) / 2, padSize.width(),
-                          padSize.height());
-        undoButton_->setGeometry(left + padSize.width() + kControlsSpacing,
-                                 controlsTop + (controlsHeight - undoSize.height()) / 2, undoSize.width(),
-                                 undoSize.height());
+        place(pad_, QRect(QPoint(left, controlsTop + (controlsHeight - padSize.height()) / 2), padSize));
+        place(undoButton_, QRect(QPoint(left + padSize.width() + kControlsSpacing,
+                                        controlsTop + (controlsHeight - undoSize.height()) / 2),
+                                 undoSize));
     } else {
-        pad_->setGeometry((width() - padSize.width()) / 2, controlsTop, padSize.width(), padSize.height());
-        undoButton_->setGeometry((width() - undoSize.width()) / 2, controlsTop + padSize.height() + kControlsRunSpacing,
-                                 undoSize.width(), undoSize.height());
+        place(pad_, QRect(QPoint((width() - padSize.width()) / 2, controlsTop), padSize));
+        place(undoButton_,
+              QRect(QPoint((width() - undoSize.width()) / 2, controlsTop + padSize.height() + kControlsRunSpacing),
+                    undoSize));
     }
 
     const int freeHeight = std::max(0, controlsTop - kControlsGap);
@@ -134,6 +141,13 @@ void SokobanView::showEvent(QShowEvent* event) {
     if (!focusTaken_) {
         focusTaken_ = true;
         setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void SokobanView::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LayoutDirectionChange) {
+        layoutColumn();
     }
 }
 

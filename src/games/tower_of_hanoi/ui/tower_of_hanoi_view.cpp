@@ -8,6 +8,8 @@
 #include "games/tower_of_hanoi/ui/tower_of_hanoi_board.h"
 #include "l10n/current_localizations.h"
 
+#include <QEvent>
+
 #include <algorithm>
 
 namespace tolvaren {
@@ -105,17 +107,23 @@ void TowerOfHanoiView::layoutColumn() {
     const QSize moves = movesPill_->sizeHint();
     const QSize optimal = optimalPill_->sizeHint();
     const bool oneRun = moves.width() + kPillSpacing + optimal.width() <= width();
+    // Right to left, the moves pill comes first from the right.
+    const auto place = [this](QWidget* widget, QRect rect) {
+        if (layoutDirection() == Qt::RightToLeft) {
+            rect.moveLeft(width() - rect.left() - rect.width());
+        }
+        widget->setGeometry(rect);
+    };
     int pillsHeight = 0;
     if (oneRun) {
         pillsHeight = std::max(moves.height(), optimal.height());
         const int left = (width() - moves.width() - kPillSpacing - optimal.width()) / 2;
-        movesPill_->setGeometry(left, (pillsHeight - moves.height()) / 2, moves.width(), moves.height());
-        optimalPill_->setGeometry(left + moves.width() + kPillSpacing, (pillsHeight - optimal.height()) / 2,
-                                  optimal.width(), optimal.height());
+        place(movesPill_, QRect(QPoint(left, (pillsHeight - moves.height()) / 2), moves));
+        place(optimalPill_,
+              QRect(QPoint(left + moves.width() + kPillSpacing, (pillsHeight - optimal.height()) / 2), optimal));
     } else {
-        movesPill_->setGeometry((width() - moves.width()) / 2, 0, moves.width(), moves.height());
-        optimalPill_->setGeometry((width() - optimal.width()) / 2, moves.height() + kPillRunSpacing, optimal.width(),
-                                  optimal.height());
+        place(movesPill_, QRect(QPoint((width() - moves.width()) / 2, 0), moves));
+        place(optimalPill_, QRect(QPoint((width() - optimal.width()) / 2, moves.height() + kPillRunSpacing), optimal));
         pillsHeight = moves.height() + kPillRunSpacing + optimal.height();
     }
 
@@ -129,6 +137,13 @@ void TowerOfHanoiView::layoutColumn() {
     const int boardHeight = std::min(kMaxBoardHeight, freeHeight);
     board_->setGeometry((width() - boardWidth) / 2, freeTop + (freeHeight - boardHeight) / 2, boardWidth,
                         boardHeight);
+}
+
+void TowerOfHanoiView::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LayoutDirectionChange) {
+        layoutColumn();
+    }
 }
 
 void TowerOfHanoiView::resizeEvent(QResizeEvent* event) {

@@ -55,7 +55,10 @@ QColor TowerOfHanoiBoard::discColor(int size) {
 void TowerOfHanoiBoard::setPegs(const std::array<std::vector<int>, 3>& pegs, int discCount,
                                 std::optional<int> selected) {
     pegs_ = pegs;
-    discCount_ = std::max(1, discCount);
+    if (std::max(1, discCount) != discCount_) {
+        discCount_ = std::max(1, discCount);
+        dropCaches();
+    }
     selected_ = selected;
     for (std::size_t i = 0; i < 3; ++i) {
         const bool on = selected_ && *selected_ == static_cast<int>(i);
@@ -112,14 +115,20 @@ int TowerOfHanoiBoard::pegAt(QPointF position) const {
     return -1;
 }
 
+void TowerOfHanoiBoard::dropCaches() {
+    background_ = QPixmap();
+    pegPictures_ = {};
+    discPictures_.clear();
+}
+
 void TowerOfHanoiBoard::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    background_ = QPixmap();
+    dropCaches();
 }
 
 void TowerOfHanoiBoard::changeEvent(QEvent* event) {
     if (event->type() == QEvent::PaletteChange) {
-        background_ = QPixmap();
+        dropCaches();
         update();
     }
     QWidget::changeEvent(event);
@@ -166,10 +175,8 @@ const QPixmap& TowerOfHanoiBoard::background(qreal pixelRatio) {
     return background_;
 }
 
-void TowerOfHanoiBoard::paintPeg(QPainter& painter, int peg) {
-    const auto index = static_cast<std::size_t>(peg);
-    const double t = highlight_[index]->value();
-    const QRectF box = pegRect(peg);
+void TowerOfHanoiBoard::paintPegDecor(QPainter& painter, QSizeF size, double t) const {
+    const QRectF box(QPointF(0, 0), size);
     const QColor navy = ColorShading::argb(kNavy);
 
     CartoonBox::Style style;
@@ -199,19 +206,79 @@ void TowerOfHanoiBoard::paintPeg(QPainter& painter, int peg) {
     rodStyle.fill = rodFill;
     CartoonBox::paint(painter, rod, rodStyle);
     CartoonBox::paint(painter, base, plate);
+}
 
-    const auto& discs = pegs_[index];
+void TowerOfHanoiBoard::paintDisc(QPainter& painter, QSizeF size, int discSize) const {
+    const QRectF face(0, 0, size.width(), size.height() - kDiscDepth);
+    CartoonBlock3D::paintTile(painter, face, CartoonBlock3D::Look{discColor(discSize), 9.0, kDiscDepth, 2.0});
+    const QString label = QString::number(discSize);
     painter.setFont(AppFonts::font(kDiscTextSize, 900));
+    painter.setPen(ColorShading::argb(kNavy));
+    painter.drawText(face.translated(0, 1), Qt::AlignCenter, label);
+    painter.setPen(Qt::white);
+    painter.drawText(face, Qt::AlignCenter, label);
+}
+
+namespace {
+
+// A transparent pixmap of the logical size at the pixel ratio, for one
+// cached picture.
+QPixmap blankPicture(QSizeF size, qreal pixelRatio) {
+    QPixmap pixmap((size * pixelRatio).toSize() + QSize(1, 1));
+    pixmap.setDevicePixelRatio(pixelRatio);
+    pixmap.fill(Qt::transparent);
+    return pixmap;
+}
+
+}  // namespace
+
+const QPixmap& TowerOfHanoiBoard::pegPicture(bool selected, qreal pixelRatio) {
+    QPixmap& picture = pegPictures_[selected ? 1 : 0];
+    if (picture.isNull() || picture.devicePixelRatio() != pixelRatio) {
+        const QSizeF size = pegRect(0).size();
+        picture = blankPicture(size, pixelRatio);
+        QPainter painter(&picture);
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        paintPegDecor(painter, size, selected ? 1.0 : 0.0);
+    }
+    return picture;
+}
+
+const QPixmap& TowerOfHanoiBoard::discPicture(int discSize, qreal pixelRatio) {
+    const auto index = static_cast<std::size_t>(std::max(0, discSize - 1));
+    if (discPictures_.size() <= index) {
+        discPictures_.resize(index + 1);
+    }
+    QPixmap& picture = discPictures_[index];
+    if (picture.isNull() || picture.devicePixelRatio() != pixelRatio) {
+        const QSizeF size = discRect(0, 0, discSize).size();
+        picture = blankPicture(size, pixelRatio);
+        QPainter painter(&picture);
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.setRenderHint(QPainter::TextAntialiasing, true);
+        paintDisc(painter, size, discSize);
+    }
+    return picture;
+}
+
+void TowerOfHanoiBoard::paintPeg(QPainter& painter, int peg) {
+    const auto index = static_cast<std::size_t>(peg);
+    const qreal pixelRatio = painter.device()->devicePixelRatio();
+    const double t = highlight_[index]->value();
+    const QRectF box = pegRect(peg);
+    // At rest or fully selected the peg is a cached picture; in between it is painted.
+    if (t == 0.0 || t == 1.0) {
+        painter.drawPixmap(box.topLeft(), pegPicture(t == 1.0, pixelRatio));
+    } else {
+        painter.save();
+        painter.translate(box.topLeft());
+        paintPegDecor(painter, box.size(), t);
+        painter.restore();
+    }
+    const auto& discs = pegs_[index];
     for (std::size_t position = 0; position < discs.size(); ++position) {
         const int size = discs[position];
-        const QRectF rect = discRect(peg, static_cast<int>(position), size);
-        const QRectF face = rect.adjusted(0, 0, 0, -kDiscDepth);
-        CartoonBlock3D::paintTile(painter, face, CartoonBlock3D::Look{discColor(size), 9.0, kDiscDepth, 2.0});
-        const QString label = QString::number(size);
-        painter.setPen(navy);
-        painter.drawText(face.translated(0, 1), Qt::AlignCenter, label);
-        painter.setPen(Qt::white);
-        painter.drawText(face, Qt::AlignCenter, label);
+        painter.drawPixmap(discRect(peg, static_cast<int>(position), size).topLeft(), discPicture(size, pixelRatio));
     }
 }
 

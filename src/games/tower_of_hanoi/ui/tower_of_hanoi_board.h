@@ -71,7 +71,15 @@ private:
     QRectF contentRect() const;
     int pegAt(QPointF position) const;
     void paintPeg(QPainter& painter, int peg);
+    // The peg's box, base plate and rod at highlight t, at the origin.
+    void paintPegDecor(QPainter& painter, QSizeF size, double t) const;
+    // The disc face (block and number) at the origin, its shadow strip included.
+    void paintDisc(QPainter& painter, QSizeF size, int discSize) const;
     const QPixmap& background(qreal pixelRatio);
+    // Cached pictures: the peg at rest and selected, and each disc face.
+    const QPixmap& pegPicture(bool selected, qreal pixelRatio);
+    const QPixmap& discPicture(int discSize, qreal pixelRatio);
+    void dropCaches();
 
     std::array<std::vector<int>, 3> pegs_;
     int discCount_ = 3;
@@ -80,6 +88,8 @@ private:
     std::array<AnimatedValue*, 3> lift_{};
     CartoonBoard3D* frame_;  // a hidden child; paints the frame into the cache
     QPixmap background_;
+    std::array<QPixmap, 2> pegPictures_;
+    std::vector<QPixmap> discPictures_;  // by size - 1
     TapTracker tap_;
     int pressedPeg_ = -1;
 };

@@ -5,6 +5,9 @@
 #include "games/game_2048/game_2048_module.h"
 #include "games/hex_minesweeper/hex_minesweeper_module.h"
 #include "games/minesweeper/minesweeper_module.h"
+#include "games/one_line_puzzle/one_line_puzzle_module.h"
+#include "games/sokoban/sokoban_module.h"
+#include "games/tower_of_hanoi/tower_of_hanoi_module.h"
 
 #include <QHash>
 #include <QSet>
@@ -71,6 +74,9 @@ GameModuleSources shippedGameModules() {
     sources.builtIns.push_back(std::make_shared<HexMinesweeperModule>());
     sources.builtIns.push_back(std::make_shared<BlockPuzzleModule>());
     sources.builtIns.push_back(std::make_shared<ArrowPuzzleModule>());
+    sources.builtIns.push_back(std::make_shared<SokobanModule>());
+    sources.builtIns.push_back(std::make_shared<TowerOfHanoiModule>());
+    sources.builtIns.push_back(std::make_shared<OneLinePuzzleModule>());
     // Family variants join as the phase lists B to F, in that order.
     return sources;
 }

@@ -1,0 +1,51 @@
+#include "games/sudoku/logic/sudoku_engine.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+
+namespace {
+
+using tolvaren::GameDifficulty;
+using tolvaren::SudokuEngine;
+
+// One seeded deal, cycling through seeds 1 to 1000.
+// Argument: the difficulty index.
+void BM_SudokuDeal(benchmark::State& state) {
+    const auto difficulty = static_cast<GameDifficulty>(state.range(0));
+    std::int64_t seed = 0;
+    for (auto _ : state) {
+        seed = seed % 1000 + 1;
+        SudokuEngine engine(difficulty, {.seed = seed});
+        benchmark::DoNotOptimize(engine.board().data());
+    }
+}
+BENCHMARK(BM_SudokuDeal)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
+
+// Every deal of seeds 1 to 1000 once per iteration; the counters give the
+// slowest deal and its seed (the search has a heavy tail on a few seeds).
+void BM_SudokuDealWorstOf1000Seeds(benchmark::State& state) {
+    const auto difficulty = static_cast<GameDifficulty>(state.range(0));
+    double worstMs = 0;
+    std::int64_t worstSeed = 0;
+    for (auto _ : state) {
+        for (std::int64_t seed = 1; seed <= 1000; ++seed) {
+            const auto begin = std::chrono::steady_clock::now();
+            SudokuEngine engine(difficulty, {.seed = seed});
+            benchmark::DoNotOptimize(engine.board().data());
+            const double ms =
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
+            if (ms > worstMs) {
+                worstMs = ms;
+                worstSeed = seed;
+            }
+        }
+    }
+    state.counters["worst_ms"] = worstMs;
+    state.counters["worst_seed"] = static_cast<double>(worstSeed);
+}
+BENCHMARK(BM_SudokuDealWorstOf1000Seeds)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace

@@ -157,7 +157,7 @@ INSTANTIATE_TEST_SUITE_P(
         TapCase{"FirstOfTheRowWithTheBlankAtItsEnd", {1, 2, 0, 3, 4, 5, 6, 7, 8}, 0, 0, {0, 1, 2, 3, 4, 5, 6, 7, 8}},
         TapCase{"NeighbourInTheRow", {1, 2, 0, 3, 4, 5, 6, 7, 8}, 0, 1, {1, 0, 2, 3, 4, 5, 6, 7, 8}},
         TapCase{"RightwardLine", {0, 1, 2, 3, 4, 5, 6, 7, 8}, 0, 2, {1, 2, 0, 3, 4, 5, 6, 7, 8}},
-        TapCase{"TopOfTheColumnWithTheBlankBelow", {1, 2, 3, 4, 5, 6, 7, 8, 0}, 0, 2, {1, 2, 0, 4, 5, 3, 7, 8, 6}},
+        TapCase{"TopOfTheColumnWithTheBlankBelow", {1, 2, 3, 4, 5, 6, 8, 7, 0}, 0, 2, {1, 2, 0, 4, 5, 3, 8, 7, 6}},
         TapCase{"BottomOfTheColumnWithTheBlankAbove", {0, 1, 2, 3, 4, 5, 6, 7, 8}, 2, 0, {3, 1, 2, 6, 4, 5, 0, 7, 8}},
         TapCase{"NeighbourBelow", {1, 0, 2, 3, 4, 5, 6, 7, 8}, 1, 1, {1, 4, 2, 3, 0, 5, 6, 7, 8}},
         TapCase{"TheBlankItself", {1, 2, 0, 3, 4, 5, 6, 7, 8}, 0, 2, {}},

@@ -4,6 +4,7 @@
 #include "games/sliding_puzzle/sliding_puzzle_module.h"
 #include "games/sliding_puzzle/ui/sliding_puzzle_board.h"
 #include "games/sliding_puzzle/ui/sliding_puzzle_view.h"
+#include "shared/widgets/cartoon_surface.h"
 #include "support/test_support.h"
 
 #include <gtest/gtest.h>
@@ -305,7 +306,7 @@ TEST_F(SlidingPuzzleViewTest, ANewRestartNonceDealsAFreshGameOfTheNewDifficulty)
     EXPECT_EQ(view->engine().size(), 5);
     EXPECT_EQ(view->engine().moves(), 0);
     EXPECT_FALSE(view->engine().isWon());
-    EXPECT_EQ(view->board()->size(), 5);
+    EXPECT_EQ(view->board()->gridSize(), 5);
     EXPECT_EQ(view->movesText(), QStringLiteral("🧩 Moves: 0"));
 }
 

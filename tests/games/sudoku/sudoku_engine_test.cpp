@@ -224,10 +224,6 @@ TEST(SudokuEngineTest, TheGridIsWonWhenEveryCellMatches) {
     EXPECT_FALSE(engine.isConflict(8, 8));
 }
 
-SavedGamePayload parsed(const std::string& text) {
-    return *JsonReader::parse(text);
-}
-
 TEST(SudokuSavedGameTest, APayloadRoundTripsWithoutNotesOrHints) {
     for (const GameDifficulty difficulty : kAll) {
         SudokuEngine engine(difficulty, {.seed = 3});

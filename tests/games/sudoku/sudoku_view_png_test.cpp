@@ -6,6 +6,7 @@
 #include "games/sudoku/ui/sudoku_board.h"
 #include "games/sudoku/ui/sudoku_icon.h"
 #include "games/sudoku/ui/sudoku_view.h"
+#include "shared/widgets/cartoon_pill_button.h"
 
 #include <gtest/gtest.h>
 

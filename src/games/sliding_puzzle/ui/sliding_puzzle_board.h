@@ -39,7 +39,7 @@ public:
     void setBoard(const std::vector<std::int64_t>& cells, int size);
 
     const std::vector<std::int64_t>& cells() const { return cells_; }
-    int size() const { return size_; }
+    int gridSize() const { return size_; }
 
     // The cell (row, column) in widget coordinates, on whole pixels.
     QRect cellRect(int row, int column) const;

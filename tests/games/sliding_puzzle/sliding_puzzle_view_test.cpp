@@ -310,7 +310,7 @@ TEST_F(SlidingPuzzleViewTest, ANewRestartNonceDealsAFreshGameOfTheNewDifficulty)
     EXPECT_EQ(view->movesText(), QStringLiteral("🧩 Moves: 0"));
 }
 
-TEST_F(SlidingPuzzleViewTest, TheBoardIsASquareOfAtMost420BelowTheMovesPill) {
+TEST_F(SlidingPuzzleViewTest, TheBoardIsASquareOfAtMost420BelowTheMovesPillCentredTogether) {
     auto session = start();
     const struct {
         QSize view;
@@ -322,10 +322,10 @@ TEST_F(SlidingPuzzleViewTest, TheBoardIsASquareOfAtMost420BelowTheMovesPill) {
         const QRect pill = view->movesPill()->geometry();
         EXPECT_EQ(board.width(), c.side);
         EXPECT_EQ(board.height(), c.side + 5);
-        EXPECT_EQ(pill.top(), SlidingPuzzleView::kMargin);
         EXPECT_NEAR(pill.center().x(), c.view.width() / 2, 1);
         EXPECT_NEAR(board.center().x(), c.view.width() / 2, 1);
-        EXPECT_GE(board.top(), pill.bottom() + 1 + SlidingPuzzleView::kPillGap);
+        EXPECT_EQ(board.top(), pill.bottom() + 1 + SlidingPuzzleView::kPillGap);
+        EXPECT_NEAR(pill.top(), c.view.height() - board.bottom() - 1, 1);  // centred column
     }
 }
 

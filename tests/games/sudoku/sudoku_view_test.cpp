@@ -430,7 +430,8 @@ TEST_F(SudokuViewTest, TheBoardIsASquareOfAtMost430AboveTheKeysAndPills) {
         EXPECT_EQ(board.width(), std::min(430, size.width() - 2 * SudokuView::kMargin));
         EXPECT_EQ(board.height(), board.width() + 5);
         EXPECT_LE(row.width(), SudokuNumberRow::kMaxWidth);
-        EXPECT_LE(board.bottom() + 1 + SudokuView::kGap, row.top());
+        EXPECT_EQ(board.bottom() + 1 + SudokuView::kGap, row.top());
+        EXPECT_NEAR(board.top(), size.height() - hint.bottom() - 1, 1);  // centred column
         EXPECT_EQ(notes.top(), row.bottom() + 1 + SudokuView::kGap);
         EXPECT_EQ(hint.top(), notes.top());
         EXPECT_NEAR(board.center().x(), size.width() / 2, 1);

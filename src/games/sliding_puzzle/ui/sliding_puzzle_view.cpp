@@ -140,13 +140,15 @@ void SlidingPuzzleView::showEngine() {
 }
 
 void SlidingPuzzleView::layoutColumn() {
+    // The pill above the board, the two centred together in the view.
     const QSize pill = movesPill_->sizeHint();
-    movesPill_->setGeometry((width() - pill.width()) / 2, kMargin, pill.width(), pill.height());
     const int shadow = static_cast<int>(CartoonBoard3D::kShadow);
-    const int top = kMargin + pill.height() + kPillGap;
-    const int room = height() - kMargin - top;
-    const int side = std::max(0, std::min({kMaxBoardSide, width() - 2 * kMargin, room - shadow}));
-    board_->setGeometry((width() - side) / 2, top + std::max(0, (room - side - shadow) / 2), side, side + shadow);
+    const int room = height() - 2 * kMargin - pill.height() - kPillGap - shadow;
+    const int side = std::max(0, std::min({kMaxBoardSide, width() - 2 * kMargin, room}));
+    const int column = pill.height() + kPillGap + side + shadow;
+    const int top = std::max(kMargin, (height() - column) / 2);
+    movesPill_->setGeometry((width() - pill.width()) / 2, top, pill.width(), pill.height());
+    board_->setGeometry((width() - side) / 2, top + pill.height() + kPillGap, side, side + shadow);
 }
 
 void SlidingPuzzleView::keyPressEvent(QKeyEvent* event) {

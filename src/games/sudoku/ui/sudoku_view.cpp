@@ -200,17 +200,17 @@ void SudokuView::layoutColumn() {
     const int pillsHeight =
         static_cast<int>(runs.size()) * pillHeight + (static_cast<int>(runs.size()) - 1) * kPillRunSpacing;
 
+    // The board above the number keys and the pills, all centred together.
     const int rowHeight = numberRow_->sizeHint().height();
     const int rowWidth = std::min(available, SudokuNumberRow::kMaxWidth);
     const int shadow = static_cast<int>(CartoonBoard3D::kShadow);
-    const int bottom = height() - kMargin;
-    const int pillsTop = bottom - pillsHeight;
-    const int rowTop = pillsTop - kGap - rowHeight;
-    const int boardRoom = rowTop - kGap - kMargin;
-    const int side = std::max(0, std::min({kMaxBoardSide, available, boardRoom - shadow}));
-    board_->setGeometry((width() - side) / 2, kMargin + std::max(0, (boardRoom - side - shadow) / 2), side,
-                        side + shadow);
+    const int below = kGap + rowHeight + kGap + pillsHeight;
+    const int side = std::max(0, std::min({kMaxBoardSide, available, height() - 2 * kMargin - below - shadow}));
+    const int boardTop = std::max(kMargin, (height() - (side + shadow + below)) / 2);
+    board_->setGeometry((width() - side) / 2, boardTop, side, side + shadow);
+    const int rowTop = boardTop + side + shadow + kGap;
     numberRow_->setGeometry((width() - rowWidth) / 2, rowTop, rowWidth, rowHeight);
+    const int pillsTop = rowTop + rowHeight + kGap;
 
     int top = pillsTop;
     for (const auto& run : runs) {

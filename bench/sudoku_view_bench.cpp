@@ -6,7 +6,9 @@
 #include "core/session/session_timer_source.h"
 #include "core/storage/app_database.h"
 #include "core/storage/game_storage.h"
-#include "games/sliding_puzzle/ui/sudoku_view.h"
+#include "games/sudoku/ui/sudoku_board.h"
+#include "games/sudoku/ui/sudoku_view.h"
+#include "shared/widgets/cartoon_pill_button.h"
 
 #include <QApplication>
 #include <QImage>

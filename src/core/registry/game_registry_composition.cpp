@@ -8,6 +8,8 @@
 #include "games/one_line_puzzle/one_line_puzzle_module.h"
 #include "games/sokoban/sokoban_module.h"
 #include "games/tower_of_hanoi/tower_of_hanoi_module.h"
+#include "games/sliding_puzzle/sliding_puzzle_module.h"
+#include "games/sudoku/sudoku_module.h"
 
 #include <QHash>
 #include <QSet>
@@ -77,6 +79,8 @@ GameModuleSources shippedGameModules() {
     sources.builtIns.push_back(std::make_shared<SokobanModule>());
     sources.builtIns.push_back(std::make_shared<TowerOfHanoiModule>());
     sources.builtIns.push_back(std::make_shared<OneLinePuzzleModule>());
+    sources.builtIns.push_back(std::make_shared<SudokuModule>());
+    sources.builtIns.push_back(std::make_shared<SlidingPuzzleModule>());
     // Family variants join as the phase lists B to F, in that order.
     return sources;
 }

@@ -25,8 +25,9 @@ TubeRackBoard::TubeRackBoard(Spacing spacing, QWidget* parent)
     scroll_->setAttribute(Qt::WA_TranslucentBackground, true);
     scroll_->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
     scroll_->viewport()->setAutoFillBackground(false);
-    rack_->setAutoFillBackground(false);
     scroll_->setWidget(rack_);
+    // The scroll area fills its widget's background; the board's surface shows instead.
+    rack_->setAutoFillBackground(false);
     scroll_->viewport()->installEventFilter(this);
     setChild(scroll_);
     setPadding(QMarginsF(4, 4, 4, 4));

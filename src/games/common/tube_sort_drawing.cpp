@@ -15,6 +15,13 @@ QColor tubeSortColor(std::int64_t number) {
     return ColorShading::argb(kColors[static_cast<std::size_t>(emod(number, 11))]);
 }
 
+TubeGlassLook TubeGlassLook::forTheme(bool dark) {
+    if (dark) {
+        return {ColorShading::argb(0xFF64748B), ColorShading::argb(0xFF818CF8), ColorShading::argb(0xFF020617), 0.18};
+    }
+    return {ColorShading::argb(0xFF0F172A), ColorShading::argb(0xFF4F46E5), ColorShading::argb(0xFF0F172A), 1.0};
+}
+
 QPainterPath tubeGlassPath(const QRectF& r, double top, double bottom) {
     bottom = std::clamp(bottom, 0.0, std::min(r.width() / 2, r.height() / 2));
     top = std::clamp(top, 0.0, std::min(r.width() / 2, r.height() / 2));

@@ -22,6 +22,17 @@ QColor tubeSortColor(std::int64_t number);
 // `bottom` at its bottom (each held within half the width and height).
 QPainterPath tubeGlassPath(const QRectF& rect, double top, double bottom);
 
+// The colours of a glass tube. The light look is the design's; on the dark
+// board the glass is mostly clear and its outline light enough to show.
+struct TubeGlassLook {
+    QColor border;          // unselected outline
+    QColor selectedBorder;  // outline of the selected tube
+    QColor shadow;          // hard shadow below an unselected tube
+    double fillAlpha = 1.0;  // scales the alpha of the design's fill gradient
+
+    static TubeGlassLook forTheme(bool dark);
+};
+
 // The places of `count` equal tubes in rows that wrap within `width`, each
 // row centred, `gap` between tubes and `rowGap` between rows; at least one
 // tube per row. Rectangles start at y = 0.

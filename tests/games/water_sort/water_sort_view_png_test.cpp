@@ -46,6 +46,9 @@ protected:
         view.show();
         const std::size_t tubes = difficulty == GameDifficulty::normal ? 8 : 12;
         ASSERT_TRUE(testing::waitUntil([&] { return view.engine().tubes().size() == tubes; }));
+        // The first paint of a process loads the fonts and may outlast the
+        // animations' wait below; it happens here instead.
+        view.grab();
         // One pour into an empty tube, then a tube picked up.
         auto tap = [&](int index) {
             QWidget* tube = view.tubeWidget(index);
@@ -54,7 +57,7 @@ protected:
         tap(0);
         tap(static_cast<int>(tubes) - 1);
         tap(2);
-        QTest::qWait(260);  // the pour and the lift settle
+        QTest::qWait(500);  // the pour and the lift settle
 
         QImage image(size * 2, QImage::Format_ARGB32);
         image.setDevicePixelRatio(2.0);

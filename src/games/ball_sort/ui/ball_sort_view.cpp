@@ -2,6 +2,7 @@
 
 #include "core/audio/game_audio.h"
 #include "core/session/game_session_controller.h"
+#include "core/theme/theme_spec.h"
 #include "games/common/fresh_engine_on_restart.h"
 #include "games/common/saved_game_session.h"
 #include "games/common/tube_rack_board.h"
@@ -26,7 +27,6 @@ namespace tolvaren {
 namespace {
 
 constexpr quint32 kNavy = 0xFF0F172A;
-constexpr quint32 kSelectedBorder = 0xFF4F46E5;
 
 // One tube, in logical pixels: the lift slot above the glass.
 constexpr double kLiftSlot = 32;
@@ -65,7 +65,11 @@ QPointF liftedBallTopLeft(const QRectF& glass) {
 // (unselected and selected, with its shadow) and the ball of each colour.
 class BallSortFaces {
 public:
-    void clear() {
+    explicit BallSortFaces(bool dark) : look_(TubeGlassLook::forTheme(dark)) {}
+
+    // Drops every face; the next ones follow the theme.
+    void reset(bool dark) {
+        look_ = TubeGlassLook::forTheme(dark);
         glass_ = {};
         balls_.clear();
     }
@@ -75,7 +79,7 @@ public:
         QPixmap& face = glass_[selected ? 1 : 0];
         if (face.isNull() || face.devicePixelRatio() != ratio) {
             face = paintFace(QSizeF(kGlassWidth + 2 * kOverhang, kGlassHeight + std::ceil(kShadow) + 2 * kOverhang),
-                             ratio, [selected](QPainter& painter) {
+                             ratio, [this, selected](QPainter& painter) {
                                  paintGlass(painter, QRectF(kOverhang, kOverhang, kGlassWidth, kGlassHeight), selected);
                              });
         }
@@ -97,20 +101,19 @@ public:
     }
 
 private:
-    static void paintGlass(QPainter& painter, const QRectF& glass, bool selected) {
+    void paintGlass(QPainter& painter, const QRectF& glass, bool selected) const {
         const QPainterPath outline = tubeGlassPath(glass, kTopRadius, kBottomRadius);
         painter.setRenderHint(QPainter::Antialiasing, true);
         // The hard shadow shows below the glass only, not through it.
         painter.setPen(Qt::NoPen);
-        painter.setBrush(ColorShading::argb(kNavy));
+        painter.setBrush(look_.shadow);
         painter.drawPath(outline.translated(0, kShadow).subtracted(outline));
         QLinearGradient fill(glass.topLeft(), glass.topRight());
-        fill.setColorAt(0.0, ColorShading::withAlpha(Qt::white, 0.9));
-        fill.setColorAt(0.5, ColorShading::withAlpha(ColorShading::argb(0xFFDBEAFE), 0.7));
-        fill.setColorAt(1.0, ColorShading::withAlpha(Qt::white, 0.85));
+        fill.setColorAt(0.0, ColorShading::withAlpha(Qt::white, 0.9 * look_.fillAlpha));
+        fill.setColorAt(0.5, ColorShading::withAlpha(ColorShading::argb(0xFFDBEAFE), 0.7 * look_.fillAlpha));
+        fill.setColorAt(1.0, ColorShading::withAlpha(Qt::white, 0.85 * look_.fillAlpha));
         painter.setBrush(fill);
-        painter.setPen(selected ? QPen(ColorShading::argb(kSelectedBorder), kSelectedBorderWidth)
-                                : QPen(ColorShading::argb(kNavy), kBorder));
+        painter.setPen(selected ? QPen(look_.selectedBorder, kSelectedBorderWidth) : QPen(look_.border, kBorder));
         painter.drawPath(outline);
     }
 
@@ -124,6 +127,7 @@ private:
         return face;
     }
 
+    TubeGlassLook look_;
     std::array<QPixmap, 2> glass_;
     QHash<std::int64_t, QPixmap> balls_;
 };
@@ -200,7 +204,7 @@ private:
 };
 
 BallSortView::BallSortView(GameSessionController* controller, QWidget* parent)
-    : QWidget(parent), controller_(controller), faces_(std::make_unique<BallSortFaces>()) {
+    : QWidget(parent), controller_(controller), faces_(std::make_unique<BallSortFaces>(ThemeSpec::isDarkPalette(palette()))) {
     TubeRackBoard::Spacing spacing;
     spacing.tube = QSize(static_cast<int>(kGlassWidth), static_cast<int>(kLiftSlot + kGlassHeight + std::ceil(kShadow)));
     spacing.gap = 14;
@@ -369,8 +373,10 @@ void BallSortView::resizeEvent(QResizeEvent* event) {
 
 void BallSortView::changeEvent(QEvent* event) {
     if (event->type() == QEvent::PaletteChange) {
-        faces_->clear();
-        update();
+        faces_->reset(ThemeSpec::isDarkPalette(palette()));
+        for (BallSortTube* tube : tubes_) {
+            tube->update();
+        }
     }
     QWidget::changeEvent(event);
 }

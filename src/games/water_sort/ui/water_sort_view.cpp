@@ -32,7 +32,6 @@ namespace tolvaren {
 namespace {
 
 constexpr quint32 kNavy = 0xFF0F172A;
-constexpr quint32 kSelectedBorder = 0xFF4F46E5;
 
 // One tube, in logical pixels.
 constexpr double kGlassWidth = 54;
@@ -78,7 +77,11 @@ QColor lightTop(const QColor& color) {
 // full height.
 class WaterSortFaces {
 public:
-    void clear() {
+    explicit WaterSortFaces(bool dark) : look_(TubeGlassLook::forTheme(dark)) {}
+
+    // Drops every face; the next ones follow the theme.
+    void reset(bool dark) {
+        look_ = TubeGlassLook::forTheme(dark);
         glass_ = {};
         slots_.clear();
     }
@@ -88,7 +91,7 @@ public:
         QPixmap& face = glass_[selected ? 1 : 0];
         if (face.isNull() || face.devicePixelRatio() != ratio) {
             face = paintFace(QSizeF(kGlassWidth + 2 * kOverhang, kGlassHeight + kShadow + 2 * kOverhang), ratio,
-                             [selected](QPainter& painter) {
+                             [this, selected](QPainter& painter) {
                                  paintGlass(painter, QRectF(kOverhang, kOverhang, kGlassWidth, kGlassHeight),
                                             selected ? 1.0 : 0.0);
                              });
@@ -112,18 +115,19 @@ public:
         return *slots_.insert(key, face);
     }
 
-    static void paintGlass(QPainter& painter, const QRectF& glass, double selection) {
-        const QColor border = ColorShading::lerp(ColorShading::argb(kNavy), ColorShading::argb(kSelectedBorder), selection);
+    void paintGlass(QPainter& painter, const QRectF& glass, double selection) const {
+        const QColor border = ColorShading::lerp(look_.border, look_.selectedBorder, selection);
+        const QColor shadow = ColorShading::lerp(look_.shadow, look_.selectedBorder, selection);
         const double width = kBorder + (kSelectedBorderWidth - kBorder) * selection;
         const QPainterPath outline = tubeGlassPath(glass, kTopRadius, kBottomRadius);
         painter.setRenderHint(QPainter::Antialiasing, true);
         // The hard shadow shows below the glass only, not through it.
         painter.setPen(Qt::NoPen);
-        painter.setBrush(border);
+        painter.setBrush(shadow);
         painter.drawPath(outline.translated(0, kShadow).subtracted(outline));
         QLinearGradient fill(glass.topLeft(), glass.topRight());
-        fill.setColorAt(0.0, ColorShading::withAlpha(Qt::white, 0.9));
-        fill.setColorAt(1.0, ColorShading::withAlpha(ColorShading::argb(0xFFBAE6FD), 0.65));
+        fill.setColorAt(0.0, ColorShading::withAlpha(Qt::white, 0.9 * look_.fillAlpha));
+        fill.setColorAt(1.0, ColorShading::withAlpha(ColorShading::argb(0xFFBAE6FD), 0.65 * look_.fillAlpha));
         painter.setBrush(fill);
         painter.setPen(QPen(border, width));
         painter.drawPath(outline);
@@ -168,6 +172,7 @@ private:
         return face;
     }
 
+    TubeGlassLook look_;
     std::array<QPixmap, 2> glass_;
     QHash<qint64, QPixmap> slots_;
 };
@@ -216,7 +221,7 @@ protected:
         if (selection == 0.0 || selection == 1.0) {
             painter.drawPixmap(QPointF(0, glass.top() - kOverhang), faces_->glass(selection == 1.0, ratio));
         } else {
-            WaterSortFaces::paintGlass(painter, glass, selection);
+            faces_->paintGlass(painter, glass, selection);
         }
         for (int slot = 0; slot < kSlots; ++slot) {
             const double fill = fills_[static_cast<std::size_t>(slot)]->value();
@@ -255,7 +260,7 @@ private:
 };
 
 WaterSortView::WaterSortView(GameSessionController* controller, QWidget* parent)
-    : QWidget(parent), controller_(controller), faces_(std::make_unique<WaterSortFaces>()) {
+    : QWidget(parent), controller_(controller), faces_(std::make_unique<WaterSortFaces>(ThemeSpec::isDarkPalette(palette()))) {
     counter_ = new CartoonSurface(this);
     counter_->setRadius(999);
     counter_->setBorderWidth(2.2);
@@ -460,7 +465,10 @@ void WaterSortView::resizeEvent(QResizeEvent* event) {
 
 void WaterSortView::changeEvent(QEvent* event) {
     if (event->type() == QEvent::PaletteChange) {
-        faces_->clear();
+        faces_->reset(ThemeSpec::isDarkPalette(palette()));
+        for (WaterSortTube* tube : tubes_) {
+            tube->update();
+        }
         updateCounterColor();
         update();
     }

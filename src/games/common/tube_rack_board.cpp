@@ -26,6 +26,7 @@ TubeRackBoard::TubeRackBoard(Spacing spacing, QWidget* parent)
     scroll_->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
     scroll_->viewport()->setAutoFillBackground(false);
     scroll_->setWidget(rack_);
+    scroll_->setAlignment(spacing_.centred ? Qt::AlignCenter : (Qt::AlignHCenter | Qt::AlignTop));
     // The scroll area fills its widget's background; the board's surface shows instead.
     rack_->setAutoFillBackground(false);
     scroll_->viewport()->installEventFilter(this);
@@ -61,11 +62,10 @@ void TubeRackBoard::relayout() {
     const QSize viewport = scroll_->viewport()->size();
     const int width = std::max(0, viewport.width() - 2 * kRackMargin);
     places_ = tubeRackPlaces(static_cast<int>(tubes_.size()), spacing_.tube, width, spacing_.gap, spacing_.rowGap);
-    const int content = tubeRackHeight(places_) + 2 * kRackMargin;
-    const int height = std::max(content, spacing_.centred ? viewport.height() : 0);
-    const int top = kRackMargin + (height - content) / 2;
+    // The rack only as high as its rows; the scroll area centres it when it fits.
+    const int height = tubeRackHeight(places_) + 2 * kRackMargin;
     for (QRect& place : places_) {
-        place.translate(kRackMargin, top);
+        place.translate(kRackMargin, kRackMargin);
     }
     rack_->resize(viewport.width(), height);
     for (std::size_t i = 0; i < tubes_.size() && i < places_.size(); ++i) {

@@ -66,6 +66,11 @@ QPainterPath liquidClip(const QRectF& glass) {
     return tubeGlassPath(liquidRect(glass), kTopRadius - kLiquidInset, kBottomRadius - kLiquidInset);
 }
 
+// The value of a change in progress, else exactly where it came to rest.
+double restingValue(const AnimatedValue& value) {
+    return value.isAnimating() ? value.value() : value.target();
+}
+
 QColor lightTop(const QColor& color) {
     return ColorShading::shade(color, 0.0, 0.65, 0.65);
 }
@@ -216,7 +221,8 @@ protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         const qreal ratio = painter.device()->devicePixelRatio();
-        const double selection = selection_->value();
+        // At rest the exact end values pick the cached faces.
+        const double selection = restingValue(*selection_);
         const QRectF glass(kOverhang, kOverhang + kLift * (1.0 - selection), kGlassWidth, kGlassHeight);
         if (selection == 0.0 || selection == 1.0) {
             painter.drawPixmap(QPointF(0, glass.top() - kOverhang), faces_->glass(selection == 1.0, ratio));
@@ -224,7 +230,7 @@ protected:
             faces_->paintGlass(painter, glass, selection);
         }
         for (int slot = 0; slot < kSlots; ++slot) {
-            const double fill = fills_[static_cast<std::size_t>(slot)]->value();
+            const double fill = restingValue(*fills_[static_cast<std::size_t>(slot)]);
             const std::int64_t color = colors_[static_cast<std::size_t>(slot)];
             if (fill >= 1.0) {
                 painter.drawPixmap(slotRect(liquidRect(glass), slot).topLeft(), faces_->slot(color, slot, ratio));

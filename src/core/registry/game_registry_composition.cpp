@@ -10,6 +10,9 @@
 #include "games/tower_of_hanoi/tower_of_hanoi_module.h"
 #include "games/sliding_puzzle/sliding_puzzle_module.h"
 #include "games/sudoku/sudoku_module.h"
+#include "games/ball_sort/ball_sort_module.h"
+#include "games/game_2048/game_2048_module.h"
+#include "games/water_sort/water_sort_module.h"
 
 #include <QHash>
 #include <QSet>
@@ -81,6 +84,8 @@ GameModuleSources shippedGameModules() {
     sources.builtIns.push_back(std::make_shared<OneLinePuzzleModule>());
     sources.builtIns.push_back(std::make_shared<SudokuModule>());
     sources.builtIns.push_back(std::make_shared<SlidingPuzzleModule>());
+    sources.builtIns.push_back(std::make_shared<WaterSortModule>());
+    sources.builtIns.push_back(std::make_shared<BallSortModule>());
     // Family variants join as the phase lists B to F, in that order.
     return sources;
 }

@@ -1,0 +1,384 @@
+#include "games/ball_sort/ui/ball_sort_view.h"
+
+#include "core/audio/game_audio.h"
+#include "core/session/game_session_controller.h"
+#include "core/theme/theme_spec.h"
+#include "games/common/fresh_engine_on_restart.h"
+#include "games/common/saved_game_session.h"
+#include "games/common/tube_rack_board.h"
+#include "games/common/tube_sort_drawing.h"
+#include "l10n/current_localizations.h"
+#include "shared/rendering/cartoon3d.h"
+#include "shared/rendering/color_shading.h"
+#include "shared/widgets/cartoon_pill_button.h"
+
+#include <QEvent>
+#include <QGraphicsOpacityEffect>
+#include <QHash>
+#include <QLinearGradient>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
+
+#include <array>
+#include <cmath>
+
+namespace tolvaren {
+namespace {
+
+constexpr quint32 kNavy = 0xFF0F172A;
+
+// One tube, in logical pixels: the lift slot above the glass.
+constexpr double kLiftSlot = 32;
+constexpr double kGlassWidth = 50;
+constexpr double kGlassHeight = 144;
+constexpr double kTopRadius = 10;
+constexpr double kBottomRadius = 25;
+constexpr double kShadow = 3.5;
+constexpr double kBorder = 2.2;
+constexpr double kSelectedBorderWidth = 2.8;
+// A ball's box, with 2 above and 2 below it; the stack starts this far above the glass's bottom.
+constexpr double kBall = 28;
+constexpr double kBallPlace = kBall + 4;
+constexpr double kStackBottom = 4;
+// The sphere's ground shadow reaches below its box.
+constexpr double kBallFaceHeight = kBall + 4;
+// What a tube widget has beyond its place in the rack: the outline's outer half.
+constexpr int kOverhang = 2;
+
+QRectF glassRect() {
+    return QRectF(kOverhang, kOverhang + kLiftSlot, kGlassWidth, kGlassHeight);
+}
+
+// The box of ball `i` (0 at the bottom) standing in the glass.
+QPointF ballTopLeft(const QRectF& glass, int i) {
+    return QPointF(glass.center().x() - kBall / 2, glass.bottom() - kStackBottom - (i + 1) * kBallPlace + 2);
+}
+
+QPointF liftedBallTopLeft(const QRectF& glass) {
+    return QPointF(glass.center().x() - kBall / 2, kOverhang + 2);
+}
+
+}  // namespace
+
+// The faces every tube repeats, painted once per pixel ratio: the glass
+// (unselected and selected, with its shadow) and the ball of each colour.
+class BallSortFaces {
+public:
+    explicit BallSortFaces(bool dark) : look_(TubeGlassLook::forTheme(dark)) {}
+
+    // Drops every face; the next ones follow the theme.
+    void reset(bool dark) {
+        look_ = TubeGlassLook::forTheme(dark);
+        glass_ = {};
+        balls_.clear();
+    }
+
+    // The glass, drawn at (0, 0) for a glass at (kOverhang, kOverhang).
+    const QPixmap& glass(bool selected, qreal ratio) {
+        QPixmap& face = glass_[selected ? 1 : 0];
+        if (face.isNull() || face.devicePixelRatio() != ratio) {
+            face = paintFace(QSizeF(kGlassWidth + 2 * kOverhang, kGlassHeight + std::ceil(kShadow) + 2 * kOverhang),
+                             ratio, [this, selected](QPainter& painter) {
+                                 paintGlass(painter, QRectF(kOverhang, kOverhang, kGlassWidth, kGlassHeight), selected);
+                             });
+        }
+        return face;
+    }
+
+    // The ball (`_Sphere` of the design: a glossy cartoon sphere of radius
+    // 0.46 of its 28 px box), drawn at the box's top left.
+    const QPixmap& ball(std::int64_t color, qreal ratio) {
+        auto found = balls_.find(color);
+        if (found != balls_.end() && found->devicePixelRatio() == ratio) {
+            return *found;
+        }
+        QPixmap face = paintFace(QSizeF(kBall, kBallFaceHeight), ratio, [color](QPainter& painter) {
+            painter.setRenderHint(QPainter::Antialiasing, true);
+            Cartoon3D::drawSphere(painter, QPointF(kBall / 2, kBall / 2), tubeSortColor(color), kBall * 0.46);
+        });
+        return *balls_.insert(color, face);
+    }
+
+private:
+    void paintGlass(QPainter& painter, const QRectF& glass, bool selected) const {
+        const QPainterPath outline = tubeGlassPath(glass, kTopRadius, kBottomRadius);
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        // The hard shadow shows below the glass only, not through it.
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(look_.shadow);
+        painter.drawPath(outline.translated(0, kShadow).subtracted(outline));
+        QLinearGradient fill(glass.topLeft(), glass.topRight());
+        fill.setColorAt(0.0, ColorShading::withAlpha(Qt::white, 0.9 * look_.fillAlpha));
+        fill.setColorAt(0.5, ColorShading::withAlpha(ColorShading::argb(0xFFDBEAFE), 0.7 * look_.fillAlpha));
+        fill.setColorAt(1.0, ColorShading::withAlpha(Qt::white, 0.85 * look_.fillAlpha));
+        painter.setBrush(fill);
+        painter.setPen(selected ? QPen(look_.selectedBorder, kSelectedBorderWidth) : QPen(look_.border, kBorder));
+        painter.drawPath(outline);
+    }
+
+    template <typename Draw>
+    static QPixmap paintFace(QSizeF size, qreal ratio, Draw draw) {
+        QPixmap face((size * ratio).toSize());
+        face.setDevicePixelRatio(ratio);
+        face.fill(Qt::transparent);
+        QPainter painter(&face);
+        draw(painter);
+        return face;
+    }
+
+    TubeGlassLook look_;
+    std::array<QPixmap, 2> glass_;
+    QHash<std::int64_t, QPixmap> balls_;
+};
+
+// One tube (`_BallTube` of the design): the lift slot, showing the top ball
+// while the tube is selected, above the glass with its balls. The glass and
+// a lifted ball take the taps.
+class BallSortTube : public QWidget {
+public:
+    BallSortTube(int index, BallSortFaces* faces, std::function<void(int)> onTap, QWidget* parent)
+        : QWidget(parent), index_(index), faces_(faces), onTap_(std::move(onTap)) {
+        setCursor(Qt::PointingHandCursor);
+    }
+
+    void setBalls(const SortTube& balls, bool selected) {
+        if (balls == balls_ && selected == selected_) {
+            return;
+        }
+        balls_ = balls;
+        selected_ = selected;
+        update();
+    }
+
+    bool showsLiftedBall() const { return selected_ && !balls_.empty(); }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        const qreal ratio = painter.device()->devicePixelRatio();
+        const QRectF glass = glassRect();
+        painter.drawPixmap(QPointF(0, glass.top() - kOverhang), faces_->glass(selected_, ratio));
+        const int standing = static_cast<int>(balls_.size()) - (showsLiftedBall() ? 1 : 0);
+        if (standing > static_cast<int>(TubeSortRules::kCapacity)) {
+            // More balls than a tube holds (a saved game taken as it stands): keep them in the glass.
+            painter.setClipRect(glass);
+        }
+        for (int i = 0; i < standing; ++i) {
+            painter.drawPixmap(ballTopLeft(glass, i), faces_->ball(balls_[static_cast<std::size_t>(i)], ratio));
+        }
+        painter.setClipping(false);
+        if (showsLiftedBall()) {
+            painter.drawPixmap(liftedBallTopLeft(glass), faces_->ball(balls_.back(), ratio));
+        }
+    }
+
+    void mousePressEvent(QMouseEvent* event) override {
+        pressed_ = event->button() == Qt::LeftButton && takesTapAt(event->position());
+        event->setAccepted(pressed_);
+    }
+
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        const bool tap = pressed_ && event->button() == Qt::LeftButton && takesTapAt(event->position());
+        pressed_ = false;
+        event->accept();
+        if (tap) {
+            onTap_(index_);
+        }
+    }
+
+private:
+    bool takesTapAt(QPointF point) const {
+        if (point.y() >= glassRect().top()) {
+            return rect().contains(point.toPoint());
+        }
+        return showsLiftedBall() && QRectF(liftedBallTopLeft(glassRect()), QSizeF(kBall, kBall)).contains(point);
+    }
+
+    int index_;
+    BallSortFaces* faces_;
+    std::function<void(int)> onTap_;
+    SortTube balls_;
+    bool selected_ = false;
+    bool pressed_ = false;
+};
+
+BallSortView::BallSortView(GameSessionController* controller, QWidget* parent)
+    : QWidget(parent), controller_(controller), faces_(std::make_unique<BallSortFaces>(ThemeSpec::isDarkPalette(palette()))) {
+    TubeRackBoard::Spacing spacing;
+    spacing.tube = QSize(static_cast<int>(kGlassWidth), static_cast<int>(kLiftSlot + kGlassHeight + std::ceil(kShadow)));
+    spacing.gap = 14;
+    spacing.rowGap = 18;
+    spacing.overhang = QMargins(kOverhang, kOverhang, kOverhang, kOverhang);
+    spacing.centred = false;
+    board_ = new TubeRackBoard(spacing, this);
+    board_->setFrameColor(ColorShading::argb(0xFF4F46E5));
+    board_->setSurfaceColor(ColorShading::argb(0xFFEEF2FF));
+    board_->setRadius(24);
+
+    undoButton_ = new CartoonPillButton(QString(), this);
+    undoButton_->setIconName(QStringLiteral("undo_rounded"));
+    undoButton_->setBackground(ColorShading::argb(0xFFFACC15));
+    undoButton_->setForeground(ColorShading::argb(kNavy));
+    undoButton_->setCompact(false);
+    undoDim_ = new QGraphicsOpacityEffect(undoButton_);
+    undoDim_->setOpacity(0.45);
+    undoButton_->setGraphicsEffect(undoDim_);
+    connect(undoButton_, &CartoonPillButton::tapped, this, [this] { undo(); });
+
+    retranslate();
+    connect(&CurrentLocalizations::instance(), &CurrentLocalizations::changed, this, [this] { retranslate(); });
+
+    initFresh();
+    new FreshEngineOnRestart(controller, this, [this] { initFresh(); });
+    restoreSave();
+}
+
+BallSortView::~BallSortView() = default;
+
+QWidget* BallSortView::tubeWidget(int index) const {
+    if (index < 0 || index >= tubeCount()) {
+        return nullptr;
+    }
+    return tubes_[static_cast<std::size_t>(index)];
+}
+
+void BallSortView::initFresh() {
+    BallSortSetup setup;
+    if (controller_ && controller_->dailySeed()) {
+        setup.seed = *controller_->dailySeed();
+    }
+    engine_.emplace(controller_ ? controller_->difficulty() : GameDifficulty::normal, setup);
+    selected_.reset();
+    showEngine();
+}
+
+void BallSortView::restoreSave() {
+    if (!controller_) {
+        return;
+    }
+    SavedGameSession::restore(*controller_, this, [this](const SavedGamePayload& payload) {
+        auto restored = BallSortEngine::fromJson(payload, controller_->difficulty());
+        if (!restored) {
+            return;
+        }
+        engine_ = std::move(restored);
+        // A selection beyond the restored tubes cannot stay.
+        if (selected_ && *selected_ >= static_cast<int>(engine_->tubes().size())) {
+            selected_.reset();
+        }
+        // The session keeps its score until the next move.
+        showEngine();
+    });
+}
+
+void BallSortView::tapTube(int index) {
+    if (!controller_ || controller_->status() != GameSessionStatus::playing) {
+        return;
+    }
+    const SortTubes& tubes = engine_->tubes();
+    if (index < 0 || index >= static_cast<int>(tubes.size())) {
+        return;
+    }
+    GameAudio* audio = controller_->audio();
+    if (!selected_) {
+        if (tubes[static_cast<std::size_t>(index)].empty()) {
+            return;
+        }
+        if (audio) audio->playTap();
+        select(index);
+        return;
+    }
+    if (*selected_ == index) {
+        select(std::nullopt);
+        return;
+    }
+    if (!engine_->moveBall(*selected_, index)) {
+        if (audio) audio->playError();
+        select(tubes[static_cast<std::size_t>(index)].empty() ? std::nullopt : std::optional<int>(index));
+        return;
+    }
+    if (audio) audio->playMerge();
+    selected_.reset();
+    showEngine();
+    const QPointer<BallSortView> alive(this);
+    const qint64 score = engine_->calculateScore();
+    controller_->updateScore(score);
+    if (!alive || !controller_) {
+        return;
+    }
+    const auto ending = engine_->isSolved() ? std::optional(GameSessionStatus::won) : std::nullopt;
+    SavedGameSession::afterMove(*controller_, score, ending, [this] { return engine_->toJson(); });
+}
+
+void BallSortView::undo() {
+    // Unlike the taps, the undo button does not look at the session's status.
+    if (!controller_ || !engine_->undo()) {
+        return;
+    }
+    selected_.reset();
+    showEngine();
+    SavedGameSession::afterUndo(*controller_, engine_->toJson());
+}
+
+void BallSortView::select(std::optional<int> tube) {
+    selected_ = tube;
+    showEngine();
+}
+
+void BallSortView::showEngine() {
+    const SortTubes& tubes = engine_->tubes();
+    if (tubes.size() != tubes_.size()) {
+        for (BallSortTube* tube : tubes_) {
+            tube->hide();
+            tube->deleteLater();
+        }
+        tubes_.clear();
+        std::vector<QWidget*> widgets;
+        for (std::size_t i = 0; i < tubes.size(); ++i) {
+            auto* tube = new BallSortTube(static_cast<int>(i), faces_.get(), [this](int index) { tapTube(index); },
+                                          board_->rack());
+            tube->show();
+            tubes_.push_back(tube);
+            widgets.push_back(tube);
+        }
+        board_->setTubes(std::move(widgets));
+    }
+    for (std::size_t i = 0; i < tubes.size(); ++i) {
+        tubes_[i]->setBalls(tubes[i], selected_ == static_cast<int>(i));
+    }
+    const bool canUndo = engine_->canUndo();
+    undoButton_->setEnabled(canUndo);
+    undoDim_->setEnabled(!canUndo);
+}
+
+void BallSortView::retranslate() {
+    undoButton_->setLabel(currentTexts().gameUndo());
+    layoutColumn();
+}
+
+void BallSortView::layoutColumn() {
+    const QSize button = undoButton_->sizeHint();
+    const int buttonTop = std::max(0, height() - button.height());
+    undoButton_->setGeometry((width() - button.width()) / 2, buttonTop, button.width(), button.height());
+    const int boardWidth = std::max(0, std::min(kMaxBoardWidth, width()));
+    const int boardHeight = std::max(0, buttonTop - kButtonGap);
+    board_->setGeometry((width() - boardWidth) / 2, 0, boardWidth, boardHeight);
+}
+
+void BallSortView::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    layoutColumn();
+}
+
+void BallSortView::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::PaletteChange) {
+        faces_->reset(ThemeSpec::isDarkPalette(palette()));
+        for (BallSortTube* tube : tubes_) {
+            tube->update();
+        }
+    }
+    QWidget::changeEvent(event);
+}
+
+}  // namespace tolvaren

@@ -183,7 +183,7 @@ TEST_F(SyncSnapshotTest, UnlockTimesOverTheWholeRangeOfTheTextForm) {
         }
     }
     const auto localMidnight = QDateTime(QDate(1600, 3, 1), QTime(0, 0), Qt::LocalTime).toSecsSinceEpoch();
-    EXPECT_EQ(scalar("SELECT unlocked_at FROM achievements WHERE achievement_id = 'date_alone'"), localMidnight);
+    EXPECT_EQ(scalar("SELECT unlocked_at AS value FROM achievements WHERE achievement_id = 'date_alone'"), localMidnight);
     EXPECT_EQ(*iso_date_time::parse(unlockTimes.at("date_alone").get<std::string>()),
               iso_date_time::Instant(std::chrono::seconds(localMidnight)));
 

@@ -116,12 +116,16 @@ StorageFuture<std::optional<nlohmann::json>> GameStorage::loadGameState(const st
         if (text == nullptr) {
             return std::nullopt;
         }
-        auto decoded = json::parse(*text, nullptr, false);
-        if (decoded.is_discarded() || !decoded.is_object()) {
-            return std::nullopt;
-        }
-        return decoded;
+        return decodeSavedPayload(*text);
     });
+}
+
+std::optional<nlohmann::json> GameStorage::decodeSavedPayload(const std::string& text) {
+    auto decoded = json::parse(text, nullptr, false);
+    if (decoded.is_discarded() || !decoded.is_object()) {
+        return std::nullopt;
+    }
+    return decoded;
 }
 
 StorageFuture<void> GameStorage::clearGameState(const std::string& gameId) {

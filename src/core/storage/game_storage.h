@@ -82,6 +82,8 @@ public:
     // The saved JSON object, or none (also for a payload that is not valid
     // JSON or not an object).
     StorageFuture<std::optional<nlohmann::json>> loadGameState(const std::string& gameId);
+    // A stored payload text as loadGameState gives it: a JSON object, or none.
+    static std::optional<nlohmann::json> decodeSavedPayload(const std::string& text);
     StorageFuture<void> clearGameState(const std::string& gameId);
 
     // Records the match and updates the game's statistics in one transaction,

@@ -81,8 +81,24 @@ private:
 
 }  // namespace
 
+bool inTextRange(Instant time) {
+    const auto seconds = std::chrono::floor<std::chrono::seconds>(time).time_since_epoch().count();
+    return seconds >= kFirstSecond && seconds <= kLastSecond;
+}
+
 std::string formatUtc(std::chrono::system_clock::time_point time) {
-    const auto micros = std::chrono::floor<Microseconds>(time).time_since_epoch().count();
+    return formatUtc(std::chrono::floor<Microseconds>(time));
+}
+
+std::optional<std::string> formatUtcSeconds(std::int64_t seconds) {
+    if (seconds < kFirstSecond || seconds > kLastSecond) {
+        return std::nullopt;
+    }
+    return formatUtc(Instant(std::chrono::seconds(seconds)));
+}
+
+std::string formatUtc(Instant time) {
+    const auto micros = time.time_since_epoch().count();
     constexpr std::int64_t kPerDay = 86'400'000'000;
     std::int64_t days = micros / kPerDay;
     std::int64_t rest = micros % kPerDay;
@@ -116,7 +132,7 @@ std::string formatUtc(std::chrono::system_clock::time_point time) {
     return text;
 }
 
-std::optional<std::chrono::system_clock::time_point> parse(std::string_view text) {
+std::optional<Instant> parse(std::string_view text) {
     Cursor cursor(text);
     const auto year = cursor.digits(4);
     if (!year) {
@@ -223,8 +239,11 @@ std::optional<std::chrono::system_clock::time_point> parse(std::string_view text
         }
         micros = local.toMSecsSinceEpoch() * 1000 + fractionMicros;
     }
-    return std::chrono::system_clock::time_point(
-        std::chrono::duration_cast<std::chrono::system_clock::duration>(Microseconds(micros)));
+    const Instant instant{Microseconds(micros)};
+    if (!inTextRange(instant)) {
+        return std::nullopt;
+    }
+    return instant;
 }
 
 }  // namespace tolvaren::iso_date_time

@@ -28,6 +28,10 @@ std::int64_t toEpochSeconds(std::chrono::system_clock::time_point time) {
     return std::chrono::duration_cast<std::chrono::seconds>(time.time_since_epoch()).count();
 }
 
+std::int64_t toEpochSeconds(std::chrono::sys_time<std::chrono::microseconds> time) {
+    return std::chrono::floor<std::chrono::seconds>(time).time_since_epoch().count();
+}
+
 StoredTime toStoredTime(std::chrono::system_clock::time_point time) {
     return StoredTime(std::chrono::seconds(toEpochSeconds(time)));
 }

@@ -15,6 +15,9 @@ std::int64_t saturatingAdd(std::int64_t a, std::int64_t b);
 
 // Whole seconds since the epoch; the fraction of a second is dropped.
 std::int64_t toEpochSeconds(std::chrono::system_clock::time_point time);
+// Whole seconds since the epoch, rounded down (1969-12-31T23:59:59.5 is
+// 1969-12-31T23:59:59).
+std::int64_t toEpochSeconds(std::chrono::sys_time<std::chrono::microseconds> time);
 StoredTime toStoredTime(std::chrono::system_clock::time_point time);
 
 GameStat readGameStat(const SqlRow& row);

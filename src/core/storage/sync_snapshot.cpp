@@ -225,9 +225,11 @@ ordered_json SyncSnapshot::exportFrom(SqlConnection& connection, std::chrono::sy
         item["game_id"] = achievement.gameId ? ordered_json(*achievement.gameId) : ordered_json(nullptr);
         item["progress"] = achievement.progress;
         item["target"] = achievement.target;
-        item["unlocked_at"] = achievement.unlockedAt
-                                  ? ordered_json(iso_date_time::formatUtc(*achievement.unlockedAt))
-                                  : ordered_json(nullptr);
+        // A stored time the text form cannot hold is exported as none.
+        const auto unlockedAt = achievement.unlockedAt
+                                    ? iso_date_time::formatUtcSeconds(achievement.unlockedAt->time_since_epoch().count())
+                                    : std::nullopt;
+        item["unlocked_at"] = unlockedAt ? ordered_json(*unlockedAt) : ordered_json(nullptr);
         achievementsArray.push_back(std::move(item));
     }
     document["achievements"] = std::move(achievementsArray);

@@ -2,6 +2,9 @@
 
 #include <QDateTime>
 
+#include <cstdio>
+#include <limits>
+
 #include <gtest/gtest.h>
 
 namespace tolvaren {
@@ -10,9 +13,7 @@ namespace {
 using std::chrono::microseconds;
 using std::chrono::system_clock;
 
-std::int64_t microsOf(system_clock::time_point time) {
-    return std::chrono::duration_cast<microseconds>(time.time_since_epoch()).count();
-}
+std::int64_t microsOf(iso_date_time::Instant time) { return time.time_since_epoch().count(); }
 
 system_clock::time_point atMicros(std::int64_t micros) {
     return system_clock::time_point(std::chrono::duration_cast<system_clock::duration>(microseconds(micros)));
@@ -66,9 +67,26 @@ TEST(IsoDateTime, ParsesLocalForms) {
 TEST(IsoDateTime, RejectsEverythingElse) {
     for (const char* text : {"", "a word", "2023", "2023-11", "2023-13-01", "2023-02-30", "2023-11-14T25:00:00Z",
                              "2023-11-14T22:60Z", "2023-11-14T22:13:20.Z", "2023-11-14T22:13:20Zjunk",
-                             "2023-11-14X22:13", "1700000000", "2023-1114", "2023-11-14T22:", "2023-11-14T22:13:20+2"}) {
+                             "2023-11-14X22:13", "1700000000", "2023-1114", "2023-11-14T22:", "2023-11-14T22:13:20+2",
+                             // beyond what the text form holds once the offset is applied
+                             "9999-12-31T23:59:59-01:00", "0000-01-01T00:00:00+00:01"}) {
         EXPECT_FALSE(iso_date_time::parse(text).has_value()) << text;
     }
+}
+
+TEST(IsoDateTime, EveryFourDigitYearRoundTrips) {
+    for (int year = 0; year <= 9999; ++year) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%04d-02-28T23:59:59.999999Z", year);
+        const auto parsed = iso_date_time::parse(text);
+        ASSERT_TRUE(parsed) << text;
+        EXPECT_EQ(iso_date_time::formatUtc(*parsed), text);
+    }
+    EXPECT_EQ(iso_date_time::formatUtcSeconds(iso_date_time::kLastSecond), "9999-12-31T23:59:59.000Z");
+    EXPECT_EQ(iso_date_time::formatUtcSeconds(iso_date_time::kFirstSecond), "0000-01-01T00:00:00.000Z");
+    EXPECT_FALSE(iso_date_time::formatUtcSeconds(iso_date_time::kLastSecond + 1));
+    EXPECT_FALSE(iso_date_time::formatUtcSeconds(iso_date_time::kFirstSecond - 1));
+    EXPECT_FALSE(iso_date_time::formatUtcSeconds(std::numeric_limits<std::int64_t>::min()));
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 #include "core/storage/game_storage.h"
+#include "core/storage/iso_date_time.h"
 #include "core/storage/storage_fixture.h"
 #include "support/test_support.h"
 
 #include <gtest/gtest.h>
+
+#include <map>
 
 namespace tolvaren::testing {
 namespace {
@@ -133,6 +136,60 @@ TEST_F(SyncSnapshotTest, CountsAndTimesOfEveryForm) {
                                 {"s", "0", "1", "1700000000"},
                                 {"o", "5", "0", "1700000000"},
                                 {"n", "0", "1", "NULL"}}));
+}
+
+// Unlock times keep their instant through merge, storage and export over the
+// whole range of the text form; anything it cannot hold is none.
+TEST_F(SyncSnapshotTest, UnlockTimesOverTheWholeRangeOfTheTextForm) {
+    struct Case {
+        const char* text;
+        const char* exported;  // nullptr: stored and exported as none
+    };
+    const Case cases[] = {
+        {"0001-01-01T00:00:00Z", "0001-01-01T00:00:00.000Z"},
+        {"1600-02-29T12:00:00Z", "1600-02-29T12:00:00.000Z"},
+        {"1677-09-21T00:12:43Z", "1677-09-21T00:12:43.000Z"},
+        {"1677-09-20T23:59:59Z", "1677-09-20T23:59:59.000Z"},
+        {"1970-01-01T00:00:00Z", "1970-01-01T00:00:00.000Z"},
+        {"1969-12-31T23:59:59.5Z", "1969-12-31T23:59:59.000Z"},
+        {"2262-04-12T00:00:00Z", "2262-04-12T00:00:00.000Z"},
+        {"9999-12-31T23:59:59Z", "9999-12-31T23:59:59.000Z"},
+        {"2024-02-29T23:30:00-01:00", "2024-03-01T00:30:00.000Z"},
+        {"2024-03-01T00:30:00+01:00", "2024-02-29T23:30:00.000Z"},
+        {"2024-05-06T12:34:56.123456789123Z", "2024-05-06T12:34:56.000Z"},
+        {"9999-12-31T23:59:59-00:01", nullptr},
+        {"0000-12-31T23:59:59+99:00", nullptr},
+        {"10000-01-01T00:00:00Z", nullptr},
+    };
+    json achievements = json::array();
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        achievements.push_back({{"achievement_id", "a" + std::to_string(100 + i)}, {"unlocked_at", cases[i].text}});
+    }
+    // A date alone is local midnight: it round-trips as that instant.
+    achievements.push_back({{"achievement_id", "date_alone"}, {"unlocked_at", "1600-03-01"}});
+    storage_->mergeSyncSnapshot(json{{"achievements", achievements}}).wait();
+
+    const auto exported = storage_->exportSyncSnapshot().wait();
+    std::map<std::string, nlohmann::ordered_json> unlockTimes;
+    for (const auto& entry : exported["achievements"]) {
+        unlockTimes[entry["achievement_id"].get<std::string>()] = entry["unlocked_at"];
+    }
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const auto& got = unlockTimes.at("a" + std::to_string(100 + i));
+        if (cases[i].exported == nullptr) {
+            EXPECT_TRUE(got.is_null()) << cases[i].text;
+        } else {
+            EXPECT_EQ(got, cases[i].exported) << cases[i].text;
+        }
+    }
+    const auto localMidnight = QDateTime(QDate(1600, 3, 1), QTime(0, 0), Qt::LocalTime).toSecsSinceEpoch();
+    EXPECT_EQ(scalar("SELECT unlocked_at AS value FROM achievements WHERE achievement_id = 'date_alone'"), localMidnight);
+    EXPECT_EQ(*iso_date_time::parse(unlockTimes.at("date_alone").get<std::string>()),
+              iso_date_time::Instant(std::chrono::seconds(localMidnight)));
+
+    // A stored time beyond the text form (written before this check existed) exports as none.
+    exec("UPDATE achievements SET unlocked_at = 9223372036854775807 WHERE achievement_id = 'a100'");
+    EXPECT_TRUE(storage_->exportSyncSnapshot().wait()["achievements"][0]["unlocked_at"].is_null());
 }
 
 TEST_F(SyncSnapshotTest, HostileShapesAreSkippedOrTakenAsText) {

@@ -67,6 +67,10 @@ public:
     int lastEarnedStars() const { return lastEarnedStars_; }
     const std::map<int, int>& levelStars() const { return levelStars_; }
     bool isDisposed() const { return disposed_; }
+    // The session's timer source (Qt timers, or the test's manual source). A
+    // view starts its own short timers here and cancels them on restart and
+    // when it goes away.
+    const std::shared_ptr<SessionTimerSource>& timers() const { return timers_; }
 
     // Both the daily date and the daily seed are set.
     bool isDaily() const { return dailyDate_.has_value() && dailySeed_.has_value(); }

@@ -8,7 +8,6 @@
 
 #include <QEvent>
 #include <QPainter>
-#include <QPainterPath>
 
 #include <algorithm>
 #include <cmath>
@@ -18,10 +17,12 @@ namespace {
 
 const QString kPictureKey = QStringLiteral("jigsaw_picture");
 
-// The looks of a slot's block.
-const CartoonBlock3D::Look kSelected{ColorShading::argb(0xFFFACC15), JigsawPuzzleBoard::kBlockRadius, 4.5, 2.4};
-const CartoonBlock3D::Look kLocked{ColorShading::argb(0xFF22C55E), JigsawPuzzleBoard::kBlockRadius, 1.5, 1.6};
-const CartoonBlock3D::Look kOther{ColorShading::argb(0xFF6366F1), JigsawPuzzleBoard::kBlockRadius, 3.0, 1.6};
+// The block of a slot: selected, locked and other, in that order.
+const CartoonBlock3D::Look kLooks[] = {
+    {ColorShading::argb(0xFFFACC15), JigsawPuzzleBoard::kBlockRadius, 4.5, 2.4},
+    {ColorShading::argb(0xFF22C55E), JigsawPuzzleBoard::kBlockRadius, 1.5, 1.6},
+    {ColorShading::argb(0xFF6366F1), JigsawPuzzleBoard::kBlockRadius, 3.0, 1.6},
+};
 
 // Every piece has one size, so that one picture serves them all: the slot
 // less room for the deepest block and the widest border, which leaves a thin
@@ -80,14 +81,18 @@ QRect JigsawPuzzleBoard::slotRect(int slot) const {
     return QRect(origin.x() + (slot % gridSize_) * step, origin.y() + (slot / gridSize_) * step, cell, cell);
 }
 
+int JigsawPuzzleBoard::lookOf(int slot) const {
+    if (selectedSlot_ && *selectedSlot_ == slot) {
+        return 0;
+    }
+    const bool home = slot >= 0 && slot < static_cast<int>(order_.size()) &&
+                      order_[static_cast<std::size_t>(slot)] == slot;
+    return home ? 1 : 2;
+}
+
 QRect JigsawPuzzleBoard::pieceRect(int slot) const {
     const QRect cell = slotRect(slot);
-    const CartoonBlock3D::Look& look = !selectedSlot_ || *selectedSlot_ != slot
-                                           ? (slot < static_cast<int>(order_.size()) &&
-                                                      order_[static_cast<std::size_t>(slot)] == slot
-                                                  ? kLocked
-                                                  : kOther)
-                                           : kSelected;
+    const CartoonBlock3D::Look& look = kLooks[lookOf(slot)];
     const int side = std::max(0, cell.width() - kPieceShrink);
     const double faceHeight = cell.height() - look.depth;
     const int top = static_cast<int>(std::lround((faceHeight - side) / 2.0));
@@ -103,14 +108,19 @@ std::optional<int> JigsawPuzzleBoard::slotAt(const QPoint& point) const {
     return std::nullopt;
 }
 
+void JigsawPuzzleBoard::dropCaches() {
+    frame_ = QPixmap();
+    blockCell_ = 0;
+}
+
 void JigsawPuzzleBoard::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    frame_ = QPixmap();
+    dropCaches();
 }
 
 void JigsawPuzzleBoard::changeEvent(QEvent* event) {
     if (event->type() == QEvent::PaletteChange) {
-        frame_ = QPixmap();
+        dropCaches();
         update();
     }
     QWidget::changeEvent(event);
@@ -130,52 +140,78 @@ const QPixmap& JigsawPuzzleBoard::frame(qreal pixelRatio) {
     return frame_;
 }
 
+const QPixmap& JigsawPuzzleBoard::block(int look, qreal pixelRatio) {
+    const int cell = cellSide();
+    if (cell != blockCell_ || pixelRatio != blockPixelRatio_) {
+        for (QPixmap& pixmap : blocks_) {
+            pixmap = QPixmap();
+        }
+        blockCell_ = cell;
+        blockPixelRatio_ = pixelRatio;
+    }
+    QPixmap& pixmap = blocks_[look];
+    if (pixmap.isNull()) {
+        pixmap = QPixmap(QSize(cell, cell) * pixelRatio);
+        pixmap.setDevicePixelRatio(pixelRatio);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        CartoonBlock3D::paintTile(painter, QRectF(0, 0, cell, cell - kLooks[look].depth), kLooks[look]);
+    }
+    return pixmap;
+}
+
 void JigsawPuzzleBoard::paintSlots(QPainter& painter) {
     const int n = gridSize_;
     if (order_.size() != static_cast<std::size_t>(n * n) || cellSide() <= 0) {
         return;
     }
+    const qreal pixelRatio = painter.device()->devicePixelRatio();
     const int pieceSide = pieceRect(0).width();
     const QSize picture(pieceSide * n, pieceSide * n);
+    // Each piece is the picture as a brush, shifted so that the piece's part
+    // fills its rounded rect: only that rect is touched, with smooth corners.
+    const QPixmap& whole = pieces_.pixmap(picture, kPictureKey, pixelRatio, [picture](QPainter& p) {
+        ProceduralArtPainter::paintPicture(p, QSizeF(picture));
+    });
+    QBrush brush(whole);
+    painter.setPen(Qt::NoPen);
     for (int slot = 0; slot < n * n; ++slot) {
-        const int piece = order_[static_cast<std::size_t>(slot)];
-        const bool selected = selectedSlot_ && *selectedSlot_ == slot;
-        const CartoonBlock3D::Look& look = selected ? kSelected : (piece == slot ? kLocked : kOther);
-        const QRect cell = slotRect(slot);
-        CartoonBlock3D::paintTile(painter, QRectF(cell.x(), cell.y(), cell.width(), cell.height() - look.depth),
-                                  look);
+        painter.drawPixmap(slotRect(slot).topLeft(), block(lookOf(slot), pixelRatio));
         if (pieceSide <= 0) {
             continue;
         }
+        const int piece = order_[static_cast<std::size_t>(slot)];
         const QRect target = pieceRect(slot);
-        painter.save();
-        QPainterPath clip;
-        clip.addRoundedRect(QRectF(target), kPieceRadius, kPieceRadius);
-        painter.setClipPath(clip, Qt::IntersectClip);
-        painter.translate(target.x() - (piece % n) * pieceSide, target.y() - (piece / n) * pieceSide);
-        pieces_.paint(painter, picture, kPictureKey,
-                      [picture](QPainter& p) { ProceduralArtPainter::paintPicture(p, QSizeF(picture)); });
-        painter.restore();
+        brush.setTransform(QTransform::fromTranslate(target.x() - (piece % n) * pieceSide,
+                                                     target.y() - (piece / n) * pieceSide));
+        painter.setBrush(brush);
+        painter.drawRoundedRect(QRectF(target), kPieceRadius, kPieceRadius);
     }
 }
 
 void JigsawPuzzleBoard::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.drawPixmap(0, 0, frame(painter.device()->devicePixelRatio()));
+    const qreal pixelRatio = painter.device()->devicePixelRatio();
+    painter.drawPixmap(0, 0, frame(pixelRatio));
     const QRect content = contentRect();
     if (content.isEmpty()) {
         return;
     }
     painter.setRenderHint(QPainter::Antialiasing, true);
-    QPainterPath clip;
-    clip.addRoundedRect(QRectF(content), kContentRadius, kContentRadius);
-    painter.setClipPath(clip);
     if (showPreview_) {
-        painter.translate(content.topLeft());
-        preview_.paint(painter, content.size(), kPictureKey,
-                       [size = content.size()](QPainter& p) { ProceduralArtPainter::paintPicture(p, QSizeF(size)); });
+        const QSize size = content.size();
+        QBrush brush(preview_.pixmap(size, kPictureKey, pixelRatio, [size](QPainter& p) {
+            ProceduralArtPainter::paintPicture(p, QSizeF(size));
+        }));
+        brush.setTransform(QTransform::fromTranslate(content.x(), content.y()));
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(brush);
+        painter.drawRoundedRect(QRectF(content), kContentRadius, kContentRadius);
         return;
     }
+    // The slots lie within the content; the blocks' own corners are rounder
+    // than the content's, so they need no clip.
     paintSlots(painter);
 }
 

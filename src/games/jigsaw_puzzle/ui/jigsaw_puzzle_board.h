@@ -19,9 +19,10 @@ class CartoonBoard3D;
 // it holds, which is clipped to rounded corners. The widget is a square board
 // plus the frame's shadow strip below it.
 //
-// The frame is painted once into a pixmap (until the size, palette or pixel
-// ratio change). The picture is painted once per size into a PaintCache and
-// every piece is that picture, shifted and clipped to its slot. Draws only;
+// The frame and the three block looks are painted once into pixmaps (until
+// the size, palette or pixel ratio change). The picture is painted once per
+// size into a PaintCache and every piece is that picture, shifted and
+// clipped to its slot. Draws only;
 // presses pass through to the view below.
 class JigsawPuzzleBoard : public QWidget {
     Q_OBJECT
@@ -57,8 +58,13 @@ protected:
 
 private:
     int cellSide() const;
+    // The block of slot s: 0 selected, 1 locked (its piece at home), 2 other.
+    int lookOf(int slot) const;
     QPoint gridOrigin() const;
+    void dropCaches();
     const QPixmap& frame(qreal pixelRatio);
+    // The block of a look (as lookOf) at the current slot size.
+    const QPixmap& block(int look, qreal pixelRatio);
     void paintSlots(QPainter& painter);
 
     int gridSize_ = 4;
@@ -67,6 +73,9 @@ private:
     bool showPreview_ = false;
     CartoonBoard3D* frameWidget_;  // a hidden child; paints the frame into the cache
     QPixmap frame_;
+    QPixmap blocks_[3];  // selected, locked, other
+    int blockCell_ = 0;
+    qreal blockPixelRatio_ = 0;
     PaintCache pieces_;   // the picture the pieces are cut from
     PaintCache preview_;  // the whole picture at the content's size
 };

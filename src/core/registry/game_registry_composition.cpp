@@ -13,6 +13,8 @@
 #include "games/ball_sort/ball_sort_module.h"
 #include "games/game_2048/game_2048_module.h"
 #include "games/water_sort/water_sort_module.h"
+#include "games/jigsaw_puzzle/jigsaw_puzzle_module.h"
+#include "games/memory_match/memory_match_module.h"
 
 #include <QHash>
 #include <QSet>
@@ -86,6 +88,8 @@ GameModuleSources shippedGameModules() {
     sources.builtIns.push_back(std::make_shared<SlidingPuzzleModule>());
     sources.builtIns.push_back(std::make_shared<WaterSortModule>());
     sources.builtIns.push_back(std::make_shared<BallSortModule>());
+    sources.builtIns.push_back(std::make_shared<JigsawPuzzleModule>());
+    sources.builtIns.push_back(std::make_shared<MemoryMatchModule>());
     // Family variants join as the phase lists B to F, in that order.
     return sources;
 }

@@ -18,6 +18,11 @@ class PaintCache {
 public:
     void paint(QPainter& target, const QSize& size, const QString& key,
                const std::function<void(QPainter&)>& draw);
+    // The stored drawing itself, drawn again first when the key, the size or
+    // the pixel ratio changed: for callers that draw it in pieces (as a
+    // brush, say) rather than whole at the origin. Null for an empty size.
+    const QPixmap& pixmap(const QSize& size, const QString& key, qreal pixelRatio,
+                          const std::function<void(QPainter&)>& draw);
     void invalidate() { m_pixmap = QPixmap(); }
     bool isValid() const { return !m_pixmap.isNull(); }
 

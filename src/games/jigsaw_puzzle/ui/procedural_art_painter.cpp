@@ -1,0 +1,85 @@
+#include "games/jigsaw_puzzle/ui/procedural_art_painter.h"
+
+#include "shared/rendering/color_shading.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPolygonF>
+
+#include <initializer_list>
+#include <iterator>
+#include <utility>
+
+namespace tolvaren {
+namespace {
+
+constexpr quint32 kSkyStops[] = {0xFF1E1B4B, 0xFF7C3AED, 0xFFEC4899, 0xFFF59E0B};
+constexpr double kHorizon = 0.68;  // where the sky gradient ends and the water begins
+constexpr quint32 kSun = 0xFFFEF08A;
+constexpr quint32 kFarMountains = 0xFF312E81;
+constexpr quint32 kNearHills = 0xFF1E293B;
+constexpr quint32 kWaterTop = 0xFF0EA5E9;
+constexpr quint32 kWaterBottom = 0xFF1E3A8A;
+constexpr quint32 kReflection = 0xFFFDE047;
+constexpr double kReflectionOpacity = 0.75;
+constexpr double kReflectionRadius = 6.0;
+
+QPolygonF polygon(double w, double h, std::initializer_list<std::pair<double, double>> points) {
+    QPolygonF result;
+    for (const auto& [x, y] : points) {
+        result << QPointF(x * w, y * h);
+    }
+    return result;
+}
+
+}  // namespace
+
+void ProceduralArtPainter::paintPicture(QPainter& painter, const QSizeF& size) {
+    const double w = size.width();
+    const double h = size.height();
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setPen(Qt::NoPen);
+
+    QLinearGradient sky(0, 0, 0, kHorizon * h);
+    const int stops = static_cast<int>(std::size(kSkyStops));
+    for (int i = 0; i < stops; ++i) {
+        sky.setColorAt(static_cast<double>(i) / (stops - 1), ColorShading::argb(kSkyStops[i]));
+    }
+    painter.fillRect(QRectF(0, 0, w, h), sky);
+
+    painter.setBrush(ColorShading::argb(kSun));
+    const double sunRadius = 0.16 * w;
+    painter.drawEllipse(QPointF(0.5 * w, 0.44 * h), sunRadius, sunRadius);
+
+    painter.setBrush(ColorShading::argb(kFarMountains));
+    painter.drawPolygon(polygon(w, h, {{0, 0.68}, {0.28, 0.34}, {0.56, 0.58}, {0.78, 0.30}, {1, 0.68}}));
+    painter.setBrush(ColorShading::argb(kNearHills));
+    painter.drawPolygon(polygon(w, h, {{0, 0.72}, {0.18, 0.48}, {0.46, 0.72}, {0.72, 0.46}, {1, 0.72}}));
+
+    QLinearGradient water(0, kHorizon * h, 0, h);
+    water.setColorAt(0.0, ColorShading::argb(kWaterTop));
+    water.setColorAt(1.0, ColorShading::argb(kWaterBottom));
+    painter.fillRect(QRectF(0, kHorizon * h, w, h - kHorizon * h), water);
+
+    painter.setBrush(ColorShading::withAlpha(ColorShading::argb(kReflection), kReflectionOpacity));
+    for (int i = 0; i < 5; ++i) {
+        const double barWidth = (0.24 - 0.035 * i) * w;
+        const double barHeight = 0.018 * h;
+        const QPointF centre(0.5 * w, (0.73 + 0.048 * i) * h);
+        const QRectF bar(centre.x() - barWidth / 2, centre.y() - barHeight / 2, barWidth, barHeight);
+        painter.drawRoundedRect(bar, kReflectionRadius, kReflectionRadius);
+    }
+    painter.restore();
+}
+
+void ProceduralArtPainter::paint(QPainter& painter, const QSizeF& size) const {
+    const int n = gridSize < 1 ? 1 : gridSize;
+    painter.save();
+    painter.setClipRect(QRectF(QPointF(0, 0), size), Qt::IntersectClip);
+    painter.translate(-pieceColumn * size.width(), -pieceRow * size.height());
+    paintPicture(painter, QSizeF(n * size.width(), n * size.height()));
+    painter.restore();
+}
+
+}  // namespace tolvaren

@@ -1,0 +1,133 @@
+#include "games/memory_match/ui/memory_match_view.h"
+
+#include "core/audio/game_audio.h"
+#include "core/session/game_session_controller.h"
+#include "games/common/fresh_engine_on_restart.h"
+#include "games/memory_match/ui/memory_match_board.h"
+
+#include <QMouseEvent>
+
+#include <algorithm>
+#include <utility>
+
+namespace tolvaren {
+
+MemoryMatchView::MemoryMatchView(GameSessionController* controller, QWidget* parent)
+    : QWidget(parent), controller_(controller), timers_(controller ? controller->timers() : nullptr) {
+    board_ = new MemoryMatchBoard(this);
+    initFresh();
+    new FreshEngineOnRestart(controller, this, [this] { initFresh(); });
+}
+
+MemoryMatchView::~MemoryMatchView() {
+    cancelHideTimer();
+}
+
+void MemoryMatchView::initFresh() {
+    cancelHideTimer();
+    const GameDifficulty difficulty = controller_ ? controller_->difficulty() : GameDifficulty::normal;
+    const std::optional<qint64> seed = controller_ ? controller_->dailySeed() : std::nullopt;
+    engine_.emplace(difficulty, seed);
+    pressedCard_.reset();
+    showEngine();
+    layoutBoard();
+}
+
+void MemoryMatchView::cancelHideTimer() {
+    if (hideTimer_ != 0 && timers_) {
+        timers_->cancel(hideTimer_);
+    }
+    hideTimer_ = 0;
+}
+
+void MemoryMatchView::onTapCard(int index) {
+    if (!controller_ || controller_->status() != GameSessionStatus::playing) {
+        return;
+    }
+    const MemoryFlipResult result = engine_->flip(index);
+    if (!result.accepted) {
+        return;
+    }
+    showEngine();
+    GameAudio* audio = controller_->audio();
+    if (result.matched) {
+        if (audio) {
+            audio->playMerge();
+        }
+        const QPointer<MemoryMatchView> alive(this);
+        const qint64 score = engine_->score();
+        controller_->updateScore(score);
+        if (alive && controller_ && result.won) {
+            controller_->finish(score, GameSessionStatus::won);
+        }
+        return;
+    }
+    if (result.mismatch) {
+        if (audio) {
+            audio->playError();
+        }
+        cancelHideTimer();
+        if (timers_) {
+            const QPointer<MemoryMatchView> alive(this);
+            hideTimer_ = timers_->startSingleShot(kMismatchDelay, [alive] {
+                if (!alive) {
+                    return;
+                }
+                alive->hideTimer_ = 0;
+                alive->engine_->hideMismatch();
+                alive->showEngine();
+            });
+        }
+        return;
+    }
+    if (audio) {
+        audio->playTap();
+    }
+}
+
+void MemoryMatchView::showEngine() {
+    board_->setCards(engine_->grid(), engine_->cards());
+}
+
+QRect MemoryMatchView::cardRect(int index) const {
+    return board_->cardRect(index).translated(board_->pos());
+}
+
+std::optional<int> MemoryMatchView::cardAt(const QPoint& point) const {
+    return board_->cardAt(point - board_->pos());
+}
+
+void MemoryMatchView::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    pressedCard_ = cardAt(event->position().toPoint());
+    event->accept();
+}
+
+void MemoryMatchView::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        QWidget::mouseReleaseEvent(event);
+        return;
+    }
+    event->accept();
+    const std::optional<int> pressed = std::exchange(pressedCard_, std::nullopt);
+    if (pressed && pressed == cardAt(event->position().toPoint())) {
+        onTapCard(*pressed);
+    }
+}
+
+void MemoryMatchView::layoutBoard() {
+    const QSize space(std::min(kMaxBoardSide, width()), std::min(kMaxBoardSide, height()));
+    const QSize board = board_->preferredSize(space);
+    board_->setGeometry((width() - board.width()) / 2, (height() - board.height()) / 2, board.width(),
+                        board.height());
+}
+
+void MemoryMatchView::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    layoutBoard();
+}
+
+}  // namespace tolvaren

@@ -10,18 +10,21 @@
 #include <algorithm>
 #include <utility>
 
+#include "games/common/game_timer.h"
+
 namespace tolvaren {
 
 MemoryMatchView::MemoryMatchView(GameSessionController* controller, QWidget* parent)
-    : QWidget(parent), controller_(controller), timers_(controller ? controller->timers() : nullptr) {
+    : QWidget(parent), controller_(controller) {
+    if (controller) {
+        hideTimer_ = new GameTimer(controller, this);
+    }
     board_ = new MemoryMatchBoard(this);
     initFresh();
     new FreshEngineOnRestart(controller, this, [this] { initFresh(); });
 }
 
-MemoryMatchView::~MemoryMatchView() {
-    cancelHideTimer();
-}
+MemoryMatchView::~MemoryMatchView() = default;
 
 void MemoryMatchView::initFresh() {
     cancelHideTimer();
@@ -33,11 +36,12 @@ void MemoryMatchView::initFresh() {
     layoutBoard();
 }
 
+bool MemoryMatchView::isHidePending() const { return hideTimer_ != nullptr && hideTimer_->isActive(); }
+
 void MemoryMatchView::cancelHideTimer() {
-    if (hideTimer_ != 0 && timers_) {
-        timers_->cancel(hideTimer_);
+    if (hideTimer_ != nullptr) {
+        hideTimer_->cancel();
     }
-    hideTimer_ = 0;
 }
 
 void MemoryMatchView::onTapCard(int index) {
@@ -66,16 +70,11 @@ void MemoryMatchView::onTapCard(int index) {
         if (audio) {
             audio->playError();
         }
-        cancelHideTimer();
-        if (timers_) {
-            const QPointer<MemoryMatchView> alive(this);
-            hideTimer_ = timers_->startSingleShot(kMismatchDelay, [alive] {
-                if (!alive) {
-                    return;
-                }
-                alive->hideTimer_ = 0;
-                alive->engine_->hideMismatch();
-                alive->showEngine();
+        if (hideTimer_ != nullptr) {
+            // The timer is the view's child: it never fires for a view that is gone.
+            hideTimer_->startSingleShot(kMismatchDelay, [this] {
+                engine_->hideMismatch();
+                showEngine();
             });
         }
         return;

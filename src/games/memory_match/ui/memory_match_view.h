@@ -12,6 +12,8 @@
 
 namespace tolvaren {
 
+class GameTimer;
+
 class GameSessionController;
 class MemoryMatchBoard;
 
@@ -33,7 +35,7 @@ public:
 
     const MemoryMatchEngine& engine() const { return *engine_; }
     MemoryMatchBoard* board() const { return board_; }
-    bool isHidePending() const { return hideTimer_ != 0; }
+    bool isHidePending() const;
     // Card i in view coordinates.
     QRect cardRect(int index) const;
 
@@ -51,9 +53,8 @@ private:
     std::optional<int> cardAt(const QPoint& point) const;
 
     QPointer<GameSessionController> controller_;
-    std::shared_ptr<SessionTimerSource> timers_;  // the session's, kept to cancel on the way out
     std::optional<MemoryMatchEngine> engine_;
-    SessionTimerSource::TimerId hideTimer_ = 0;
+    GameTimer* hideTimer_ = nullptr;  // child of the view, cancelled with it
     std::optional<int> pressedCard_;
     MemoryMatchBoard* board_ = nullptr;
 };

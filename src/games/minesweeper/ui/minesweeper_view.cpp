@@ -1,5 +1,7 @@
 #include "games/minesweeper/ui/minesweeper_view.h"
 
+#include "games/common/game_timer.h"
+
 #include "core/audio/game_audio.h"
 #include "core/session/game_session_controller.h"
 #include "core/theme/theme_spec.h"
@@ -47,7 +49,7 @@ QPushButton* makeChip(QWidget* parent) {
 MinesweeperView::MinesweeperView(GameSessionController* controller, QWidget* parent)
     : QWidget(parent), controller_(controller) {
     if (controller_) {
-        timers_ = controller_->timers();
+        longPressTimer_ = new GameTimer(controller_, this);
     }
     board_ = new MinesweeperBoard(this);
 
@@ -65,9 +67,7 @@ MinesweeperView::MinesweeperView(GameSessionController* controller, QWidget* par
     new FreshEngineOnRestart(controller, this, [this] { initFresh(); });
 }
 
-MinesweeperView::~MinesweeperView() {
-    cancelLongPress();
-}
+MinesweeperView::~MinesweeperView() = default;
 
 bool MinesweeperView::playing() const {
     return controller_ && controller_->status() == GameSessionStatus::playing;
@@ -257,11 +257,10 @@ void MinesweeperView::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void MinesweeperView::startLongPress() {
-    if (!timers_) {
+    if (longPressTimer_ == nullptr) {
         return;
     }
-    longPressTimer_ = timers_->startSingleShot(kLongPress, [this] {
-        longPressTimer_ = 0;
+    longPressTimer_->startSingleShot(kLongPress, [this] {
         // The press is used up: its release is no tap.
         tap_.cancel();
         if (pressedCell_) {
@@ -277,10 +276,9 @@ void MinesweeperView::startLongPress() {
 }
 
 void MinesweeperView::cancelLongPress() {
-    if (longPressTimer_ != 0 && timers_) {
-        timers_->cancel(longPressTimer_);
+    if (longPressTimer_ != nullptr) {
+        longPressTimer_->cancel();
     }
-    longPressTimer_ = 0;
 }
 
 void MinesweeperView::resizeEvent(QResizeEvent* event) {

@@ -16,6 +16,8 @@ class QPushButton;
 
 namespace tolvaren {
 
+class GameTimer;
+
 class GameSessionController;
 class MinesweeperBoard;
 
@@ -72,7 +74,6 @@ private:
     std::optional<Cell> cellAtViewPoint(QPointF position) const;
 
     QPointer<GameSessionController> controller_;
-    std::shared_ptr<SessionTimerSource> timers_;
     std::optional<MinesweeperEngine> engine_;
     bool flagMode_ = false;
     MinesweeperBoard* board_ = nullptr;
@@ -82,7 +83,7 @@ private:
     // The left button's tap or long press on one cell.
     TapTracker tap_;
     std::optional<Cell> pressedCell_;
-    SessionTimerSource::TimerId longPressTimer_ = 0;
+    GameTimer* longPressTimer_ = nullptr;  // child of the view, cancelled with it
     // The right button's click on one cell.
     TapTracker secondaryTap_;
     std::optional<Cell> secondaryCell_;

@@ -8,6 +8,11 @@
 
 #include <QPushButton>
 
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace tolvaren {
 namespace {
 
@@ -58,7 +63,7 @@ TEST_F(Match3ViewTest, AGamePlayedByHintTapsIsRecorded) {
     EXPECT_EQ(effects().front(), "tap");
     EXPECT_NE(std::find(effects().begin(), effects().end(), "merge"), effects().end());
 
-    ASSERT_TRUE(waitUntil([&] { return !matches(kGameId).empty(); }));
+    ASSERT_TRUE(testing::waitUntil([&] { return !matches(kGameId).empty(); }));
     const auto rows = matches(kGameId);
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].score, view->engine().score());
@@ -80,7 +85,9 @@ TEST_F(Match3ViewTest, TapsSelectDeselectMoveAndRefuse) {
     EXPECT_FALSE(view->selected());
     EXPECT_EQ(effects(), std::vector<std::string>{"tap"});
 
+    laterForSounds();
     tap(view->cellCentre(2, 2));
+    laterForSounds();
     tap(view->cellCentre(5, 5));  // not a neighbour: the selection moves
     EXPECT_EQ(view->selected(), (Match3Cell{5, 5}));
     EXPECT_EQ(effects().size(), 3u);
@@ -100,7 +107,9 @@ TEST_F(Match3ViewTest, TapsSelectDeselectMoveAndRefuse) {
         }
     }
     ASSERT_TRUE(refused);
+    laterForSounds();
     tap(view->cellCentre(refused->row, refused->column));
+    laterForSounds();
     tap(view->cellCentre(refused->row, refused->column + 1));
     EXPECT_EQ(effects().back(), "error");
     EXPECT_FALSE(view->selected());
@@ -109,6 +118,7 @@ TEST_F(Match3ViewTest, TapsSelectDeselectMoveAndRefuse) {
     EXPECT_EQ(view->engine().movesLeft(), 25);
     // Off the board a tap does nothing.
     const auto count = effects().size();
+    laterForSounds();
     tap(QPointF(3, 3));
     EXPECT_EQ(effects().size(), count);
     EXPECT_FALSE(view->selected());
@@ -125,6 +135,7 @@ TEST_F(Match3ViewTest, SwipesSwapAtTheirOwnSpeed) {
     EXPECT_EQ(view->engine().movesLeft(), 25);
     EXPECT_FALSE(view->selected());
 
+    laterForSounds();
     dragAt(view, a, unit, 90);
     EXPECT_EQ(view->engine().movesLeft(), 24);
     EXPECT_EQ(effects().back(), "merge");

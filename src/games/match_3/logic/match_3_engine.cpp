@@ -180,8 +180,11 @@ void Match3Engine::settle(bool startWithFill) {
     // a fresh fill when fifteen attempts fail: one loop, the same draws.
     bool fill = startWithFill;
     for (;;) {
-        if (fill && (fillRowMajor(), findHint().has_value())) {
-            return;
+        if (fill) {
+            fillRowMajor();
+            if (findHint()) {
+                return;
+            }
         }
         for (int attempt = 0; attempt < kShuffleAttempts; ++attempt) {
             random_.shuffle(board_);

@@ -2,12 +2,13 @@
 
 #include "shared/rendering/color_shading.h"
 
-#include <QHash>
 #include <QPainter>
 #include <QPainterPath>
 #include <QtMath>
 
 #include <array>
+#include <cmath>
+#include <map>
 #include <tuple>
 
 namespace tolvaren::Match3Gems {
@@ -99,11 +100,11 @@ void paintGlyph(QPainter& painter, const QRectF& rect, int value, const QColor& 
 
 const QPixmap& glyph(int value, const QColor& color, int size, qreal pixelRatio) {
     using Key = std::tuple<int, QRgb, int, int>;
-    static QHash<Key, QPixmap> cache;
+    static std::map<Key, QPixmap> cache;
     const Key key{value, color.rgba(), size, qRound(pixelRatio * 100)};
-    const auto found = cache.constFind(key);
-    if (found != cache.cend()) {
-        return *found;
+    const auto found = cache.find(key);
+    if (found != cache.end()) {
+        return found->second;
     }
     QPixmap pixmap(QSize(size, size) * pixelRatio);
     pixmap.setDevicePixelRatio(pixelRatio);
@@ -111,7 +112,7 @@ const QPixmap& glyph(int value, const QColor& color, int size, qreal pixelRatio)
     QPainter painter(&pixmap);
     paintGlyph(painter, QRectF(0, 0, size, size), value, color);
     painter.end();
-    return *cache.insert(key, pixmap);
+    return cache.emplace(key, pixmap).first->second;
 }
 
 }  // namespace tolvaren::Match3Gems

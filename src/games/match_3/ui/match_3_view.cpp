@@ -9,6 +9,7 @@
 #include "shared/rendering/icon_font.h"
 #include "shared/widgets/cartoon_board3d.h"
 
+#include <QEvent>
 #include <QPushButton>
 
 #include <algorithm>
@@ -218,6 +219,14 @@ void Match3View::layoutColumn() {
     board_->setGeometry((width() - side) / 2, top, side, side + shadow);
     top += side + shadow + kGap;
     hintButton_->setGeometry((width() - button.width()) / 2, top, button.width(), button.height());
+}
+
+bool Match3View::event(QEvent* event) {
+    // A chip or the button changed its size (text, theme or font).
+    if (event->type() == QEvent::LayoutRequest || event->type() == QEvent::StyleChange) {
+        layoutColumn();
+    }
+    return QWidget::event(event);
 }
 
 void Match3View::resizeEvent(QResizeEvent* event) {

@@ -43,10 +43,12 @@ void BM_Match3FindHint(benchmark::State& state) {
 }
 BENCHMARK(BM_Match3FindHint)->Arg(1)->Arg(3)->Unit(benchmark::kMicrosecond);
 
-// The initial fill (construction), and its worst time over 1,000 seeds.
+// The initial fill (construction) over 1,000 seeds. worst_us is the slowest
+// seed, each seed timed by its fastest run (so that a preempted run on a busy
+// machine does not count as the seed's cost); mean_us the mean of all runs.
 void BM_Match3InitialFill(benchmark::State& state) {
     const auto difficulty = static_cast<GameDifficulty>(state.range(0));
-    double worstUs = 0;
+    std::vector<double> fastest(1000, 1e18);
     double totalUs = 0;
     double fills = 0;
     for (auto _ : state) {
@@ -56,12 +58,12 @@ void BM_Match3InitialFill(benchmark::State& state) {
             const auto end = std::chrono::steady_clock::now();
             benchmark::DoNotOptimize(engine.board());
             const double us = std::chrono::duration<double, std::micro>(end - start).count();
-            worstUs = std::max(worstUs, us);
+            fastest[seed - 1] = std::min(fastest[seed - 1], us);
             totalUs += us;
             fills += 1;
         }
     }
-    state.counters["worst_us"] = worstUs;
+    state.counters["worst_us"] = *std::max_element(fastest.begin(), fastest.end());
     state.counters["mean_us"] = fills > 0 ? totalUs / fills : 0;
 }
 BENCHMARK(BM_Match3InitialFill)->Arg(0)->Arg(3)->Unit(benchmark::kMillisecond);

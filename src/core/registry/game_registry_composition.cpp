@@ -4,6 +4,7 @@
 #include "games/block_puzzle/block_puzzle_module.h"
 #include "games/game_2048/game_2048_module.h"
 #include "games/hex_minesweeper/hex_minesweeper_module.h"
+#include "games/match_3/match_3_module.h"
 #include "games/minesweeper/minesweeper_module.h"
 #include "games/one_line_puzzle/one_line_puzzle_module.h"
 #include "games/sokoban/sokoban_module.h"
@@ -90,6 +91,7 @@ GameModuleSources shippedGameModules() {
     sources.builtIns.push_back(std::make_shared<BallSortModule>());
     sources.builtIns.push_back(std::make_shared<JigsawPuzzleModule>());
     sources.builtIns.push_back(std::make_shared<MemoryMatchModule>());
+    sources.builtIns.push_back(std::make_shared<Match3Module>());
     // Family variants join as the phase lists B to F, in that order.
     return sources;
 }

@@ -11,7 +11,10 @@
 namespace tolvaren {
 
 SwipeRecognizer::SwipeRecognizer(QWidget* widget, std::function<void(GameDirection)> onSwipe)
-    : QObject(widget), widget_(widget), onSwipe_(std::move(onSwipe)) {
+    : QObject(widget),
+      widget_(widget),
+      onSwipe_(std::move(onSwipe)),
+      minimumSpeed_(GameInputAdapter::minSwipeVelocity) {
     widget_->installEventFilter(this);
 }
 
@@ -22,6 +25,7 @@ void SwipeRecognizer::press(QPointF position, qint64 timestampMs, double slop) {
     slop_ = slop;
     axis_ = Axis::none;
     tracking_ = true;
+    releasedAsTap_ = false;
 }
 
 void SwipeRecognizer::move(QPointF position, qint64 timestampMs) {
@@ -46,15 +50,25 @@ std::optional<GameDirection> SwipeRecognizer::release(QPointF position, qint64 t
     move(position, timestampMs);
     tracking_ = false;
     const QPointF velocity = tracker_.velocity();
+    double speed = 0.0;
     switch (axis_) {
         case Axis::horizontal:
-            return GameInputAdapter::directionFromSwipeVelocity(velocity.x(), 0.0);
-        case Axis::vertical:
-            return GameInputAdapter::directionFromSwipeVelocity(0.0, velocity.y());
-        case Axis::none:
+            speed = velocity.x();
             break;
+        case Axis::vertical:
+            speed = velocity.y();
+            break;
+        case Axis::none:
+            releasedAsTap_ = true;
+            return std::nullopt;
     }
-    return std::nullopt;
+    if (!std::isfinite(speed) || std::abs(speed) < minimumSpeed_) {
+        return std::nullopt;
+    }
+    if (axis_ == Axis::horizontal) {
+        return speed > 0 ? GameDirection::right : GameDirection::left;
+    }
+    return speed > 0 ? GameDirection::down : GameDirection::up;
 }
 
 double SwipeRecognizer::slopFor(const QMouseEvent& event) {
@@ -92,12 +106,16 @@ bool SwipeRecognizer::eventFilter(QObject* watched, QEvent* event) {
                 return false;
             }
             const auto direction = release(mouse->position(), static_cast<qint64>(mouse->timestamp()));
-            if (direction && onSwipe_) {
-                try {
+            try {
+                if (direction && onSwipeAt_) {
+                    onSwipeAt_(*direction, start_);
+                } else if (direction && onSwipe_) {
                     onSwipe_(*direction);
-                } catch (...) {
-                    // A game's move throws nothing; nothing leaves the event filter.
+                } else if (releasedAsTap_ && onTap_) {
+                    onTap_(start_);
                 }
+            } catch (...) {
+                // A game's move throws nothing; nothing leaves the event filter.
             }
             return true;
         }

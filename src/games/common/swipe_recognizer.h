@@ -22,6 +22,12 @@ namespace tolvaren {
 // diagonal swipe is judged on its recognised axis and a slow one gives
 // nothing. A press without such a movement is no swipe.
 //
+// A view may judge speed by its own minimum (`setMinimumSpeed`; the input
+// adapter's 120 px/s by default), learn where the swipe was pressed
+// (`setOnSwipeAt`), and have a press released without leaving the slop
+// reported as a tap at the press position (`setOnTap`), so that taps and
+// swipes share one widget.
+//
 // As an event filter of its widget it takes the left-button presses that
 // reach the widget (the widget's own, and those its children pass up) and
 // the moves and release that follow; other events pass on.
@@ -45,8 +51,20 @@ public:
     void move(QPointF position, qint64 timestampMs);
     std::optional<GameDirection> release(QPointF position, qint64 timestampMs);
 
+    // Swipes slower than this on their axis give no direction (px/s).
+    void setMinimumSpeed(double pixelsPerSecond) { minimumSpeed_ = pixelsPerSecond; }
+    double minimumSpeed() const { return minimumSpeed_; }
+    // Swipes go here with their press position instead of to `onSwipe`.
+    void setOnSwipeAt(std::function<void(GameDirection, QPointF)> onSwipeAt) { onSwipeAt_ = std::move(onSwipeAt); }
+    // Presses released within the slop go here with their press position.
+    void setOnTap(std::function<void(QPointF)> onTap) { onTap_ = std::move(onTap); }
+
     Axis axis() const { return axis_; }
     bool isTracking() const { return tracking_; }
+    // Where the current (or last) gesture was pressed.
+    QPointF pressPosition() const { return start_; }
+    // Whether the last release ended a press that never left the slop.
+    bool releasedAsTap() const { return releasedAsTap_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -56,6 +74,10 @@ private:
 
     QWidget* widget_;
     std::function<void(GameDirection)> onSwipe_;
+    std::function<void(GameDirection, QPointF)> onSwipeAt_;
+    std::function<void(QPointF)> onTap_;
+    double minimumSpeed_;
+    bool releasedAsTap_ = false;
     VelocityTracker tracker_;
     QPointF start_;
     double slop_ = kMouseSlop;

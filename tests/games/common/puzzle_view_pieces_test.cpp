@@ -162,6 +162,78 @@ TEST(SwipeRecognizerTest, JudgesTheRecognisedAxisAtRelease) {
     }
 }
 
+// A steady drag along x at `speed` px/s, sampled every 20 ms.
+std::optional<GameDirection> steadyDrag(SwipeRecognizer& swipe, double speed) {
+    qint64 t = 1000;
+    swipe.press({100, 100}, t, SwipeRecognizer::kMouseSlop);
+    for (int i = 1; i < 8; ++i) {
+        swipe.move({100 + speed * 0.02 * i, 100}, t + 20 * i);
+    }
+    return swipe.release({100 + speed * 0.02 * 8, 100}, t + 160);
+}
+
+TEST(SwipeRecognizerTest, MinimumSpeedIsTheViewsChoice) {
+    struct Case {
+        const char* name;
+        std::optional<double> minimum;  // none: the default
+        double speed;
+        std::optional<GameDirection> expected;
+    };
+    const std::vector<Case> cases = {
+        {"80 takes 90", 80.0, 90.0, GameDirection::right},
+        {"80 takes 90 leftwards", 80.0, -90.0, GameDirection::left},
+        {"80 refuses 70", 80.0, 70.0, std::nullopt},
+        {"default refuses 119", std::nullopt, 119.0, std::nullopt},
+        {"default takes 130", std::nullopt, 130.0, GameDirection::right},
+    };
+    QWidget widget;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SwipeRecognizer swipe(&widget, {});
+        if (c.minimum) {
+            swipe.setMinimumSpeed(*c.minimum);
+        }
+        EXPECT_EQ(steadyDrag(swipe, c.speed), c.expected);
+        EXPECT_FALSE(swipe.releasedAsTap());
+        EXPECT_EQ(swipe.pressPosition(), QPointF(100, 100));
+    }
+}
+
+TEST(SwipeRecognizerTest, ReportsTapsAndSwipePositionsWhenAsked) {
+    QWidget view;
+    view.resize(300, 300);
+    std::vector<QPointF> taps;
+    std::vector<std::pair<GameDirection, QPointF>> swipes;
+    int plainSwipes = 0;
+    auto* swipe = new SwipeRecognizer(&view, [&plainSwipes](GameDirection) { ++plainSwipes; });
+    swipe->setMinimumSpeed(80);
+    swipe->setOnTap([&taps](QPointF at) { taps.push_back(at); });
+    swipe->setOnSwipeAt([&swipes](GameDirection d, QPointF at) { swipes.emplace_back(d, at); });
+    view.show();
+
+    quint64 t = 5000;
+    const auto send = [&](QEvent::Type type, QPointF local, Qt::MouseButtons buttons) {
+        QMouseEvent event(type, local, view.mapToGlobal(local),
+                          type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, buttons, Qt::NoModifier);
+        event.setTimestamp(t += 20);
+        QApplication::sendEvent(&view, &event);
+    };
+    send(QEvent::MouseButtonPress, {40, 60}, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, {40, 60}, Qt::NoButton);
+    ASSERT_EQ(taps, std::vector<QPointF>{QPointF(40, 60)});
+
+    send(QEvent::MouseButtonPress, {100, 100}, Qt::LeftButton);
+    for (int i = 1; i <= 4; ++i) {
+        send(QEvent::MouseMove, {100, 100 + 1.8 * i}, Qt::LeftButton);  // 90 px/s down
+    }
+    send(QEvent::MouseButtonRelease, {100, 109}, Qt::NoButton);
+    ASSERT_EQ(swipes.size(), 1u);
+    EXPECT_EQ(swipes[0].first, GameDirection::down);
+    EXPECT_EQ(swipes[0].second, QPointF(100, 100));
+    EXPECT_EQ(plainSwipes, 0);
+    EXPECT_EQ(taps.size(), 1u);
+}
+
 TEST(SwipeRecognizerTest, TakesDragsThatChildrenPassUp) {
     QWidget view;
     view.resize(300, 300);

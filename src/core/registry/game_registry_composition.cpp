@@ -3,6 +3,7 @@
 #include "games/game_2048/game_2048_module.h"
 #include "games/hex_minesweeper/hex_minesweeper_module.h"
 #include "games/minesweeper/minesweeper_module.h"
+#include "games/number_connect/number_connect_module.h"
 
 #include <QHash>
 #include <QSet>
@@ -67,6 +68,7 @@ GameModuleSources shippedGameModules() {
     sources.builtIns.push_back(std::make_shared<Game2048Module>());
     sources.builtIns.push_back(std::make_shared<MinesweeperModule>());
     sources.builtIns.push_back(std::make_shared<HexMinesweeperModule>());
+    sources.builtIns.push_back(std::make_shared<NumberConnectModule>());
     // Family variants join as the phase lists B to F, in that order.
     return sources;
 }

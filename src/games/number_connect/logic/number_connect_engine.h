@@ -19,11 +19,10 @@ struct NumberConnectCell {
     auto operator<=>(const NumberConnectCell&) const = default;
 };
 
-// Board side and win bonus of a difficulty (easy 5 x 5 up to expert 8 x 8).
+// Board side of a difficulty (easy 5 x 5 up to expert 8 x 8).
 struct NumberConnectConfig {
     int size = 6;
 
-    int winBonus() const { return 50 * size; }
     static NumberConnectConfig forDifficulty(GameDifficulty difficulty);
 };
 

@@ -35,6 +35,9 @@ NumberConnectView::NumberConnectView(GameSessionController* controller, QWidget*
     counter_ = new QLabel;
     counter_->setTextFormat(Qt::PlainText);
     counter_->setAlignment(Qt::AlignCenter);
+    // "c / p" reads left to right in every language: a right-to-left layout
+    // would show it as "p / c".
+    counter_->setLayoutDirection(Qt::LeftToRight);
     counter_->setFont(withEmojiFallback(AppFonts::font(13.5, 900)));
     QPalette palette = counter_->palette();
     palette.setColor(QPalette::WindowText, ColorShading::argb(kNavy));

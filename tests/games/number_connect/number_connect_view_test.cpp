@@ -166,6 +166,28 @@ TEST_F(NumberConnectViewTest, CuttingAConnectedPathLowersTheScoreAndTheCounter) 
     FAIL() << "no number beside another path";
 }
 
+TEST_F(NumberConnectViewTest, APressOnAConnectedNumberUndoesTheConnectionAndReportsIt) {
+    auto session = start();
+    auto view = show(*session);
+    const NumberConnectEngine& engine = view->engine();
+    const auto solution = solve(engine);
+    const auto& [pair, path] = solution.front();
+    drag(view.get(), path);
+    ASSERT_EQ(session->score(), 150);
+    press(view.get(), path.back());
+    EXPECT_EQ(view->activePair(), pair);
+    EXPECT_EQ(engine.pathOf(pair), Path{path.back()});
+    EXPECT_EQ(session->score(), 0);
+    EXPECT_EQ(view->counter()->text(), counterText(0, engine.pairCount()));
+    // Drawn back the other way, it connects again.
+    for (std::size_t i = path.size() - 1; i-- > 0;) {
+        moveTo(view.get(), path[i]);
+    }
+    release(view.get(), path.front());
+    EXPECT_TRUE(engine.isPairConnected(pair));
+    EXPECT_EQ(session->score(), 150);
+}
+
 TEST_F(NumberConnectViewTest, PressesAndDragsWhilePausedDoNothing) {
     auto session = start();
     auto view = show(*session);

@@ -16,6 +16,7 @@
 #include "games/water_sort/water_sort_module.h"
 #include "games/jigsaw_puzzle/jigsaw_puzzle_module.h"
 #include "games/memory_match/memory_match_module.h"
+#include "games/number_connect/number_connect_module.h"
 
 #include <QHash>
 #include <QSet>
@@ -92,6 +93,7 @@ GameModuleSources shippedGameModules() {
     sources.builtIns.push_back(std::make_shared<JigsawPuzzleModule>());
     sources.builtIns.push_back(std::make_shared<MemoryMatchModule>());
     sources.builtIns.push_back(std::make_shared<Match3Module>());
+    sources.builtIns.push_back(std::make_shared<NumberConnectModule>());
     // Family variants join as the phase lists B to F, in that order.
     return sources;
 }

@@ -2,9 +2,12 @@
 
 #include "games/arrow_puzzle/arrow_puzzle_module.h"
 #include "games/block_puzzle/block_puzzle_module.h"
+#include "games/chimp_memory/chimp_memory_module.h"
 #include "games/game_2048/game_2048_module.h"
+#include "games/hangman/hangman_module.h"
 #include "games/hex_minesweeper/hex_minesweeper_module.h"
 #include "games/minesweeper/minesweeper_module.h"
+#include "games/simon_sequence/simon_sequence_module.h"
 
 #include <QHash>
 #include <QSet>
@@ -71,6 +74,9 @@ GameModuleSources shippedGameModules() {
     sources.builtIns.push_back(std::make_shared<HexMinesweeperModule>());
     sources.builtIns.push_back(std::make_shared<BlockPuzzleModule>());
     sources.builtIns.push_back(std::make_shared<ArrowPuzzleModule>());
+    sources.builtIns.push_back(std::make_shared<ChimpMemoryModule>());
+    sources.builtIns.push_back(std::make_shared<SimonSequenceModule>());
+    sources.builtIns.push_back(std::make_shared<HangmanModule>());
     // Family variants join as the phase lists B to F, in that order.
     return sources;
 }

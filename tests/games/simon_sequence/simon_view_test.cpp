@@ -46,7 +46,8 @@ protected:
     // Steps the playback through, noting the pads it lights; a person's eyes.
     std::vector<int> watch(SimonView& view) {
         std::vector<int> seen;
-        std::optional<int> last;
+        // A pad still lit by the tap that ended the round is not part of the playback.
+        std::optional<int> last = view.litPad();
         int elapsed = 0;
         while (view.playingBack() && elapsed < 20000) {
             timers->advance(milliseconds(10));
@@ -73,11 +74,13 @@ TEST_F(SimonViewTest, RepeatingEveryShownSequenceWinsWith1100) {
         ASSERT_EQ(static_cast<int>(shown.size()), length);
         EXPECT_EQ(lastPlaybackMs, 350 + 600 * length);
         EXPECT_EQ(shown, view->engine().sequence());
-        for (const int pad : shown) {
-            click(*view, pad);
-            EXPECT_EQ(view->litPad(), pad);
-            timers->advance(milliseconds(180));
-            EXPECT_FALSE(view->litPad());
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            click(*view, shown[i]);
+            EXPECT_EQ(view->litPad(), shown[i]);
+            if (i + 1 < shown.size()) {  // the round's last tap starts the next playback at once
+                timers->advance(milliseconds(180));
+                EXPECT_FALSE(view->litPad());
+            }
         }
         if (length < 6) {
             EXPECT_EQ(view->roundLabel()->text(), QStringLiteral("🧠 Round: %1/6").arg(length + 1));

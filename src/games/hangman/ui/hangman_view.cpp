@@ -26,6 +26,9 @@ constexpr quint32 kOpenKey = 0xFF3B82F6;
 constexpr quint32 kHitKey = 0xFF4ADE80;
 constexpr quint32 kMissKey = 0xFFCBD5E1;
 constexpr double kGallowsPadding = 6;
+// The figure is drawn in navy, so the drawing area stays light in the dark
+// theme too (a surface this light is not swapped for the dark one).
+constexpr quint32 kGallowsSurface = 0xFFDDE6F0;
 constexpr int kBoardHeight = static_cast<int>(GallowsPainter::kHeight + 2 * kGallowsPadding +
                                               2 * (CartoonBoard3D::kFrameInset + CartoonBoard3D::kFrameBorder +
                                                    CartoonBoard3D::kSurfaceBorder) +
@@ -111,6 +114,7 @@ HangmanView::HangmanView(GameSessionController* controller, QWidget* parent)
 
     board_ = new CartoonBoard3D(this);
     board_->setAttribute(Qt::WA_TransparentForMouseEvents, true);
+    board_->setSurfaceColor(ColorShading::argb(kGallowsSurface));
     board_->setPadding(QMarginsF(kGallowsPadding, kGallowsPadding, kGallowsPadding, kGallowsPadding));
     gallows_ = new GallowsPainter(board_);
     board_->setChild(gallows_);

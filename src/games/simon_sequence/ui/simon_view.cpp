@@ -90,7 +90,6 @@ SimonView::SimonView(GameSessionController* controller, QWidget* parent)
     pill_->setColor(ColorShading::argb(kPillColor));
     pill_->setBorderWidth(2);
     pill_->setShadowDepth(3);
-    pill_->setRadius(16);  // stadium ends at the pill's height
     pill_->setPadding(QMarginsF(14, 6, 14, 6));
     roundLabel_ = new QLabel(pill_);
     roundLabel_->setTextFormat(Qt::PlainText);
@@ -183,6 +182,8 @@ void SimonView::handleTap(int pad) {
 void SimonView::layoutColumn() {
     const int columnWidth = std::min(kMaxWidth, width());
     const QSize pill = pill_->sizeHint();
+    // Stadium ends: half the box's height (the shadow strip is below the box).
+    pill_->setRadius((pill.height() - pill_->shadowDepth()) / 2);
     const int room = std::max(0, height() - pill.height() - kBoardGap - static_cast<int>(CartoonBoard3D::kShadow));
     const int side = std::max(0, std::min(columnWidth, room));
     const int boardHeight = side + static_cast<int>(CartoonBoard3D::kShadow);

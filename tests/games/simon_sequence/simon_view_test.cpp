@@ -125,8 +125,10 @@ TEST_F(SimonViewTest, ARestartAfterAScoringTapPlaysANewSequenceInPlace) {
     session->restart();  // no progress yet: nothing happens
     EXPECT_FALSE(view->playingBack());
     click(*view, first[0]);
+    ASSERT_EQ(view->litPad(), first[0]);
     session->restart();
     EXPECT_EQ(view->engine().score(), 0);
+    EXPECT_FALSE(view->litPad());
     EXPECT_TRUE(view->playingBack());
     const std::vector<int> second = watch(*view);
     EXPECT_EQ(second, view->engine().sequence());

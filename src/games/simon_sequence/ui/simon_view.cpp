@@ -115,6 +115,8 @@ SimonView::SimonView(GameSessionController* controller, QWidget* parent)
         controller, this, [this] { return engine_.score() > 0; },
         [this] {
             engine_.reset();
+            unlight_->cancel();
+            setLitPad(std::nullopt);
             refreshTexts();
             playSequence();
         });

@@ -3,7 +3,9 @@
 #include "games/arrow_puzzle/arrow_puzzle_module.h"
 #include "games/ball_sort/ball_sort_module.h"
 #include "games/block_puzzle/block_puzzle_module.h"
+#include "games/chimp_memory/chimp_memory_module.h"
 #include "games/game_2048/game_2048_module.h"
+#include "games/hangman/hangman_module.h"
 #include "games/hex_minesweeper/hex_minesweeper_module.h"
 #include "games/jigsaw_puzzle/jigsaw_puzzle_module.h"
 #include "games/match_3/match_3_module.h"
@@ -16,6 +18,7 @@
 #include "games/sudoku/sudoku_module.h"
 #include "games/tower_of_hanoi/tower_of_hanoi_module.h"
 #include "games/water_sort/water_sort_module.h"
+#include "games/simon_sequence/simon_sequence_module.h"
 
 #include <QHash>
 #include <QSet>
@@ -93,6 +96,9 @@ GameModuleSources shippedGameModules() {
     sources.builtIns.push_back(std::make_shared<MemoryMatchModule>());
     sources.builtIns.push_back(std::make_shared<Match3Module>());
     sources.builtIns.push_back(std::make_shared<NumberConnectModule>());
+    sources.builtIns.push_back(std::make_shared<ChimpMemoryModule>());
+    sources.builtIns.push_back(std::make_shared<SimonSequenceModule>());
+    sources.builtIns.push_back(std::make_shared<HangmanModule>());
     // Family variants join as the phase lists B to F, in that order.
     return sources;
 }

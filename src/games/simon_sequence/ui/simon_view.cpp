@@ -1,0 +1,251 @@
+#include "games/simon_sequence/ui/simon_view.h"
+
+#include "core/session/game_session_controller.h"
+#include "games/common/game_timer.h"
+#include "games/common/reset_in_place_on_restart.h"
+#include "l10n/current_localizations.h"
+#include "shared/rendering/app_fonts.h"
+#include "shared/rendering/color_shading.h"
+#include "shared/rendering/emoji_font.h"
+#include "shared/widgets/cartoon_block3d.h"
+#include "shared/widgets/cartoon_board3d.h"
+#include "shared/widgets/cartoon_surface.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+
+namespace tolvaren {
+namespace {
+
+using std::chrono::milliseconds;
+
+constexpr std::array<quint32, SimonSequenceEngine::kPads> kPadColors{0xFFEF4444, 0xFF2563EB, 0xFF10B981,
+                                                                   0xFFFACC15};
+constexpr quint32 kPillColor = 0xFFFEF9C3;
+constexpr quint32 kLabelColor = 0xFF0F172A;
+constexpr quint32 kFrameColor = 0xFF1E293B;
+constexpr quint32 kSurfaceColor = 0xFF334155;
+constexpr double kBoardRadius = 28;
+constexpr double kBoardPadding = 14;
+constexpr double kPadRadius = 22;
+
+}  // namespace
+
+SimonPads::SimonPads(const std::optional<int>* litPad, QWidget* parent) : QWidget(parent), litPad_(litPad) {
+    setAttribute(Qt::WA_TransparentForMouseEvents, true);
+}
+
+QRectF SimonPads::padRect(int pad) const {
+    const double cell = std::max(1.0, (std::min(width(), height()) - kGap) / 2);
+    const double side = 2 * cell + kGap;
+    const QPointF origin((width() - side) / 2, (height() - side) / 2);
+    return QRectF(origin.x() + (pad % 2) * (cell + kGap), origin.y() + (pad / 2) * (cell + kGap), cell, cell);
+}
+
+std::optional<int> SimonPads::padAt(QPointF point) const {
+    for (int pad = 0; pad < SimonSequenceEngine::kPads; ++pad) {
+        if (padRect(pad).contains(point)) {
+            return pad;
+        }
+    }
+    return std::nullopt;
+}
+
+void SimonPads::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    for (int pad = 0; pad < SimonSequenceEngine::kPads; ++pad) {
+        const bool lit = *litPad_ == pad;
+        CartoonBlock3D::Look look;
+        look.color = ColorShading::argb(kPadColors[static_cast<std::size_t>(pad)]);
+        if (!lit) {
+            look.color.setAlphaF(0.42f);
+        }
+        look.radius = kPadRadius;
+        look.depth = lit ? 2 : 5;
+        look.borderWidth = lit ? 3 : 2.4;
+        const QRectF cell = padRect(pad);
+        const QRectF face(cell.x(), cell.y(), cell.width(), cell.height() - kSpaceBelow - look.depth);
+        CartoonBlock3D::paintTile(painter, face, look);
+        const double diameter = lit ? 34 : 22;
+        QColor dot(Qt::white);
+        dot.setAlphaF(lit ? 0.65f : 0.22f);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(dot);
+        painter.drawEllipse(face.center(), diameter / 2, diameter / 2);
+    }
+}
+
+SimonView::SimonView(GameSessionController* controller, QWidget* parent)
+    : QWidget(parent),
+      controller_(controller),
+      engine_(controller ? controller->level() : 1, controller ? controller->effectiveSeed() : 0) {
+    pill_ = new CartoonSurface(this);
+    pill_->setAttribute(Qt::WA_TransparentForMouseEvents, true);
+    pill_->setColor(ColorShading::argb(kPillColor));
+    pill_->setBorderWidth(2);
+    pill_->setShadowDepth(3);
+    pill_->setPadding(QMarginsF(14, 6, 14, 6));
+    roundLabel_ = new QLabel(pill_);
+    roundLabel_->setTextFormat(Qt::PlainText);
+    roundLabel_->setFont(withEmojiFallback(AppFonts::font(13.5, QFont::Black)));
+    QPalette labelPalette = roundLabel_->palette();
+    labelPalette.setColor(QPalette::WindowText, ColorShading::argb(kLabelColor));
+    roundLabel_->setPalette(labelPalette);
+    pill_->setChild(roundLabel_);
+
+    board_ = new CartoonBoard3D(this);
+    board_->setAttribute(Qt::WA_TransparentForMouseEvents, true);
+    board_->setFrameColor(ColorShading::argb(kFrameColor));
+    board_->setSurfaceColor(ColorShading::argb(kSurfaceColor));
+    board_->setRadius(kBoardRadius);
+    board_->setPadding(QMarginsF(kBoardPadding, kBoardPadding, kBoardPadding, kBoardPadding));
+    pads_ = new SimonPads(&litPad_, board_);
+    board_->setChild(pads_);
+
+    playback_ = new GameTimer(controller, this);
+    unlight_ = new GameTimer(controller, this);
+
+    new ResetInPlaceOnRestart(
+        controller, this, [this] { return engine_.score() > 0; },
+        [this] {
+            engine_.reset();
+            unlight_->cancel();
+            setLitPad(std::nullopt);
+            refreshTexts();
+            playSequence();
+        });
+    connect(&CurrentLocalizations::instance(), &CurrentLocalizations::changed, this, &SimonView::refreshTexts);
+    refreshTexts();
+    playSequence();
+}
+
+void SimonView::refreshTexts() {
+    roundLabel_->setText(QStringLiteral("🧠 ") + currentTexts().hudRound() + QStringLiteral(": ") +
+                         QString::number(engine_.sequence().size()) + QStringLiteral("/") +
+                         QString::number(engine_.targetLength()));
+    layoutColumn();
+}
+
+void SimonView::setLitPad(std::optional<int> pad) {
+    litPad_ = pad;
+    pads_->update();
+}
+
+void SimonView::playSequence() {
+    playingBack_ = true;
+    tap_.cancel();
+    pressedPad_.reset();
+    // The timers are children of the view: a step never runs once it is gone.
+    playback_->startSingleShot(milliseconds(kLeadIn),
+                               [this, sequence = engine_.sequence()] { showStep(sequence, 0); });
+}
+
+void SimonView::showStep(std::vector<int> sequence, std::size_t index) {
+    if (index >= sequence.size()) {
+        playingBack_ = false;
+        return;
+    }
+    unlight_->cancel();
+    setLitPad(sequence[index]);
+    playback_->startSingleShot(milliseconds(kLitTime), [this, sequence, index] {
+        setLitPad(std::nullopt);
+        playback_->startSingleShot(milliseconds(kDarkTime),
+                                   [this, sequence, index] { showStep(sequence, index + 1); });
+    });
+}
+
+void SimonView::handleTap(int pad) {
+    const int result = engine_.tapPad(pad);
+    const QPointer<SimonView> alive(this);
+    if (controller_) {
+        controller_->updateScore(engine_.score());
+    }
+    if (!alive) {
+        return;
+    }
+    setLitPad(pad);
+    unlight_->startSingleShot(milliseconds(kTapLitTime), [this] { setLitPad(std::nullopt); });
+    if (controller_ && engine_.completed()) {
+        controller_->finish(engine_.score(), GameSessionStatus::won);
+    } else if (controller_ && engine_.failed()) {
+        controller_->finish(engine_.score(), GameSessionStatus::lost);
+    } else if (result == SimonSequenceEngine::kRoundDone) {
+        refreshTexts();
+        playSequence();
+    }
+}
+
+void SimonView::layoutColumn() {
+    const int columnWidth = std::min(kMaxWidth, width());
+    const QSize pill = pill_->sizeHint();
+    // Stadium ends: half the box's height (the shadow strip is below the box).
+    pill_->setRadius((pill.height() - pill_->shadowDepth()) / 2);
+    const int room = std::max(0, height() - pill.height() - kBoardGap - static_cast<int>(CartoonBoard3D::kShadow));
+    const int side = std::max(0, std::min(columnWidth, room));
+    const int boardHeight = side + static_cast<int>(CartoonBoard3D::kShadow);
+    const int used = pill.height() + kBoardGap + boardHeight;
+    const int top = std::max(0, (height() - used) / 2);
+    pill_->setGeometry((width() - pill.width()) / 2, top, pill.width(), pill.height());
+    board_->setGeometry((width() - side) / 2, top + pill.height() + kBoardGap, side, boardHeight);
+}
+
+std::optional<int> SimonView::padAt(QPointF viewPoint) const {
+    return pads_->padAt(pads_->mapFrom(this, viewPoint));
+}
+
+QPoint SimonView::padCentre(int pad) const {
+    return pads_->mapTo(this, pads_->padRect(pad).center().toPoint());
+}
+
+void SimonView::mousePressEvent(QMouseEvent* event) {
+    event->accept();
+    if (event->button() != Qt::LeftButton) {
+        return;
+    }
+    // The pads take no taps while the sequence is shown.
+    pressedPad_ = playingBack_ ? std::nullopt : padAt(event->position());
+    if (pressedPad_) {
+        tap_.press(event->position());
+    } else {
+        tap_.cancel();
+    }
+}
+
+void SimonView::mouseDoubleClickEvent(QMouseEvent* event) {
+    // A quick second click is a press like any other.
+    mousePressEvent(event);
+}
+
+void SimonView::mouseMoveEvent(QMouseEvent* event) {
+    event->accept();
+    if (tap_.isDown()) {
+        tap_.move(event->position());
+    }
+}
+
+void SimonView::mouseReleaseEvent(QMouseEvent* event) {
+    event->accept();
+    if (event->button() != Qt::LeftButton || !tap_.release() || !pressedPad_ || playingBack_) {
+        return;
+    }
+    const int pad = *pressedPad_;
+    pressedPad_.reset();
+    try {
+        handleTap(pad);
+    } catch (...) {
+        // Nothing of a tap may leave the event handler.
+    }
+}
+
+void SimonView::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    layoutColumn();
+}
+
+}  // namespace tolvaren

@@ -3,8 +3,10 @@
 #include "games/arrow_puzzle/arrow_puzzle_module.h"
 #include "games/block_puzzle/block_puzzle_module.h"
 #include "games/game_2048/game_2048_module.h"
+#include "games/gomoku/gomoku_module.h"
 #include "games/hex_minesweeper/hex_minesweeper_module.h"
 #include "games/minesweeper/minesweeper_module.h"
+#include "games/reversi/reversi_module.h"
 
 #include <QHash>
 #include <QSet>
@@ -71,6 +73,8 @@ GameModuleSources shippedGameModules() {
     sources.builtIns.push_back(std::make_shared<HexMinesweeperModule>());
     sources.builtIns.push_back(std::make_shared<BlockPuzzleModule>());
     sources.builtIns.push_back(std::make_shared<ArrowPuzzleModule>());
+    sources.builtIns.push_back(std::make_shared<GomokuModule>());
+    sources.builtIns.push_back(std::make_shared<ReversiModule>());
     // Family variants join as the phase lists B to F, in that order.
     return sources;
 }

@@ -63,7 +63,7 @@ struct Scene {
         std::vector<std::pair<int, int>> white;
         for (int row = 3; row < 13; ++row) {
             for (int col = 1; col < 13; ++col) {
-                ((col / 2 + row) %% 2 == 0 ? black : white).emplace_back(row, col);
+                ((col / 2 + row) % 2 == 0 ? black : white).emplace_back(row, col);
             }
         }
         for (std::size_t i = 0; i < 30; ++i) {

@@ -11,6 +11,7 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <memory>
 
 namespace tolvaren {
 namespace {
@@ -122,6 +123,25 @@ TEST_F(GomokuViewTest, Pictures) {
     image.fill(Qt::white);
     icon.render(&image);
     EXPECT_TRUE(image.save(QDir(testing::galleryFolder(QStringLiteral("gomoku"))).filePath("gomoku_icon.png")));
+}
+
+TEST(GomokuModuleTest, CatalogDataRulesAndIcon) {
+    const GomokuModule module;
+    const GameMetadata& m = module.metadata();
+    EXPECT_EQ(m.id, QStringLiteral("gomoku"));
+    EXPECT_EQ(m.titleKey, QStringLiteral("gameGomokuTitle"));
+    EXPECT_EQ(m.descriptionKey, QStringLiteral("gameGomokuDesc"));
+    EXPECT_EQ(m.category, GameCategory::board);
+    EXPECT_EQ(m.supportedModes, (QList<GameMode>{GameMode::vsAi, GameMode::localMultiplayer}));
+    EXPECT_EQ(m.supportedDifficulties.size(), 4);
+    EXPECT_FALSE(m.dailyEligible);
+    EXPECT_FALSE(m.resumable);
+    EXPECT_EQ(m.isFeatured, true);
+    const QStringList tags{"gomoku", "five in a row", "board", "strategy", "ai"};
+    EXPECT_EQ(m.tags, tags);
+    EXPECT_EQ(module.ruleKeys(), (QStringList{"gameGomokuRule1", "gameGomokuRule2", "gameGomokuRule3"}));
+    std::unique_ptr<QWidget> icon(module.buildIcon(80, nullptr));
+    EXPECT_EQ(icon->size(), QSize(44, 44));
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <memory>
 
 namespace tolvaren {
 namespace {
@@ -140,6 +141,25 @@ TEST_F(ReversiViewTest, Pictures) {
     image.fill(Qt::white);
     icon.render(&image);
     EXPECT_TRUE(image.save(QDir(testing::galleryFolder(QStringLiteral("reversi"))).filePath("reversi_icon.png")));
+}
+
+TEST(ReversiModuleTest, CatalogDataRulesAndIcon) {
+    const ReversiModule module;
+    const GameMetadata& m = module.metadata();
+    EXPECT_EQ(m.id, QStringLiteral("reversi"));
+    EXPECT_EQ(m.titleKey, QStringLiteral("gameReversiTitle"));
+    EXPECT_EQ(m.descriptionKey, QStringLiteral("gameReversiDesc"));
+    EXPECT_EQ(m.category, GameCategory::board);
+    EXPECT_EQ(m.supportedModes, (QList<GameMode>{GameMode::vsAi, GameMode::localMultiplayer}));
+    EXPECT_EQ(m.supportedDifficulties.size(), 4);
+    EXPECT_FALSE(m.dailyEligible);
+    EXPECT_FALSE(m.resumable);
+    EXPECT_EQ(m.isFeatured, false);
+    const QStringList tags{"reversi", "othello", "discs", "board", "strategy"};
+    EXPECT_EQ(m.tags, tags);
+    EXPECT_EQ(module.ruleKeys(), (QStringList{"gameReversiRule1", "gameReversiRule2", "gameReversiRule3"}));
+    std::unique_ptr<QWidget> icon(module.buildIcon(80, nullptr));
+    EXPECT_EQ(icon->size(), QSize(44, 44));
 }
 
 }  // namespace

@@ -74,6 +74,8 @@ ReversiView::ReversiView(GameSessionController* controller, QWidget* parent, Fra
     counts_->setFont(AppFonts::font(16, 800));
     counts_->setStyleSheet(QStringLiteral("color: #0F172A; background: transparent;"));
     counts_->setAlignment(Qt::AlignCenter);
+    // Black's count first, also in right-to-left languages.
+    counts_->setLayoutDirection(Qt::LeftToRight);
     pill_->setChild(counts_);
 
     board_ = new BoardBox(QSizeF(ReversiEngine::kSize, ReversiEngine::kSize), this);
@@ -153,7 +155,7 @@ void ReversiView::showEngine(bool animate) {
         }
     }
     shown_ = board;
-    counts_->setText(countText());
+    counts_->setText(QChar(0x200E) + countText());  // a left-to-right mark: the order never flips
     board_->update();
 }
 

@@ -273,7 +273,11 @@ void ReversiView::paintBoard(QPainter& painter, const BoardBox& box) {
             const QPixmap& disc = value == ReversiEngine::kBlack ? blackDisc_ : whiteDisc_;
             // The face's disc centre lies 1 + radius from its top-left corner.
             const QPointF corner = centre - QPointF(1 + diameter / 2, 1 + diameter / 2) * scale;
-            painter.drawPixmap(QRectF(corner, face * scale), disc, QRectF(QPointF(0, 0), QSizeF(disc.size())));
+            if (scale == 1.0) {
+                painter.drawPixmap(corner, disc);  // at rest: a plain blit
+            } else {
+                painter.drawPixmap(QRectF(corner, face * scale), disc, QRectF(QPointF(0, 0), QSizeF(disc.size())));
+            }
         }
     }
     if (engine_->isOver()) {

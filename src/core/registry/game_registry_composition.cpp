@@ -6,6 +6,7 @@
 #include "games/chimp_memory/chimp_memory_module.h"
 #include "games/game_2048/game_2048_module.h"
 #include "games/hangman/hangman_module.h"
+#include "games/gomoku/gomoku_module.h"
 #include "games/hex_minesweeper/hex_minesweeper_module.h"
 #include "games/jigsaw_puzzle/jigsaw_puzzle_module.h"
 #include "games/match_3/match_3_module.h"
@@ -19,6 +20,7 @@
 #include "games/tower_of_hanoi/tower_of_hanoi_module.h"
 #include "games/water_sort/water_sort_module.h"
 #include "games/simon_sequence/simon_sequence_module.h"
+#include "games/reversi/reversi_module.h"
 
 #include <QHash>
 #include <QSet>
@@ -99,6 +101,8 @@ GameModuleSources shippedGameModules() {
     sources.builtIns.push_back(std::make_shared<ChimpMemoryModule>());
     sources.builtIns.push_back(std::make_shared<SimonSequenceModule>());
     sources.builtIns.push_back(std::make_shared<HangmanModule>());
+    sources.builtIns.push_back(std::make_shared<GomokuModule>());
+    sources.builtIns.push_back(std::make_shared<ReversiModule>());
     // Family variants join as the phase lists B to F, in that order.
     return sources;
 }

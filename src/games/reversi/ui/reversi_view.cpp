@@ -1,0 +1,295 @@
+#include "games/reversi/ui/reversi_view.h"
+
+#include "core/audio/game_audio.h"
+#include "core/session/game_session_controller.h"
+#include "games/common/board_box.h"
+#include "games/common/fresh_engine_on_restart.h"
+#include "games/common/gesture_area.h"
+#include "games/common/mode_selector.h"
+#include "shared/rendering/animated_value.h"
+#include "shared/rendering/app_fonts.h"
+#include "shared/rendering/color_shading.h"
+#include "shared/widgets/cartoon_surface.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QRadialGradient>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace tolvaren {
+namespace {
+
+constexpr quint32 kNavy = 0xFF0F172A;
+
+QPixmap blankPixmap(QSizeF logical, qreal ratio) {
+    QPixmap pixmap(QSize(static_cast<int>(std::ceil(logical.width() * ratio)),
+                         static_cast<int>(std::ceil(logical.height() * ratio))));
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(Qt::transparent);
+    return pixmap;
+}
+
+// A disc of `diameter` with its hard shadow below, in a square of
+// diameter + the shadow's drop.
+QPixmap discFace(double diameter, qreal ratio, bool black) {
+    const double drop = std::max(1.5, diameter * 0.06);
+    QPixmap pixmap = blankPixmap(QSizeF(diameter + drop + 2, diameter + drop + 2), ratio);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    const double r = diameter / 2;
+    const QPointF centre(1 + r, 1 + r);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(ColorShading::withAlpha(ColorShading::argb(kNavy), 0.35));
+    painter.drawEllipse(centre + QPointF(0, drop), r, r);
+    QRadialGradient face(centre - QPointF(r * 0.35, r * 0.35), r * 1.35);
+    face.setColorAt(0.0, black ? ColorShading::argb(0xFF475569) : QColor(Qt::white));
+    face.setColorAt(1.0, black ? ColorShading::argb(0xFF0F172A) : ColorShading::argb(0xFFCBD5E1));
+    painter.setBrush(face);
+    painter.setPen(QPen(ColorShading::argb(kNavy), std::max(1.0, diameter * 0.05)));
+    painter.drawEllipse(centre, r - 0.5, r - 0.5);
+    return pixmap;
+}
+
+}  // namespace
+
+ReversiView::ReversiView(GameSessionController* controller, QWidget* parent, FrameTicker* ticker)
+    : QWidget(parent), controller_(controller), ticker_(ticker) {
+    modes_ = new ModeSelector(this, GameMode::vsAi);
+    connect(modes_, &ModeSelector::modeChosen, this, [this](GameMode mode) {
+        vsAi_ = mode == GameMode::vsAi;
+        initFresh();
+    });
+
+    pill_ = new CartoonSurface(this);
+    pill_->setColor(ColorShading::argb(0xFFFEF9C3));
+    pill_->setPadding(QMarginsF(14, 6, 14, 6));
+    pill_->setRadius(100);  // a stadium: the corners round off to half the height
+    counts_ = new QLabel(pill_);
+    counts_->setTextFormat(Qt::PlainText);
+    counts_->setFont(AppFonts::font(16, 800));
+    counts_->setStyleSheet(QStringLiteral("color: #0F172A; background: transparent;"));
+    counts_->setAlignment(Qt::AlignCenter);
+    // Black's count first, also in right-to-left languages.
+    counts_->setLayoutDirection(Qt::LeftToRight);
+    pill_->setChild(counts_);
+
+    board_ = new BoardBox(QSizeF(ReversiEngine::kSize, ReversiEngine::kSize), this);
+    board_->setFramed(true);
+    board_->setFrameColor(ColorShading::argb(0xFF065F46));
+    board_->setSurfaceColor(ColorShading::argb(0xFF047857));
+    board_->setClipRadius(14);
+    board_->setMaximumBoxSize(QSizeF(kMaxBoardSide, kMaxBoardSide));
+    board_->setPainter([this](QPainter& painter, const BoardBox& box) { paintBoard(painter, box); });
+    board_->installEventFilter(this);
+
+    // Over the board, so that its points are the board's.
+    gestures_ = new GestureArea(this);
+    connect(gestures_, &GestureArea::tapDown, this, [this](QPointF at) { onTapDown(at); });
+
+    auto* top = new QHBoxLayout();
+    top->setSpacing(8);
+    top->addStretch(1);
+    top->addWidget(modes_, 0, Qt::AlignVCenter);
+    top->addWidget(pill_, 0, Qt::AlignVCenter);
+    top->addStretch(1);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(12, 4, 12, 12);
+    column->setSpacing(8);
+    column->addLayout(top);
+    column->addWidget(board_, 1);
+
+    for (auto& disc : discs_) {
+        disc = new AnimatedValue(0.0, kDiscAnimationMs, QEasingCurve::OutBack, ticker_, this);
+        connect(disc, &AnimatedValue::changed, board_, [this] { board_->update(); });
+    }
+    initFresh();
+    new FreshEngineOnRestart(controller, this, [this] { initFresh(); });
+}
+
+ReversiView::~ReversiView() = default;
+
+void ReversiView::initFresh() {
+    engine_.emplace(controller_ ? controller_->difficulty() : GameDifficulty::normal,
+                    controller_ ? controller_->dailySeed() : std::nullopt);
+    shown_ = ReversiEngine::Board{};
+    for (auto* disc : discs_) {
+        disc->jumpTo(0.0);
+    }
+    showEngine(false);
+}
+
+QString ReversiView::countText() const {
+    return QStringLiteral("⚫ %1  ⚪ %2").arg(engine_->countDiscs(ReversiEngine::kBlack)).arg(
+        engine_->countDiscs(ReversiEngine::kWhite));
+}
+
+double ReversiView::discScale(int row, int col) const {
+    return discs_[static_cast<std::size_t>(row * ReversiEngine::kSize + col)]->value();
+}
+
+void ReversiView::showEngine(bool animate) {
+    const auto& board = engine_->board();
+    for (int row = 0; row < ReversiEngine::kSize; ++row) {
+        for (int col = 0; col < ReversiEngine::kSize; ++col) {
+            const auto r = static_cast<std::size_t>(row);
+            const auto c = static_cast<std::size_t>(col);
+            if (board[r][c] == shown_[r][c]) {
+                continue;
+            }
+            AnimatedValue* disc = discs_[r * ReversiEngine::kSize + c];
+            const double target = board[r][c] == ReversiEngine::kEmpty ? 0.0 : 1.0;
+            if (animate) {
+                // A turned disc pops in its new colour from half its size.
+                if (shown_[r][c] != ReversiEngine::kEmpty) {
+                    disc->jumpTo(0.5);
+                }
+                disc->animateTo(target);
+            } else {
+                disc->jumpTo(target);
+            }
+        }
+    }
+    shown_ = board;
+    counts_->setText(QChar(0x200E) + countText());  // a left-to-right mark: the order never flips
+    board_->update();
+}
+
+bool ReversiView::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == board_ && (event->type() == QEvent::Resize || event->type() == QEvent::Move)) {
+        gestures_->setGeometry(board_->geometry());
+        gestures_->raise();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void ReversiView::onTapDown(QPointF at) {
+    const auto world = board_->toWorld(at);
+    if (!world || world->x() < 0 || world->y() < 0) {
+        return;
+    }
+    onTap(static_cast<int>(std::floor(world->y())), static_cast<int>(std::floor(world->x())));
+}
+
+void ReversiView::onTap(int row, int col) {
+    if (!controller_ || controller_->status() != GameSessionStatus::playing) {
+        return;
+    }
+    if (!engine_->play(row, col)) {
+        return;
+    }
+    if (GameAudio* audio = controller_->audio()) {
+        audio->playTap();
+    }
+    const QPointer<ReversiView> alive(this);
+    controller_->updateScore(engine_->countDiscs(ReversiEngine::kBlack) * 10);
+    if (!alive) {
+        return;
+    }
+    showEngine(true);
+    while (alive && controller_) {
+        if (checkEnd() || !alive || !vsAi_) {
+            return;
+        }
+        if (engine_->winner() != 0 || engine_->currentPlayer() != ReversiEngine::kWhite) {
+            return;
+        }
+        const auto move = engine_->pickAiMove();
+        if (!move) {
+            return;
+        }
+        engine_->play(move->row, move->col);
+        showEngine(true);
+    }
+}
+
+bool ReversiView::checkEnd() {
+    const int winner = engine_->winner();
+    if (winner == 0 || !controller_) {
+        return false;
+    }
+    const int black = engine_->countDiscs(ReversiEngine::kBlack);
+    if (winner == ReversiEngine::kDraw) {
+        controller_->finish(black * 15, GameSessionStatus::draw);
+    } else {
+        const bool won = !vsAi_ || winner == ReversiEngine::kBlack;
+        controller_->finish(black * 20, won ? GameSessionStatus::won : GameSessionStatus::lost);
+    }
+    return true;
+}
+
+void ReversiView::prepareCaches(QSize boxSize, qreal pixelRatio) {
+    if (boxSize == cacheSize_ && pixelRatio == cacheRatio_) {
+        return;
+    }
+    cacheSize_ = boxSize;
+    cacheRatio_ = pixelRatio;
+    const double cell = boxSize.width() / static_cast<double>(ReversiEngine::kSize);
+    cells_ = blankPixmap(QSizeF(boxSize), pixelRatio);
+    {
+        QPainter painter(&cells_);
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.setPen(QPen(ColorShading::withAlpha(ColorShading::argb(kNavy), 0.45), 1.0));
+        for (int row = 0; row < ReversiEngine::kSize; ++row) {
+            for (int col = 0; col < ReversiEngine::kSize; ++col) {
+                const QRectF square(col * cell + kCellGap / 2, row * cell + kCellGap / 2, cell - kCellGap,
+                                    cell - kCellGap);
+                QLinearGradient green(square.topLeft(), square.bottomRight());
+                green.setColorAt(0.0, ColorShading::argb(0xFF10B981));
+                green.setColorAt(1.0, ColorShading::argb(0xFF059669));
+                painter.setBrush(green);
+                painter.drawRoundedRect(square.adjusted(0.5, 0.5, -0.5, -0.5), 5, 5);
+            }
+        }
+    }
+    const double diameter = (cell - kCellGap) * kDiscShare;
+    blackDisc_ = discFace(diameter, pixelRatio, true);
+    whiteDisc_ = discFace(diameter, pixelRatio, false);
+}
+
+void ReversiView::paintBoard(QPainter& painter, const BoardBox& box) {
+    const QRectF rect = box.boxRect();
+    if (rect.isEmpty()) {
+        return;
+    }
+    prepareCaches(rect.size().toSize(), painter.device()->devicePixelRatioF());
+    painter.drawPixmap(QPointF(0, 0), cells_);
+    const double cell = box.sx();
+    const double diameter = (cell - kCellGap) * kDiscShare;
+    const QSizeF face = blackDisc_.deviceIndependentSize();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    for (int row = 0; row < ReversiEngine::kSize; ++row) {
+        for (int col = 0; col < ReversiEngine::kSize; ++col) {
+            const int value = engine_->cell(row, col);
+            const double scale = discScale(row, col);
+            if (value == ReversiEngine::kEmpty || scale <= 0.01) {
+                continue;
+            }
+            const QPointF centre((col + 0.5) * cell, (row + 0.5) * cell);
+            const QPixmap& disc = value == ReversiEngine::kBlack ? blackDisc_ : whiteDisc_;
+            // The face's disc centre lies 1 + radius from its top-left corner.
+            const QPointF corner = centre - QPointF(1 + diameter / 2, 1 + diameter / 2) * scale;
+            if (scale == 1.0) {
+                painter.drawPixmap(corner, disc);  // at rest: a plain blit
+            } else {
+                painter.drawPixmap(QRectF(corner, face * scale), disc, QRectF(QPointF(0, 0), QSizeF(disc.size())));
+            }
+        }
+    }
+    if (engine_->isOver()) {
+        return;
+    }
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(ColorShading::withAlpha(ColorShading::argb(0xFFFACC15), 0.78));
+    for (const ReversiSquare& square : engine_->legalMoves(engine_->currentPlayer())) {
+        painter.drawEllipse(QPointF((square.col + 0.5) * cell, (square.row + 0.5) * cell), kHintDot / 2,
+                            kHintDot / 2);
+    }
+}
+
+}  // namespace tolvaren

@@ -5,8 +5,8 @@
 #include "games/block_puzzle/block_puzzle_module.h"
 #include "games/chimp_memory/chimp_memory_module.h"
 #include "games/game_2048/game_2048_module.h"
-#include "games/hangman/hangman_module.h"
 #include "games/gomoku/gomoku_module.h"
+#include "games/hangman/hangman_module.h"
 #include "games/hex_minesweeper/hex_minesweeper_module.h"
 #include "games/jigsaw_puzzle/jigsaw_puzzle_module.h"
 #include "games/match_3/match_3_module.h"
@@ -14,13 +14,13 @@
 #include "games/minesweeper/minesweeper_module.h"
 #include "games/number_connect/number_connect_module.h"
 #include "games/one_line_puzzle/one_line_puzzle_module.h"
+#include "games/reversi/reversi_module.h"
+#include "games/simon_sequence/simon_sequence_module.h"
 #include "games/sliding_puzzle/sliding_puzzle_module.h"
 #include "games/sokoban/sokoban_module.h"
 #include "games/sudoku/sudoku_module.h"
 #include "games/tower_of_hanoi/tower_of_hanoi_module.h"
 #include "games/water_sort/water_sort_module.h"
-#include "games/simon_sequence/simon_sequence_module.h"
-#include "games/reversi/reversi_module.h"
 
 #include <QHash>
 #include <QSet>

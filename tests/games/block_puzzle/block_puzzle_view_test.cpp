@@ -327,15 +327,19 @@ TEST_F(BlockPuzzleViewTest, ABrokenSavedGameGivesAFreshGameAndStays) {
 }
 
 TEST_F(BlockPuzzleViewTest, InputIsIgnoredWhileNotPlaying) {
-    storeSave(Board(64, 0), {0, 1, 2}, 0);
+    // One filled corner tells the restored board from a fresh empty one, so
+    // the test goes on only once the saved game has arrived.
+    Board stored(64, 0);
+    stored[63] = 3;
+    storeSave(stored, {0, 1, 2}, 0);
     auto session = start();
-    auto view = showRestored(*session, Board(64, 0));
+    auto view = showRestored(*session, stored);
     session->pause();
     click(view.get(), slotPoint(*view, 1));
     click(view.get(), cellPoint(*view, 0, 0));
     dragOver(*view, 2, 3, 3);
     send(view.get(), QEvent::MouseButtonRelease, cellPoint(*view, 3, 3));
-    EXPECT_EQ(view->engine().board(), Board(64, 0));
+    EXPECT_EQ(view->engine().board(), stored);
     EXPECT_EQ(view->selectedSlot(), 0);
     EXPECT_FALSE(view->carriedPiece()->isVisible());
     session->resume();

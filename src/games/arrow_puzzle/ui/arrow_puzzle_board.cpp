@@ -39,13 +39,12 @@ QString arrowIcon(GameDirection direction) {
 
 }  // namespace
 
-ArrowPuzzleBoard::ArrowPuzzleBoard(QWidget* parent) : QWidget(parent), frame_(new CartoonBoard3D(this)) {
-    frame_->hide();
+ArrowPuzzleBoard::ArrowPuzzleBoard(QWidget* parent) : CachedBoard(parent) {
     setAttribute(Qt::WA_TransparentForMouseEvents, true);
-    frame_->setFrameColor(ColorShading::argb(kFrame));
-    frame_->setSurfaceColor(ColorShading::argb(kSurface));
-    frame_->setRadius(22);
-    frame_->setPadding(QMarginsF(kPadding, kPadding, kPadding, kPadding));
+    frame()->setFrameColor(ColorShading::argb(kFrame));
+    frame()->setSurfaceColor(ColorShading::argb(kSurface));
+    frame()->setRadius(22);
+    frame()->setPadding(QMarginsF(kPadding, kPadding, kPadding, kPadding));
 }
 
 QColor ArrowPuzzleBoard::directionColor(GameDirection direction) {
@@ -113,36 +112,12 @@ std::optional<ArrowPuzzleBoard::Cell> ArrowPuzzleBoard::cellAt(QPoint point) con
     return std::make_pair(row, column);
 }
 
-void ArrowPuzzleBoard::dropCaches() {
-    background_ = QPixmap();
+void ArrowPuzzleBoard::dropOtherCaches() {
     blocks_.clear();
 }
 
-void ArrowPuzzleBoard::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    dropCaches();
-}
-
-void ArrowPuzzleBoard::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::PaletteChange) {
-        dropCaches();
-        update();
-    }
-    QWidget::changeEvent(event);
-}
-
-const QPixmap& ArrowPuzzleBoard::background(qreal pixelRatio) {
-    if (!background_.isNull() && background_.devicePixelRatio() == pixelRatio) {
-        return background_;
-    }
-    background_ = QPixmap(size() * pixelRatio);
-    background_.setDevicePixelRatio(pixelRatio);
-    background_.fill(Qt::transparent);
-    QPainter painter(&background_);
-    const int side = std::max(0, std::min(width(), height() - static_cast<int>(CartoonBoard3D::kShadow)));
-    frame_->resize(side, side + static_cast<int>(CartoonBoard3D::kShadow));
-    frame_->render(&painter, QPoint((width() - side) / 2, 0), QRegion(), QWidget::RenderFlags());
-    return background_;
+void ArrowPuzzleBoard::paintBackground(QPainter& painter) {
+    paintSquareFrame(painter);
 }
 
 const QPixmap& ArrowPuzzleBoard::block(GameDirection direction, bool blocked, int cell, qreal pixelRatio) {

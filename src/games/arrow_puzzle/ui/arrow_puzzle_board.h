@@ -1,5 +1,7 @@
 #pragma once
 
+#include "games/common/cached_board.h"
+
 #include "games/arrow_puzzle/logic/arrow_puzzle_engine.h"
 
 #include <QHash>
@@ -23,7 +25,7 @@ class CartoonBoard3D;
 //
 // The frame and each distinct arrow block are painted once into pixmaps and
 // reused until the size, the palette or the pixel ratio change. Draws only.
-class ArrowPuzzleBoard : public QWidget {
+class ArrowPuzzleBoard : public CachedBoard {
     Q_OBJECT
 
 public:
@@ -54,8 +56,6 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void changeEvent(QEvent* event) override;
 
 private:
     struct Grid {
@@ -63,16 +63,14 @@ private:
         QPoint origin;
     };
     Grid layout() const;
-    void dropCaches();
-    const QPixmap& background(qreal pixelRatio);
+    void dropOtherCaches() override;
+    void paintBackground(QPainter& painter) override;
     const QPixmap& block(GameDirection direction, bool blocked, int cell, qreal pixelRatio);
 
     std::vector<ArrowCell> grid_;
     int size_ = 5;
     std::optional<Cell> blocked_;
     std::optional<Cell> hint_;
-    CartoonBoard3D* frame_;  // a hidden child; paints the frame into the cache
-    QPixmap background_;
     QHash<int, QPixmap> blocks_;
     int blockCell_ = 0;
     qreal blockPixelRatio_ = 0;

@@ -65,10 +65,9 @@ const QPixmap& BlockPuzzleFaces::face(int colorIndex, int side, double depth, qr
     return *cache.insert(key, pixmap);
 }
 
-BlockPuzzleBoard::BlockPuzzleBoard(QWidget* parent) : QWidget(parent), frame_(new CartoonBoard3D(this)) {
-    frame_->hide();
+BlockPuzzleBoard::BlockPuzzleBoard(QWidget* parent) : CachedBoard(parent) {
     setAttribute(Qt::WA_TransparentForMouseEvents, true);
-    frame_->setPadding(QMarginsF(kPadding, kPadding, kPadding, kPadding));
+    frame()->setPadding(QMarginsF(kPadding, kPadding, kPadding, kPadding));
 }
 
 void BlockPuzzleBoard::setCells(const std::vector<int>& cells, int size) {
@@ -77,7 +76,7 @@ void BlockPuzzleBoard::setCells(const std::vector<int>& cells, int size) {
         return;
     }
     if (size != size_) {
-        background_ = QPixmap();
+        dropCaches();
     }
     cells_ = cells;
     size_ = size;
@@ -122,30 +121,8 @@ std::optional<std::pair<int, int>> BlockPuzzleBoard::cellAt(QPoint point) const 
     return std::make_pair(row, column);
 }
 
-void BlockPuzzleBoard::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    background_ = QPixmap();
-}
-
-void BlockPuzzleBoard::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::PaletteChange) {
-        background_ = QPixmap();
-        update();
-    }
-    QWidget::changeEvent(event);
-}
-
-const QPixmap& BlockPuzzleBoard::background(qreal pixelRatio) {
-    if (!background_.isNull() && background_.devicePixelRatio() == pixelRatio) {
-        return background_;
-    }
-    background_ = QPixmap(size() * pixelRatio);
-    background_.setDevicePixelRatio(pixelRatio);
-    background_.fill(Qt::transparent);
-    QPainter painter(&background_);
-    const int side = std::max(0, std::min(width(), height() - static_cast<int>(CartoonBoard3D::kShadow)));
-    frame_->resize(side, side + static_cast<int>(CartoonBoard3D::kShadow));
-    frame_->render(&painter, QPoint((width() - side) / 2, 0), QRegion(), QWidget::RenderFlags());
+void BlockPuzzleBoard::paintBackground(QPainter& painter) {
+    paintSquareFrame(painter);
 
     const bool dark = ThemeSpec::isDarkPalette(palette());
     CartoonBox::Style well;
@@ -159,7 +136,6 @@ const QPixmap& BlockPuzzleBoard::background(qreal pixelRatio) {
             CartoonBox::paint(painter, QRectF(cellRect(row, column)), well);
         }
     }
-    return background_;
 }
 
 void BlockPuzzleBoard::paintEvent(QPaintEvent*) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "games/common/cached_board.h"
+
 #include <QColor>
 #include <QPixmap>
 #include <QWidget>
@@ -36,7 +38,7 @@ public:
 //
 // The frame with its wells is painted once into a pixmap per size, palette
 // and pixel ratio; the blocks come from BlockPuzzleFaces. Draws only.
-class BlockPuzzleBoard : public QWidget {
+class BlockPuzzleBoard : public CachedBoard {
     Q_OBJECT
 
 public:
@@ -62,8 +64,6 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void changeEvent(QEvent* event) override;
 
 private:
     struct Grid {
@@ -71,14 +71,12 @@ private:
         QPoint origin;
     };
     Grid grid() const;
-    const QPixmap& background(qreal pixelRatio);
+    void paintBackground(QPainter& painter) override;
 
     std::vector<int> cells_;
     int size_ = 8;
     std::vector<int> preview_;
     int previewColor_ = 0;
-    CartoonBoard3D* frame_;  // a hidden child; paints the frame into the cache
-    QPixmap background_;
 };
 
 }  // namespace tolvaren

@@ -36,11 +36,10 @@ double cornerRadius(int cell) {
 
 }  // namespace
 
-Game2048Board::Game2048Board(QWidget* parent) : QWidget(parent), frame_(new CartoonBoard3D(this)) {
-    frame_->hide();
+Game2048Board::Game2048Board(QWidget* parent) : CachedBoard(parent) {
     setAttribute(Qt::WA_TransparentForMouseEvents, true);
-    frame_->setFrameColor(ColorShading::argb(kFrame));
-    frame_->setPadding(QMarginsF(kPadding, kPadding, kPadding, kPadding));
+    frame()->setFrameColor(ColorShading::argb(kFrame));
+    frame()->setPadding(QMarginsF(kPadding, kPadding, kPadding, kPadding));
 }
 
 void Game2048Board::setBoard(const std::vector<std::int64_t>& cells, int gridSize) {
@@ -99,36 +98,12 @@ QRect Game2048Board::cellRect(int row, int column) const {
     return QRect(g.origin.x() + column * step, g.origin.y() + row * step, g.cell, g.cell);
 }
 
-void Game2048Board::dropCaches() {
-    background_ = QPixmap();
+void Game2048Board::dropOtherCaches() {
     tiles_.clear();
 }
 
-void Game2048Board::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    dropCaches();
-}
-
-void Game2048Board::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::PaletteChange) {
-        dropCaches();
-        update();
-    }
-    QWidget::changeEvent(event);
-}
-
-const QPixmap& Game2048Board::background(qreal pixelRatio) {
-    if (!background_.isNull() && background_.devicePixelRatio() == pixelRatio) {
-        return background_;
-    }
-    background_ = QPixmap(size() * pixelRatio);
-    background_.setDevicePixelRatio(pixelRatio);
-    background_.fill(Qt::transparent);
-    QPainter painter(&background_);
-
-    const int side = std::max(0, std::min(width(), height() - static_cast<int>(CartoonBoard3D::kShadow)));
-    frame_->resize(side, side + static_cast<int>(CartoonBoard3D::kShadow));
-    frame_->render(&painter, QPoint((width() - side) / 2, 0), QRegion(), QWidget::RenderFlags());
+void Game2048Board::paintBackground(QPainter& painter) {
+    paintSquareFrame(painter);
 
     // On the dark board surface the wells keep their hue but not their glare.
     const bool dark = ThemeSpec::isDarkPalette(palette());
@@ -144,7 +119,6 @@ const QPixmap& Game2048Board::background(qreal pixelRatio) {
             CartoonBox::paint(painter, QRectF(cellRect(row, column)), well);
         }
     }
-    return background_;
 }
 
 const QPixmap& Game2048Board::tile(std::int64_t value, int cell, qreal pixelRatio) {

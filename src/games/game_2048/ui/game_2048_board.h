@@ -1,5 +1,7 @@
 #pragma once
 
+#include "games/common/cached_board.h"
+
 #include <QColor>
 #include <QHash>
 #include <QPixmap>
@@ -22,7 +24,7 @@ class CartoonBoard3D;
 // pixmaps and reused until the size, the palette or the pixel ratio change,
 // so a move repaints with a few blits. Draws only; presses pass through to
 // the view below.
-class Game2048Board : public QWidget {
+class Game2048Board : public CachedBoard {
     Q_OBJECT
 
 public:
@@ -48,8 +50,6 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void changeEvent(QEvent* event) override;
 
 private:
     struct Grid {
@@ -58,14 +58,12 @@ private:
     };
 
     Grid grid() const;
-    void dropCaches();
-    const QPixmap& background(qreal pixelRatio);
+    void dropOtherCaches() override;
+    void paintBackground(QPainter& painter) override;
     const QPixmap& tile(std::int64_t value, int cell, qreal pixelRatio);
 
     std::vector<std::int64_t> cells_;
     int gridSize_ = 4;
-    CartoonBoard3D* frame_;  // a hidden child; paints the frame into the cache
-    QPixmap background_;
     QHash<std::int64_t, QPixmap> tiles_;
     int tileCell_ = 0;
     qreal tilePixelRatio_ = 0;

@@ -33,10 +33,9 @@ constexpr double kContentHeight = kSide * kSlot + (kSide - 1) * HexMinesBoard::k
 
 }  // namespace
 
-HexMinesBoard::HexMinesBoard(QWidget* parent) : QWidget(parent), frame_(new CartoonBoard3D(this)) {
-    frame_->hide();
+HexMinesBoard::HexMinesBoard(QWidget* parent) : CachedBoard(parent) {
     setAttribute(Qt::WA_TransparentForMouseEvents, true);
-    frame_->setPadding(QMarginsF(kPadding, kPadding, kPadding, kPadding));
+    frame()->setPadding(QMarginsF(kPadding, kPadding, kPadding, kPadding));
 }
 
 void HexMinesBoard::setEngine(const HexMinesweeperEngine* engine) {
@@ -84,39 +83,17 @@ std::optional<std::pair<int, int>> HexMinesBoard::tileUnder(QPointF position) co
     return std::make_pair(row, column);
 }
 
-void HexMinesBoard::dropCaches() {
-    background_ = QPixmap();
+void HexMinesBoard::dropOtherCaches() {
     faces_.clear();
 }
 
-void HexMinesBoard::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    dropCaches();
-}
-
-void HexMinesBoard::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::PaletteChange) {
-        dropCaches();
-        update();
-    }
-    QWidget::changeEvent(event);
-}
-
-const QPixmap& HexMinesBoard::background(qreal pixelRatio) {
-    if (!background_.isNull() && background_.devicePixelRatio() == pixelRatio) {
-        return background_;
-    }
-    background_ = QPixmap(size() * pixelRatio);
-    background_.setDevicePixelRatio(pixelRatio);
-    background_.fill(Qt::transparent);
-    QPainter painter(&background_);
+void HexMinesBoard::paintBackground(QPainter& painter) {
     painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
     const QSizeF natural = naturalSize();
-    frame_->resize(static_cast<int>(std::ceil(natural.width())), static_cast<int>(std::ceil(natural.height())));
+    frame()->resize(static_cast<int>(std::ceil(natural.width())), static_cast<int>(std::ceil(natural.height())));
     painter.translate(origin());
     painter.scale(scale(), scale());
-    frame_->render(&painter, QPoint(), QRegion(), QWidget::RenderFlags());
-    return background_;
+    frame()->render(&painter, QPoint(), QRegion(), QWidget::RenderFlags());
 }
 
 const QPixmap& HexMinesBoard::face(int face, qreal pixelRatio) {

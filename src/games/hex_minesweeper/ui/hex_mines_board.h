@@ -1,5 +1,7 @@
 #pragma once
 
+#include "games/common/cached_board.h"
+
 #include <QHash>
 #include <QPixmap>
 #include <QWidget>
@@ -22,7 +24,7 @@ class HexMinesweeperEngine;
 // The frame and each distinct tile face are painted once into pixmaps and
 // reused until the size, the palette or the pixel ratio change. Draws only;
 // presses pass through to the view below.
-class HexMinesBoard : public QWidget {
+class HexMinesBoard : public CachedBoard {
     Q_OBJECT
 
 public:
@@ -49,8 +51,6 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void changeEvent(QEvent* event) override;
 
 private:
     // The distinct faces: 0 to 6 open counts, then the others.
@@ -60,13 +60,11 @@ private:
     QPointF origin() const;
     // A tile's rectangle on the board at full scale.
     static QRectF naturalTileRect(int row, int column);
-    void dropCaches();
-    const QPixmap& background(qreal pixelRatio);
+    void dropOtherCaches() override;
+    void paintBackground(QPainter& painter) override;
     const QPixmap& face(int face, qreal pixelRatio);
 
     const HexMinesweeperEngine* engine_ = nullptr;
-    CartoonBoard3D* frame_;  // a hidden child; paints the frame into the cache
-    QPixmap background_;
     QHash<int, QPixmap> faces_;
     qreal facePixelRatio_ = 0;
 };

@@ -36,9 +36,8 @@ constexpr double kContentInset =
 
 }  // namespace
 
-JigsawPuzzleBoard::JigsawPuzzleBoard(QWidget* parent) : QWidget(parent), frameWidget_(new CartoonBoard3D(this)) {
-    frameWidget_->hide();
-    frameWidget_->setPadding(QMarginsF(kPadding, kPadding, kPadding, kPadding));
+JigsawPuzzleBoard::JigsawPuzzleBoard(QWidget* parent) : CachedBoard(parent) {
+    frame()->setPadding(QMarginsF(kPadding, kPadding, kPadding, kPadding));
     setAttribute(Qt::WA_TransparentForMouseEvents, true);
 }
 
@@ -108,36 +107,12 @@ std::optional<int> JigsawPuzzleBoard::slotAt(const QPoint& point) const {
     return std::nullopt;
 }
 
-void JigsawPuzzleBoard::dropCaches() {
-    frame_ = QPixmap();
+void JigsawPuzzleBoard::dropOtherCaches() {
     blockCell_ = 0;
 }
 
-void JigsawPuzzleBoard::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    dropCaches();
-}
-
-void JigsawPuzzleBoard::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::PaletteChange) {
-        dropCaches();
-        update();
-    }
-    QWidget::changeEvent(event);
-}
-
-const QPixmap& JigsawPuzzleBoard::frame(qreal pixelRatio) {
-    if (!frame_.isNull() && frame_.devicePixelRatio() == pixelRatio) {
-        return frame_;
-    }
-    frame_ = QPixmap(size() * pixelRatio);
-    frame_.setDevicePixelRatio(pixelRatio);
-    frame_.fill(Qt::transparent);
-    QPainter painter(&frame_);
-    const int side = std::max(0, std::min(width(), height() - static_cast<int>(CartoonBoard3D::kShadow)));
-    frameWidget_->resize(side, side + static_cast<int>(CartoonBoard3D::kShadow));
-    frameWidget_->render(&painter, QPoint((width() - side) / 2, 0), QRegion(), QWidget::RenderFlags());
-    return frame_;
+void JigsawPuzzleBoard::paintBackground(QPainter& painter) {
+    paintSquareFrame(painter);
 }
 
 const QPixmap& JigsawPuzzleBoard::block(int look, qreal pixelRatio) {
@@ -193,7 +168,7 @@ void JigsawPuzzleBoard::paintSlots(QPainter& painter) {
 void JigsawPuzzleBoard::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const qreal pixelRatio = painter.device()->devicePixelRatio();
-    painter.drawPixmap(0, 0, frame(pixelRatio));
+    painter.drawPixmap(0, 0, background(pixelRatio));
     const QRect content = contentRect();
     if (content.isEmpty()) {
         return;

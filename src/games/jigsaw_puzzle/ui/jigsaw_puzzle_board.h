@@ -1,5 +1,7 @@
 #pragma once
 
+#include "games/common/cached_board.h"
+
 #include "shared/rendering/paint_cache.h"
 
 #include <QPixmap>
@@ -24,7 +26,7 @@ class CartoonBoard3D;
 // size into a PaintCache and every piece is that picture, shifted and
 // clipped to its slot. Draws only;
 // presses pass through to the view below.
-class JigsawPuzzleBoard : public QWidget {
+class JigsawPuzzleBoard : public CachedBoard {
     Q_OBJECT
 
 public:
@@ -53,16 +55,14 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void changeEvent(QEvent* event) override;
 
 private:
     int cellSide() const;
     // The block of slot s: 0 selected, 1 locked (its piece at home), 2 other.
     int lookOf(int slot) const;
     QPoint gridOrigin() const;
-    void dropCaches();
-    const QPixmap& frame(qreal pixelRatio);
+    void dropOtherCaches() override;
+    void paintBackground(QPainter& painter) override;
     // The block of a look (as lookOf) at the current slot size.
     const QPixmap& block(int look, qreal pixelRatio);
     void paintSlots(QPainter& painter);
@@ -71,8 +71,6 @@ private:
     std::vector<int> order_;
     std::optional<int> selectedSlot_;
     bool showPreview_ = false;
-    CartoonBoard3D* frameWidget_;  // a hidden child; paints the frame into the cache
-    QPixmap frame_;
     QPixmap blocks_[3];  // selected, locked, other
     int blockCell_ = 0;
     qreal blockPixelRatio_ = 0;

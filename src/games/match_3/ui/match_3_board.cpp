@@ -60,11 +60,10 @@ std::size_t indexOf(int row, int column) {
 
 }  // namespace
 
-Match3Board::Match3Board(QWidget* parent) : QWidget(parent), frame_(new CartoonBoard3D(this)) {
-    frame_->hide();
+Match3Board::Match3Board(QWidget* parent) : CachedBoard(parent) {
     setAttribute(Qt::WA_TransparentForMouseEvents, true);
-    frame_->setFrameColor(ColorShading::argb(kFrame));
-    frame_->setPadding(QMarginsF(kPadding, kPadding, kPadding, kPadding));
+    frame()->setFrameColor(ColorShading::argb(kFrame));
+    frame()->setPadding(QMarginsF(kPadding, kPadding, kPadding, kPadding));
     for (std::size_t i = 0; i < blocks_.size(); ++i) {
         auto* block = new CartoonBlock3D(this);
         block->setAttribute(Qt::WA_TransparentForMouseEvents, true);
@@ -149,31 +148,12 @@ void Match3Board::layoutCells() {
 }
 
 void Match3Board::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    background_ = QPixmap();
+    CachedBoard::resizeEvent(event);
     layoutCells();
 }
 
-void Match3Board::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::PaletteChange) {
-        background_ = QPixmap();
-        update();
-    }
-    QWidget::changeEvent(event);
-}
-
-const QPixmap& Match3Board::background(qreal pixelRatio) {
-    if (!background_.isNull() && background_.devicePixelRatio() == pixelRatio) {
-        return background_;
-    }
-    background_ = QPixmap(size() * pixelRatio);
-    background_.setDevicePixelRatio(pixelRatio);
-    background_.fill(Qt::transparent);
-    QPainter painter(&background_);
-    const int side = std::max(0, std::min(width(), height() - static_cast<int>(CartoonBoard3D::kShadow)));
-    frame_->resize(side, side + static_cast<int>(CartoonBoard3D::kShadow));
-    frame_->render(&painter, QPoint((width() - side) / 2, 0), QRegion(), QWidget::RenderFlags());
-    return background_;
+void Match3Board::paintBackground(QPainter& painter) {
+    paintSquareFrame(painter);
 }
 
 void Match3Board::paintEvent(QPaintEvent*) {

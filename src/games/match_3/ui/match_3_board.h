@@ -1,5 +1,7 @@
 #pragma once
 
+#include "games/common/cached_board.h"
+
 #include "games/match_3/logic/match_3_engine.h"
 
 #include <QPixmap>
@@ -20,7 +22,7 @@ class Match3GemMark;
 // the gem's glyph in its centre. The frame is painted once into a pixmap and
 // each glyph (shape x colour) once into a shared cache, so a repaint is a few
 // blits. Draws only: presses pass through to the view.
-class Match3Board : public QWidget {
+class Match3Board : public CachedBoard {
     Q_OBJECT
 
 public:
@@ -44,7 +46,6 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    void changeEvent(QEvent* event) override;
 
 private:
     struct Grid {
@@ -54,10 +55,7 @@ private:
 
     Grid grid() const;
     void layoutCells();
-    const QPixmap& background(qreal pixelRatio);
-
-    CartoonBoard3D* frame_;  // hidden; paints the frame into the cache
-    QPixmap background_;
+    void paintBackground(QPainter& painter) override;
     std::array<CartoonBlock3D*, Match3Engine::kCells> blocks_{};
     std::array<Match3GemMark*, Match3Engine::kCells> marks_{};
 };

@@ -52,9 +52,8 @@ MemoryMatchBoard::Face MemoryMatchBoard::face(int pairValue) {
     return kFaces[static_cast<std::size_t>(emod(pairValue, kFaceCount))];
 }
 
-MemoryMatchBoard::MemoryMatchBoard(QWidget* parent) : QWidget(parent), frameWidget_(new CartoonBoard3D(this)) {
-    frameWidget_->hide();
-    frameWidget_->setPadding(QMarginsF(kPadding, kPadding, kPadding, kPadding));
+MemoryMatchBoard::MemoryMatchBoard(QWidget* parent) : CachedBoard(parent) {
+    frame()->setPadding(QMarginsF(kPadding, kPadding, kPadding, kPadding));
     setAttribute(Qt::WA_TransparentForMouseEvents, true);
 }
 
@@ -115,35 +114,12 @@ std::optional<int> MemoryMatchBoard::cardAt(const QPoint& point) const {
     return std::nullopt;
 }
 
-void MemoryMatchBoard::dropCaches() {
-    frame_ = QPixmap();
+void MemoryMatchBoard::dropOtherCaches() {
     faces_.clear();
 }
 
-void MemoryMatchBoard::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    dropCaches();
-}
-
-void MemoryMatchBoard::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::PaletteChange) {
-        dropCaches();
-        update();
-    }
-    QWidget::changeEvent(event);
-}
-
-const QPixmap& MemoryMatchBoard::frame(qreal pixelRatio) {
-    if (!frame_.isNull() && frame_.devicePixelRatio() == pixelRatio) {
-        return frame_;
-    }
-    frame_ = QPixmap(size() * pixelRatio);
-    frame_.setDevicePixelRatio(pixelRatio);
-    frame_.fill(Qt::transparent);
-    QPainter painter(&frame_);
-    frameWidget_->resize(size());
-    frameWidget_->render(&painter, QPoint(), QRegion(), QWidget::RenderFlags());
-    return frame_;
+void MemoryMatchBoard::paintBackground(QPainter& painter) {
+    paintFrame(painter, rect());
 }
 
 const QPixmap& MemoryMatchBoard::card(Look look, int pairValue, int cell, qreal pixelRatio) {
@@ -206,7 +182,7 @@ const QPixmap& MemoryMatchBoard::card(Look look, int pairValue, int cell, qreal 
 void MemoryMatchBoard::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const qreal pixelRatio = painter.device()->devicePixelRatio();
-    painter.drawPixmap(0, 0, frame(pixelRatio));
+    painter.drawPixmap(0, 0, background(pixelRatio));
     const int cell = cellSide();
     if (cell <= 0 || static_cast<int>(cards_.size()) != grid_.cards()) {
         return;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "games/common/cached_board.h"
+
 #include "games/memory_match/logic/memory_match_engine.h"
 
 #include <QColor>
@@ -25,7 +27,7 @@ class CartoonBoard3D;
 // The frame and every card look are painted once into pixmaps and reused
 // until the size, the palette or the pixel ratio change. Draws only; presses
 // pass through to the view below.
-class MemoryMatchBoard : public QWidget {
+class MemoryMatchBoard : public CachedBoard {
     Q_OBJECT
 
 public:
@@ -56,22 +58,18 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void changeEvent(QEvent* event) override;
 
 private:
     enum class Look { hidden, shown, matched };
 
     int cellSide() const;
     QPoint gridOrigin() const;
-    void dropCaches();
-    const QPixmap& frame(qreal pixelRatio);
+    void dropOtherCaches() override;
+    void paintBackground(QPainter& painter) override;
     const QPixmap& card(Look look, int pairValue, int cell, qreal pixelRatio);
 
     MemoryMatchGrid grid_;
     std::vector<MemoryCardItem> cards_;
-    CartoonBoard3D* frameWidget_;  // a hidden child; paints the frame into the cache
-    QPixmap frame_;
     QHash<int, QPixmap> faces_;
     int faceCell_ = 0;
     qreal facePixelRatio_ = 0;

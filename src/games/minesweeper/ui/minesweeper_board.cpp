@@ -50,10 +50,9 @@ QColor errorColor() {
 
 }  // namespace
 
-MinesweeperBoard::MinesweeperBoard(QWidget* parent) : QWidget(parent), frame_(new CartoonBoard3D(this)) {
-    frame_->hide();
+MinesweeperBoard::MinesweeperBoard(QWidget* parent) : CachedBoard(parent) {
     setAttribute(Qt::WA_TransparentForMouseEvents, true);
-    frame_->setPadding(QMarginsF(kPadding, kPadding, kPadding, kPadding));
+    frame()->setPadding(QMarginsF(kPadding, kPadding, kPadding, kPadding));
 }
 
 void MinesweeperBoard::setEngine(const MinesweeperEngine* engine) {
@@ -111,36 +110,12 @@ std::optional<std::pair<int, int>> MinesweeperBoard::cellUnder(QPointF position)
     return std::make_pair(row, column);
 }
 
-void MinesweeperBoard::dropCaches() {
-    background_ = QPixmap();
+void MinesweeperBoard::dropOtherCaches() {
     faces_.clear();
 }
 
-void MinesweeperBoard::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    dropCaches();
-}
-
-void MinesweeperBoard::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::PaletteChange) {
-        dropCaches();
-        update();
-    }
-    QWidget::changeEvent(event);
-}
-
-const QPixmap& MinesweeperBoard::background(qreal pixelRatio) {
-    if (!background_.isNull() && background_.devicePixelRatio() == pixelRatio) {
-        return background_;
-    }
-    background_ = QPixmap(size() * pixelRatio);
-    background_.setDevicePixelRatio(pixelRatio);
-    background_.fill(Qt::transparent);
-    QPainter painter(&background_);
-    const int side = std::max(0, std::min(width(), height() - static_cast<int>(CartoonBoard3D::kShadow)));
-    frame_->resize(side, side + static_cast<int>(CartoonBoard3D::kShadow));
-    frame_->render(&painter, QPoint((width() - side) / 2, 0), QRegion(), QWidget::RenderFlags());
-    return background_;
+void MinesweeperBoard::paintBackground(QPainter& painter) {
+    paintSquareFrame(painter);
 }
 
 const QPixmap& MinesweeperBoard::face(int face, int cell, qreal pixelRatio) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "games/common/cached_board.h"
+
 #include <QHash>
 #include <QPixmap>
 #include <QWidget>
@@ -21,7 +23,7 @@ class MinesweeperEngine;
 // The frame and each distinct cell face are painted once into pixmaps and
 // reused until the size, the palette or the pixel ratio change. Draws only;
 // presses pass through to the view below.
-class MinesweeperBoard : public QWidget {
+class MinesweeperBoard : public CachedBoard {
     Q_OBJECT
 
 public:
@@ -44,8 +46,6 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void changeEvent(QEvent* event) override;
 
 private:
     // The distinct faces: 0 to 8 open counts, then the others.
@@ -58,13 +58,11 @@ private:
 
     int fieldSize() const;
     Grid grid() const;
-    void dropCaches();
-    const QPixmap& background(qreal pixelRatio);
+    void dropOtherCaches() override;
+    void paintBackground(QPainter& painter) override;
     const QPixmap& face(int face, int cell, qreal pixelRatio);
 
     const MinesweeperEngine* engine_ = nullptr;
-    CartoonBoard3D* frame_;  // a hidden child; paints the frame into the cache
-    QPixmap background_;
     QHash<int, QPixmap> faces_;
     int faceCell_ = 0;
     qreal facePixelRatio_ = 0;

@@ -27,9 +27,8 @@ constexpr double kInset = CartoonBoard3D::kFrameInset + CartoonBoard3D::kFrameBo
 
 }  // namespace
 
-OneLinePuzzleBoard::OneLinePuzzleBoard(QWidget* parent) : QWidget(parent), frame_(new CartoonBoard3D(this)) {
-    frame_->hide();
-    frame_->setPadding(QMarginsF(kPadding, kPadding, kPadding, kPadding));
+OneLinePuzzleBoard::OneLinePuzzleBoard(QWidget* parent) : CachedBoard(parent) {
+    frame()->setPadding(QMarginsF(kPadding, kPadding, kPadding, kPadding));
 }
 
 QSize OneLinePuzzleBoard::sizeFor(QSize room) {
@@ -96,19 +95,6 @@ int OneLinePuzzleBoard::dotAt(QPointF position) const {
     return -1;
 }
 
-void OneLinePuzzleBoard::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    background_ = QPixmap();
-}
-
-void OneLinePuzzleBoard::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::PaletteChange) {
-        background_ = QPixmap();
-        update();
-    }
-    QWidget::changeEvent(event);
-}
-
 void OneLinePuzzleBoard::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) {
         QWidget::mousePressEvent(event);
@@ -137,18 +123,8 @@ void OneLinePuzzleBoard::mouseReleaseEvent(QMouseEvent* event) {
     }
 }
 
-const QPixmap& OneLinePuzzleBoard::background(qreal pixelRatio) {
-    if (!background_.isNull() && background_.devicePixelRatio() == pixelRatio) {
-        return background_;
-    }
-    background_ = QPixmap(size() * pixelRatio);
-    background_.setDevicePixelRatio(pixelRatio);
-    background_.fill(Qt::transparent);
-    QPainter painter(&background_);
-    const double side = std::min<double>(width(), height() - CartoonBoard3D::kShadow);
-    frame_->resize(static_cast<int>(side), static_cast<int>(side + CartoonBoard3D::kShadow));
-    frame_->render(&painter, QPoint(static_cast<int>((width() - side) / 2), 0), QRegion(), QWidget::RenderFlags());
-    return background_;
+void OneLinePuzzleBoard::paintBackground(QPainter& painter) {
+    paintSquareFrame(painter);
 }
 
 void OneLinePuzzleBoard::paintEvent(QPaintEvent*) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "games/common/cached_board.h"
+
 #include "shared/widgets/tap_tracker.h"
 
 #include <QPixmap>
@@ -20,7 +22,7 @@ class OneLinePuzzleEngine;
 // is the current dot of the stroke; its size animates over 140 ms. A tap on
 // a dot's circle emits nodeTapped. The frame is painted once into a pixmap
 // until the size, the palette or the pixel ratio change.
-class OneLinePuzzleBoard : public QWidget {
+class OneLinePuzzleBoard : public CachedBoard {
     Q_OBJECT
 
 public:
@@ -51,20 +53,16 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void changeEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     int dotAt(QPointF position) const;
-    const QPixmap& background(qreal pixelRatio);
+    void paintBackground(QPainter& painter) override;
 
     const OneLinePuzzleEngine* engine_ = nullptr;
     std::vector<AnimatedValue*> sizes_;
-    CartoonBoard3D* frame_;  // a hidden child; paints the frame into the cache
-    QPixmap background_;
     TapTracker tap_;
     int pressedDot_ = -1;
 };

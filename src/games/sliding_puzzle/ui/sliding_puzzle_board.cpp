@@ -33,10 +33,9 @@ double cornerRadius(int cell) {
 
 }  // namespace
 
-SlidingPuzzleBoard::SlidingPuzzleBoard(QWidget* parent) : QWidget(parent), frame_(new CartoonBoard3D(this)) {
-    frame_->hide();
+SlidingPuzzleBoard::SlidingPuzzleBoard(QWidget* parent) : CachedBoard(parent) {
     setAttribute(Qt::WA_TransparentForMouseEvents, true);
-    frame_->setPadding(QMarginsF(kPadding, kPadding, kPadding, kPadding));
+    frame()->setPadding(QMarginsF(kPadding, kPadding, kPadding, kPadding));
 }
 
 void SlidingPuzzleBoard::setBoard(const std::vector<std::int64_t>& cells, int size) {
@@ -52,12 +51,8 @@ void SlidingPuzzleBoard::setBoard(const std::vector<std::int64_t>& cells, int si
     update();
 }
 
-int SlidingPuzzleBoard::boardSide() const {
-    return std::max(0, std::min(width(), height() - static_cast<int>(CartoonBoard3D::kShadow)));
-}
-
 SlidingPuzzleBoard::Grid SlidingPuzzleBoard::grid() const {
-    const int side = boardSide();
+    const int side = squareSide();
     const double inner = std::max(0.0, side - 2 * kGridInset);
     const int n = size_;
     const int cell = std::max(0, static_cast<int>(std::floor((inner - kCellGap * (n - 1)) / n)));
@@ -81,36 +76,12 @@ std::optional<std::pair<int, int>> SlidingPuzzleBoard::cellAt(QPoint point) cons
     return std::nullopt;
 }
 
-void SlidingPuzzleBoard::dropCaches() {
-    background_ = QPixmap();
+void SlidingPuzzleBoard::dropOtherCaches() {
     tiles_.clear();
 }
 
-void SlidingPuzzleBoard::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    dropCaches();
-}
-
-void SlidingPuzzleBoard::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::PaletteChange) {
-        dropCaches();
-        update();
-    }
-    QWidget::changeEvent(event);
-}
-
-const QPixmap& SlidingPuzzleBoard::background(qreal pixelRatio) {
-    if (!background_.isNull() && background_.devicePixelRatio() == pixelRatio) {
-        return background_;
-    }
-    background_ = QPixmap(size() * pixelRatio);
-    background_.setDevicePixelRatio(pixelRatio);
-    background_.fill(Qt::transparent);
-    QPainter painter(&background_);
-
-    const int side = boardSide();
-    frame_->resize(side, side + static_cast<int>(CartoonBoard3D::kShadow));
-    frame_->render(&painter, QPoint((width() - side) / 2, 0), QRegion(), QWidget::RenderFlags());
+void SlidingPuzzleBoard::paintBackground(QPainter& painter) {
+    paintSquareFrame(painter);
 
     const bool dark = ThemeSpec::isDarkPalette(palette());
     CartoonBox::Style well;
@@ -124,7 +95,6 @@ const QPixmap& SlidingPuzzleBoard::background(qreal pixelRatio) {
             CartoonBox::paint(painter, QRectF(cellRect(row, column)), well);
         }
     }
-    return background_;
 }
 
 const QPixmap& SlidingPuzzleBoard::tile(std::int64_t value, bool inPlace, int cell, qreal pixelRatio) {

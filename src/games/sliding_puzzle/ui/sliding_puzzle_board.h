@@ -1,5 +1,7 @@
 #pragma once
 
+#include "games/common/cached_board.h"
+
 #include <QHash>
 #include <QPixmap>
 #include <QWidget>
@@ -22,7 +24,7 @@ class CartoonBoard3D;
 // The frame with its wells and each tile face are painted once into
 // pixmaps and reused until the size, the palette or the pixel ratio change.
 // Draws only; presses pass through to the view below.
-class SlidingPuzzleBoard : public QWidget {
+class SlidingPuzzleBoard : public CachedBoard {
     Q_OBJECT
 
 public:
@@ -48,8 +50,6 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void changeEvent(QEvent* event) override;
 
 private:
     struct Grid {
@@ -58,15 +58,12 @@ private:
     };
 
     Grid grid() const;
-    int boardSide() const;
-    void dropCaches();
-    const QPixmap& background(qreal pixelRatio);
+    void dropOtherCaches() override;
+    void paintBackground(QPainter& painter) override;
     const QPixmap& tile(std::int64_t value, bool inPlace, int cell, qreal pixelRatio);
 
     std::vector<std::int64_t> cells_;
     int size_ = 4;
-    CartoonBoard3D* frame_;  // a hidden child; paints the frame into the cache
-    QPixmap background_;
     QHash<std::pair<std::int64_t, bool>, QPixmap> tiles_;  // by value and whether in place
     int tileCell_ = 0;
     qreal tilePixelRatio_ = 0;

@@ -60,10 +60,9 @@ int cellFor(double width, double height, int rows, int cols) {
 
 }  // namespace
 
-SokobanBoard::SokobanBoard(QWidget* parent) : QWidget(parent), frame_(new CartoonBoard3D(this)) {
-    frame_->hide();
+SokobanBoard::SokobanBoard(QWidget* parent) : CachedBoard(parent) {
     setAttribute(Qt::WA_TransparentForMouseEvents, true);
-    frame_->setPadding(QMarginsF(kPadding, kPadding, kPadding, kPadding));
+    frame()->setPadding(QMarginsF(kPadding, kPadding, kPadding, kPadding));
 }
 
 QSize SokobanBoard::sizeFor(QSize room, int rows, int cols) {
@@ -102,35 +101,13 @@ QRectF SokobanBoard::cellRect(int row, int col) const {
     return QRectF(left + col * (cell + kCellGap), top + row * (cell + kCellGap), cell, cell);
 }
 
-void SokobanBoard::dropCaches() {
-    background_ = QPixmap();
+void SokobanBoard::dropOtherCaches() {
     crates_[0] = crates_[1] = QPixmap();
     worker_ = QPixmap();
 }
 
-void SokobanBoard::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    dropCaches();
-}
-
-void SokobanBoard::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::PaletteChange) {
-        dropCaches();
-        update();
-    }
-    QWidget::changeEvent(event);
-}
-
-const QPixmap& SokobanBoard::background(qreal pixelRatio) {
-    if (!background_.isNull() && background_.devicePixelRatio() == pixelRatio) {
-        return background_;
-    }
-    background_ = QPixmap(size() * pixelRatio);
-    background_.setDevicePixelRatio(pixelRatio);
-    background_.fill(Qt::transparent);
-    QPainter painter(&background_);
-    frame_->resize(size());
-    frame_->render(&painter, QPoint(), QRegion(), QWidget::RenderFlags());
+void SokobanBoard::paintBackground(QPainter& painter) {
+    paintFrame(painter, rect());
 
     painter.setRenderHint(QPainter::Antialiasing, true);
     const double cell = cellSide();
@@ -146,7 +123,6 @@ const QPixmap& SokobanBoard::background(qreal pixelRatio) {
             }
         }
     }
-    return background_;
 }
 
 const QPixmap& SokobanBoard::crate(bool onGoal, qreal pixelRatio) {

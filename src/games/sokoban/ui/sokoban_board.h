@@ -1,5 +1,7 @@
 #pragma once
 
+#include "games/common/cached_board.h"
+
 #include "games/sokoban/logic/sokoban_engine.h"
 
 #include <QPixmap>
@@ -19,7 +21,7 @@ class CartoonBoard3D;
 // The frame, the tiles and the walls are painted once into a pixmap, and the
 // crate and player faces once each, until the size, the palette or the pixel
 // ratio change. Draws only; presses pass through to the view below.
-class SokobanBoard : public QWidget {
+class SokobanBoard : public CachedBoard {
     Q_OBJECT
 
 public:
@@ -41,12 +43,10 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void changeEvent(QEvent* event) override;
 
 private:
-    void dropCaches();
-    const QPixmap& background(qreal pixelRatio);
+    void dropOtherCaches() override;
+    void paintBackground(QPainter& painter) override;
     const QPixmap& crate(bool onGoal, qreal pixelRatio);
     const QPixmap& worker(qreal pixelRatio);
 
@@ -56,8 +56,6 @@ private:
     std::set<SokobanCell> goals_;
     std::set<SokobanCell> boxes_;
     SokobanCell player_;
-    CartoonBoard3D* frame_;  // a hidden child; paints the frame into the cache
-    QPixmap background_;
     QPixmap crates_[2];
     QPixmap worker_;
 };

@@ -31,11 +31,10 @@ constexpr double kGridInset =
 
 }  // namespace
 
-SudokuBoard::SudokuBoard(QWidget* parent) : QWidget(parent), frame_(new CartoonBoard3D(this)) {
-    frame_->hide();
+SudokuBoard::SudokuBoard(QWidget* parent) : CachedBoard(parent) {
     setAttribute(Qt::WA_TransparentForMouseEvents, true);
-    frame_->setFrameColor(ColorShading::argb(kFrame));
-    frame_->setPadding(QMarginsF(kPadding, kPadding, kPadding, kPadding));
+    frame()->setFrameColor(ColorShading::argb(kFrame));
+    frame()->setPadding(QMarginsF(kPadding, kPadding, kPadding, kPadding));
 }
 
 void SudokuBoard::setGame(const SudokuEngine* engine, std::optional<Cell> selected) {
@@ -55,17 +54,13 @@ quint32 SudokuBoard::cellFill(const SudokuEngine& engine, std::optional<Cell> se
     return kPlain;
 }
 
-int SudokuBoard::boardSide() const {
-    return std::max(0, std::min(width(), height() - static_cast<int>(CartoonBoard3D::kShadow)));
-}
-
 int SudokuBoard::cellSide() const {
-    const double inner = std::max(0.0, boardSide() - 2 * kGridInset);
+    const double inner = std::max(0.0, squareSide() - 2 * kGridInset);
     return static_cast<int>(std::floor(inner / SudokuEngine::kSide));
 }
 
 QRect SudokuBoard::gridRect() const {
-    const int side = boardSide();
+    const int side = squareSide();
     const int grid = cellSide() * SudokuEngine::kSide;
     const int offset = (side - grid) / 2;
     return QRect((width() - side) / 2 + offset, offset, grid, grid);
@@ -84,45 +79,25 @@ std::optional<SudokuBoard::Cell> SudokuBoard::cellAt(QPoint point) const {
     return Cell{(point.y() - grid.top()) / cell, (point.x() - grid.left()) / cell};
 }
 
-void SudokuBoard::dropCaches() {
-    background_ = QPixmap();
+void SudokuBoard::dropOtherCaches() {
     lines_ = QPixmap();
     faces_.clear();
     cachedRatio_ = 0;
 }
 
-void SudokuBoard::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    dropCaches();
-}
-
-void SudokuBoard::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::PaletteChange) {
-        dropCaches();
-        update();
-    }
-    QWidget::changeEvent(event);
+void SudokuBoard::paintBackground(QPainter& painter) {
+    paintSquareFrame(painter);
+    painter.fillRect(gridRect(), ColorShading::argb(kPlain));
 }
 
 void SudokuBoard::ensureCaches(qreal pixelRatio) {
-    if (cachedRatio_ == pixelRatio && !background_.isNull()) {
+    if (cachedRatio_ == pixelRatio && !lines_.isNull()) {
         return;
     }
-    dropCaches();
+    dropOtherCaches();
     cachedRatio_ = pixelRatio;
-    const int side = boardSide();
     const QRectF grid(gridRect());
     const int cell = cellSide();
-
-    background_ = QPixmap(size() * pixelRatio);
-    background_.setDevicePixelRatio(pixelRatio);
-    background_.fill(Qt::transparent);
-    {
-        QPainter painter(&background_);
-        frame_->resize(side, side + static_cast<int>(CartoonBoard3D::kShadow));
-        frame_->render(&painter, QPoint((width() - side) / 2, 0), QRegion(), QWidget::RenderFlags());
-        painter.fillRect(grid, ColorShading::argb(kPlain));
-    }
 
     lines_ = QPixmap(size() * pixelRatio);
     lines_.setDevicePixelRatio(pixelRatio);
@@ -150,7 +125,7 @@ void SudokuBoard::ensureCaches(qreal pixelRatio) {
     QPainterPath outside;
     outside.addRect(grid.adjusted(-1, -1, 1, 1));
     const QPainterPath rounded = CartoonBox::roundedRect(grid, kGridRadius);
-    painter.fillPath(outside.subtracted(rounded), frame_->shownSurfaceColor());
+    painter.fillPath(outside.subtracted(rounded), frame()->shownSurfaceColor());
     const double half = kGridBorder / 2;
     painter.setPen(QPen(ColorShading::argb(kNavy), kGridBorder));
     painter.setBrush(Qt::NoBrush);
@@ -213,7 +188,7 @@ void SudokuBoard::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const qreal pixelRatio = painter.device()->devicePixelRatio();
     ensureCaches(pixelRatio);
-    painter.drawPixmap(0, 0, background_);
+    painter.drawPixmap(0, 0, background(pixelRatio));
     if (engine_ != nullptr && cellSide() > 0) {
         for (int row = 0; row < SudokuEngine::kSide; ++row) {
             for (int column = 0; column < SudokuEngine::kSide; ++column) {

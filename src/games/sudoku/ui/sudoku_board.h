@@ -1,5 +1,7 @@
 #pragma once
 
+#include "games/common/cached_board.h"
+
 #include "games/sudoku/logic/sudoku_engine.h"
 
 #include <QHash>
@@ -24,7 +26,7 @@ class CartoonBoard3D;
 // pixmaps and reused until the size, the palette or the pixel ratio change,
 // so a repaint is a few fills and blits. Draws only; presses pass through
 // to the view below.
-class SudokuBoard : public QWidget {
+class SudokuBoard : public CachedBoard {
     Q_OBJECT
 
 public:
@@ -56,23 +58,19 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void changeEvent(QEvent* event) override;
 
 private:
     enum class Face { given, entered, conflict, notes };
 
-    int boardSide() const;
     QRect gridRect() const;
     int cellSide() const;
-    void dropCaches();
+    void dropOtherCaches() override;
+    void paintBackground(QPainter& painter) override;
     void ensureCaches(qreal pixelRatio);
     const QPixmap& face(Face kind, const QString& text, qreal pixelRatio);
 
     const SudokuEngine* engine_ = nullptr;
     std::optional<Cell> selected_;
-    CartoonBoard3D* frame_;  // a hidden child; paints the frame into the cache
-    QPixmap background_;
     QPixmap lines_;  // grid lines, rounded corners and border, over the cells
     QHash<QString, QPixmap> faces_;
     qreal cachedRatio_ = 0;

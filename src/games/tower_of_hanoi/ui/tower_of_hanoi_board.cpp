@@ -35,9 +35,8 @@ constexpr double kContentInset = CartoonBoard3D::kFrameInset + CartoonBoard3D::k
 
 }  // namespace
 
-TowerOfHanoiBoard::TowerOfHanoiBoard(QWidget* parent) : QWidget(parent), frame_(new CartoonBoard3D(this)) {
-    frame_->hide();
-    frame_->setPadding(QMarginsF(kPadding, kPadding, kPadding, kPadding));
+TowerOfHanoiBoard::TowerOfHanoiBoard(QWidget* parent) : CachedBoard(parent) {
+    frame()->setPadding(QMarginsF(kPadding, kPadding, kPadding, kPadding));
     for (std::size_t i = 0; i < 3; ++i) {
         highlight_[i] = new AnimatedValue(0.0, kAnimationMs, QEasingCurve(QEasingCurve::InOutQuad), nullptr, this);
         lift_[i] = new AnimatedValue(0.0, kAnimationMs, QEasingCurve(QEasingCurve::InOutQuad), nullptr, this);
@@ -115,23 +114,9 @@ int TowerOfHanoiBoard::pegAt(QPointF position) const {
     return -1;
 }
 
-void TowerOfHanoiBoard::dropCaches() {
-    background_ = QPixmap();
+void TowerOfHanoiBoard::dropOtherCaches() {
     pegPictures_ = {};
     discPictures_.clear();
-}
-
-void TowerOfHanoiBoard::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    dropCaches();
-}
-
-void TowerOfHanoiBoard::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::PaletteChange) {
-        dropCaches();
-        update();
-    }
-    QWidget::changeEvent(event);
 }
 
 void TowerOfHanoiBoard::mousePressEvent(QMouseEvent* event) {
@@ -162,17 +147,8 @@ void TowerOfHanoiBoard::mouseReleaseEvent(QMouseEvent* event) {
     }
 }
 
-const QPixmap& TowerOfHanoiBoard::background(qreal pixelRatio) {
-    if (!background_.isNull() && background_.devicePixelRatio() == pixelRatio) {
-        return background_;
-    }
-    background_ = QPixmap(size() * pixelRatio);
-    background_.setDevicePixelRatio(pixelRatio);
-    background_.fill(Qt::transparent);
-    QPainter painter(&background_);
-    frame_->resize(size());
-    frame_->render(&painter, QPoint(), QRegion(), QWidget::RenderFlags());
-    return background_;
+void TowerOfHanoiBoard::paintBackground(QPainter& painter) {
+    paintFrame(painter, rect());
 }
 
 void TowerOfHanoiBoard::paintPegDecor(QPainter& painter, QSizeF size, double t) const {

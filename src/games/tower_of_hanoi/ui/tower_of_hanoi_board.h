@@ -1,5 +1,7 @@
 #pragma once
 
+#include "games/common/cached_board.h"
+
 #include "shared/widgets/tap_tracker.h"
 
 #include <QPixmap>
@@ -23,7 +25,7 @@ class CartoonBoard3D;
 // A tap anywhere in a peg's column (empty space included) emits pegTapped.
 // The frame is painted once into a pixmap until the size, the palette or the
 // pixel ratio change.
-class TowerOfHanoiBoard : public QWidget {
+class TowerOfHanoiBoard : public CachedBoard {
     Q_OBJECT
 
 public:
@@ -61,8 +63,6 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void changeEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -75,19 +75,17 @@ private:
     void paintPegDecor(QPainter& painter, QSizeF size, double t) const;
     // The disc face (block and number) at the origin, its shadow strip included.
     void paintDisc(QPainter& painter, QSizeF size, int discSize) const;
-    const QPixmap& background(qreal pixelRatio);
+    void paintBackground(QPainter& painter) override;
     // Cached pictures: the peg at rest and selected, and each disc face.
     const QPixmap& pegPicture(bool selected, qreal pixelRatio);
     const QPixmap& discPicture(int discSize, qreal pixelRatio);
-    void dropCaches();
+    void dropOtherCaches() override;
 
     std::array<std::vector<int>, 3> pegs_;
     int discCount_ = 3;
     std::optional<int> selected_;
     std::array<AnimatedValue*, 3> highlight_{};
     std::array<AnimatedValue*, 3> lift_{};
-    CartoonBoard3D* frame_;  // a hidden child; paints the frame into the cache
-    QPixmap background_;
     std::array<QPixmap, 2> pegPictures_;
     std::vector<QPixmap> discPictures_;  // by size - 1
     TapTracker tap_;

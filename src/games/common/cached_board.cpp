@@ -1,0 +1,61 @@
+#include "games/common/cached_board.h"
+
+#include "shared/widgets/cartoon_board3d.h"
+
+#include <QEvent>
+#include <QPainter>
+#include <QResizeEvent>
+
+#include <algorithm>
+
+namespace tolvaren {
+
+CachedBoard::CachedBoard(QWidget* parent) : QWidget(parent), frame_(new CartoonBoard3D(this)) {
+    frame_->hide();
+}
+
+const QPixmap& CachedBoard::background(qreal pixelRatio) {
+    if (!background_.isNull() && background_.devicePixelRatio() == pixelRatio) {
+        return background_;
+    }
+    background_ = QPixmap(size() * pixelRatio);
+    background_.setDevicePixelRatio(pixelRatio);
+    background_.fill(Qt::transparent);
+    QPainter painter(&background_);
+    paintBackground(painter);
+    return background_;
+}
+
+void CachedBoard::paintFrame(QPainter& painter, const QRect& rect) {
+    frame_->resize(rect.size());
+    frame_->render(&painter, rect.topLeft(), QRegion(), QWidget::RenderFlags());
+}
+
+int CachedBoard::squareSide() const {
+    return std::max(0, std::min(width(), height() - static_cast<int>(CartoonBoard3D::kShadow)));
+}
+
+void CachedBoard::paintSquareFrame(QPainter& painter) {
+    const int side = squareSide();
+    paintFrame(painter, QRect((width() - side) / 2, 0, side, side + static_cast<int>(CartoonBoard3D::kShadow)));
+}
+
+void CachedBoard::dropCaches() {
+    background_ = QPixmap();
+    dropOtherCaches();
+}
+
+void CachedBoard::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    dropCaches();
+}
+
+void CachedBoard::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::PaletteChange) {
+        dropCaches();
+        update();
+    }
+    QWidget::changeEvent(event);
+}
+
+}  // namespace tolvaren

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QPixmap>
+#include <QWidget>
+
+class QPainter;
+
+namespace tolvaren {
+
+class CartoonBoard3D;
+
+// A board widget that paints what does not change between moves (the
+// cartoon frame, empty wells, grid lines) once into a pixmap at the
+// painter's pixel ratio and blits it on every repaint. A resize or a palette
+// change drops that pixmap and whatever else the board caches
+// (`dropOtherCaches`), so the next paint draws them again.
+//
+// The frame is a hidden `CartoonBoard3D` child, styled by the board through
+// `frame()` and rendered into the cache by `paintFrame`/`paintSquareFrame`.
+class CachedBoard : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit CachedBoard(QWidget* parent = nullptr);
+
+protected:
+    CartoonBoard3D* frame() const { return frame_; }
+
+    // The cached background of the widget's size; `paintBackground` draws it
+    // when it is missing or was drawn at another pixel ratio.
+    const QPixmap& background(qreal pixelRatio);
+    virtual void paintBackground(QPainter& painter) = 0;
+
+    // The frame over `rect`, its shadow strip included.
+    void paintFrame(QPainter& painter, const QRect& rect);
+    // The frame of a square board as wide as the widget (at most its height
+    // less the shadow strip), centred at the top.
+    void paintSquareFrame(QPainter& painter);
+    // The side of that square board.
+    int squareSide() const;
+
+    // Drops the background and the board's other caches.
+    void dropCaches();
+    virtual void dropOtherCaches() {}
+
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    CartoonBoard3D* frame_;
+    QPixmap background_;
+};
+
+}  // namespace tolvaren

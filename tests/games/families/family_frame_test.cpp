@@ -1,0 +1,224 @@
+// The frame shared by the family views: level scaling, the cluster pop
+// colour rule, the restart rule (first notification, played test, paused,
+// score, a later reset), the end-of-action reports, and the loops that stop
+// when the frame hides a view it replaces.
+#include "games/common/game_view_harness.h"
+#include "games/families/casual/cluster_pop_game.h"
+#include "games/families/family_scaling.h"
+#include "games/families/family_view_base.h"
+
+#include "core/session/game_session_controller.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+namespace tolvaren {
+namespace {
+
+using namespace std::chrono_literals;
+
+const QString kGameId = QStringLiteral("family_frame_test");
+
+// A family view whose engine only counts: steps of its loop and resets;
+// its played test is a flag the test sets.
+class CountingView : public FamilyViewBase {
+public:
+    enum class Loop { none, frame, periodic };
+
+    CountingView(GameSessionController* controller, Loop loop, FrameTicker* ticker = nullptr)
+        : FamilyViewBase(controller, nullptr) {
+        installRestartRule([this] { return played; }, [this] { ++resets; });
+        if (loop == Loop::frame) {
+            startFrameLoop([this] { ++steps; }, ticker);
+        } else if (loop == Loop::periodic) {
+            startPeriodicLoop(450ms, [this] {
+                ++steps;
+                reportEveryInput(steps * 10, FamilyResult::ongoing);
+            });
+        }
+    }
+
+    bool played = false;
+    int resets = 0;
+    int steps = 0;
+};
+
+class FamilyFrameTest : public testing::GameViewHarness {
+protected:
+    CountingView* openCounting(CountingView::Loop loop) {
+        start(kGameId);
+        return show(new CountingView(session.get(), loop, &ticker));
+    }
+};
+
+TEST(FamilyScalingTest, LevelsScaleSettingsAndRoundHalvesAwayFromZero) {
+    struct Case {
+        int value;
+        int level;
+        double k;
+        int expected;
+    };
+    for (const Case& c : std::vector<Case>{{1200, 1, 0.08, 1200},
+                                           {1200, 2, 0.08, 1296},
+                                           {1200, 3, 0.08, 1392},
+                                           {1200, 30, 0.08, 3984},
+                                           {25, 2, 0.06, 27},
+                                           {150, 2, 0.05, 158},
+                                           {650, 2, 0.05, 683},
+                                           {650, 4, 0.05, 747}}) {
+        EXPECT_EQ(family::scaleInt(c.value, c.level, c.k), c.expected) << c.value << " at L" << c.level;
+    }
+    EXPECT_DOUBLE_EQ(family::scaleReal(240.0, 30, 0.025), 414.0);
+    EXPECT_DOUBLE_EQ(family::scaleReal(3.0, 1, 0.02), 3.0);
+}
+
+TEST(FamilyScalingTest, HardAndExpertAddOneColourWithinThreeToEight) {
+    struct Case {
+        int colours;
+        GameDifficulty difficulty;
+        int expected;
+    };
+    const std::vector<Case> cases = {
+        {4, GameDifficulty::easy, 4},   {4, GameDifficulty::normal, 4}, {4, GameDifficulty::hard, 5},
+        {4, GameDifficulty::expert, 5}, {8, GameDifficulty::hard, 8},   {8, GameDifficulty::expert, 8},
+        {2, GameDifficulty::easy, 3},   {2, GameDifficulty::normal, 3}, {2, GameDifficulty::hard, 3},
+        {2, GameDifficulty::expert, 3},
+    };
+    for (const Case& c : cases) {
+        ClusterPopConfig config;
+        config.colorCount = c.colours;
+        config.targetScore = 1200;
+        const ClusterPopConfig scaled = ClusterPopView::scaledConfig(config, 3, c.difficulty);
+        EXPECT_EQ(scaled.colorCount, c.expected) << c.colours << " on " << static_cast<int>(c.difficulty);
+        EXPECT_EQ(scaled.targetScore, 1392);
+    }
+}
+
+TEST_F(FamilyFrameTest, TheFirstNotificationOnlyRecordsTheNonceEvenOnARestart) {
+    CountingView* view = openCounting(CountingView::Loop::none);
+    EXPECT_EQ(view->seenRestartNonce(), std::nullopt);
+    view->played = true;
+    session->restart();
+    EXPECT_EQ(view->resets, 0);
+    EXPECT_EQ(view->seenRestartNonce(), session->restartNonce());
+    // A later restart resets in place.
+    session->restart();
+    EXPECT_EQ(view->resets, 1);
+    EXPECT_EQ(view->seenRestartNonce(), session->restartNonce());
+}
+
+TEST_F(FamilyFrameTest, ARestartWaitsForPlayingAtScoreZeroWithThePlayedTest) {
+    struct Case {
+        const char* name;
+        // After a restart the view has not played in: `hold` notifies while
+        // the rule must still wait, `release` notifies once it may reset.
+        std::function<void(CountingView&)> hold;
+        std::function<void(CountingView&)> release;
+    };
+    const std::vector<Case> cases = {
+        {"played test false", [](CountingView&) {},
+         [this](CountingView& v) {
+             v.played = true;
+             timerInterval(1s);  // the session clock notifies
+         }},
+        {"paused",
+         [this](CountingView& v) {
+             v.played = true;
+             session->pause();
+         },
+         [this](CountingView&) { session->resume(); }},
+        {"score above 0",
+         [this](CountingView& v) {
+             v.played = true;
+             session->updateScore(10);
+         },
+         [this](CountingView&) { session->updateScore(0); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CountingView* view = openCounting(CountingView::Loop::none);
+        timerInterval(1s);  // the first notification records nonce 0
+        ASSERT_EQ(view->seenRestartNonce(), 0);
+        session->restart();
+        c.hold(*view);
+        EXPECT_EQ(view->resets, 0);
+        EXPECT_EQ(view->seenRestartNonce(), 0);  // the new nonce is not taken
+        c.release(*view);
+        EXPECT_EQ(view->resets, 1);
+        EXPECT_EQ(view->seenRestartNonce(), 1);
+    }
+}
+
+TEST_F(FamilyFrameTest, OnlyAnAcceptedInputReportsAndEveryInputReportsAlways) {
+    CountingView* view = openCounting(CountingView::Loop::none);
+    EXPECT_FALSE(view->reportAcceptedInput(false, 90, FamilyResult::won));
+    EXPECT_TRUE(scores.empty());
+    EXPECT_EQ(result(), GameSessionStatus::playing);
+
+    EXPECT_TRUE(view->reportAcceptedInput(true, 40, FamilyResult::ongoing));
+    EXPECT_EQ(session->score(), 40);
+    view->reportEveryInput(40, FamilyResult::lost);
+    EXPECT_EQ(result(), GameSessionStatus::lost);
+    // A later report changes nothing: the session has ended.
+    view->reportEveryInput(70, FamilyResult::won);
+    EXPECT_EQ(result(), GameSessionStatus::lost);
+    settleStorage(kGameId.toStdString());
+    ASSERT_EQ(matches(kGameId.toStdString()).size(), 1u);
+    EXPECT_EQ(matches(kGameId.toStdString()).front().result, "lost");
+}
+
+TEST_F(FamilyFrameTest, AFrameLoopStepsOncePerFrameOnlyWhilePlayingAndAttached) {
+    CountingView* view = openCounting(CountingView::Loop::frame);
+    frames(3);
+    EXPECT_EQ(view->steps, 3);
+    frameAfterGap(250ms);  // a long frame is still one step
+    EXPECT_EQ(view->steps, 4);
+    session->pause();
+    frames(2);
+    EXPECT_EQ(view->steps, 4);
+    session->resume();
+    frames(1);
+    EXPECT_EQ(view->steps, 5);
+
+    // The frame replaces the view: hidden, then deleted later.
+    view->played = true;
+    view->hide();
+    EXPECT_TRUE(view->isDetached());
+    EXPECT_FALSE(view->isLoopRunning());
+    frames(3);
+    EXPECT_EQ(view->steps, 5);
+    session->restart();
+    session->restart();
+    EXPECT_EQ(view->resets, 0);
+}
+
+TEST_F(FamilyFrameTest, APeriodicLoopStopsWhenTheViewIsHidden) {
+    CountingView* view = openCounting(CountingView::Loop::periodic);
+    timerInterval(450ms);
+    timerInterval(450ms);
+    EXPECT_EQ(view->steps, 2);
+    EXPECT_EQ(session->score(), 20);
+    view->hide();
+    EXPECT_FALSE(view->isLoopRunning());
+    timerInterval(2000ms);
+    EXPECT_EQ(view->steps, 2);
+    EXPECT_EQ(session->score(), 20);
+}
+
+TEST_F(FamilyFrameTest, AParentHiddenDoesNotDetachTheView) {
+    start(kGameId);
+    auto* parent = show(new QWidget);
+    auto* view = new CountingView(session.get(), CountingView::Loop::frame, &ticker);
+    view->setParent(parent);
+    view->show();
+    parent->hide();
+    EXPECT_FALSE(view->isDetached());
+    parent->show();
+    QApplication::processEvents();
+    frames(1);
+    EXPECT_EQ(view->steps, 1);
+}
+
+}  // namespace
+}  // namespace tolvaren

@@ -109,7 +109,9 @@ BENCHMARK(BM_ClusterPopViewRepaintMidFlip_1280x800)->Unit(benchmark::kMicrosecon
 
 void BM_FamilyBuildIcon44(benchmark::State& state) {
     bench::themedApplication();
-    FamilyGameModule module(GameMetadata{QStringLiteral("icon_bench")}, {}, {QColor(0x63, 0x66, 0xF1), QColor(0x8B, 0x5C, 0xF6)},
+    GameMetadata metadata;
+    metadata.id = QStringLiteral("icon_bench");
+    FamilyGameModule module(metadata, {}, {QColor(0x63, 0x66, 0xF1), QColor(0x8B, 0x5C, 0xF6)},
                             QStringLiteral("hexagon_rounded"), std::nullopt, {});
     QWidget card;
     for (auto _ : state) {

@@ -8,6 +8,7 @@
 #include "core/session/game_session_controller.h"
 #include "core/storage/game_storage.h"
 #include "features/game/game_scaffold.h"
+#include "features/game/game_press_surface.h"
 #include "features/game/game_top_bar.h"
 #include "features/game/overlay_card.h"
 #include "shared/widgets/game_card.h"

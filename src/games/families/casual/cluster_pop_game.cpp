@@ -1,5 +1,6 @@
 #include "games/families/casual/cluster_pop_game.h"
 
+#include "core/session/game_session_controller.h"
 #include "core/theme/theme_spec.h"
 #include "games/families/family_hud.h"
 #include "games/families/family_scaling.h"

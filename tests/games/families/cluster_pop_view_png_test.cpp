@@ -22,6 +22,7 @@ protected:
     void render(const QString& name, QSize size, const AppTheme& theme, bool hexOffset, bool midFlip) {
         auto module = clusterModule(QStringLiteral("cluster_png"), clusterRecord(9, 8, 5, 1500, hexOffset),
                                     std::nullopt, &ticker);
+        start(module->metadata().id);  // a fresh session for every picture
         auto* view = qobject_cast<ClusterPopView*>(open(*module, size));
         ASSERT_NE(view, nullptr);
         for (int i = 0; i < 3; ++i) {

@@ -252,7 +252,9 @@ ClusterPopView::ClusterPopView(GameSessionController* controller, ClusterPopConf
     hud->addChip(goalChip_);
     hud->addChip(movesChip_);
 
+    // Presses go to the view, which finds the cell under them.
     auto* column = new QWidget;
+    column->setAttribute(Qt::WA_TransparentForMouseEvents, true);
     column->setMaximumSize(kMaxWidth, kMaxHeight);
     auto* columnLayout = new QVBoxLayout(column);
     columnLayout->setContentsMargins(0, 0, 0, 0);

@@ -97,6 +97,11 @@ TEST_F(FamilyGameModuleTest, RestartAndNextLevelBuildFreshViews) {
     ASSERT_EQ(frame->session()->status(), GameSessionStatus::won);
     ASSERT_NE(frame->overlayCard(), nullptr);
     ASSERT_TRUE(waitUntil([&] { return frame->session()->highestUnlockedLevel() == 2; }));
+    // The match is the finish's last record.
+    ASSERT_TRUE(waitUntil([&] {
+        const std::optional<GameStat> stats = storage().getStats("cluster_fresh").wait();
+        return stats && stats->playCount == 1;
+    }));
 
     frame->overlayCard()->primaryButton()->click();  // next level
     ClusterPopView* second = viewOf(*frame);
@@ -134,9 +139,8 @@ TEST_F(FamilyGameModuleTest, BuildGameTwiceGivesIndependentViews) {
     EXPECT_EQ(module->ruleKeys().size(), 3);
 }
 
-// The icon drawn on white, as a card shows it.
-QImage renderIcon(QWidget* icon) {
-    QWidget card;
+// The icon drawn on white, as a card shows it (the card takes the icon).
+QImage renderIcon(QWidget& card, QWidget* icon) {
     card.resize(icon->width() + 40, 84);
     icon->setParent(&card);
     icon->move(20, 16);
@@ -149,8 +153,9 @@ QImage renderIcon(QWidget* icon) {
     return image;
 }
 
-bool isDark(QColor c) {
-    return c.lightness() < 110;
+// The pill's black at 0.45 darkens white to grey and the tile further.
+bool isDarkened(QColor c) {
+    return c.lightness() < 170;
 }
 
 TEST(FamilyIconTest, TheTileTheGlyphAndTheBadgeAreDrawnAndNeverClipped) {
@@ -170,7 +175,8 @@ TEST(FamilyIconTest, TheTileTheGlyphAndTheBadgeAreDrawnAndNeverClipped) {
         EXPECT_EQ(icon->width() > 44, c.wider);
         const QRectF tile = icon->tileRect();
         EXPECT_EQ(tile.right(), icon->width());
-        const QImage image = renderIcon(icon);
+        QWidget card;
+        const QImage image = renderIcon(card, icon);
         const QPointF at(20, 16);
         // The gradient near the top edge of the tile; white outside its corner.
         const QColor top = image.pixelColor((at + QPointF(tile.center().x(), 3)).toPoint());
@@ -187,7 +193,7 @@ TEST(FamilyIconTest, TheTileTheGlyphAndTheBadgeAreDrawnAndNeverClipped) {
         EXPECT_NEAR(44 - badge.bottom(), 0.06 * 44, 0.01);
         // The pill's dark ground at its left end (beyond the tile when wide).
         const QColor pillLeft = image.pixelColor((at + QPointF(badge.left() + 2, badge.center().y())).toPoint());
-        EXPECT_TRUE(isDark(pillLeft)) << pillLeft.name().toStdString();
+        EXPECT_TRUE(isDarkened(pillLeft)) << pillLeft.name().toStdString();
         if (c.wider) {
             EXPECT_LT(badge.left(), tile.left());
         }

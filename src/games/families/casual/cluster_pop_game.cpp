@@ -11,6 +11,7 @@
 #include "shared/rendering/icon_font.h"
 #include "shared/rendering/matrix4.h"
 #include "shared/widgets/cartoon_block3d.h"
+#include "shared/widgets/cartoon_board3d.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -249,6 +250,7 @@ ClusterPopView::ClusterPopView(GameSessionController* controller, ClusterPopConf
     installRestartRule([this] { return engine_.moves() > 0; }, [this] { engine_.reset(); });
 
     auto* hud = new FamilyHudRow;
+    hud_ = hud;
     hud->addChip(goalChip_);
     hud->addChip(movesChip_);
 
@@ -261,6 +263,7 @@ ClusterPopView::ClusterPopView(GameSessionController* controller, ClusterPopConf
     columnLayout->setSpacing(kHudGap);
     columnLayout->addWidget(hud);
     columnLayout->addWidget(board_, 1);
+    column_ = column;
 
     // The column is centred at most kMaxWidth × kMaxHeight.
     column->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
@@ -323,6 +326,25 @@ void ClusterPopView::mouseReleaseEvent(QMouseEvent* event) {
         handleTap(pressed->first, pressed->second);
     } catch (...) {
     }
+}
+
+void ClusterPopView::resizeEvent(QResizeEvent* event) {
+    FamilyViewBase::resizeEvent(event);
+    fitColumn();
+}
+
+void ClusterPopView::fitColumn() {
+    // The board is as high as its width allows, the HUD right above it and
+    // the two centred together, so no gap opens between them.
+    const int columnWidth = std::max(0, std::min(width() - 24, kMaxWidth));
+    const double chrome = std::ceil(board_->frameChrome());
+    const double boxWidth = std::max(0.0, columnWidth - 2 * chrome);
+    const int rows = std::max(1, engine_.config().rows);
+    const int cols = std::max(1, engine_.config().cols);
+    const int boardHeight =
+        static_cast<int>(std::ceil(boxWidth * rows / cols + 2 * chrome + CartoonBoard3D::kShadow));
+    const int hudHeight = hud_->heightForWidth(columnWidth);
+    column_->setMaximumHeight(std::min(kMaxHeight, hudHeight + kHudGap + boardHeight));
 }
 
 void ClusterPopView::changeEvent(QEvent* event) {

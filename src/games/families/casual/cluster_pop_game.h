@@ -113,8 +113,10 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void fitColumn();
     std::optional<std::pair<int, int>> cellAtViewPoint(QPointF point) const;
     void applyTheme();
 
@@ -122,6 +124,8 @@ private:
     ClusterPopEngine engine_;
     QPushButton* goalChip_;
     QPushButton* movesChip_;
+    QWidget* hud_ = nullptr;
+    QWidget* column_ = nullptr;
     ClusterPopBoard* board_;
     std::optional<std::pair<int, int>> pressedCell_;
 };

@@ -94,6 +94,8 @@ int CenteredFlowLayout::doLayout(const QRect& rect, bool apply) const {
     if (!current.items.isEmpty()) {
         runs.append(current);
     }
+    // Right to left the first item of a row is the rightmost.
+    const bool mirrored = parentWidget() != nullptr && parentWidget()->layoutDirection() == Qt::RightToLeft;
     int y = area.y();
     for (int i = 0; i < runs.size(); ++i) {
         const Run& run = runs.at(i);
@@ -105,7 +107,8 @@ int CenteredFlowLayout::doLayout(const QRect& rect, bool apply) const {
             for (QLayoutItem* item : run.items) {
                 const QSize hint = item->sizeHint();
                 const int width = std::min(hint.width(), area.width());
-                item->setGeometry(QRect(x, y + (run.height - hint.height()) / 2, width, hint.height()));
+                const int left = mirrored ? area.x() + area.right() - x - width + 1 : x;
+                item->setGeometry(QRect(left, y + (run.height - hint.height()) / 2, width, hint.height()));
                 x += width + spacing_;
             }
         }

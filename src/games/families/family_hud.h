@@ -14,8 +14,9 @@ namespace tolvaren {
 class CartoonBlock3D;
 class CartoonSurface;
 
-// A layout that places its items in rows, left to right, wrapping to a new
-// row when the next item would pass the right edge; each row is centred.
+// A layout that places its items in rows, in reading order (left to right,
+// or right to left in a right-to-left widget), wrapping to a new row when
+// the next item would not fit; each row is centred.
 // heightForWidth gives the height the rows take at a width.
 class CenteredFlowLayout : public QLayout {
 public:

@@ -26,6 +26,10 @@ FamilyViewBase::~FamilyViewBase() {
     stopLoop();
 }
 
+GameSessionController* FamilyViewBase::controller() const {
+    return controller_.data();
+}
+
 int FamilyViewBase::sessionLevel() const {
     return controller_ ? controller_->level() : 1;
 }

@@ -52,7 +52,7 @@ class FamilyViewBase : public QWidget {
 public:
     ~FamilyViewBase() override;
 
-    GameSessionController* controller() const { return controller_.data(); }
+    GameSessionController* controller() const;
     bool isDetached() const { return detached_; }
     // The restartNonce the restart rule has taken as seen; none before its
     // first notification (and once detached).

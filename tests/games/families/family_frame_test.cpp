@@ -5,6 +5,7 @@
 #include "games/common/game_view_harness.h"
 #include "games/families/casual/cluster_pop_game.h"
 #include "games/families/family_scaling.h"
+#include "games/families/family_hud.h"
 #include "games/families/family_view_base.h"
 
 #include "core/session/game_session_controller.h"
@@ -218,6 +219,46 @@ TEST_F(FamilyFrameTest, AParentHiddenDoesNotDetachTheView) {
     QApplication::processEvents();
     frames(1);
     EXPECT_EQ(view->steps, 1);
+}
+
+TEST(FamilyHudRowTest, ChipsWrapInCentredRowsInReadingOrder) {
+    struct Case {
+        const char* name;
+        int width;
+        Qt::LayoutDirection direction;
+    };
+    for (const Case& c : std::vector<Case>{{"one row", 400, Qt::LeftToRight},
+                                           {"wrapped", 150, Qt::LeftToRight},
+                                           {"right to left", 400, Qt::RightToLeft}}) {
+        SCOPED_TRACE(c.name);
+        FamilyHudRow row;
+        row.setLayoutDirection(c.direction);
+        std::vector<QWidget*> chips;
+        for (int i = 0; i < 3; ++i) {
+            auto* chip = new QWidget;
+            chip->setFixedSize(60, 30);
+            row.addChip(chip);
+            chips.push_back(chip);
+        }
+        const int height = row.flow()->heightForWidth(c.width);
+        row.resize(c.width, height);
+        row.flow()->setGeometry(row.rect());
+        if (c.width == 150) {
+            // 60 + 8 + 60 fits, the third wraps 6 below; each row centred.
+            EXPECT_EQ(height, 30 + FamilyHudRow::kRunSpacing + 30);
+            EXPECT_EQ(chips[0]->geometry(), QRect(11, 0, 60, 30));
+            EXPECT_EQ(chips[1]->geometry(), QRect(79, 0, 60, 30));
+            EXPECT_EQ(chips[2]->geometry(), QRect(45, 36, 60, 30));
+            continue;
+        }
+        EXPECT_EQ(height, 30);
+        const int left = (400 - (3 * 60 + 2 * FamilyHudRow::kSpacing)) / 2;
+        const bool rtl = c.direction == Qt::RightToLeft;
+        for (int i = 0; i < 3; ++i) {
+            const int slot = rtl ? 2 - i : i;
+            EXPECT_EQ(chips[static_cast<std::size_t>(i)]->x(), left + slot * 68) << i;
+        }
+    }
 }
 
 }  // namespace

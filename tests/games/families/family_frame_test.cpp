@@ -2,10 +2,11 @@
 // colour rule, the restart rule (first notification, played test, paused,
 // score, a later reset), the end-of-action reports, and the loops that stop
 // when the frame hides a view it replaces.
+#include "cluster_pop_fixture.h"
 #include "games/common/game_view_harness.h"
 #include "games/families/casual/cluster_pop_game.h"
-#include "games/families/family_scaling.h"
 #include "games/families/family_hud.h"
+#include "games/families/family_scaling.h"
 #include "games/families/family_view_base.h"
 
 #include "core/session/game_session_controller.h"
@@ -13,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QPushButton>
 
 namespace tolvaren {
 namespace {
@@ -40,9 +42,17 @@ public:
         }
     }
 
+    void useKeyboard() { enableKeyboard(); }
+
     bool played = false;
     int resets = 0;
     int steps = 0;
+    std::vector<GameDirection> directions;
+    int otherKeys = 0;
+
+protected:
+    void directionKey(GameDirection direction) override { directions.push_back(direction); }
+    void otherKey(QKeyEvent*) override { ++otherKeys; }
 };
 
 class FamilyFrameTest : public testing::GameViewHarness {
@@ -219,6 +229,82 @@ TEST_F(FamilyFrameTest, AParentHiddenDoesNotDetachTheView) {
     QApplication::processEvents();
     frames(1);
     EXPECT_EQ(view->steps, 1);
+}
+
+TEST_F(FamilyFrameTest, KeysGoToTheViewOnKeyDownOnly) {
+    start(kGameId);
+    auto* view = new CountingView(session.get(), CountingView::Loop::none);
+    view->useKeyboard();
+    show(view);
+    EXPECT_EQ(view->focusPolicy(), Qt::StrongFocus);
+    EXPECT_EQ(view->focusWidget(), view);  // taken on the first show
+    key(Qt::Key_Left);
+    key(Qt::Key_W);
+    key(Qt::Key_Down, /*autoRepeat=*/true);
+    key(Qt::Key_Space);
+    EXPECT_EQ(view->directions, (std::vector<GameDirection>{GameDirection::left, GameDirection::up}));
+    EXPECT_EQ(view->otherKeys, 1);
+}
+
+TEST_F(FamilyFrameTest, ARefusedTapReportsNothingAndAnAcceptedOneFlipsItsCells) {
+    auto module = testing::clusterModule(kGameId, testing::clusterRecord(8, 7, 4, 1200), std::nullopt, &ticker);
+    auto* view = qobject_cast<ClusterPopView*>(open(*module));
+    ASSERT_NE(view, nullptr);
+    EXPECT_FALSE(view->board()->isFlipping());  // the first deal appears at once
+    EXPECT_EQ(view->goalChip()->text(), QStringLiteral("Goal: 1200"));
+    EXPECT_EQ(view->movesChip()->text(), QStringLiteral("Moves: 0"));
+
+    std::optional<std::pair<int, int>> lone;
+    for (int r = 0; r < 8 && !lone; ++r) {
+        for (int c = 0; c < 7 && !lone; ++c) {
+            if (view->engine().findCluster(r, c).size() == 1) {
+                lone = std::make_pair(r, c);
+            }
+        }
+    }
+    ASSERT_TRUE(lone.has_value());
+    const auto before = view->engine().grid();
+    tap(view->cellCenter(lone->first, lone->second));
+    tap(QPointF(2, 2));  // outside the board
+    EXPECT_TRUE(scores.empty());
+    EXPECT_EQ(view->engine().grid(), before);
+    EXPECT_FALSE(view->board()->isFlipping());
+
+    const auto group = testing::firstGroup(view->engine());
+    ASSERT_TRUE(group.has_value());
+    tap(view->cellCenter(group->first, group->second));
+    EXPECT_EQ(view->engine().moves(), 1);
+    ASSERT_FALSE(scores.empty());
+    EXPECT_EQ(scores.back(), view->engine().score());
+    EXPECT_EQ(view->movesChip()->text(), QStringLiteral("Moves: 1"));
+    EXPECT_TRUE(view->board()->isFlipping());
+    frames(14);  // 200 ms
+    EXPECT_FALSE(view->board()->isFlipping());
+
+    useChinese();
+    EXPECT_NE(view->goalChip()->text(), QStringLiteral("Goal: 1200"));
+    EXPECT_TRUE(view->goalChip()->text().endsWith(QStringLiteral(": 1200")));
+}
+
+TEST(ClusterPopFlipTest, OpacityTurnAndScaleFollowTheAnimationValue) {
+    struct Case {
+        double t;
+        double opacity;
+        double angle;
+        double scale;
+    };
+    for (const Case& c : std::vector<Case>{{-0.3, 0.0, 1.1, 0.55},
+                                           {0.0, 0.0, 1.1, 0.55},
+                                           {0.15, 0.0, 0.935, 0.6175},
+                                           {0.575, 0.5, 0.4675, 0.80875},
+                                           {1.0, 1.0, 0.0, 1.0},
+                                           {1.2, 1.0, -0.22, 1.09},
+                                           {1.5, 1.0, -0.22, 1.09}}) {
+        const ClusterPopBoard::FlipLook look = ClusterPopBoard::flipLook(c.t);
+        EXPECT_NEAR(look.opacity, c.opacity, 1e-9) << c.t;
+        EXPECT_NEAR(look.angle, c.angle, 1e-9) << c.t;
+        EXPECT_NEAR(look.scale, c.scale, 1e-9) << c.t;
+    }
 }
 
 TEST(FamilyHudRowTest, ChipsWrapInCentredRowsInReadingOrder) {

@@ -76,6 +76,9 @@ ClusterPopBoard::FlipLook ClusterPopBoard::flipLook(double t) {
 }
 
 void ClusterPopBoard::setGrid(const std::vector<std::vector<int>>& grid) {
+    // The first grid shown appears at once; later changes flip.
+    const bool animate = hasGrid_;
+    hasGrid_ = true;
     for (int r = 0; r < config_.rows && r < static_cast<int>(grid.size()); ++r) {
         const auto& line = grid[static_cast<std::size_t>(r)];
         for (int c = 0; c < config_.cols && c < static_cast<int>(line.size()); ++c) {
@@ -86,6 +89,9 @@ void ClusterPopBoard::setGrid(const std::vector<std::vector<int>>& grid) {
             }
             cell.previous = cell.shown;
             cell.shown = value;
+            if (!animate) {
+                continue;
+            }
             if (cell.flip == nullptr) {
                 cell.flip = new AnimatedValue(1.0, kFlipMs, QEasingCurve(QEasingCurve::Linear), ticker_, this);
                 connect(cell.flip, &AnimatedValue::changed, this, qOverload<>(&QWidget::update));

@@ -38,7 +38,7 @@ public:
 
     ClusterPopBoard(const ClusterPopConfig& config, FrameTicker* ticker, QWidget* parent = nullptr);
 
-    // Shows the grid; cells whose content changed start their flip.
+    // Shows the grid; after the first one, cells whose content changed start their flip.
     void setGrid(const std::vector<std::vector<int>>& grid);
 
     // The cell's rectangle (padding included) in this widget; empty outside the grid.
@@ -76,6 +76,7 @@ private:
     FrameTicker* ticker_;
     std::vector<CellState> cells_;
     QHash<quint64, QPixmap> faces_;
+    bool hasGrid_ = false;
     qreal facesRatio_ = 0;
 };
 

@@ -46,7 +46,9 @@ void DailyChallengeCard::setChallenge(const GameModulePtr& module, const DailyCh
         if (m_module) {
             m_icon = m_module->buildIcon(kIconSize, this);
             if (m_icon) {
-                m_icon->setFixedSize(kIconSize, kIconSize);
+                // An icon may reach out to the left of its tile (a wide badge); the
+                // tile itself is the rightmost kIconSize square.
+                m_icon->setFixedSize(std::max(kIconSize, m_icon->sizeHint().width()), kIconSize);
                 m_icon->setAttribute(Qt::WA_TransparentForMouseEvents, true);
                 m_icon->show();
             }
@@ -97,7 +99,7 @@ void DailyChallengeCard::placeChildren() {
         setFixedHeight(layout.height);
     }
     if (m_icon) {
-        m_icon->move(qRound(layout.iconFrame.center().x() - kIconSize / 2.0),
+        m_icon->move(qRound(layout.iconFrame.center().x() - kIconSize / 2.0) - (m_icon->width() - kIconSize),
                      qRound(layout.iconFrame.center().y() - kIconSize / 2.0));
     }
     m_play->resize(m_play->sizeHint());

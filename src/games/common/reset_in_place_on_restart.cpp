@@ -5,7 +5,8 @@
 namespace tolvaren {
 
 ResetInPlaceOnRestart::ResetInPlaceOnRestart(GameSessionController* controller, QObject* view,
-                                             std::function<bool()> showsProgress, std::function<void()> resetEngine)
+                                             std::function<bool()> showsProgress, std::function<void()> resetEngine,
+                                             FirstNonce firstNonce)
     : QObject(view),
       controller_(controller),
       showsProgress_(std::move(showsProgress)),
@@ -13,12 +14,21 @@ ResetInPlaceOnRestart::ResetInPlaceOnRestart(GameSessionController* controller, 
     if (controller_ == nullptr) {
         return;
     }
-    seenRestartNonce_ = controller_->restartNonce();
+    if (firstNonce == FirstNonce::atCreation) {
+        seenRestartNonce_ = controller_->restartNonce();
+    }
     connect(controller_, &GameSessionController::changed, this, &ResetInPlaceOnRestart::onSession);
 }
 
 void ResetInPlaceOnRestart::onSession() {
-    if (controller_ == nullptr || controller_->restartNonce() == seenRestartNonce_) {
+    if (controller_ == nullptr) {
+        return;
+    }
+    if (!seenRestartNonce_) {
+        seenRestartNonce_ = controller_->restartNonce();
+        return;
+    }
+    if (controller_->restartNonce() == *seenRestartNonce_) {
         return;
     }
     try {

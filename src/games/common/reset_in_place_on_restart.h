@@ -4,6 +4,7 @@
 #include <QPointer>
 
 #include <functional>
+#include <optional>
 
 namespace tolvaren {
 
@@ -20,11 +21,16 @@ class ResetInPlaceOnRestart : public QObject {
     Q_OBJECT
 
 public:
-    // Takes the session's current restartNonce as already seen.
-    ResetInPlaceOnRestart(GameSessionController* controller, QObject* view, std::function<bool()> showsProgress,
-                          std::function<void()> resetEngine);
+    // When the rule first takes the session's restartNonce as seen: as it is
+    // made (the default), or at the first notification, which then only
+    // records the nonce and never resets (the family views).
+    enum class FirstNonce { atCreation, atFirstNotification };
 
-    int seenRestartNonce() const { return seenRestartNonce_; }
+    ResetInPlaceOnRestart(GameSessionController* controller, QObject* view, std::function<bool()> showsProgress,
+                          std::function<void()> resetEngine, FirstNonce firstNonce = FirstNonce::atCreation);
+
+    // The nonce taken as seen; none before the first read.
+    std::optional<int> seenRestartNonce() const { return seenRestartNonce_; }
 
 private:
     void onSession();
@@ -32,7 +38,7 @@ private:
     QPointer<GameSessionController> controller_;
     std::function<bool()> showsProgress_;
     std::function<void()> resetEngine_;
-    int seenRestartNonce_ = 0;
+    std::optional<int> seenRestartNonce_;
 };
 
 }  // namespace tolvaren

@@ -31,6 +31,11 @@ const QEasingCurve& Easing::easeOut() {
     return curve;
 }
 
+const QEasingCurve& Easing::easeIn() {
+    static const QEasingCurve curve = bezier(0.42, 0.0, 1.0, 1.0);
+    return curve;
+}
+
 double Easing::at(const QEasingCurve& curve, double t) {
     const double clamped = std::clamp(t, 0.0, 1.0);
     if (clamped <= 0.0) {

@@ -4,7 +4,7 @@
 
 namespace tolvaren {
 
-// The three cubic Bézier easing curves of the animations, with their exact
+// The cubic Bézier easing curves of the animations, with their exact
 // control points (Qt's OutBack/OutCubic differ in shape).
 class Easing {
 public:
@@ -14,6 +14,8 @@ public:
     static const QEasingCurve& easeOutCubic();
     // (0.0, 0.0), (0.58, 1.0).
     static const QEasingCurve& easeOut();
+    // (0.42, 0.0), (1.0, 1.0): starts slowly.
+    static const QEasingCurve& easeIn();
 
     // The curve's value at progress t, with t first limited to 0 … 1.
     static double at(const QEasingCurve& curve, double t);

@@ -89,7 +89,9 @@ GameCard::GameCard(ProviderContainer& container, GameModulePtr module, std::opti
     if (m_module) {
         m_icon = m_module->buildIcon(kIconSize, this);
         if (m_icon) {
-            m_icon->setFixedSize(kIconSize, kIconSize);
+            // An icon may reach out to the left of its tile (a wide badge); the
+            // tile itself is the rightmost kIconSize square.
+            m_icon->setFixedSize(std::max(kIconSize, m_icon->sizeHint().width()), kIconSize);
             m_icon->setAttribute(Qt::WA_TransparentForMouseEvents, true);
         }
     }
@@ -160,7 +162,7 @@ void GameCard::placeChildren() {
     const double b = kBorderWidth;
     const QRectF header(box.left() + b, box.top() + b, box.width() - 2 * b, kHeaderHeight);
     if (m_icon) {
-        m_icon->move(qRound(header.center().x() - kIconSize / 2.0),
+        m_icon->move(qRound(header.center().x() - kIconSize / 2.0) - (m_icon->width() - kIconSize),
                      qRound(header.center().y() - kIconSize / 2.0 - kIconFrameShadow / 2.0));
     }
     m_heart->move(qRound(header.right() - 4 - kRoundButton), qRound(header.top() + 4));

@@ -74,6 +74,21 @@ TEST_F(PuzzleViewPiecesTest, ResetInPlaceWaitsForAPlayingSessionAtZeroWithProgre
     EXPECT_EQ(resets, 1);
 }
 
+TEST_F(PuzzleViewPiecesTest, ResetInPlaceCanTakeTheNonceAtItsFirstNotification) {
+    auto session = startSession(kGame);
+    QObject view;
+    int resets = 0;
+    auto* follower = new ResetInPlaceOnRestart(
+        session.get(), &view, [] { return true; }, [&resets] { ++resets; },
+        ResetInPlaceOnRestart::FirstNonce::atFirstNotification);
+    EXPECT_EQ(follower->seenRestartNonce(), std::nullopt);
+    session->restart();  // the first notification only records the nonce
+    EXPECT_EQ(resets, 0);
+    EXPECT_EQ(follower->seenRestartNonce(), session->restartNonce());
+    session->restart();
+    EXPECT_EQ(resets, 1);
+}
+
 TEST_F(PuzzleViewPiecesTest, AMoveEitherSavesOrEndsTheGame) {
     auto session = startSession(kGame);
     int payloadsTaken = 0;

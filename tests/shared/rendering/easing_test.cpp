@@ -14,6 +14,7 @@ TEST(EasingTest, CurvesMatchTheirControlPointsAtSamplePoints) {
         {Easing::easeOutBack(), {0.448261, 0.846681, 1.067553, 1.075875, 1.036928}},
         {Easing::easeOutCubic(), {0.275687, 0.6003, 0.875094, 0.976024, 0.996627}},
         {Easing::easeOut(), {0.160572, 0.378138, 0.684643, 0.906535, 0.982973}},
+        {Easing::easeIn(), {0.017027, 0.093465, 0.315357, 0.621862, 0.839428}},
     };
     const double xs[5] = {0.1, 0.25, 0.5, 0.75, 0.9};
     for (const auto& c : cases) {

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QLineF>
+
 #include <algorithm>
 #include <memory>
 
@@ -30,19 +32,24 @@ protected:
         return view;
     }
 
-    // A point of the tile's box where no other tile lies over it.
+    // A point of the tile's box where no other tile lies over it, nearest the centre.
     static QPointF visiblePoint(const MahjongSolitaireView& view, int id) {
         const QRectF box = view.tileRect(id);
-        for (double fy : {0.5, 0.8, 0.9}) {
-            for (double fx : {0.5, 0.8, 0.9}) {
-                const QPointF at(box.left() + fx * box.width(), box.top() + fy * box.height());
-                if (view.board()->tileAt(at - view.board()->pos()) == id) {
-                    return at;
+        std::optional<QPointF> best;
+        for (double y = box.top() + 1; y < box.bottom() - 1; y += 1) {
+            for (double x = box.left() + 1; x < box.right() - 1; x += 1) {
+                const QPointF at(x, y);
+                if (view.board()->tileAt(at - view.board()->pos()) == id &&
+                    (!best || QLineF(at, box.center()).length() < QLineF(*best, box.center()).length())) {
+                    best = at;
                 }
             }
         }
-        ADD_FAILURE() << "tile " << id << " is hidden";
-        return box.center();
+        if (!best) {
+            ADD_FAILURE() << "tile " << id << " is hidden";
+            return box.center();
+        }
+        return *best;
     }
 
     void tapTile(const MahjongSolitaireView& view, int id) {

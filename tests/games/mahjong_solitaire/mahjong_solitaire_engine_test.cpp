@@ -242,6 +242,28 @@ TEST(MahjongSolitaireEngineTest, TheGenerationOrderClearsTheBoardAndASolverAgree
     EXPECT_GT(checked, 200);
 }
 
+TEST(MahjongSolitaireEngineTest, OnlyAFallbackPairCanLeaveABoardUnsolvable) {
+    // A lone stack of two has one free tile: its pair is the fallback, and
+    // no order clears it.
+    SeededRandom random(5);
+    const MahjongDeal stack = MahjongSolitaireEngine::generateSolvablePyramid({{0, 0, 0}, {0, 0, 1}}, 4, random);
+    EXPECT_TRUE(stack.fallbackUsed);
+    EXPECT_EQ(stack.pairs, (std::vector<MahjongPair>{{0, 1}}));
+    EXPECT_FALSE(BruteForceSolver(stack.tiles).solvable());
+    // Small hand-made stacks without a fallback are always solvable.
+    const std::vector<std::vector<MahjongPosition>> layouts{
+        {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}, {1, 0, 1}, {2, 0, 1}},
+        {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {0, 1, 0}, {1, 1, 0}, {2, 1, 0}, {1, 0, 1}, {1, 1, 1}},
+    };
+    for (const auto& positions : layouts) {
+        for (std::uint64_t seed = 0; seed < 50; ++seed) {
+            SeededRandom r(seed);
+            const MahjongDeal deal = MahjongSolitaireEngine::generateSolvablePyramid(positions, 2, r);
+            EXPECT_EQ(BruteForceSolver(deal.tiles).solvable() || deal.fallbackUsed, true) << seed;
+        }
+    }
+}
+
 TEST(MahjongSolitaireEngineTest, TheDealFollowsTheSeed) {
     for (const GameDifficulty d : kAll) {
         const MahjongSolitaireEngine a(d, 20261216);

@@ -6,6 +6,7 @@
 #include "games/mahjong_solitaire/ui/mahjong_solitaire_board.h"
 #include "games/mahjong_solitaire/ui/mahjong_solitaire_icon.h"
 #include "games/mahjong_solitaire/ui/mahjong_solitaire_view.h"
+#include "l10n/current_localizations.h"
 #include "shared/widgets/cartoon_pill_button.h"
 
 #include <gtest/gtest.h>
@@ -304,6 +305,15 @@ TEST_F(MahjongSolitaireViewTest, Pictures) {
     icon.render(&image);
     EXPECT_TRUE(image.save(
         QDir(testing::galleryFolder(QStringLiteral("mahjong_solitaire"))).filePath("mahjong_solitaire_icon.png")));
+}
+
+TEST_F(MahjongSolitaireViewTest, ChineseButtonLabels) {
+    useChinese();
+    MahjongSolitaireView& view = openMahjong(GameDifficulty::hard, kPhone);
+    EXPECT_EQ(view.hintButton()->label(), currentTexts().gameHint());
+    EXPECT_EQ(view.shuffleButton()->label(), currentTexts().gameShuffle());
+    EXPECT_TRUE(savePng(QStringLiteral("mahjong_solitaire"), QStringLiteral("mahjong_solitaire_hard_390x844_zh.png"),
+                        AppTheme::light()));
 }
 
 TEST(MahjongSolitaireModuleTest, CatalogDataRulesAndIcon) {

@@ -9,6 +9,7 @@
 #include "games/hangman/hangman_module.h"
 #include "games/hex_minesweeper/hex_minesweeper_module.h"
 #include "games/jigsaw_puzzle/jigsaw_puzzle_module.h"
+#include "games/mahjong_solitaire/mahjong_solitaire_module.h"
 #include "games/match_3/match_3_module.h"
 #include "games/memory_match/memory_match_module.h"
 #include "games/minesweeper/minesweeper_module.h"
@@ -103,6 +104,7 @@ GameModuleSources shippedGameModules() {
     sources.builtIns.push_back(std::make_shared<HangmanModule>());
     sources.builtIns.push_back(std::make_shared<GomokuModule>());
     sources.builtIns.push_back(std::make_shared<ReversiModule>());
+    sources.builtIns.push_back(std::make_shared<MahjongSolitaireModule>());
     // Family variants join as the phase lists B to F, in that order.
     return sources;
 }

@@ -1,0 +1,177 @@
+#include "games/mahjong_solitaire/ui/mahjong_solitaire_view.h"
+
+#include "core/audio/game_audio.h"
+#include "core/session/game_session_controller.h"
+#include "games/common/fresh_engine_on_restart.h"
+#include "games/common/gesture_area.h"
+#include "games/mahjong_solitaire/ui/mahjong_solitaire_board.h"
+#include "l10n/current_localizations.h"
+#include "shared/rendering/color_shading.h"
+#include "shared/widgets/cartoon_board3d.h"
+#include "shared/widgets/cartoon_pill_button.h"
+
+#include <algorithm>
+
+namespace tolvaren {
+namespace {
+
+constexpr quint32 kTonalFill = 0xFFD1FAE5;
+constexpr quint32 kTonalText = 0xFF065F46;
+
+}  // namespace
+
+MahjongSolitaireView::MahjongSolitaireView(GameSessionController* controller, QWidget* parent)
+    : QWidget(parent), controller_(controller) {
+    board_ = new MahjongSolitaireBoard(this);
+    input_ = new GestureArea(this);
+    connect(input_, &GestureArea::tapUp, this, [this](QPointF point) {
+        if (const auto id = board_->tileAt(point)) {
+            onTapTile(*id);
+        }
+    });
+
+    hintButton_ = new CartoonPillButton(QString(), this);
+    shuffleButton_ = new CartoonPillButton(QString(), this);
+    hintButton_->setIconName(QStringLiteral("lightbulb_outline_rounded"));
+    shuffleButton_->setIconName(QStringLiteral("shuffle_rounded"));
+    for (CartoonPillButton* button : {hintButton_, shuffleButton_}) {
+        button->setFocusPolicy(Qt::NoFocus);
+        button->setBackground(ColorShading::argb(kTonalFill));
+        button->setForeground(ColorShading::argb(kTonalText));
+    }
+    connect(hintButton_, &CartoonPillButton::tapped, this, [this] { showHint(); });
+    connect(shuffleButton_, &CartoonPillButton::tapped, this, [this] { reshuffle(); });
+
+    retranslate();
+    connect(&CurrentLocalizations::instance(), &CurrentLocalizations::changed, this, [this] { retranslate(); });
+
+    initFresh();
+    new FreshEngineOnRestart(controller, this, [this] { initFresh(); });
+}
+
+MahjongSolitaireView::~MahjongSolitaireView() = default;
+
+void MahjongSolitaireView::initFresh() {
+    const GameDifficulty difficulty = controller_ ? controller_->difficulty() : GameDifficulty::normal;
+    const std::optional<qint64> seed = controller_ ? controller_->dailySeed() : std::nullopt;
+    engine_.emplace(difficulty, seed);
+    selectedId_.reset();
+    hintIds_.clear();
+    showEngine();
+}
+
+void MahjongSolitaireView::onTapTile(int id) {
+    if (!controller_ || controller_->status() != GameSessionStatus::playing) {
+        return;
+    }
+    GameAudio* audio = controller_->audio();
+    if (!engine_->isFree(id)) {
+        if (audio) {
+            audio->playError();
+        }
+        return;
+    }
+    if (!selectedId_) {
+        if (audio) {
+            audio->playTap();
+        }
+        selectedId_ = id;
+        showEngine();
+        return;
+    }
+    if (*selectedId_ == id) {
+        selectedId_.reset();
+        showEngine();
+        return;
+    }
+    if (!engine_->tryMatch(*selectedId_, id)) {
+        if (audio) {
+            audio->playTap();
+        }
+        selectedId_ = id;
+        showEngine();
+        return;
+    }
+    if (audio) {
+        audio->playMerge();
+    }
+    selectedId_.reset();
+    hintIds_.clear();
+    showEngine();
+    const QPointer<MahjongSolitaireView> alive(this);
+    const qint64 score = engine_->score();
+    controller_->updateScore(score);
+    if (alive && controller_ && engine_->isWon()) {
+        controller_->finish(score, GameSessionStatus::won);
+    }
+}
+
+void MahjongSolitaireView::showHint() {
+    const auto hint = engine_->findHint();
+    if (!hint) {
+        return;
+    }
+    if (controller_ && controller_->audio()) {
+        controller_->audio()->playTap();
+    }
+    hintIds_ = {hint->first, hint->second};
+    showEngine();
+}
+
+void MahjongSolitaireView::reshuffle() {
+    if (controller_ && controller_->audio()) {
+        controller_->audio()->playTap();
+    }
+    engine_->shuffleRemaining();
+    selectedId_.reset();
+    hintIds_.clear();
+    showEngine();
+}
+
+void MahjongSolitaireView::showEngine() {
+    board_->setGame(*engine_, selectedId_, hintIds_);
+}
+
+QRectF MahjongSolitaireView::tileRect(int id) const {
+    const auto& tiles = engine_->tiles();
+    if (id < 0 || id >= static_cast<int>(tiles.size())) {
+        return {};
+    }
+    return board_->tileRect(tiles[static_cast<std::size_t>(id)]).translated(board_->pos());
+}
+
+void MahjongSolitaireView::retranslate() {
+    const AppLocalizations& texts = currentTexts();
+    hintButton_->setLabel(texts.gameHint());
+    shuffleButton_->setLabel(texts.gameShuffle());
+    layoutColumn();
+}
+
+void MahjongSolitaireView::layoutColumn() {
+    const QRect column = rect().adjusted(kMargin, kMargin, -kMargin, -kMargin);
+    const QSize hint = hintButton_->sizeHint();
+    const QSize shuffle = shuffleButton_->sizeHint();
+    const int rowHeight = std::max(hint.height(), shuffle.height());
+    const int rowWidth = hint.width() + kButtonSpacing + shuffle.width();
+    const int rowTop = column.bottom() + 1 - rowHeight;
+    const int left = column.left() + (column.width() - rowWidth) / 2;
+    hintButton_->setGeometry(left, rowTop, hint.width(), hint.height());
+    shuffleButton_->setGeometry(left + hint.width() + kButtonSpacing, rowTop, shuffle.width(), shuffle.height());
+
+    // The board takes the room above the buttons, at most 520 x 400, centred.
+    const int shadow = static_cast<int>(CartoonBoard3D::kShadow);
+    const int roomHeight = std::max(0, rowTop - kGap - column.top());
+    const int boardWidth = std::clamp(column.width(), 0, kMaxBoardWidth);
+    const int boardHeight = std::clamp(roomHeight - shadow, 0, kMaxBoardHeight);
+    const QRect boardRect(column.left() + (column.width() - boardWidth) / 2,
+                          column.top() + (roomHeight - boardHeight - shadow) / 2, boardWidth, boardHeight + shadow);
+    board_->setGeometry(boardRect);
+    input_->setGeometry(boardRect);
+}
+
+void MahjongSolitaireView::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    layoutColumn();
+}
+
+}  // namespace tolvaren

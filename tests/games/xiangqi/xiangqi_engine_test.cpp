@@ -38,10 +38,6 @@ XiangqiEngine engineAt(std::initializer_list<Placed> pieces, bool redTurn = true
     return engine;
 }
 
-std::vector<XqPos> movesOf(std::initializer_list<Placed> pieces, int row, int col) {
-    return engineAt(pieces).getLegalMoves(row, col);
-}
-
 // ---- the start position ----------------------------------------------------
 
 TEST(XiangqiEngineTest, StartPositionGivesRedFortyFourMovesByPiece) {
@@ -138,7 +134,10 @@ TEST(XiangqiEngineTest, MoveCountsMatchStandardXiangqiUnderALegalityFilter) {
     EXPECT_EQ(counter.count(start, true, 1), 44);
     EXPECT_EQ(counter.count(start, true, 2), 1920);
     EXPECT_EQ(counter.count(start, true, 3), 79666);
-    // Within two plies no move can leave a general attacked, so the generator alone gives the same.
+    // Without the filter two plies give six more: a red cannon that took a
+    // black horse on row 0 looks along the row over the elephant at the
+    // advisor, and black may still move the elephant (two ways) or the
+    // advisor (one), uncovering its general; on either wing.
     std::int64_t plain = 0;
     for (const auto& [from, to] : counter.moves(start, true)) {
         Board next = start;
@@ -147,7 +146,7 @@ TEST(XiangqiEngineTest, MoveCountsMatchStandardXiangqiUnderALegalityFilter) {
         next[static_cast<std::size_t>(from.row)][static_cast<std::size_t>(from.col)].reset();
         plain += static_cast<std::int64_t>(counter.moves(next, false).size());
     }
-    EXPECT_EQ(plain, 1920);
+    EXPECT_EQ(plain, 1920 + 6);
 }
 
 // ---- each piece's rule -----------------------------------------------------

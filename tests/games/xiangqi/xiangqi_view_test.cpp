@@ -147,6 +147,24 @@ TEST_F(XiangqiViewTest, TheSameSeedAndTapsGiveTheSameComputerMoves) {
     const auto secondGame = playToTheEnd(second);
     EXPECT_EQ(firstGame, secondGame);
     EXPECT_FALSE(firstGame.empty());
+
+    // The view's engine is the one of the day's seed.
+    XiangqiEngine bare(static_cast<std::uint64_t>(daily.seed));
+    std::vector<XiangqiEngine::Board> bareGame;
+    while (bare.winner() == 0) {
+        const auto move = greedyRedMove(bare);
+        ASSERT_TRUE(move);
+        bare.tapCell(move->first.row, move->first.col);
+        bare.tapCell(move->second.row, move->second.col);
+        bareGame.push_back(bare.board());
+    }
+    EXPECT_EQ(bareGame, firstGame);
+}
+
+TEST_F(XiangqiViewTest, ThePillFollowsTheLanguage) {
+    XiangqiView& view = openXiangqi();
+    useChinese();
+    EXPECT_EQ(view.statusPill()->text(), QStringLiteral("🔴 你 · ") + currentTexts().gameMoves() + QStringLiteral(": 0"));
 }
 
 TEST_F(XiangqiViewTest, TapsReachTheEngineWhateverTheSessionStatus) {

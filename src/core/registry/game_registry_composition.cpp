@@ -22,6 +22,7 @@
 #include "games/sudoku/sudoku_module.h"
 #include "games/tower_of_hanoi/tower_of_hanoi_module.h"
 #include "games/water_sort/water_sort_module.h"
+#include "games/xiangqi/xiangqi_module.h"
 
 #include <QHash>
 #include <QSet>
@@ -105,6 +106,7 @@ GameModuleSources shippedGameModules() {
     sources.builtIns.push_back(std::make_shared<GomokuModule>());
     sources.builtIns.push_back(std::make_shared<ReversiModule>());
     sources.builtIns.push_back(std::make_shared<MahjongSolitaireModule>());
+    sources.builtIns.push_back(std::make_shared<XiangqiModule>());
     // Family variants join as the phase lists B to F, in that order.
     return sources;
 }

@@ -1,0 +1,59 @@
+#include "games/falling_blocks/ui/falling_blocks_painter.h"
+
+#include "games/common/board_box.h"
+#include "games/falling_blocks/logic/falling_blocks_engine.h"
+#include "shared/rendering/cartoon3d.h"
+#include "shared/rendering/color_shading.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+
+namespace tolvaren {
+namespace {
+
+constexpr quint32 kWellTop = 0xFF1E293B;
+constexpr quint32 kWellBottom = 0xFF0F172A;
+
+}  // namespace
+
+void FallingBlocksPainter::paint(QPainter& painter, const BoardBox& box, const FallingBlocksEngine& engine) {
+    const double cellWidth = box.sx();
+    const double cellHeight = box.sy();
+    const QSizeF size = box.boxRect().size();
+    well_.paint(painter, size.toSize(), QStringLiteral("well"), [size, cellWidth, cellHeight](QPainter& p) {
+        QLinearGradient fill(0, 0, 0, size.height());
+        fill.setColorAt(0.0, ColorShading::argb(kWellTop));
+        fill.setColorAt(1.0, ColorShading::argb(kWellBottom));
+        p.fillRect(QRectF(QPointF(0, 0), size), fill);
+        QColor line(Qt::white);
+        line.setAlphaF(0.06f);
+        p.setPen(QPen(line, 1.0));
+        for (int col = 1; col < FallingBlocksEngine::kCols; ++col) {
+            p.drawLine(QPointF(col * cellWidth, 0), QPointF(col * cellWidth, size.height()));
+        }
+        for (int row = 1; row < FallingBlocksEngine::kRows; ++row) {
+            p.drawLine(QPointF(0, row * cellHeight), QPointF(size.width(), row * cellHeight));
+        }
+    });
+
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    const auto block = [&](int row, int col, int id) {
+        const QRectF rect(col * cellWidth + 1, row * cellHeight + 1, cellWidth - 2, cellHeight - 3.5);
+        Cartoon3D::drawExtrudedBox(painter, rect, ColorShading::argb(FallingBlocksEngine::colorOf(id)), kBlockDepth,
+                                   kBlockRadius);
+    };
+    for (int row = 0; row < FallingBlocksEngine::kRows; ++row) {
+        for (int col = 0; col < FallingBlocksEngine::kCols; ++col) {
+            if (const int id = engine.cell(row, col); id != 0) {
+                block(row, col, id);
+            }
+        }
+    }
+    if (const auto& piece = engine.current()) {
+        for (const FallingCell& c : piece->cells) {
+            block(piece->row + c.row, piece->col + c.col, piece->id);
+        }
+    }
+}
+
+}  // namespace tolvaren

@@ -141,6 +141,17 @@ TEST_F(FallingBlocksViewTest, GravityAloneEndsTheGame) {
     EXPECT_FALSE(view.gravity().isActive());  // not re-armed after the end
 }
 
+TEST_F(FallingBlocksViewTest, ThePadIsNotMirroredRightToLeft) {
+    QApplication::setLayoutDirection(Qt::RightToLeft);
+    FallingBlocksView& view = openBlocks(kPhone);
+    const int left = view.pad()->leftKey()->mapTo(&view, QPoint(0, 0)).x();
+    const int right = view.pad()->rightKey()->mapTo(&view, QPoint(0, 0)).x();
+    QApplication::setLayoutDirection(Qt::LeftToRight);
+    EXPECT_LT(left, right);
+    tapKey(view.pad()->leftKey());
+    EXPECT_EQ(piece(view).col, 2);
+}
+
 TEST_F(FallingBlocksViewTest, ARestartStartsAfreshAndDailyGamesDealAlike) {
     const Daily daily{"2026-12-16", 20261216};
     start(QStringLiteral("falling_blocks"), daily);
@@ -174,7 +185,7 @@ TEST_F(FallingBlocksViewTest, Pictures) {
                              Shot{"falling_blocks_390x844_light.png", kPhone, false},
                              Shot{"falling_blocks_390x844_dark.png", kPhone, true}}) {
         start(QStringLiteral("falling_blocks"), Daily{"2026-12-16", 20261216});
-        FallingBlocksView& view = openBlocks(shot.size);
+        openBlocks(shot.size);
         const std::vector<int> shifts = {-3, 3, 0, -1, 2, -2, 1};
         for (int shift : shifts) {
             for (int i = 0; i < std::abs(shift); ++i) {

@@ -164,6 +164,15 @@ TEST_F(SnakeViewTest, ThePeriodFollowsTheDifficultyAndARestartStartsAfresh) {
     EXPECT_EQ(view.engine().score(), 0);
 }
 
+TEST_F(SnakeViewTest, TheArrowKeysAreNotMirroredRightToLeft) {
+    QApplication::setLayoutDirection(Qt::RightToLeft);
+    SnakeView& view = openSnake(kPhone);
+    const double left = keyCentre(view, GameDirection::left).x();
+    const double right = keyCentre(view, GameDirection::right).x();
+    QApplication::setLayoutDirection(Qt::LeftToRight);
+    EXPECT_LT(left, right);
+}
+
 TEST_F(SnakeViewTest, DailySessionsPlaceTheSameApples) {
     const Daily daily{"2026-12-16", 20261216};
     start(QStringLiteral("snake"), daily);

@@ -25,6 +25,8 @@ SnakeView::SnakeView(GameSessionController* controller, QWidget* parent)
     board_->setPainter([this](QPainter& painter, const BoardBox& box) { painter_.paint(painter, box, *engine_); });
 
     auto* pad = new QWidget(this);
+    // Left stays left in right-to-left languages.
+    pad->setLayoutDirection(Qt::LeftToRight);
     auto* grid = new QGridLayout(pad);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setHorizontalSpacing(12);

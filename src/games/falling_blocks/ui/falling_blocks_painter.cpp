@@ -13,8 +13,37 @@ namespace {
 
 constexpr quint32 kWellTop = 0xFF1E293B;
 constexpr quint32 kWellBottom = 0xFF0F172A;
+// Room around a cell for a box's shadow and outline.
+constexpr double kBlockMargin = 8;
 
 }  // namespace
+
+void FallingBlocksPainter::dropCache() {
+    well_.invalidate();
+    blocks_.fill(QPixmap());
+    blockCell_ = QSizeF();
+}
+
+const QPixmap& FallingBlocksPainter::block(int id, QSizeF cell, qreal pixelRatio) {
+    if (cell != blockCell_ || pixelRatio != blockRatio_) {
+        blocks_.fill(QPixmap());
+        blockCell_ = cell;
+        blockRatio_ = pixelRatio;
+    }
+    QPixmap& pixmap = blocks_[static_cast<std::size_t>(id)];
+    if (pixmap.isNull()) {
+        const QSizeF size(cell.width() + 2 * kBlockMargin, cell.height() + 2 * kBlockMargin);
+        pixmap = QPixmap((size * pixelRatio).toSize());
+        pixmap.setDevicePixelRatio(pixelRatio);
+        pixmap.fill(Qt::transparent);
+        QPainter p(&pixmap);
+        p.setRenderHint(QPainter::Antialiasing, true);
+        const QRectF rect(kBlockMargin + 1, kBlockMargin + 1, cell.width() - 2, cell.height() - 3.5);
+        Cartoon3D::drawExtrudedBox(p, rect, ColorShading::argb(FallingBlocksEngine::colorOf(id)), kBlockDepth,
+                                   kBlockRadius);
+    }
+    return pixmap;
+}
 
 void FallingBlocksPainter::paint(QPainter& painter, const BoardBox& box, const FallingBlocksEngine& engine) {
     const double cellWidth = box.sx();
@@ -36,11 +65,14 @@ void FallingBlocksPainter::paint(QPainter& painter, const BoardBox& box, const F
         }
     });
 
-    painter.setRenderHint(QPainter::Antialiasing, true);
+    const QSizeF cell(cellWidth, cellHeight);
+    const qreal ratio = painter.device() != nullptr ? painter.device()->devicePixelRatioF() : 1.0;
     const auto block = [&](int row, int col, int id) {
-        const QRectF rect(col * cellWidth + 1, row * cellHeight + 1, cellWidth - 2, cellHeight - 3.5);
-        Cartoon3D::drawExtrudedBox(painter, rect, ColorShading::argb(FallingBlocksEngine::colorOf(id)), kBlockDepth,
-                                   kBlockRadius);
+        if (id < 1 || id > FallingBlocksEngine::kKinds) {
+            return;
+        }
+        painter.drawPixmap(QPointF(col * cellWidth - kBlockMargin, row * cellHeight - kBlockMargin),
+                           this->block(id, cell, ratio));
     };
     for (int row = 0; row < FallingBlocksEngine::kRows; ++row) {
         for (int col = 0; col < FallingBlocksEngine::kCols; ++col) {

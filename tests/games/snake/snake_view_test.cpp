@@ -130,6 +130,17 @@ TEST_F(SnakeViewTest, ApplesChimeAndScoreAndPausedTicksStandStill) {
     EXPECT_EQ(session->score(), 20);
     EXPECT_EQ(std::count(effects().begin(), effects().end(), "merge"), 1);
 
+    // Head for the farther wall, so that the steps after the pause are safe.
+    const SnakeCell h = head(view);
+    GameDirection away = h.row < 8 ? GameDirection::down : GameDirection::up;
+    if (SnakeEngine::isOpposite(view.engine().direction(), away)) {
+        away = h.col < 8 ? GameDirection::right : GameDirection::left;
+    }
+    const Qt::Key awayKeys[] = {Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right};
+    key(awayKeys[static_cast<int>(away)]);
+    steps(view, 1);
+    ASSERT_EQ(result(), GameSessionStatus::playing);
+
     session->pause();
     const auto body = view.engine().body();
     steps(view, 10);

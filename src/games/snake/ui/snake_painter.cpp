@@ -15,8 +15,49 @@ constexpr quint32 kDarkSquare = 0xFF86EFAC;
 constexpr quint32 kApple = 0xFFEF4444;
 constexpr quint32 kBody = 0xFF22C55E;
 constexpr quint32 kHead = 0xFF15803D;
+// Room around a cell for a segment's shadow and outline.
+constexpr double kSegmentMargin = 8;
 
 }  // namespace
+
+void SnakePainter::dropCache() {
+    board_.invalidate();
+    body_ = QPixmap();
+    head_ = QPixmap();
+}
+
+const QPixmap& SnakePainter::segment(bool head, double cell, qreal pixelRatio) {
+    if (cell != segmentCell_ || pixelRatio != segmentRatio_) {
+        body_ = QPixmap();
+        head_ = QPixmap();
+        segmentCell_ = cell;
+        segmentRatio_ = pixelRatio;
+    }
+    QPixmap& pixmap = head ? head_ : body_;
+    if (!pixmap.isNull()) {
+        return pixmap;
+    }
+    const double side = cell + 2 * kSegmentMargin;
+    pixmap = QPixmap(QSizeF(side * pixelRatio, side * pixelRatio).toSize());
+    pixmap.setDevicePixelRatio(pixelRatio);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    const QRectF rect(kSegmentMargin + 1.5, kSegmentMargin + 1.5, cell - 3, cell - 4.5);
+    Cartoon3D::drawExtrudedBox(p, rect, ColorShading::argb(head ? kHead : kBody), kSegmentDepth,
+                               head ? kHeadRadius : kSegmentRadius);
+    if (head) {
+        p.setPen(Qt::NoPen);
+        for (double across : {0.32, 0.68}) {
+            const QPointF eye(rect.x() + rect.width() * across, rect.y() + rect.height() * 0.38);
+            p.setBrush(Qt::white);
+            p.drawEllipse(eye, 0.12 * cell, 0.12 * cell);
+            p.setBrush(ColorShading::argb(Cartoon3D::kNavy));
+            p.drawEllipse(eye, 0.06 * cell, 0.06 * cell);
+        }
+    }
+    return pixmap;
+}
 
 void SnakePainter::paint(QPainter& painter, const BoardBox& box, const SnakeEngine& engine) {
     const double cell = box.sx();
@@ -39,22 +80,11 @@ void SnakePainter::paint(QPainter& painter, const BoardBox& box, const SnakeEngi
                           ColorShading::argb(kApple), kAppleRadius * cell);
 
     const auto& body = engine.body();
-    const QColor bodyColor = ColorShading::argb(kBody);
+    const qreal ratio = painter.device() != nullptr ? painter.device()->devicePixelRatioF() : 1.0;
     for (auto it = body.rbegin(); it != body.rend(); ++it) {
         const bool head = it + 1 == body.rend();
-        const QRectF rect(it->col * cell + 1.5, it->row * cell + 1.5, cell - 3, cell - 4.5);
-        Cartoon3D::drawExtrudedBox(painter, rect, head ? ColorShading::argb(kHead) : bodyColor, kSegmentDepth,
-                                   head ? kHeadRadius : kSegmentRadius);
-        if (head) {
-            painter.setPen(Qt::NoPen);
-            for (double across : {0.32, 0.68}) {
-                const QPointF eye(rect.x() + rect.width() * across, rect.y() + rect.height() * 0.38);
-                painter.setBrush(Qt::white);
-                painter.drawEllipse(eye, 0.12 * cell, 0.12 * cell);
-                painter.setBrush(ColorShading::argb(Cartoon3D::kNavy));
-                painter.drawEllipse(eye, 0.06 * cell, 0.06 * cell);
-            }
-        }
+        painter.drawPixmap(QPointF(it->col * cell - kSegmentMargin, it->row * cell - kSegmentMargin),
+                           segment(head, cell, ratio));
     }
 }
 

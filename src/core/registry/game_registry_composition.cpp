@@ -4,6 +4,7 @@
 #include "games/ball_sort/ball_sort_module.h"
 #include "games/block_puzzle/block_puzzle_module.h"
 #include "games/chimp_memory/chimp_memory_module.h"
+#include "games/falling_blocks/falling_blocks_module.h"
 #include "games/game_2048/game_2048_module.h"
 #include "games/gomoku/gomoku_module.h"
 #include "games/hangman/hangman_module.h"
@@ -18,6 +19,7 @@
 #include "games/reversi/reversi_module.h"
 #include "games/simon_sequence/simon_sequence_module.h"
 #include "games/sliding_puzzle/sliding_puzzle_module.h"
+#include "games/snake/snake_module.h"
 #include "games/sokoban/sokoban_module.h"
 #include "games/sudoku/sudoku_module.h"
 #include "games/tower_of_hanoi/tower_of_hanoi_module.h"
@@ -107,6 +109,8 @@ GameModuleSources shippedGameModules() {
     sources.builtIns.push_back(std::make_shared<ReversiModule>());
     sources.builtIns.push_back(std::make_shared<MahjongSolitaireModule>());
     sources.builtIns.push_back(std::make_shared<XiangqiModule>());
+    sources.builtIns.push_back(std::make_shared<SnakeModule>());
+    sources.builtIns.push_back(std::make_shared<FallingBlocksModule>());
     // Family variants join as the phase lists B to F, in that order.
     return sources;
 }

@@ -78,34 +78,32 @@ double SwipeRecognizer::slopFor(const QMouseEvent& event) {
     return touch ? kTouchSlop : kMouseSlop;
 }
 
-bool SwipeRecognizer::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != widget_) {
-        return false;
+void SwipeRecognizer::watchChild(QWidget* child) {
+    if (child != nullptr && child != widget_ && widget_->isAncestorOf(child)) {
+        child->installEventFilter(this);
     }
-    switch (event->type()) {
-        case QEvent::MouseButtonPress: {
-            auto* mouse = static_cast<QMouseEvent*>(event);
-            if (mouse->button() != Qt::LeftButton) {
+}
+
+bool SwipeRecognizer::follow(QMouseEvent& mouse, QPointF position) {
+    const auto timestamp = static_cast<qint64>(mouse.timestamp());
+    switch (mouse.type()) {
+        case QEvent::MouseButtonPress:
+            if (mouse.button() != Qt::LeftButton) {
                 return false;
             }
-            press(mouse->position(), static_cast<qint64>(mouse->timestamp()), slopFor(*mouse));
-            mouse->accept();
+            press(position, timestamp, slopFor(mouse));
             return true;
-        }
-        case QEvent::MouseMove: {
+        case QEvent::MouseMove:
             if (!tracking_) {
                 return false;
             }
-            auto* mouse = static_cast<QMouseEvent*>(event);
-            move(mouse->position(), static_cast<qint64>(mouse->timestamp()));
+            move(position, timestamp);
             return true;
-        }
         case QEvent::MouseButtonRelease: {
-            auto* mouse = static_cast<QMouseEvent*>(event);
-            if (!tracking_ || mouse->button() != Qt::LeftButton) {
+            if (!tracking_ || mouse.button() != Qt::LeftButton) {
                 return false;
             }
-            const auto direction = release(mouse->position(), static_cast<qint64>(mouse->timestamp()));
+            const auto direction = release(position, timestamp);
             try {
                 if (direction && onSwipeAt_) {
                     onSwipeAt_(*direction, start_);
@@ -122,6 +120,26 @@ bool SwipeRecognizer::eventFilter(QObject* watched, QEvent* event) {
         default:
             return false;
     }
+}
+
+bool SwipeRecognizer::eventFilter(QObject* watched, QEvent* event) {
+    const auto type = event->type();
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease) {
+        return false;
+    }
+    auto* mouse = static_cast<QMouseEvent*>(event);
+    if (watched == widget_) {
+        if (!follow(*mouse, mouse->position())) {
+            return false;
+        }
+        mouse->accept();
+        return true;
+    }
+    // A watched child: followed in the widget's coordinates, left to the child.
+    if (auto* child = qobject_cast<QWidget*>(watched); child != nullptr && widget_->isAncestorOf(child)) {
+        follow(*mouse, child->mapTo(widget_, mouse->position()));
+    }
+    return false;
 }
 
 }  // namespace tolvaren

@@ -30,7 +30,11 @@ namespace tolvaren {
 //
 // As an event filter of its widget it takes the left-button presses that
 // reach the widget (the widget's own, and those its children pass up) and
-// the moves and release that follow; other events pass on.
+// the moves and release that follow; other events pass on. Children that
+// keep their presses (buttons) can be watched as well (`watchChild`): their
+// presses, moves and releases are followed in the widget's coordinates but
+// left to the child, so a swipe that starts on a button still steers and a
+// tap on it still presses it.
 class SwipeRecognizer : public QObject {
     Q_OBJECT
 
@@ -58,6 +62,9 @@ public:
     void setOnSwipeAt(std::function<void(GameDirection, QPointF)> onSwipeAt) { onSwipeAt_ = std::move(onSwipeAt); }
     // Presses released within the slop go here with their press position.
     void setOnTap(std::function<void(QPointF)> onTap) { onTap_ = std::move(onTap); }
+    // Follows the pointer over `child` (a descendant of the widget) without
+    // taking its events.
+    void watchChild(QWidget* child);
 
     Axis axis() const { return axis_; }
     bool isTracking() const { return tracking_; }
@@ -71,6 +78,9 @@ protected:
 
 private:
     static double slopFor(const QMouseEvent& event);
+    // Follows one mouse event at `position` (widget coordinates); whether it
+    // belonged to a gesture.
+    bool follow(QMouseEvent& mouse, QPointF position);
 
     QWidget* widget_;
     std::function<void(GameDirection)> onSwipe_;

@@ -13,6 +13,9 @@ CartoonDPad3D::CartoonDPad3D(QWidget* parent, FrameTicker* ticker)
       m_down(new DPadKey3D(QStringLiteral("keyboard_arrow_down_rounded"), this, ticker)),
       m_left(new DPadKey3D(QStringLiteral("keyboard_arrow_left_rounded"), this, ticker)),
       m_right(new DPadKey3D(QStringLiteral("keyboard_arrow_right_rounded"), this, ticker)) {
+    // Arrows point at the screen's sides: the row is never mirrored in
+    // right-to-left languages.
+    setLayoutDirection(Qt::LeftToRight);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     // Faces 50 px apart: 44 high plus the 6 px gap (the shadow strip is in the key widget).

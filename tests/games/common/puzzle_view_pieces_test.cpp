@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QWidget>
 
 #include <optional>
@@ -270,6 +271,45 @@ TEST(SwipeRecognizerTest, TakesDragsThatChildrenPassUp) {
     send(QEvent::MouseMove, {100, 40}, Qt::LeftButton);
     send(QEvent::MouseButtonRelease, {100, 10}, Qt::NoButton);
     EXPECT_EQ(swipes, std::vector<GameDirection>{GameDirection::up});
+}
+
+TEST(SwipeRecognizerTest, WatchedButtonsKeepTheirTapsAndSwipesOverThemSteer) {
+    QWidget view;
+    view.resize(300, 300);
+    auto* button = new QPushButton(QStringLiteral("B"), &view);
+    button->setGeometry(100, 200, 80, 60);
+    int clicks = 0;
+    QObject::connect(button, &QPushButton::clicked, [&clicks] { ++clicks; });
+    std::vector<GameDirection> swipes;
+    std::vector<QPointF> pressedAt;
+    auto* swipe = new SwipeRecognizer(&view, [&swipes](GameDirection d) { swipes.push_back(d); });
+    swipe->setOnSwipeAt([&](GameDirection d, QPointF at) {
+        swipes.push_back(d);
+        pressedAt.push_back(at);
+    });
+    swipe->watchChild(button);
+    swipe->watchChild(nullptr);  // ignored
+    view.show();
+
+    quint64 t = 5000;
+    const auto send = [&](QEvent::Type type, QPointF local, Qt::MouseButtons buttons) {
+        QMouseEvent event(type, local, button->mapToGlobal(local),
+                          type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, buttons, Qt::NoModifier);
+        event.setTimestamp(t += 16);
+        QApplication::sendEvent(button, &event);
+    };
+    // A tap: the button is clicked, no swipe.
+    send(QEvent::MouseButtonPress, {40, 30}, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, {40, 30}, Qt::NoButton);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(swipes.empty());
+    // A flick to the left starting on the button steers, in the view's coordinates.
+    send(QEvent::MouseButtonPress, {40, 30}, Qt::LeftButton);
+    send(QEvent::MouseMove, {10, 30}, Qt::LeftButton);
+    send(QEvent::MouseMove, {-20, 31}, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, {-50, 31}, Qt::NoButton);
+    EXPECT_EQ(swipes, std::vector<GameDirection>{GameDirection::left});
+    EXPECT_EQ(pressedAt, std::vector<QPointF>{QPointF(140, 230)});
 }
 
 }  // namespace

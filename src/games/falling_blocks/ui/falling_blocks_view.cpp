@@ -1,0 +1,174 @@
+#include "games/falling_blocks/ui/falling_blocks_view.h"
+
+#include "core/audio/game_audio.h"
+#include "core/input/game_input_adapter.h"
+#include "core/session/game_session_controller.h"
+#include "games/common/board_box.h"
+#include "games/common/fresh_engine_on_restart.h"
+#include "games/common/game_timer.h"
+#include "shared/rendering/color_shading.h"
+#include "shared/widgets/cartoon_dpad3d.h"
+#include "shared/widgets/dpad_key3d.h"
+
+#include <QKeyEvent>
+#include <QVBoxLayout>
+
+namespace tolvaren {
+
+FallingBlocksView::FallingBlocksView(GameSessionController* controller, QWidget* parent)
+    : QWidget(parent), controller_(controller) {
+    setFocusPolicy(Qt::StrongFocus);
+
+    board_ = new BoardBox(QSizeF(FallingBlocksEngine::kCols, FallingBlocksEngine::kRows), this);
+    board_->setFramed(true);
+    board_->setFrameColor(ColorShading::argb(0xFF6366F1));
+    board_->setSurfaceColor(ColorShading::argb(0xFF0F172A));
+    board_->setClipRadius(6);
+    board_->setMaximumBoxSize(kMaxWell);
+    board_->setPainter([this](QPainter& painter, const BoardBox& box) { painter_.paint(painter, box, *engine_); });
+
+    pad_ = new CartoonDPad3D(this);
+    for (DPadKey3D* key : {pad_->upKey(), pad_->downKey(), pad_->leftKey(), pad_->rightKey()}) {
+        key->setFocusPolicy(Qt::NoFocus);
+    }
+    connect(pad_, &CartoonDPad3D::up, this, [this] { turn(); });
+    connect(pad_, &CartoonDPad3D::left, this, [this] { moveBy(-1); });
+    connect(pad_, &CartoonDPad3D::right, this, [this] { moveBy(1); });
+    connect(pad_, &CartoonDPad3D::down, this, [this] { hardDrop(); });
+
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(12, 8, 12, 12);
+    column->setSpacing(14);
+    column->addWidget(board_, 1);
+    column->addWidget(pad_, 0, Qt::AlignHCenter);
+
+    gravity_ = new GameTimer(controller, this);
+    initFresh();
+    new FreshEngineOnRestart(controller, this, [this] { initFresh(); });
+}
+
+FallingBlocksView::~FallingBlocksView() = default;
+
+bool FallingBlocksView::isPlaying() const {
+    return controller_ && controller_->status() == GameSessionStatus::playing;
+}
+
+void FallingBlocksView::initFresh() {
+    gravity_->cancel();
+    engine_.emplace(controller_ ? controller_->difficulty() : GameDifficulty::normal,
+                    controller_ ? controller_->dailySeed() : std::nullopt);
+    scheduleTimer();
+    board_->update();
+}
+
+void FallingBlocksView::scheduleTimer() {
+    gravity_->startSingleShot(engine_->tickDuration(), [this] { onGravity(); });
+}
+
+void FallingBlocksView::onGravity() {
+    if (isPlaying()) {
+        const int cleared = engine_->stepDown();
+        const QPointer<FallingBlocksView> alive(this);
+        if (cleared > 0) {
+            if (GameAudio* audio = controller_->audio()) {
+                audio->playMerge();
+            }
+        }
+        controller_->updateScore(engine_->score());
+        if (!alive) {
+            return;
+        }
+        if (engine_->gameOver()) {
+            if (controller_) {
+                controller_->finish(engine_->score(), GameSessionStatus::lost);
+            }
+            return;
+        }
+        board_->update();
+    }
+    // The interval as it is now, so a speed-up applies from the next fall.
+    scheduleTimer();
+}
+
+void FallingBlocksView::hardDrop() {
+    if (!isPlaying()) {
+        return;
+    }
+    const int cleared = engine_->hardDrop();
+    if (GameAudio* audio = controller_->audio()) {
+        cleared == 0 ? audio->playTap() : audio->playMerge();
+    }
+    const QPointer<FallingBlocksView> alive(this);
+    controller_->updateScore(engine_->score());
+    if (!alive) {
+        return;
+    }
+    board_->update();
+    if (controller_ && engine_->gameOver()) {
+        controller_->finish(engine_->score(), GameSessionStatus::lost);
+    }
+}
+
+void FallingBlocksView::moveBy(int delta) {
+    if (engine_->moveHorizontal(delta)) {
+        board_->update();
+    }
+}
+
+void FallingBlocksView::turn() {
+    if (engine_->rotate()) {
+        board_->update();
+    }
+}
+
+void FallingBlocksView::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Space) {
+        event->accept();
+        hardDrop();
+        return;
+    }
+    const auto direction = GameInputAdapter::directionFromKey(event->key());
+    if (!direction) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    if (!isPlaying()) {
+        return;
+    }
+    switch (*direction) {
+        case GameDirection::left:
+            moveBy(-1);
+            break;
+        case GameDirection::right:
+            moveBy(1);
+            break;
+        case GameDirection::up:
+            turn();
+            break;
+        case GameDirection::down: {
+            engine_->stepDown();
+            const QPointer<FallingBlocksView> alive(this);
+            controller_->updateScore(engine_->score());
+            if (alive) {
+                board_->update();
+            }
+            break;
+        }
+    }
+}
+
+void FallingBlocksView::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!focusTaken_) {
+        focusTaken_ = true;
+        setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void FallingBlocksView::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    painter_.dropCache();
+}
+
+}  // namespace tolvaren

@@ -1,0 +1,128 @@
+#include "games/snake/ui/snake_view.h"
+
+#include "core/audio/game_audio.h"
+#include "core/input/game_input_adapter.h"
+#include "core/session/game_session_controller.h"
+#include "games/common/board_box.h"
+#include "games/common/fresh_engine_on_restart.h"
+#include "games/common/game_timer.h"
+#include "games/common/swipe_recognizer.h"
+#include "shared/widgets/dpad_key3d.h"
+
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QVBoxLayout>
+
+namespace tolvaren {
+
+SnakeView::SnakeView(GameSessionController* controller, QWidget* parent)
+    : QWidget(parent), controller_(controller) {
+    setFocusPolicy(Qt::StrongFocus);
+
+    board_ = new BoardBox(QSizeF(SnakeEngine::kSize, SnakeEngine::kSize), this);
+    board_->setMaximumBoxSize(QSizeF(kMaxBoardSide, kMaxBoardSide));
+    board_->setClipRadius(kBoardRadius);
+    board_->setPainter([this](QPainter& painter, const BoardBox& box) { painter_.paint(painter, box, *engine_); });
+
+    auto* pad = new QWidget(this);
+    // Left stays left in right-to-left languages.
+    pad->setLayoutDirection(Qt::LeftToRight);
+    auto* grid = new QGridLayout(pad);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setHorizontalSpacing(12);
+    grid->setVerticalSpacing(4);
+    const auto addKey = [this, pad, grid](GameDirection direction, const char* icon, int row, int col, int rowSpan) {
+        auto* key = new DPadKey3D(QString::fromLatin1(icon), pad);
+        key->setFocusPolicy(Qt::NoFocus);
+        grid->addWidget(key, row, col, rowSpan, 1, Qt::AlignCenter);
+        connect(key, &DPadKey3D::tapped, this, [this, direction] { steer(direction); });
+        keys_[static_cast<std::size_t>(direction)] = key;
+    };
+    addKey(GameDirection::left, "keyboard_arrow_left_rounded", 0, 0, 2);
+    addKey(GameDirection::up, "keyboard_arrow_up_rounded", 0, 1, 1);
+    addKey(GameDirection::down, "keyboard_arrow_down_rounded", 1, 1, 1);
+    addKey(GameDirection::right, "keyboard_arrow_right_rounded", 0, 2, 2);
+    grid->setSizeConstraint(QLayout::SetFixedSize);
+
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(12, 8, 12, 12);
+    column->setSpacing(14);
+    column->addWidget(board_, 1);
+    column->addWidget(pad, 0, Qt::AlignHCenter);
+
+    swipe_ = new SwipeRecognizer(this, [this](GameDirection direction) { steer(direction); });
+    for (DPadKey3D* key : keys_) {
+        swipe_->watchChild(key);
+    }
+
+    timer_ = new GameTimer(controller, this);
+    initFresh();
+    new FreshEngineOnRestart(controller, this, [this] { initFresh(); });
+}
+
+SnakeView::~SnakeView() = default;
+
+std::chrono::milliseconds SnakeView::period() const {
+    const auto index = static_cast<std::size_t>(engine_->difficulty());
+    return std::chrono::milliseconds(kPeriodMs[index < kPeriodMs.size() ? index : 1]);
+}
+
+void SnakeView::initFresh() {
+    timer_->cancel();
+    engine_.emplace(controller_ ? controller_->difficulty() : GameDifficulty::normal,
+                    controller_ ? controller_->dailySeed() : std::nullopt);
+    timer_->startPeriodic(period(), [this] { tick(); });
+    board_->update();
+}
+
+void SnakeView::steer(GameDirection direction) {
+    engine_->setDirection(direction);
+}
+
+void SnakeView::tick() {
+    if (!controller_ || controller_->status() != GameSessionStatus::playing) {
+        return;
+    }
+    const SnakeStepResult result = engine_->step();
+    const QPointer<SnakeView> alive(this);
+    if (result.ate) {
+        if (GameAudio* audio = controller_->audio()) {
+            audio->playMerge();
+        }
+        controller_->updateScore(engine_->score());
+    }
+    if (alive && controller_ && result.gameOver) {
+        controller_->finish(engine_->score(), GameSessionStatus::lost);
+    }
+    if (alive) {
+        board_->update();
+    }
+}
+
+void SnakeView::keyPressEvent(QKeyEvent* event) {
+    if (const auto direction = GameInputAdapter::directionFromKeyEvent(*event)) {
+        event->accept();
+        steer(*direction);
+        return;
+    }
+    if (event->isAutoRepeat() && GameInputAdapter::directionFromKey(event->key())) {
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void SnakeView::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!focusTaken_) {
+        focusTaken_ = true;
+        setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void SnakeView::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    painter_.dropCache();
+}
+
+}  // namespace tolvaren

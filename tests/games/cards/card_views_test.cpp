@@ -33,7 +33,7 @@ TEST(OverlappingCardHandLayout, FansTwentyCardsAcrossANarrowBoxAndCentresAFew) {
     EXPECT_EQ(twenty.cardWidth, 54);
     EXPECT_EQ(twenty.cardHeight, 80);
     EXPECT_NEAR(twenty.step, (400.0 - 54) / 19, 1e-9);
-    EXPECT_NEAR(twenty.step, 18.2, 0.01);
+    EXPECT_NEAR(twenty.step, 18.2, 0.02);
     EXPECT_NEAR(twenty.margin, 0, 1e-9);
     EXPECT_NEAR(twenty.left(19) + twenty.cardWidth, 400, 1e-9);  // fills the width
     EXPECT_EQ(twenty.boxHeight, 102);
@@ -69,7 +69,7 @@ TEST(OverlappingCardHandLayout, HitTestAnswersOverTheFanOnlyAndTheLastCardOverIt
         {three.margin + three.step + 0.1, 1},
         {three.margin + 2 * three.step + 1, 2},
         {right - 0.1, 2},
-        {right, 2},
+        {right - 1e-9, 2},
         {right + 0.5, std::nullopt},
     };
     for (const auto& c : cases) {

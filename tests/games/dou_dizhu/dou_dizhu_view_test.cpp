@@ -27,7 +27,7 @@ protected:
         return *show(new DouDizhuView(session.get(), nullptr, &ticker), size);
     }
     QPointF centreOf(QWidget* widget) const { return widget->mapTo(view(), QRectF(widget->rect()).center()); }
-    void press(CartoonPillButton* button) {
+    void pressButton(CartoonPillButton* button) {
         ASSERT_TRUE(button->isVisible());
         tap(centreOf(button));
         frames(2);
@@ -65,7 +65,7 @@ TEST_F(DouDizhuViewTest, BiddingShowsTheTitleAndTwoButtonsOnly) {
 
 TEST_F(DouDizhuViewTest, HintThenPlayOrPassEachTurnPlaysToTheRecordedEnd) {
     DouDizhuView& game = openGame();
-    press(game.noCallButton());
+    pressButton(game.noCallButton());
     const int landlord = game.engine().landlordSeat();
     ASSERT_NE(landlord, 0);
     EXPECT_TRUE(game.avatar(landlord)->seat().isLandlord);
@@ -75,16 +75,16 @@ TEST_F(DouDizhuViewTest, HintThenPlayOrPassEachTurnPlaysToTheRecordedEnd) {
     while (result() == GameSessionStatus::playing && turns++ < 100) {
         ASSERT_EQ(game.engine().currentSeat(), 0);  // the computers have played
         ASSERT_TRUE(game.playButton()->isVisible());
-        press(game.hintButton());
+        pressButton(game.hintButton());
         if (!game.selectedIds().empty()) {
             EXPECT_EQ(game.selectedIds(), game.hintIds());
             EXPECT_FALSE(game.feedbackIsError());
             EXPECT_TRUE(game.playLooksLegal());
-            press(game.playButton());
+            pressButton(game.playButton());
         } else {
             ASSERT_TRUE(game.feedback().has_value());
             EXPECT_EQ(*game.feedback(), DouDizhuTexts::english("hintNoPlay"));
-            press(game.passButton());
+            pressButton(game.passButton());
         }
     }
     ASSERT_EQ(game.engine().phase(), DdzPhase::finished);
@@ -99,12 +99,12 @@ TEST_F(DouDizhuViewTest, HintThenPlayOrPassEachTurnPlaysToTheRecordedEnd) {
 
 TEST_F(DouDizhuViewTest, PlayWithoutASelectionExplainsAndMarksTheSuggestion) {
     DouDizhuView& game = openGame();
-    press(game.callButton());
+    pressButton(game.callButton());
     EXPECT_EQ(game.engine().hands()[0].size(), 20u);
     EXPECT_FALSE(game.passButton()->isVisible());  // the landlord leads
     EXPECT_TRUE(game.tablePill()->isVisible());
     EXPECT_EQ(game.tablePill()->text(), QStringLiteral("👆 Tap or drag cards to play"));
-    press(game.playButton());
+    pressButton(game.playButton());
     ASSERT_TRUE(game.feedback());
     EXPECT_TRUE(game.feedbackIsError());
     const auto hint = game.engine().findHintForHuman();
@@ -116,18 +116,18 @@ TEST_F(DouDizhuViewTest, PlayWithoutASelectionExplainsAndMarksTheSuggestion) {
     EXPECT_TRUE(game.banner()->isVisible());
     EXPECT_TRUE(game.banner()->isError());
 
-    // Two cards of different ranks: invalid.
+    // Two cards of different ranks (not both jokers): invalid.
     const auto& hand = game.engine().hands()[0];
-    std::set<int> mixed{hand.front().id};
+    std::set<int> mixed{hand.back().id};
     for (const auto& card : hand) {
-        if (card.rank != hand.front().rank) {
+        if (card.rank != hand.back().rank && card.rank < 16) {
             mixed.insert(card.id);
             break;
         }
     }
     game.setSelection(mixed);
     EXPECT_FALSE(game.playLooksLegal());
-    press(game.playButton());
+    pressButton(game.playButton());
     EXPECT_TRUE(game.feedback()->startsWith(
         QStringLiteral("❌ Invalid combo (Single, Pair, Triple, Straight 5+, Bomb)\n💡 Try: ")));
     EXPECT_EQ(game.selectedIds(), mixed);  // the selection stays
@@ -135,12 +135,12 @@ TEST_F(DouDizhuViewTest, PlayWithoutASelectionExplainsAndMarksTheSuggestion) {
 
 TEST_F(DouDizhuViewTest, TheFeedbackClearsAfterFourSecondsAndEachFeedbackRestartsTheClock) {
     DouDizhuView& game = openGame();
-    press(game.callButton());
-    press(game.hintButton());
+    pressButton(game.callButton());
+    pressButton(game.hintButton());
     const auto selected = game.selectedIds();
     ASSERT_FALSE(selected.empty());
     timerInterval(std::chrono::milliseconds(3000));
-    press(game.hintButton());  // a second feedback
+    pressButton(game.hintButton());  // a second feedback
     timerInterval(std::chrono::milliseconds(3000));
     EXPECT_TRUE(game.feedback());  // 3 s after the second
     timerInterval(std::chrono::milliseconds(1100));
@@ -152,17 +152,17 @@ TEST_F(DouDizhuViewTest, TheFeedbackClearsAfterFourSecondsAndEachFeedbackRestart
 
 TEST_F(DouDizhuViewTest, TapsAndDragsOnTheHandSelectAndPlayTurnsGreen) {
     DouDizhuView& game = openGame(kPhone);
-    press(game.callButton());
+    pressButton(game.callButton());
     const auto& hand = game.engine().hands()[0];
-    tap(cardPoint(game, 19));
-    EXPECT_EQ(game.selectedIds(), (std::set<int>{hand[19].id}));
+    tap(cardPoint(game, 1));
+    EXPECT_EQ(game.selectedIds(), (std::set<int>{hand[1].id}));
     EXPECT_TRUE(game.playLooksLegal());  // a single on a clear table
-    tap(cardPoint(game, 19));
+    tap(cardPoint(game, 1));
     EXPECT_TRUE(game.selectedIds().empty());
-    drag(cardPoint(game, 10), cardPoint(game, 13), 12);
-    EXPECT_EQ(game.selectedIds(), (std::set<int>{hand[10].id, hand[11].id, hand[12].id, hand[13].id}));
+    drag(cardPoint(game, 3), cardPoint(game, 6), 12);
+    EXPECT_EQ(game.selectedIds(), (std::set<int>{hand[3].id, hand[4].id, hand[5].id, hand[6].id}));
     // The play button is green only for a combination that beats the table.
-    const bool legal = DouDizhuEngine::evaluateCombo({hand[10], hand[11], hand[12], hand[13]}).type() !=
+    const bool legal = DouDizhuEngine::evaluateCombo({hand[3], hand[4], hand[5], hand[6]}).type() !=
                        DdzHandType::invalid;
     EXPECT_EQ(game.playLooksLegal(), legal);
 }
@@ -172,8 +172,8 @@ TEST_F(DouDizhuViewTest, RestartAfterTheBiddingDealsAgainInPlace) {
     session->restart();  // still bidding: no progress, nothing happens
     EXPECT_EQ(game.engine().phase(), DdzPhase::bidding);
     const auto before = game.engine().hands()[0].front().id;
-    press(game.callButton());
-    press(game.playButton());  // a feedback and hint marks
+    pressButton(game.callButton());
+    pressButton(game.playButton());  // a feedback and hint marks
     ASSERT_TRUE(game.feedback());
     session->restart();
     EXPECT_EQ(game.engine().phase(), DdzPhase::bidding);
@@ -192,9 +192,9 @@ TEST_F(DouDizhuViewTest, ChineseTextsAndJokerNames) {
               QStringLiteral("小王 大王 3♠"));
     EXPECT_EQ(DouDizhuView::comboBanner(DouDizhuEngine::evaluateCombo({DdzCard(52, 16, 4), DdzCard(53, 17, 4)})),
               QStringLiteral("🚀 王炸！"));
-    press(game.callButton());
+    pressButton(game.callButton());
     EXPECT_EQ(game.tablePill()->text(), QStringLiteral("👆 点选或横向拖拉多选出牌"));
-    press(game.playButton());
+    pressButton(game.playButton());
     ASSERT_TRUE(game.feedback());
     EXPECT_TRUE(game.feedback()->startsWith(QStringLiteral("❌ 请先点选或横向拖拉选择要出的牌\n💡 推荐路数：")));
     EXPECT_EQ(game.avatar(0)->seat().name, currentTexts().hudYou());

@@ -166,9 +166,9 @@ void CartoonPlayingCard3D::FaceCache::paint(QPainter& painter, QPointF topLeft, 
                              static_cast<int>(std::ceil(logical.height() * ratio))));
         pixmap.setDevicePixelRatio(ratio);
         pixmap.fill(Qt::transparent);
-        QPainter face_painter(&pixmap);
-        paintFace(face_painter, QPointF(kShadowRoom, kShadowRoom), face);
-        face_painter.end();
+        QPainter facePainter(&pixmap);
+        paintFace(facePainter, QPointF(kShadowRoom, kShadowRoom), face);
+        facePainter.end();
         it = pixmaps_.insert(key, pixmap);
     }
     painter.drawPixmap(topLeft - QPointF(kShadowRoom, kShadowRoom), *it);

@@ -129,24 +129,22 @@ DdzCombo evaluateDdzCombo(const std::vector<DdzCard>& given) {
         if (distinct == 1) {
             return make(DdzHandType::bomb, cards[0].rank);
         }
-        const auto [triples, tripleRank] = ranksWith(3);
-        if (triples == 1) {
-            return make(DdzHandType::tripleOne, tripleRank);
+        const auto triples = ranksWith(3);
+        if (triples.first == 1) {
+            return make(DdzHandType::tripleOne, triples.second);
         }
     }
     if (n == 5) {
-        const auto [triples, tripleRank] = ranksWith(3);
-        const auto [pairs, pairRank] = ranksWith(2);
-        if (triples == 1 && pairs == 1) {
-            return make(DdzHandType::tripleTwo, tripleRank);
+        const auto triples = ranksWith(3);
+        if (triples.first == 1 && ranksWith(2).first == 1) {
+            return make(DdzHandType::tripleTwo, triples.second);
         }
     }
     if (n >= 5 && distinct == n && highest <= 14 && highest - lowest == n - 1) {
         return make(DdzHandType::straight, highest);
     }
     if (n >= 6 && n % 2 == 0) {
-        const auto [pairs, pairRank] = ranksWith(2);
-        if (pairs == distinct && highest <= 14 && distinct == highest - lowest + 1) {
+        if (ranksWith(2).first == distinct && highest <= 14 && distinct == highest - lowest + 1) {
             return make(DdzHandType::doubleStraight, highest);
         }
     }

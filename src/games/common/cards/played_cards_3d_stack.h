@@ -3,6 +3,7 @@
 #include "games/common/cards/cartoon_playing_card_3d.h"
 #include "games/common/cards/ddz_card.h"
 
+#include <QTransform>
 #include <QWidget>
 
 #include <vector>

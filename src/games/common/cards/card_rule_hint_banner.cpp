@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace tolvaren {
 
 CardRuleHintBanner::CardRuleHintBanner(QWidget* parent) : QWidget(parent), label_(new QLabel(this)) {
@@ -20,7 +22,7 @@ CardRuleHintBanner::CardRuleHintBanner(QWidget* parent) : QWidget(parent), label
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(14, 8, 14, 8 + static_cast<int>(kShadow));
     layout->addWidget(label_);
-    setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Minimum);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     setMessage(QString(), true);
 }
 
@@ -30,6 +32,18 @@ void CardRuleHintBanner::setMessage(const QString& message, bool isError) {
     label_->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(textColor().name()));
     updateGeometry();
     update();
+}
+
+QSize CardRuleHintBanner::sizeHint() const {
+    const QMargins pads = layout()->contentsMargins();
+    const QFontMetrics metrics(label_->font());
+    int lineWidth = 0;
+    for (const QString& line : label_->text().split(QLatin1Char('\n'))) {
+        lineWidth = std::max(lineWidth, metrics.horizontalAdvance(line) + 4);
+    }
+    const int width = std::min(maximumWidth(), lineWidth + pads.left() + pads.right());
+    const int textWidth = std::max(1, width - pads.left() - pads.right());
+    return QSize(width, label_->heightForWidth(textWidth) + pads.top() + pads.bottom());
 }
 
 QString CardRuleHintBanner::message() const {

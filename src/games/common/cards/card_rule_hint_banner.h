@@ -26,6 +26,10 @@ public:
     QColor fillColor() const;
     QColor textColor() const;
 
+    // The longest line's width (at most the maximum width) and the wrapped height.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 

@@ -26,6 +26,7 @@
 #include <QStringList>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 
@@ -132,23 +133,18 @@ DouDizhuView::DouDizhuView(GameSessionController* controller, QWidget* parent, F
     bidding->addLayout(bidButtons);
     column->addWidget(biddingBox_, 0, Qt::AlignHCenter);
 
-    playBox_ = new QWidget(content);
-    auto* play = new QVBoxLayout(playBox_);
-    play->setContentsMargins(0, 0, 0, 0);
-    play->setSpacing(8);
-    tablePill_ = new QLabel(playBox_);
+    tablePill_ = new QLabel(content);
     tablePill_->setTextFormat(Qt::PlainText);
     tablePill_->setAlignment(Qt::AlignCenter);
     tablePill_->setFont(withEmojiFallback(AppFonts::font(13, 800)));
     tablePill_->setStyleSheet(QStringLiteral(
         "color: white; background: rgba(0, 0, 0, 90); border-radius: 14px; padding: 6px 16px;"));
-    play->addWidget(tablePill_, 0, Qt::AlignHCenter);
-    stack_ = new PlayedCards3DStack(playBox_);
-    play->addWidget(stack_, 0, Qt::AlignHCenter);
-    banner_ = new CardRuleHintBanner(playBox_);
+    column->addWidget(tablePill_, 0, Qt::AlignHCenter);
+    stack_ = new PlayedCards3DStack(content);
+    column->addWidget(stack_, 0, Qt::AlignHCenter);
+    banner_ = new CardRuleHintBanner(content);
     banner_->setMaximumWidth(460);
-    play->addWidget(banner_, 0, Qt::AlignHCenter);
-    column->addWidget(playBox_, 0, Qt::AlignHCenter);
+    column->addWidget(banner_, 0, Qt::AlignHCenter);
     column->addStretch(1);
 
     // Pass, Hint, Play.
@@ -174,6 +170,8 @@ DouDizhuView::DouDizhuView(GameSessionController* controller, QWidget* parent, F
     table_ = new CardTable3D(content, ColorShading::argb(0xFF059669), ColorShading::argb(0xFF064E3B), this);
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
+    // The top band wraps on narrow screens instead of widening the view.
+    outer->setSizeConstraint(QLayout::SetNoConstraint);
     outer->addWidget(table_);
 
     connect(callButton_, &CartoonPillButton::tapped, this, [this] { callLandlord(true); });
@@ -241,7 +239,6 @@ void DouDizhuView::rebuild() {
     bottom_->setCards(engine_.bottomCards(), zh);
 
     biddingBox_->setVisible(bidding);
-    playBox_->setVisible(!bidding);
     const auto& last = engine_.lastCombo();
     tablePill_->setVisible(!bidding && !last);
     stack_->setVisible(!bidding && last.has_value());
@@ -274,29 +271,42 @@ void DouDizhuView::placeTopBand() {
                                                               CardTable3D::kFeltPadding));
     const int wanted = seats_[2]->sizeHint().width() + seats_[1]->sizeHint().width() +
                        (bottom_->isVisibleTo(this) ? bottom_->sizeHint().width() + 10 : 0) + 10;
-    const bool wrap = room < wanted;
-    if (wrap == topWrapped_ && topBand_->count() > 0) {
+    banner_->setMaximumWidth(std::clamp(room, 120, 460));
+    banner_->updateGeometry();
+    // 0: one line; 1: the seats on one line, the bottom cards under them;
+    // 2: each on a line of its own.
+    const int seatsWidth = seats_[2]->sizeHint().width() + seats_[1]->sizeHint().width() + 10;
+    const int wrap = room >= wanted ? 0 : (room >= seatsWidth ? 1 : 2);
+    if (wrap == topWrap_ && topBand_->count() > 0) {
         return;
     }
-    topWrapped_ = wrap;
+    topWrap_ = wrap;
     topBand_->removeWidget(seats_[2]);
     topBand_->removeWidget(seats_[1]);
     topBand_->removeWidget(bottom_);
     for (int c = 0; c < 5; ++c) {
         topBand_->setColumnStretch(c, 0);
     }
-    if (wrap) {
-        // Two seats on the first line, the bottom cards centred under them.
-        topBand_->addWidget(seats_[2], 0, 0, Qt::AlignLeft);
-        topBand_->addWidget(seats_[1], 0, 2, Qt::AlignRight);
-        topBand_->addWidget(bottom_, 1, 0, 1, 3, Qt::AlignHCenter);
-        topBand_->setColumnStretch(1, 1);
-    } else {
-        topBand_->addWidget(seats_[2], 0, 0, Qt::AlignLeft | Qt::AlignVCenter);
-        topBand_->addWidget(bottom_, 0, 2, Qt::AlignCenter);
-        topBand_->addWidget(seats_[1], 0, 4, Qt::AlignRight | Qt::AlignVCenter);
-        topBand_->setColumnStretch(1, 1);
-        topBand_->setColumnStretch(3, 1);
+    switch (wrap) {
+        case 0:
+            topBand_->addWidget(seats_[2], 0, 0, Qt::AlignLeft | Qt::AlignVCenter);
+            topBand_->addWidget(bottom_, 0, 2, Qt::AlignCenter);
+            topBand_->addWidget(seats_[1], 0, 4, Qt::AlignRight | Qt::AlignVCenter);
+            topBand_->setColumnStretch(1, 1);
+            topBand_->setColumnStretch(3, 1);
+            break;
+        case 1:
+            topBand_->addWidget(seats_[2], 0, 0, Qt::AlignLeft);
+            topBand_->addWidget(seats_[1], 0, 2, Qt::AlignRight);
+            topBand_->addWidget(bottom_, 1, 0, 1, 3, Qt::AlignHCenter);
+            topBand_->setColumnStretch(1, 1);
+            break;
+        default:
+            topBand_->addWidget(seats_[2], 0, 0, Qt::AlignLeft);
+            topBand_->addWidget(seats_[1], 1, 0, Qt::AlignRight);
+            topBand_->addWidget(bottom_, 2, 0, Qt::AlignHCenter);
+            topBand_->setColumnStretch(0, 1);
+            break;
     }
 }
 

@@ -101,14 +101,13 @@ private:
 
     CardTable3D* table_ = nullptr;
     QGridLayout* topBand_ = nullptr;
-    bool topWrapped_ = false;
+    int topWrap_ = -1;
     CartoonPlayerAvatar* seats_[3] = {nullptr, nullptr, nullptr};
     BottomCardsPanel* bottom_ = nullptr;
     QWidget* biddingBox_ = nullptr;
     QLabel* biddingTitle_ = nullptr;
     CartoonPillButton* callButton_ = nullptr;
     CartoonPillButton* noCallButton_ = nullptr;
-    QWidget* playBox_ = nullptr;
     QLabel* tablePill_ = nullptr;
     PlayedCards3DStack* stack_ = nullptr;
     CardRuleHintBanner* banner_ = nullptr;

@@ -5,49 +5,30 @@
 #include "shared/rendering/color_shading.h"
 #include "shared/rendering/emoji_font.h"
 
-#include <QLabel>
+#include <QFontMetrics>
 #include <QPainter>
-#include <QVBoxLayout>
 
 #include <algorithm>
 
 namespace tolvaren {
 
-CardRuleHintBanner::CardRuleHintBanner(QWidget* parent) : QWidget(parent), label_(new QLabel(this)) {
+CardRuleHintBanner::CardRuleHintBanner(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_TransparentForMouseEvents, true);
-    label_->setTextFormat(Qt::PlainText);
-    label_->setWordWrap(true);
-    label_->setAlignment(Qt::AlignCenter);
-    label_->setFont(withEmojiFallback(AppFonts::font(12, 900)));
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(14, 8, 14, 8 + static_cast<int>(kShadow));
-    layout->addWidget(label_);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    setMessage(QString(), true);
+}
+
+QFont CardRuleHintBanner::textFont() const {
+    return withEmojiFallback(AppFonts::font(12, 900));
 }
 
 void CardRuleHintBanner::setMessage(const QString& message, bool isError) {
+    if (message == message_ && isError == isError_) {
+        return;
+    }
+    message_ = message;
     isError_ = isError;
-    label_->setText(message);
-    label_->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(textColor().name()));
     updateGeometry();
     update();
-}
-
-QSize CardRuleHintBanner::sizeHint() const {
-    const QMargins pads = layout()->contentsMargins();
-    const QFontMetrics metrics(label_->font());
-    int lineWidth = 0;
-    for (const QString& line : label_->text().split(QLatin1Char('\n'))) {
-        lineWidth = std::max(lineWidth, metrics.horizontalAdvance(line) + 4);
-    }
-    const int width = std::min(maximumWidth(), lineWidth + pads.left() + pads.right());
-    const int textWidth = std::max(1, width - pads.left() - pads.right());
-    return QSize(width, label_->heightForWidth(textWidth) + pads.top() + pads.bottom());
-}
-
-QString CardRuleHintBanner::message() const {
-    return label_->text();
 }
 
 QColor CardRuleHintBanner::borderColor() const {
@@ -62,8 +43,25 @@ QColor CardRuleHintBanner::textColor() const {
     return ColorShading::argb(isError_ ? 0xFFB91C1C : 0xFF0F172A);
 }
 
+QSize CardRuleHintBanner::sizeHint() const {
+    const QFontMetrics metrics(textFont());
+    int lineWidth = 0;
+    for (const QString& line : message_.split(QLatin1Char('\n'))) {
+        lineWidth = std::max(lineWidth, metrics.horizontalAdvance(line) + 4);
+    }
+    const int width = std::min(maximumWidth(), lineWidth + 2 * kPadX);
+    const int textWidth = std::max(1, width - 2 * kPadX);
+    const QRect text = metrics.boundingRect(QRect(0, 0, textWidth, 10000), Qt::AlignCenter | Qt::TextWordWrap, message_);
+    return QSize(width, text.height() + 2 * kPadY + static_cast<int>(kShadow));
+}
+
 void CardRuleHintBanner::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    cache_.paint(painter, size(), message_ + (isError_ ? QStringLiteral("|e") : QStringLiteral("|h")),
+                 [this](QPainter& target) { paintBanner(target); });
+}
+
+void CardRuleHintBanner::paintBanner(QPainter& painter) const {
     painter.setRenderHint(QPainter::Antialiasing, true);
     CartoonBox::Style style;
     style.radius = kRadius;
@@ -72,7 +70,11 @@ void CardRuleHintBanner::paintEvent(QPaintEvent*) {
     style.borderWidth = kBorder;
     style.shadow = ColorShading::argb(0xFF0F172A);
     style.shadowDepth = kShadow;
-    CartoonBox::paint(painter, QRectF(0, 0, width(), height() - kShadow), style);
+    const QRectF box(0, 0, width(), height() - kShadow);
+    CartoonBox::paint(painter, box, style);
+    painter.setFont(textFont());
+    painter.setPen(textColor());
+    painter.drawText(box.adjusted(kPadX, kPadY, -kPadX, -kPadY), Qt::AlignCenter | Qt::TextWordWrap, message_);
 }
 
 }  // namespace tolvaren

@@ -94,6 +94,17 @@ QSize CartoonPlayerAvatar::sizeHint() const {
 
 void CartoonPlayerAvatar::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    const QString key = plateText() + QLatin1Char('|') + chipText() + QLatin1Char('|') +
+                        faceEmoji(seat_.faceSeed, seat_.isLandlord) +
+                        QStringLiteral("|%1|%2|%3|%4")
+                            .arg(seat_.isLandlord ? 1 : 0)
+                            .arg(seat_.isHuman ? 1 : 0)
+                            .arg(active_->value(), 0, 'f', 3)
+                            .arg(landlord_->value(), 0, 'f', 3);
+    cache_.paint(painter, size(), key, [this](QPainter& target) { paintSeat(target); });
+}
+
+void CartoonPlayerAvatar::paintSeat(QPainter& painter) const {
     painter.setRenderHint(QPainter::Antialiasing, true);
     const QColor navy = ColorShading::argb(0xFF0F172A);
     const QColor yellow = ColorShading::argb(0xFFFACC15);

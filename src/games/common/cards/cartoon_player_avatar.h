@@ -1,6 +1,10 @@
 #pragma once
 
+#include "shared/rendering/paint_cache.h"
+
 #include <QWidget>
+
+class QPainter;
 
 namespace tolvaren {
 
@@ -46,7 +50,10 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void paintSeat(QPainter& painter) const;
+
     Seat seat_;
+    PaintCache cache_;  // the drawing is redone only when the seat or its look changes
     AnimatedValue* active_;
     AnimatedValue* landlord_;
 };

@@ -83,7 +83,7 @@ void BottomCardsPanel::paintEvent(QPaintEvent*) {
     for (const DdzCard& card : cards_) {
         const auto face = CartoonPlayingCard3D::faceOf(card, chineseLabels_, DouDizhuView::kBottomCardWidth,
                                                        DouDizhuView::kBottomCardHeight, true);
-        CartoonPlayingCard3D::paintFace(painter, QPointF(left, kPanelPad), face);
+        faces_.paint(painter, QPointF(left, kPanelPad), face);
         left += DouDizhuView::kBottomCardWidth + kPanelGap;
     }
 }

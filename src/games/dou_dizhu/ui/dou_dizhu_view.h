@@ -1,5 +1,6 @@
 #pragma once
 
+#include "games/common/cards/cartoon_playing_card_3d.h"
 #include "games/dou_dizhu/logic/dou_dizhu_engine.h"
 
 #include <QPointer>
@@ -135,6 +136,7 @@ protected:
 private:
     std::vector<DdzCard> cards_;
     bool chineseLabels_ = false;
+    CartoonPlayingCard3D::FaceCache faces_;
 };
 
 }  // namespace tolvaren

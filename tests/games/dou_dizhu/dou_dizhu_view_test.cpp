@@ -3,6 +3,7 @@
 // drags on the hand, the restart and Chinese texts.
 #include "games/common/cards/card_rule_hint_banner.h"
 #include "games/common/cards/cartoon_player_avatar.h"
+#include "games/common/cards/cartoon_playing_card_3d.h"
 #include "games/common/cards/overlapping_card_hand.h"
 #include "games/common/cards/played_cards_3d_stack.h"
 #include "games/common/game_view_harness.h"
@@ -107,6 +108,7 @@ TEST_F(DouDizhuViewTest, PlayWithoutASelectionExplainsAndMarksTheSuggestion) {
     pressButton(game.playButton());
     ASSERT_TRUE(game.feedback());
     EXPECT_TRUE(game.feedbackIsError());
+    EXPECT_FALSE(ddzUseChineseLabels());
     const auto hint = game.engine().findHintForHuman();
     ASSERT_TRUE(hint);
     EXPECT_EQ(*game.feedback(), QStringLiteral("❌ Tap or drag across cards to select a hand first\n💡 Try: ") +
@@ -192,6 +194,12 @@ TEST_F(DouDizhuViewTest, ChineseTextsAndJokerNames) {
               QStringLiteral("小王 大王 3♠"));
     EXPECT_EQ(DouDizhuView::comboBanner(DouDizhuEngine::evaluateCombo({DdzCard(52, 16, 4), DdzCard(53, 17, 4)})),
               QStringLiteral("🚀 王炸！"));
+    // The hand and the played row draw the jokers by the same names.
+    EXPECT_TRUE(ddzUseChineseLabels());
+    EXPECT_EQ(CartoonPlayingCard3D::faceOf(DdzCard(52, 16, 4), ddzUseChineseLabels(), 62, 92, false).rankLabel,
+              QStringLiteral("小王"));
+    EXPECT_EQ(CartoonPlayingCard3D::faceOf(DdzCard(53, 17, 4), ddzUseChineseLabels(), 46, 66, true).rankLabel,
+              QStringLiteral("大王"));
     pressButton(game.callButton());
     EXPECT_EQ(game.tablePill()->text(), QStringLiteral("👆 点选或横向拖拉多选出牌"));
     pressButton(game.playButton());

@@ -4,6 +4,7 @@
 #include "games/ball_sort/ball_sort_module.h"
 #include "games/block_puzzle/block_puzzle_module.h"
 #include "games/chimp_memory/chimp_memory_module.h"
+#include "games/dou_dizhu/dou_dizhu_module.h"
 #include "games/falling_blocks/falling_blocks_module.h"
 #include "games/game_2048/game_2048_module.h"
 #include "games/gomoku/gomoku_module.h"
@@ -111,6 +112,7 @@ GameModuleSources shippedGameModules() {
     sources.builtIns.push_back(std::make_shared<XiangqiModule>());
     sources.builtIns.push_back(std::make_shared<SnakeModule>());
     sources.builtIns.push_back(std::make_shared<FallingBlocksModule>());
+    sources.builtIns.push_back(std::make_shared<DouDizhuModule>());
     // Family variants join as the phase lists B to F, in that order.
     return sources;
 }

@@ -3,6 +3,7 @@
 #include "games/arrow_puzzle/arrow_puzzle_module.h"
 #include "games/ball_sort/ball_sort_module.h"
 #include "games/block_puzzle/block_puzzle_module.h"
+#include "games/chess/chess_module.h"
 #include "games/chimp_memory/chimp_memory_module.h"
 #include "games/game_2048/game_2048_module.h"
 #include "games/gomoku/gomoku_module.h"
@@ -103,6 +104,7 @@ GameModuleSources shippedGameModules() {
     sources.builtIns.push_back(std::make_shared<HangmanModule>());
     sources.builtIns.push_back(std::make_shared<GomokuModule>());
     sources.builtIns.push_back(std::make_shared<ReversiModule>());
+    sources.builtIns.push_back(std::make_shared<ChessModule>());
     // Family variants join as the phase lists B to F, in that order.
     return sources;
 }

@@ -230,7 +230,7 @@ TEST(ChessEnginePerftTest, KnownPositionsWithoutCastlingEnPassantOrUnderPromotio
         // 48 less the two castlings.
         {"kiwipete", "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R", ChessColor::white, {46}},
         // 2812 at depth 3 holds two en passant captures, all leaves.
-        {"position 3", "8/2p5/3p4/KP5r/1R3p2/4P1k1/6P1/8", ChessColor::white, {14, 191, 2810}},
+        {"position 3", "8/2p5/3p4/KP5r/1R3p1k/8/4P1P1/8", ChessColor::white, {14, 191, 2810}},
         // 264 at depth 2 less 6 castlings and 36 under-promotions.
         {"position 4", "r3k2r/Pppp1ppp/1b3nbN/nP6/BBP1P3/q4N2/Pp1P2PP/R2Q1RK1", ChessColor::white, {6, 222}},
         // 44 less one castling and three under-promotions.

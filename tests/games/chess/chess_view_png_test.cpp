@@ -8,6 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QLayout>
+#include <QPainter>
+
 namespace tolvaren {
 namespace {
 
@@ -28,7 +32,21 @@ protected:
         auto* icon = new ChessIcon(view);
         icon->move(12, size.height() - 56);
         icon->show();
-        ASSERT_TRUE(savePng(QStringLiteral("chess"), name, theme));
+        if (!thinking) {
+            ASSERT_TRUE(savePng(QStringLiteral("chess"), name, theme));
+            return;
+        }
+        // Drawn at once, before the search's answer can arrive.
+        ASSERT_TRUE(view->isAiThinking());
+        theme.applyTo(*qApp);
+        view->layout()->activate();
+        QImage image(size * 2, QImage::Format_ARGB32);
+        image.setDevicePixelRatio(2.0);
+        image.fill(theme.spec().pageBackground);
+        QPainter painter(&image);
+        view->render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
+        painter.end();
+        ASSERT_TRUE(image.save(QDir(testing::galleryFolder(QStringLiteral("chess"))).filePath(name)));
     }
 };
 

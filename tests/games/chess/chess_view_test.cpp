@@ -80,7 +80,7 @@ TEST_F(ChessViewTest, PickingUpFollowsTheTappedSquare) {
     tapSquare(view, "a1");  // a rook without a move is still picked up
     EXPECT_EQ(view.selected(), sq("a1"));
     EXPECT_TRUE(view.targets().empty());
-    for (const char* clearing : {"e7", "e4"}) {  // black's piece, then an empty square
+    for (const char* clearing : {"e7", "e5"}) {  // black's piece, then an empty square
         tapSquare(view, "e2");
         ASSERT_EQ(view.selected(), sq("e2"));
         tapSquare(view, clearing);

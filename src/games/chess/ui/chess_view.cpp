@@ -58,8 +58,8 @@ QPixmap glyphFace(ChessPiece piece, double cell, qreal ratio) {
     painter.setFont(glyphFont(std::min(ChessView::kGlyphSize, cell * 0.8)));
     const QString glyph = chessGlyph(piece);
     const QRectF rect(0, 0, cell, cell);
-    const double drop = std::max(1.0, cell / 40);
-    painter.setPen(ColorShading::withAlpha(ColorShading::argb(kNavy), 0.55));
+    const double drop = std::max(1.0, cell / 45);
+    painter.setPen(ColorShading::withAlpha(ColorShading::argb(kNavy), 0.8));
     painter.drawText(rect.translated(drop, drop), Qt::AlignCenter, glyph);
     painter.setPen(piece.color == ChessColor::white ? QColor(Qt::white) : ColorShading::argb(kNavy));
     painter.drawText(rect, Qt::AlignCenter, glyph);
@@ -95,22 +95,20 @@ ChessView::ChessView(GameSessionController* controller, QWidget* parent)
     gestures_ = new GestureArea(this);
     connect(gestures_, &GestureArea::tapDown, this, [this](QPointF at) { onTapDown(at); });
 
-    modeRow_ = new QHBoxLayout();
-    modeRow_->setSpacing(8);
-    modeRow_->addStretch(1);
-    modeRow_->addWidget(modes_, 0, Qt::AlignVCenter);
-    modeRow_->addWidget(thinking_, 0, Qt::AlignVCenter);
-    modeRow_->addStretch(1);
-    chipRow_ = new QHBoxLayout();
-    chipRow_->addStretch(1);
-    chipRow_->addStretch(1);
+    // The switch and the chip side by side, or one above the other when the
+    // view is too narrow for both.
+    topRow_ = new QBoxLayout(QBoxLayout::LeftToRight);
+    topRow_->setSpacing(8);
+    topRow_->addWidget(modes_, 0, Qt::AlignCenter);
+    topRow_->addWidget(thinking_, 0, Qt::AlignCenter);
+    auto* centred = new QHBoxLayout();
+    centred->addStretch(1);
+    centred->addLayout(topRow_);
+    centred->addStretch(1);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(12, 4, 12, 12);
-    column->setSpacing(0);
-    column->addLayout(modeRow_);
-    column->addSpacing(6);
-    column->addLayout(chipRow_);
-    column->addSpacing(8);
+    column->setSpacing(8);
+    column->addLayout(centred);
     column->addWidget(board_, 1);
 
     connect(&CurrentLocalizations::instance(), &CurrentLocalizations::changed, this, [this] { retranslate(); });
@@ -144,16 +142,16 @@ void ChessView::setThinking(bool thinking) {
     thinking_->setVisible(thinking);
 }
 
-// The chip sits beside the mode switch when the row holds both, else below it.
 void ChessView::arrangeTopRow() {
     const int room = width() - 24;
     const bool beside = modes_->sizeHint().width() + 8 + thinking_->sizeHint().width() <= room;
-    QHBoxLayout* wanted = beside ? modeRow_ : chipRow_;
-    if (wanted->indexOf(thinking_) >= 0) {
-        return;
-    }
-    (beside ? chipRow_ : modeRow_)->removeWidget(thinking_);
-    wanted->insertWidget(beside ? 2 : 1, thinking_, 0, Qt::AlignVCenter);
+    topRow_->setDirection(beside ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    topRow_->setSpacing(beside ? 8 : 6);
+    // Below the switch the chip keeps its row while hidden, so that the
+    // board does not move when the computer starts or stops thinking.
+    QSizePolicy policy = thinking_->sizePolicy();
+    policy.setRetainSizeWhenHidden(!beside);
+    thinking_->setSizePolicy(policy);
 }
 
 void ChessView::resizeEvent(QResizeEvent* event) {

@@ -10,7 +10,7 @@
 #include <optional>
 #include <vector>
 
-class QHBoxLayout;
+class QBoxLayout;
 class QPainter;
 
 namespace tolvaren {
@@ -82,8 +82,7 @@ private:
 
     ModeSelector* modes_ = nullptr;
     StatPill* thinking_ = nullptr;
-    QHBoxLayout* modeRow_ = nullptr;
-    QHBoxLayout* chipRow_ = nullptr;
+    QBoxLayout* topRow_ = nullptr;
     BoardBox* board_ = nullptr;
     GestureArea* gestures_ = nullptr;
 

@@ -173,6 +173,14 @@ TEST_F(ChessViewTest, APauseDuringASearchThenAResumeBringsBlacksReply) {
     EXPECT_EQ(taps(), 2);
 }
 
+TEST_F(ChessViewTest, TheThinkingChipFollowsTheLanguage) {
+    ChessView& view = openChess();
+    const QString english = view.thinkingChip()->text();
+    useChinese();
+    EXPECT_NE(view.thinkingChip()->text(), english);
+    EXPECT_EQ(view.thinkingChip()->text(), currentTexts().gameAiThinking());
+}
+
 TEST_F(ChessViewTest, TheModuleDescribesChess) {
     const ChessModule module;
     const GameMetadata& meta = module.metadata();

@@ -72,6 +72,41 @@ TEST_F(ChessViewTest, TwoPlayersPlayFoolsMateByTapsAndTheMateIsWon) {
     EXPECT_FALSE(view.selected().has_value());
 }
 
+TEST_F(ChessViewTest, AStalemateByTwoPlayersIsADrawWith300) {
+    ChessView& view = openChess();
+    twoPlayers(view);
+    // The shortest known stalemate: black has no move and is not in check.
+    const std::vector<std::pair<const char*, const char*>> moves{
+        {"e2", "e3"}, {"a7", "a5"}, {"d1", "h5"}, {"a8", "a6"}, {"h5", "a5"}, {"h7", "h5"}, {"h2", "h4"},
+        {"a6", "h6"}, {"a5", "c7"}, {"f7", "f6"}, {"c7", "d7"}, {"e8", "f7"}, {"d7", "b7"}, {"d8", "d3"},
+        {"b7", "b8"}, {"d3", "h7"}, {"b8", "c8"}, {"f7", "g6"}, {"c8", "e6"}};
+    for (const auto& [from, to] : moves) {
+        move(view, from, to);
+    }
+    EXPECT_TRUE(view.engine().isDraw());
+    EXPECT_EQ(taps(), static_cast<int>(moves.size()));
+    ASSERT_TRUE(testing::waitUntil([&] { return matches("chess").size() == 1; }));
+    EXPECT_EQ(matches("chess")[0].result, "draw");
+    EXPECT_EQ(matches("chess")[0].score, 300);
+}
+
+TEST_F(ChessViewTest, BeingMatedByTheComputerIsLostWith100) {
+    ChessView& view = openChess();
+    // Four careless moves that the computer on normal answers with a mate.
+    for (const auto& [from, to] : std::vector<std::pair<const char*, const char*>>{
+             {"b2", "b4"}, {"c2", "c4"}, {"e2", "e3"}, {"g1", "e2"}}) {
+        ASSERT_EQ(result(), GameSessionStatus::playing);
+        move(view, from, to);
+        ASSERT_TRUE(view.isAiThinking());
+        ASSERT_TRUE(testing::waitUntil([&] { return !view.isAiThinking(); }));
+    }
+    EXPECT_EQ(view.engine().winner(), ChessColor::black);
+    EXPECT_EQ(result(), GameSessionStatus::lost);
+    ASSERT_TRUE(testing::waitUntil([&] { return matches("chess").size() == 1; }));
+    EXPECT_EQ(matches("chess")[0].result, "lost");
+    EXPECT_EQ(matches("chess")[0].score, 100);
+}
+
 TEST_F(ChessViewTest, PickingUpFollowsTheTappedSquare) {
     ChessView& view = openChess(kPhone);
     tapSquare(view, "g1");

@@ -29,9 +29,6 @@ protected:
             ASSERT_TRUE(testing::waitUntil([&] { return !view->isAiThinking(); }));
             tapSquare(62);
         }
-        auto* icon = new ChessIcon(view);
-        icon->move(12, size.height() - 56);
-        icon->show();
         if (!thinking) {
             ASSERT_TRUE(savePng(QStringLiteral("chess"), name, theme));
             return;
@@ -49,6 +46,22 @@ protected:
         ASSERT_TRUE(image.save(QDir(testing::galleryFolder(QStringLiteral("chess"))).filePath(name)));
     }
 };
+
+TEST_F(ChessViewPngTest, Icon) {
+    // As a catalog card holds it, with room for its shadow.
+    QWidget card;
+    card.resize(84, 84);
+    auto* icon = new ChessIcon(&card);
+    icon->move(20, 16);
+    card.show();
+    QImage image(card.size() * 2, QImage::Format_ARGB32);
+    image.setDevicePixelRatio(2.0);
+    image.fill(AppTheme::light().spec().pageBackground);
+    QPainter painter(&image);
+    card.render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
+    painter.end();
+    ASSERT_TRUE(image.save(QDir(testing::galleryFolder(QStringLiteral("chess"))).filePath(QStringLiteral("chess_icon.png"))));
+}
 
 TEST_F(ChessViewPngTest, Desktop) {
     render(QStringLiteral("chess_1280x800_light.png"), kDesktop, AppTheme::light(), false);

@@ -3,6 +3,7 @@
 #include "games/arrow_puzzle/arrow_puzzle_module.h"
 #include "games/ball_sort/ball_sort_module.h"
 #include "games/block_puzzle/block_puzzle_module.h"
+#include "games/chess/chess_module.h"
 #include "games/chimp_memory/chimp_memory_module.h"
 #include "games/dou_dizhu/dou_dizhu_module.h"
 #include "games/falling_blocks/falling_blocks_module.h"
@@ -113,6 +114,7 @@ GameModuleSources shippedGameModules() {
     sources.builtIns.push_back(std::make_shared<SnakeModule>());
     sources.builtIns.push_back(std::make_shared<FallingBlocksModule>());
     sources.builtIns.push_back(std::make_shared<DouDizhuModule>());
+    sources.builtIns.push_back(std::make_shared<ChessModule>());
     // Family variants join as the phase lists B to F, in that order.
     return sources;
 }

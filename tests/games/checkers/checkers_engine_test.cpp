@@ -220,7 +220,7 @@ TEST(CheckersEngineTest, TheGreedyComputerPrefersCrowningCapturesThenCapturesThe
     CheckersEngine none = engineAt({"........", "........", "........", "........", "........", "........", "........",
                                     "d......."},
                                    -1);
-    EXPECT_EQ(none.pickAiMove(), std::nullopt);
+    EXPECT_FALSE(none.pickAiMove().has_value());
 }
 
 TEST(CheckersEngineTest, OnEasyTheComputerDrawsUniformlyFromItsMovesAndASeedRepeatsIt) {

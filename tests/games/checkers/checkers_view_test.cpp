@@ -69,7 +69,8 @@ TEST_F(CheckersViewTest, AGameAgainstTheComputerIsPlayedByTapsToItsRecordedResul
         EXPECT_EQ(row.result, "lost");
         EXPECT_EQ(row.score, 100);
     }
-    EXPECT_TRUE(scores.empty() || std::all_of(scores.begin(), scores.end() - 1, [](qint64 s) { return s == 0; }));
+    // No score during play: only the one that finish sets.
+    EXPECT_TRUE(std::all_of(scores.begin(), scores.end(), [&](qint64 s) { return s == 0 || s == row.score; }));
     // After the end taps change nothing.
     const auto board = view.engine().board();
     for (int row = 0; row < 8; ++row) {

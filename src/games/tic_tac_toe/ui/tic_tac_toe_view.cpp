@@ -264,9 +264,11 @@ void TicTacToeView::layoutChildren() {
         y += rowHeight + kRowGap;
     }
     y += kGap - kRowGap;
-    const double room = std::min<double>(available, height() - y - kSide - CartoonBoard3D::kShadow);
-    const int side = static_cast<int>(std::max(0.0, std::min(kMaxBoardSide, room)));
-    frame_->setGeometry(kSide + (available - side) / 2, y, side, side + static_cast<int>(CartoonBoard3D::kShadow));
+    const double roomHeight = height() - y - kSide - CartoonBoard3D::kShadow;
+    const int side = static_cast<int>(std::max(0.0, std::min({kMaxBoardSide, double(available), roomHeight})));
+    // Centred in the room below the row.
+    const int top = y + static_cast<int>(std::max(0.0, (roomHeight - side) / 2));
+    frame_->setGeometry(kSide + (available - side) / 2, top, side, side + static_cast<int>(CartoonBoard3D::kShadow));
 }
 
 }  // namespace tolvaren

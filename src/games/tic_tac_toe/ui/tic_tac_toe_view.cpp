@@ -258,7 +258,9 @@ void TicTacToeView::layoutChildren() {
         for (QWidget* item : row) {
             const QSize hint = item->sizeHint();
             const int w = std::min(hint.width(), available);
-            item->setGeometry(x, y + (rowHeight - hint.height()) / 2, w, hint.height());
+            // Right to left, the row reads from the right.
+            const int left = isRightToLeft() ? width() - x - w : x;
+            item->setGeometry(left, y + (rowHeight - hint.height()) / 2, w, hint.height());
             x += w + kGap;
         }
         y += rowHeight + kRowGap;

@@ -1,6 +1,7 @@
 #include "games/checkers/ui/checker_piece_painter.h"
 
 #include "games/common/board_box.h"
+#include "games/common/board_pixmaps.h"
 #include "shared/rendering/cartoon3d.h"
 #include "shared/rendering/color_shading.h"
 #include "shared/rendering/icon_font.h"
@@ -14,21 +15,12 @@
 namespace tolvaren {
 namespace {
 
-QPixmap blankPixmap(QSizeF logical, qreal ratio) {
-    QPixmap pixmap(QSize(static_cast<int>(std::ceil(logical.width() * ratio)),
-                         static_cast<int>(std::ceil(logical.height() * ratio))));
-    pixmap.setDevicePixelRatio(ratio);
-    pixmap.fill(Qt::transparent);
-    return pixmap;
-}
-
 QPixmap piece(double cell, qreal ratio, quint32 colour, bool king) {
-    QPixmap pixmap = blankPixmap(QSizeF(cell, cell), ratio);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    const QPointF centre(cell / 2, cell / 2);
-    Cartoon3D::drawSphere(painter, centre, ColorShading::argb(colour), CheckerPiecePainter::pieceRadius(cell));
+    QPixmap pixmap = sphereFace(cell, ratio, ColorShading::argb(colour), CheckerPiecePainter::pieceRadius(cell));
     if (king) {
+        QPainter painter(&pixmap);
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        const QPointF centre(cell / 2, cell / 2);
         const double half = CheckerPiecePainter::kStarSize / 2;
         IconFont::paint(painter, QRectF(centre - QPointF(half, half), QSizeF(2 * half, 2 * half)),
                         QStringLiteral("star_rounded"), ColorShading::argb(CheckerPiecePainter::kStar));
@@ -49,7 +41,7 @@ void CheckerPiecePainter::prepare(QSize boxSize, double cell, qreal pixelRatio) 
     }
     cacheSize_ = boxSize;
     cacheRatio_ = pixelRatio;
-    squares_ = blankPixmap(QSizeF(boxSize), pixelRatio);
+    squares_ = blankBoardPixmap(QSizeF(boxSize), pixelRatio);
     {
         QPainter painter(&squares_);
         for (int row = 0; row < CheckersEngine::kSize; ++row) {

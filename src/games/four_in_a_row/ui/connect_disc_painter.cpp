@@ -1,7 +1,7 @@
 #include "games/four_in_a_row/ui/connect_disc_painter.h"
 
 #include "games/common/board_box.h"
-#include "shared/rendering/cartoon3d.h"
+#include "games/common/board_pixmaps.h"
 #include "shared/rendering/color_shading.h"
 
 #include <QPainter>
@@ -12,24 +12,12 @@
 namespace tolvaren {
 namespace {
 
-QPixmap blankPixmap(QSizeF logical, qreal ratio) {
-    QPixmap pixmap(QSize(static_cast<int>(std::ceil(logical.width() * ratio)),
-                         static_cast<int>(std::ceil(logical.height() * ratio))));
-    pixmap.setDevicePixelRatio(ratio);
-    pixmap.fill(Qt::transparent);
-    return pixmap;
-}
-
 double discRadius(double cell) {
     return ConnectDiscPainter::kRadiusShare * std::max(1.0, cell - ConnectDiscPainter::kCellGap);
 }
 
 QPixmap disc(double cell, qreal ratio, quint32 colour) {
-    QPixmap pixmap = blankPixmap(QSizeF(cell, cell), ratio);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    Cartoon3D::drawSphere(painter, QPointF(cell / 2, cell / 2), ColorShading::argb(colour), discRadius(cell));
-    return pixmap;
+    return sphereFace(cell, ratio, ColorShading::argb(colour), discRadius(cell));
 }
 
 }  // namespace
@@ -40,7 +28,7 @@ void ConnectDiscPainter::prepare(QSize boxSize, double cell, qreal pixelRatio) {
     }
     cacheSize_ = boxSize;
     cacheRatio_ = pixelRatio;
-    holes_ = blankPixmap(QSizeF(boxSize), pixelRatio);
+    holes_ = blankBoardPixmap(QSizeF(boxSize), pixelRatio);
     {
         QPainter painter(&holes_);
         painter.setRenderHint(QPainter::Antialiasing, true);

@@ -1,5 +1,5 @@
 // The checkers computer's choice (greedy and, on easy, random): the opening
-// and a middle game reached by twenty random legal moves from a fixed seed.
+// and a middle game reached by twenty-one random legal moves from a fixed seed.
 #include "core/random/seeded_random.h"
 #include "games/checkers/logic/checkers_engine.h"
 
@@ -14,7 +14,7 @@ CheckersEngine middleGame(GameDifficulty difficulty) {
     tolvaren::SeededRandom random(7);
     for (;;) {
         CheckersEngine engine(difficulty, 1);
-        for (int ply = 0; ply < 20 && !engine.isOver(); ++ply) {
+        for (int ply = 0; ply < 21 && !engine.isOver(); ++ply) {
             const auto moves = engine.legalMoves(engine.turn());
             engine.applyMove(moves[static_cast<std::size_t>(random.nextInt(static_cast<std::int64_t>(moves.size())))]);
         }

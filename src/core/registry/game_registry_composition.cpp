@@ -3,10 +3,12 @@
 #include "games/arrow_puzzle/arrow_puzzle_module.h"
 #include "games/ball_sort/ball_sort_module.h"
 #include "games/block_puzzle/block_puzzle_module.h"
+#include "games/checkers/checkers_module.h"
 #include "games/chess/chess_module.h"
 #include "games/chimp_memory/chimp_memory_module.h"
 #include "games/dou_dizhu/dou_dizhu_module.h"
 #include "games/falling_blocks/falling_blocks_module.h"
+#include "games/four_in_a_row/four_in_a_row_module.h"
 #include "games/game_2048/game_2048_module.h"
 #include "games/gomoku/gomoku_module.h"
 #include "games/hangman/hangman_module.h"
@@ -24,6 +26,7 @@
 #include "games/snake/snake_module.h"
 #include "games/sokoban/sokoban_module.h"
 #include "games/sudoku/sudoku_module.h"
+#include "games/tic_tac_toe/tic_tac_toe_module.h"
 #include "games/tower_of_hanoi/tower_of_hanoi_module.h"
 #include "games/water_sort/water_sort_module.h"
 #include "games/xiangqi/xiangqi_module.h"
@@ -115,6 +118,9 @@ GameModuleSources shippedGameModules() {
     sources.builtIns.push_back(std::make_shared<FallingBlocksModule>());
     sources.builtIns.push_back(std::make_shared<DouDizhuModule>());
     sources.builtIns.push_back(std::make_shared<ChessModule>());
+    sources.builtIns.push_back(std::make_shared<CheckersModule>());
+    sources.builtIns.push_back(std::make_shared<FourInARowModule>());
+    sources.builtIns.push_back(std::make_shared<TicTacToeModule>());
     // Family variants join as the phase lists B to F, in that order.
     return sources;
 }

@@ -1,15 +1,13 @@
 #include "games/gomoku/logic/gomoku_engine.h"
 
+#include "games/common/line_runs.h"
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
 namespace tolvaren {
 namespace {
-
-// Horizontal, vertical, diagonal and anti-diagonal (row, column steps); each
-// is looked along in both senses.
-constexpr std::array<std::array<int, 2>, 4> kDirections{{{0, 1}, {1, 0}, {1, 1}, {1, -1}}};
 
 SeededRandom makeRandom(std::optional<std::int64_t> seed) {
     return seed ? SeededRandom(static_cast<std::uint64_t>(*seed)) : SeededRandom();
@@ -37,29 +35,16 @@ GomokuEngine::GomokuEngine(GameDifficulty difficulty, std::optional<std::int64_t
     : difficulty_(difficulty), random_(makeRandom(seed)) {}
 
 int GomokuEngine::run(int row, int col, int dr, int dc, int color) const {
-    int n = 0;
-    int r = row + dr;
-    int c = col + dc;
-    while (onBoard(r, c) && cell(r, c) == color) {
-        ++n;
-        r += dr;
-        c += dc;
-    }
-    return n;
+    return lineRun(kSize, kSize, row, col, dr, dc, color, [this](int r, int c) { return cell(r, c); });
 }
 
 bool GomokuEngine::checkWin(int row, int col, int color) const {
-    for (const auto& [dr, dc] : kDirections) {
-        if (1 + run(row, col, -dr, -dc, color) + run(row, col, dr, dc, color) >= 5) {
-            return true;
-        }
-    }
-    return false;
+    return makesLine(kSize, kSize, row, col, color, 5, [this](int r, int c) { return cell(r, c); });
 }
 
 int GomokuEngine::scoreCell(int row, int col, int color) const {
     int score = 0;
-    for (const auto& [dr, dc] : kDirections) {
+    for (const auto& [dr, dc] : kLineAxes) {
         const int back = run(row, col, -dr, -dc, color);
         const int ahead = run(row, col, dr, dc, color);
         int open = 0;

@@ -1,8 +1,8 @@
 #include "games/gomoku/ui/gomoku_painter.h"
 
 #include "games/common/board_box.h"
+#include "games/common/board_pixmaps.h"
 #include "games/gomoku/logic/gomoku_engine.h"
-#include "shared/rendering/cartoon3d.h"
 #include "shared/rendering/color_shading.h"
 
 #include <QLinearGradient>
@@ -21,21 +21,8 @@ constexpr quint32 kBlackStone = 0xFF1E293B;
 constexpr quint32 kWhiteStone = 0xFFF8FAFC;
 constexpr quint32 kLastMove = 0xFFEF4444;
 
-QPixmap blankPixmap(QSizeF logical, qreal ratio) {
-    QPixmap pixmap(QSize(static_cast<int>(std::ceil(logical.width() * ratio)),
-                         static_cast<int>(std::ceil(logical.height() * ratio))));
-    pixmap.setDevicePixelRatio(ratio);
-    pixmap.fill(Qt::transparent);
-    return pixmap;
-}
-
 QPixmap stone(double cell, qreal ratio, quint32 colour) {
-    QPixmap pixmap = blankPixmap(QSizeF(cell, cell), ratio);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    Cartoon3D::drawSphere(painter, QPointF(cell / 2, cell / 2), ColorShading::argb(colour),
-                          GomokuPainter::kStoneRadius * cell);
-    return pixmap;
+    return sphereFace(cell, ratio, ColorShading::argb(colour), GomokuPainter::kStoneRadius * cell);
 }
 
 }  // namespace
@@ -46,7 +33,7 @@ void GomokuPainter::prepare(QSize boxSize, double cell, qreal pixelRatio) {
     }
     cacheSize_ = boxSize;
     cacheRatio_ = pixelRatio;
-    wood_ = blankPixmap(QSizeF(boxSize), pixelRatio);
+    wood_ = blankBoardPixmap(QSizeF(boxSize), pixelRatio);
     {
         QPainter painter(&wood_);
         painter.setRenderHint(QPainter::Antialiasing, true);

@@ -3,6 +3,7 @@
 #include "core/audio/game_audio.h"
 #include "core/session/game_session_controller.h"
 #include "games/common/board_box.h"
+#include "games/common/board_pixmaps.h"
 #include "games/common/fresh_engine_on_restart.h"
 #include "games/common/gesture_area.h"
 #include "games/common/mode_selector.h"
@@ -26,19 +27,11 @@ namespace {
 
 constexpr quint32 kNavy = 0xFF0F172A;
 
-QPixmap blankPixmap(QSizeF logical, qreal ratio) {
-    QPixmap pixmap(QSize(static_cast<int>(std::ceil(logical.width() * ratio)),
-                         static_cast<int>(std::ceil(logical.height() * ratio))));
-    pixmap.setDevicePixelRatio(ratio);
-    pixmap.fill(Qt::transparent);
-    return pixmap;
-}
-
 // A disc of `diameter` with its hard shadow below, in a square of
 // diameter + the shadow's drop.
 QPixmap discFace(double diameter, qreal ratio, bool black) {
     const double drop = std::max(1.5, diameter * 0.06);
-    QPixmap pixmap = blankPixmap(QSizeF(diameter + drop + 2, diameter + drop + 2), ratio);
+    QPixmap pixmap = blankBoardPixmap(QSizeF(diameter + drop + 2, diameter + drop + 2), ratio);
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing, true);
     const double r = diameter / 2;
@@ -229,7 +222,7 @@ void ReversiView::prepareCaches(QSize boxSize, qreal pixelRatio) {
     cacheSize_ = boxSize;
     cacheRatio_ = pixelRatio;
     const double cell = boxSize.width() / static_cast<double>(ReversiEngine::kSize);
-    cells_ = blankPixmap(QSizeF(boxSize), pixelRatio);
+    cells_ = blankBoardPixmap(QSizeF(boxSize), pixelRatio);
     {
         QPainter painter(&cells_);
         painter.setRenderHint(QPainter::Antialiasing, true);

@@ -74,7 +74,8 @@ TEST(ParkingJamEngineTest, OneSeedGivesOneLot) {
     std::set<std::vector<std::pair<int, int>>> lots;
     for (int i = 0; i < 8; ++i) {
         std::vector<std::pair<int, int>> key;
-        for (const ParkedCar& car : ParkingJamEngine(GameDifficulty::expert).cars()) key.emplace_back(car.row, car.col);
+        const ParkingJamEngine engine(GameDifficulty::expert);
+        for (const ParkedCar& car : engine.cars()) key.emplace_back(car.row, car.col);
         lots.insert(key);
     }
     EXPECT_GT(lots.size(), 1u);

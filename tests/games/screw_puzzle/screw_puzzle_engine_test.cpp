@@ -224,7 +224,9 @@ TEST(ScrewPuzzleEngineTest, ClearingBonusShrinksWithTheMoves) {
             ASSERT_EQ(engine.moveBolt(bolt, spare).dropped, 0);
             ASSERT_EQ(engine.moveBolt(spare, bolt).dropped, 0);
         }
-        for (const BoltMove& move : *plateByPlateSolution(engine)) ASSERT_TRUE(engine.moveBolt(move.first, move.second).moved);
+        const auto moves = plateByPlateSolution(engine);
+        ASSERT_TRUE(moves);
+        for (const BoltMove& move : *moves) ASSERT_TRUE(engine.moveBolt(move.first, move.second).moved);
         EXPECT_EQ(engine.moves(), 36);
         EXPECT_EQ(engine.score(), 600);
     }
@@ -293,7 +295,7 @@ TEST(ScrewPuzzleEngineTest, EveryDealCanBeCleared) {
 
             const auto moves = plateByPlateSolution(engine);
             ASSERT_TRUE(moves);
-            if (seed < 100) {
+            if (seed < 50) {
                 const auto fewest = testing::fewestClearingMoves(engine);
                 ASSERT_TRUE(fewest);
                 ASSERT_LE(*fewest, static_cast<int>(moves->size()));

@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <optional>
 #include <queue>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -71,35 +70,40 @@ inline std::optional<std::vector<BoltMove>> plateByPlateSolution(const ScrewPuzz
     return moves;
 }
 
-// Breadth-first search over (bolts, fallen plates): the fewest moves that
-// drop every plate, or nothing when no sequence does.
+// Breadth-first search over (bolts, fallen plates), each state one word:
+// the bolts in the low 16 bits, the fallen plates above them. The fewest
+// moves that drop every plate, or nothing when no sequence does.
 inline std::optional<int> fewestClearingMoves(const ScrewPuzzleEngine& engine) {
-    const auto encode = [](const ScrewState& s) {
-        std::uint32_t key = 0;
-        for (std::size_t i = 0; i < s.bolts.size(); ++i) key |= (s.bolts[i] ? 1u : 0u) << i;
-        for (std::size_t i = 0; i < s.fallen.size(); ++i) key |= (s.fallen[i] ? 1u : 0u) << (16 + i);
-        return key;
-    };
-    const std::vector<ScrewPlate>& plates = engine.plates();
-    const ScrewState start = screwStateOf(engine);
-    std::unordered_map<std::uint32_t, int> depth{{encode(start), 0}};
-    std::queue<ScrewState> open;
+    const int holes = static_cast<int>(engine.holes().size());
+    const auto& plates = engine.plates();
+    std::vector<std::uint32_t> plateMask;
+    for (const ScrewPlate& plate : plates) plateMask.push_back((1u << plate.holeIds[0]) | (1u << plate.holeIds[1]));
+    const std::uint32_t allDown = ((1u << plates.size()) - 1u) << 16;
+    std::uint32_t start = 0;
+    for (const ScrewHole& hole : engine.holes()) start |= (hole.hasBolt ? 1u : 0u) << hole.id;
+    for (std::size_t i = 0; i < plates.size(); ++i) start |= (plates[i].fallen ? 1u : 0u) << (16 + i);
+    std::vector<std::int8_t> depth(std::size_t{1} << (16 + plates.size()), -1);
+    std::queue<std::uint32_t> open;
+    depth[start] = 0;
     open.push(start);
     while (!open.empty()) {
-        const ScrewState here = open.front();
+        const std::uint32_t here = open.front();
         open.pop();
-        const int d = depth[encode(here)];
-        bool allDown = true;
-        for (const bool down : here.fallen) allDown = allDown && down;
-        if (allDown) return d;
-        const int n = static_cast<int>(here.bolts.size());
-        for (int from = 0; from < n; ++from) {
-            if (!here.bolts[static_cast<std::size_t>(from)]) continue;
-            for (int to = 0; to < n; ++to) {
-                if (here.bolts[static_cast<std::size_t>(to)]) continue;
-                ScrewState next = here;
-                applyBoltMove(next, plates, {from, to});
-                if (depth.emplace(encode(next), d + 1).second) open.push(next);
+        if ((here & allDown) == allDown) return depth[here];
+        const std::uint32_t bolts = here & 0xFFFFu;
+        for (int from = 0; from < holes; ++from) {
+            if (!(bolts >> from & 1u)) continue;
+            for (int to = 0; to < holes; ++to) {
+                if (bolts >> to & 1u) continue;
+                const std::uint32_t moved = (bolts & ~(1u << from)) | (1u << to);
+                std::uint32_t next = (here & ~0xFFFFu) | moved;
+                for (std::size_t i = 0; i < plateMask.size(); ++i) {
+                    if ((moved & plateMask[i]) == 0) next |= 1u << (16 + i);
+                }
+                if (depth[next] < 0) {
+                    depth[next] = static_cast<std::int8_t>(depth[here] + 1);
+                    open.push(next);
+                }
             }
         }
     }

@@ -178,7 +178,9 @@ TEST_F(ScrewPuzzleViewTest, UndoAfterAPlateFellLowersTheScoreBy200) {
 TEST_F(ScrewPuzzleViewTest, UndoAfterTheWinWorksWithoutTouchingTheEndedSession) {
     auto session = start(std::nullopt, GameDifficulty::easy);
     auto view = show(*session);
-    for (const BoltMove& move : *testing::plateByPlateSolution(view->engine())) {
+    const auto moves = testing::plateByPlateSolution(view->engine());
+    ASSERT_TRUE(moves);
+    for (const BoltMove& move : *moves) {
         tapHole(*view, move.first);
         tapHole(*view, move.second);
     }

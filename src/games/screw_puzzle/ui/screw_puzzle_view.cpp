@@ -92,7 +92,10 @@ void ScrewPuzzleView::handleUndo() {
     }
     selected_.reset();
     showEngine();
-    if (controller_) {
+    // A finished game keeps the score it was recorded with; the board may
+    // still step back.
+    if (controller_ && (controller_->status() == GameSessionStatus::playing ||
+                        controller_->status() == GameSessionStatus::paused)) {
         controller_->updateScore(engine_->score());
     }
 }

@@ -20,7 +20,9 @@
 #include "games/minesweeper/minesweeper_module.h"
 #include "games/number_connect/number_connect_module.h"
 #include "games/one_line_puzzle/one_line_puzzle_module.h"
+#include "games/parking_jam/parking_jam_module.h"
 #include "games/reversi/reversi_module.h"
+#include "games/screw_puzzle/screw_puzzle_module.h"
 #include "games/simon_sequence/simon_sequence_module.h"
 #include "games/sliding_puzzle/sliding_puzzle_module.h"
 #include "games/snake/snake_module.h"
@@ -121,6 +123,8 @@ GameModuleSources shippedGameModules() {
     sources.builtIns.push_back(std::make_shared<CheckersModule>());
     sources.builtIns.push_back(std::make_shared<FourInARowModule>());
     sources.builtIns.push_back(std::make_shared<TicTacToeModule>());
+    sources.builtIns.push_back(std::make_shared<ScrewPuzzleModule>());
+    sources.builtIns.push_back(std::make_shared<ParkingJamModule>());
     // Family variants join as the phase lists B to F, in that order.
     return sources;
 }

@@ -1,0 +1,43 @@
+#include "games/parking_jam/ui/parking_jam_icon.h"
+
+#include "shared/rendering/color_shading.h"
+#include "shared/rendering/icon_font.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace tolvaren {
+namespace {
+
+// Values at the catalog size of 44.
+constexpr double kDesignSize = 44.0;
+constexpr double kRadius = 12.0;
+constexpr double kSymbolSize = 24.64;
+
+}  // namespace
+
+ParkingJamIcon::ParkingJamIcon(int size, QWidget* parent) : QWidget(parent), size_(std::max(1, size)) {
+    setFixedSize(size_, size_);
+    setAttribute(Qt::WA_TranslucentBackground, true);
+}
+
+void ParkingJamIcon::paintEvent(QPaintEvent*) {
+    const double scale = size_ / kDesignSize;
+    const QRectF square(0, 0, size_, size_);
+    QLinearGradient fill(square.topLeft(), square.bottomRight());
+    fill.setColorAt(0.0, ColorShading::argb(0xFF334155));
+    fill.setColorAt(1.0, ColorShading::argb(0xFF0F172A));
+
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(fill);
+    painter.drawRoundedRect(square, kRadius * scale, kRadius * scale);
+    const double symbol = kSymbolSize * scale;
+    IconFont::paint(painter, QRectF((size_ - symbol) / 2, (size_ - symbol) / 2, symbol, symbol),
+                    QStringLiteral("directions_car_rounded"), ColorShading::argb(0xFFF59E0B));
+}
+
+}  // namespace tolvaren

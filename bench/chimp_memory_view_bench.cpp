@@ -1,86 +1,19 @@
 // One repaint of the chimp memory view at 1280 × 800 (five numbers face up on
 // the framed 5 × 5 grid and the goal chip), rendered into an image the size of
 // the view; also the phone size 390 × 844.
-#include "core/audio/game_audio.h"
-#include "core/session/game_session_controller.h"
-#include "core/session/session_timer_source.h"
-#include "core/storage/app_database.h"
-#include "core/storage/game_storage.h"
-#include "core/theme/app_theme.h"
 #include "games/chimp_memory/ui/chimp_view.h"
-
-#include <QApplication>
-#include <QImage>
-#include <QPainter>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
-#include "bench_app.h"
-
-#include <memory>
+#include "bench_view_scene.h"
 
 namespace {
 
 using namespace tolvaren;
 
-QApplication& app() {
-    return bench::themedApplication();
-}
-
-using bench::IdleTimers;
-
-struct Scene {
-    QTemporaryDir directory;
-    AppDatabase database{directory.path()};
-    GameStorage storage{database};
-    GameAudio audio{GameAudio::PlayerFactory{}, nullptr, GameAudio::Clock{}};
-    std::unique_ptr<GameSessionController> session;
-    std::unique_ptr<ChimpView> view;
-    QImage image;
-
-    explicit Scene(QSize size) {
-        app();
-        GameSessionController::Options options;
-        options.gameId = QStringLiteral("chimp_memory_test");
-        options.storage = &storage;
-        options.audio = &audio;
-        options.dailyDate = QStringLiteral("2026-12-16");
-        options.dailySeed = 1;
-        options.timers = std::make_shared<IdleTimers>();
-        session = std::make_unique<GameSessionController>(std::move(options));
-        view = std::make_unique<ChimpView>(session.get());
-        view->resize(size);
-        view->show();
-        QApplication::processEvents();
-        prepare();
-        image = QImage(size, QImage::Format_ARGB32_Premultiplied);
-    }
-
-    ~Scene() {
-        view.reset();
-        session.reset();
-        database.close();
-    }
-
-    void prepare();
-
-    void paint() {
-        image.fill(QColor(0xEE, 0xF6, 0xFF));
-        QPainter painter(&image);
-        view->render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
-    }
-};
-
-// The numbers of a level-1 deal, face up.
-void Scene::prepare() {}
-
 void run(benchmark::State& state, QSize size) {
-    Scene scene(size);
-    for (auto _ : state) {
-        scene.paint();
-        benchmark::DoNotOptimize(scene.image.constBits());
-    }
+    bench::ViewScene<ChimpView> scene(size, {.gameId = QStringLiteral("chimp_memory_test")});
+    scene.repaintLoop(state);
 }
 
 void BM_ChimpMemoryViewRepaint_1280x800(benchmark::State& state) { run(state, QSize(1280, 800)); }

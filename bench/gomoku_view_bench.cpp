@@ -1,98 +1,39 @@
 // One repaint of the gomoku view at 1280 × 800 (and 390 × 844): the mode
 // switch and the framed board with 60 stones laid by two players.
-#include "core/audio/game_audio.h"
-#include "core/session/game_session_controller.h"
-#include "core/session/session_timer_source.h"
-#include "core/storage/app_database.h"
-#include "core/storage/game_storage.h"
-#include "core/theme/app_theme.h"
-#include "games/common/board_box.h"
-#include "games/common/gesture_area.h"
 #include "games/common/mode_selector.h"
 #include "games/gomoku/ui/gomoku_view.h"
 
-#include <QApplication>
-#include <QImage>
-#include <QPainter>
 #include <QPushButton>
-#include <QTemporaryDir>
+
+#include <utility>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
-#include "bench_app.h"
-
-#include <memory>
+#include "bench_view_scene.h"
 
 namespace {
 
 using namespace tolvaren;
 
-using bench::IdleTimers;
-
-struct Scene {
-    QTemporaryDir directory;
-    AppDatabase database{directory.path()};
-    GameStorage storage{database};
-    GameAudio audio{GameAudio::PlayerFactory{}, nullptr, GameAudio::Clock{}};
-    std::unique_ptr<GameSessionController> session;
-    std::unique_ptr<GomokuView> view;
-    QImage image;
-
-    explicit Scene(QSize size) {
-        bench::themedApplication();
-        GameSessionController::Options options;
-        options.gameId = QStringLiteral("gomoku");
-        options.storage = &storage;
-        options.audio = &audio;
-        options.timers = std::make_shared<IdleTimers>();
-        session = std::make_unique<GameSessionController>(std::move(options));
-        view = std::make_unique<GomokuView>(session.get());
-        view->resize(size);
-        view->show();
-        QApplication::processEvents();
-        view->modeSelector()->localMultiplayerButton()->click();
-        auto* gestures = view->findChild<GestureArea*>();
-        qint64 ms = 0;
-        const auto tapCell = [&](int row, int col) {
-            const QPointF at = view->board()->toScreen(QPointF(col + 0.5, row + 0.5));
-            gestures->press(GestureArea::kMousePointer, at, ms += 100);
-            gestures->release(GestureArea::kMousePointer, at, ms += 50);
-        };
-        // Stones where every line holds runs of at most two: nobody wins.
-        std::vector<std::pair<int, int>> black;
-        std::vector<std::pair<int, int>> white;
-        for (int row = 3; row < 13; ++row) {
-            for (int col = 1; col < 13; ++col) {
-                ((col / 2 + row) % 2 == 0 ? black : white).emplace_back(row, col);
-            }
-        }
-        for (std::size_t i = 0; i < 30; ++i) {
-            tapCell(black[i * 2].first, black[i * 2].second);
-            tapCell(white[i * 2].first, white[i * 2].second);
-        }
-        QApplication::processEvents();
-        image = QImage(size, QImage::Format_ARGB32_Premultiplied);
-    }
-
-    ~Scene() {
-        view.reset();
-        session.reset();
-        database.close();
-    }
-
-    void paint() {
-        image.fill(QColor(0xEE, 0xF6, 0xFF));
-        QPainter painter(&image);
-        view->render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
-    }
-};
-
 void run(benchmark::State& state, QSize size) {
-    Scene scene(size);
-    for (auto _ : state) {
-        scene.paint();
-        benchmark::DoNotOptimize(scene.image.constBits());
+    bench::ViewScene<GomokuView> scene(size, {.gameId = QStringLiteral("gomoku"), .dailyDate = {}, .dailySeed = {}});
+    GomokuView& view = scene.view();
+    view.modeSelector()->localMultiplayerButton()->click();
+    // Stones where every line holds runs of at most two: nobody wins.
+    std::vector<std::pair<int, int>> black;
+    std::vector<std::pair<int, int>> white;
+    for (int row = 3; row < 13; ++row) {
+        for (int col = 1; col < 13; ++col) {
+            ((col / 2 + row) % 2 == 0 ? black : white).emplace_back(row, col);
+        }
     }
+    for (std::size_t i = 0; i < 30; ++i) {
+        bench::tapBoardCell(view, *view.board(), black[i * 2].first, black[i * 2].second);
+        bench::tapBoardCell(view, *view.board(), white[i * 2].first, white[i * 2].second);
+    }
+    QApplication::processEvents();
+    scene.repaintLoop(state);
 }
 
 void BM_GomokuViewRepaint_1280x800(benchmark::State& state) { run(state, QSize(1280, 800)); }

@@ -2,105 +2,29 @@
 // with the whole figure, the word shown after the loss, the keyboard with
 // grey keys), rendered into an image the size of the view; also the phone
 // size 390 × 844.
-#include "core/audio/game_audio.h"
-#include "core/session/game_session_controller.h"
-#include "core/session/session_timer_source.h"
-#include "core/storage/app_database.h"
-#include "core/storage/game_storage.h"
-#include "core/theme/app_theme.h"
 #include "games/hangman/ui/hangman_view.h"
-
-#include <QApplication>
-#include <QImage>
-#include <QMouseEvent>
-#include <QPainter>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
-#include "bench_app.h"
-
-#include <memory>
+#include "bench_view_scene.h"
 
 namespace {
 
 using namespace tolvaren;
 
-QApplication& app() {
-    return bench::themedApplication();
-}
-
-using bench::IdleTimers;
-
-void click(QWidget& view, QPointF point) {
-    QMouseEvent press(QEvent::MouseButtonPress, point, view.mapToGlobal(point), Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
-    QApplication::sendEvent(&view, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, point, view.mapToGlobal(point), Qt::LeftButton, Qt::NoButton,
-                        Qt::NoModifier);
-    QApplication::sendEvent(&view, &release);
-}
-
-struct Scene {
-    QTemporaryDir directory;
-    AppDatabase database{directory.path()};
-    GameStorage storage{database};
-    GameAudio audio{GameAudio::PlayerFactory{}, nullptr, GameAudio::Clock{}};
-    std::unique_ptr<GameSessionController> session;
-    std::unique_ptr<HangmanView> view;
-    QImage image;
-
-    explicit Scene(QSize size) {
-        app();
-        GameSessionController::Options options;
-        options.gameId = QStringLiteral("hangman_classic");
-        options.storage = &storage;
-        options.audio = &audio;
-        options.dailyDate = QStringLiteral("2026-12-16");
-        options.dailySeed = 1;
-        options.timers = std::make_shared<IdleTimers>();
-        session = std::make_unique<GameSessionController>(std::move(options));
-        view = std::make_unique<HangmanView>(session.get());
-        view->resize(size);
-        view->show();
-        QApplication::processEvents();
-        prepare();
-        image = QImage(size, QImage::Format_ARGB32_Premultiplied);
-    }
-
-    ~Scene() {
-        view.reset();
-        session.reset();
-        database.close();
-    }
-
-    void prepare();
-
-    void paint() {
-        image.fill(QColor(0xEE, 0xF6, 0xFF));
-        QPainter painter(&image);
-        view->render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
-    }
-};
-
 // Six misses: the whole figure, every word letter shown and six grey keys.
-void Scene::prepare() {
-    const QString secret = view->engine().secret();
+void run(benchmark::State& state, QSize size) {
+    bench::ViewScene<HangmanView> scene(size, {.gameId = QStringLiteral("hangman_classic")});
+    HangmanView& view = scene.view();
+    const QString secret = view.engine().secret();
     int misses = 0;
     for (char c = 'A'; c <= 'Z' && misses < 6; ++c) {
         if (!secret.contains(QLatin1Char(c))) {
-            click(*view, view->keyRect(c - 'A').center());
+            bench::click(view, view.keyRect(c - 'A').center());
             ++misses;
         }
     }
-}
-
-void run(benchmark::State& state, QSize size) {
-    Scene scene(size);
-    for (auto _ : state) {
-        scene.paint();
-        benchmark::DoNotOptimize(scene.image.constBits());
-    }
+    scene.repaintLoop(state);
 }
 
 void BM_HangmanViewRepaint_1280x800(benchmark::State& state) { run(state, QSize(1280, 800)); }

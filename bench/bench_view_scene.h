@@ -1,0 +1,119 @@
+#pragma once
+
+#include "bench_app.h"
+#include "core/audio/game_audio.h"
+#include "core/session/game_session_controller.h"
+#include "core/storage/app_database.h"
+#include "core/storage/game_storage.h"
+#include "games/common/board_box.h"
+#include "games/common/gesture_area.h"
+
+#include <QApplication>
+#include <QColor>
+#include <QImage>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <utility>
+
+namespace tolvaren::bench {
+
+// What a view benchmark's session is: a daily session by default, so that
+// no saved game is restored into the view.
+struct SceneSession {
+    QString gameId;
+    std::optional<QString> dailyDate = QStringLiteral("2026-12-16");
+    std::optional<qint64> dailySeed = 1;
+    // Runs on the session before the view is built (level, difficulty).
+    std::function<void(GameSessionController&)> beforeView;
+};
+
+// A click (press and release) at a point of a widget.
+inline void click(QWidget& widget, QPointF point, Qt::MouseButton button = Qt::LeftButton) {
+    QMouseEvent press(QEvent::MouseButtonPress, point, widget.mapToGlobal(point), button, button, Qt::NoModifier);
+    QApplication::sendEvent(&widget, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, point, widget.mapToGlobal(point), button, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(&widget, &release);
+}
+
+// A tap on the centre of a board cell (world units of one per cell), through
+// the view's gesture area.
+inline void tapBoardCell(QWidget& view, const BoardBox& board, int row, int column) {
+    static qint64 clockMs = 0;
+    auto* gestures = view.findChild<GestureArea*>();
+    const QPointF at = board.toScreen(QPointF(column + 0.5, row + 0.5));
+    gestures->press(GestureArea::kMousePointer, at, clockMs += 100);
+    gestures->release(GestureArea::kMousePointer, at, clockMs += 50);
+}
+
+// A view on a real session: a database in a temporary folder, silent audio
+// and timers that never fire. The view is shown at `size`; `paint` renders
+// it with its children into an image of the same size, as one repaint.
+template <class View>
+class ViewScene {
+public:
+    ViewScene(QSize size, SceneSession setup) {
+        themedApplication();
+        GameSessionController::Options options;
+        options.gameId = std::move(setup.gameId);
+        options.storage = &storage_;
+        options.audio = &audio_;
+        options.dailyDate = std::move(setup.dailyDate);
+        options.dailySeed = setup.dailySeed;
+        options.timers = std::make_shared<IdleTimers>();
+        session_ = std::make_unique<GameSessionController>(std::move(options));
+        if (setup.beforeView) {
+            setup.beforeView(*session_);
+        }
+        view_ = std::make_unique<View>(session_.get());
+        view_->resize(size);
+        view_->show();
+        QApplication::processEvents();
+        image_ = QImage(size, QImage::Format_ARGB32_Premultiplied);
+    }
+
+    ~ViewScene() {
+        view_.reset();
+        session_.reset();
+        database_.close();
+    }
+
+    ViewScene(const ViewScene&) = delete;
+    ViewScene& operator=(const ViewScene&) = delete;
+
+    View& view() { return *view_; }
+    GameSessionController& session() { return *session_; }
+    const QImage& image() const { return image_; }
+
+    void paint() {
+        image_.fill(QColor(0xEE, 0xF6, 0xFF));
+        QPainter painter(&image_);
+        view_->render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
+    }
+
+    // The benchmark loop: one repaint per iteration.
+    void repaintLoop(benchmark::State& state) {
+        for (auto _ : state) {
+            paint();
+            benchmark::DoNotOptimize(image_.constBits());
+        }
+    }
+
+private:
+    QTemporaryDir directory_;
+    AppDatabase database_{directory_.path()};
+    GameStorage storage_{database_};
+    GameAudio audio_{GameAudio::PlayerFactory{}, nullptr, GameAudio::Clock{}};
+    std::unique_ptr<GameSessionController> session_;
+    std::unique_ptr<View> view_;
+    QImage image_;
+};
+
+}  // namespace tolvaren::bench

@@ -15,10 +15,12 @@ namespace {
 using namespace tolvaren;
 
 void run(benchmark::State& state, QSize size) {
-    bench::ViewScene<ArrowPuzzleView> scene(
-        size, {.gameId = QStringLiteral("arrow_puzzle"),
-               .dailySeed = 5,
-               .beforeView = [](GameSessionController& session) { session.setDifficulty(GameDifficulty::expert); }});
+    const auto beforeView = [](GameSessionController& session) {
+        session.setDifficulty(GameDifficulty::expert);
+    };
+    bench::SceneSession setup(QStringLiteral("arrow_puzzle"));
+    setup.seed(5).before(beforeView);
+    bench::ViewScene<ArrowPuzzleView> scene(size, setup);
     ArrowPuzzleView& view = scene.view();
     const int n = view.engine().size();
     for (int cell = 0; cell < n * n; ++cell) {

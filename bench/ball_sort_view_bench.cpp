@@ -17,10 +17,10 @@ void clickTube(QWidget* widget) {
 }
 
 void run(benchmark::State& state, QSize size) {
-    bench::ViewScene<BallSortView> scene(
-        size, {.gameId = QStringLiteral("ball_sort"), .beforeView = [](GameSessionController& session) {
-                   session.setDifficulty(GameDifficulty::expert);  // twelve tubes
-               }});
+    const auto beforeView = [](GameSessionController& session) {
+        session.setDifficulty(GameDifficulty::expert);  // twelve tubes
+    };
+    bench::ViewScene<BallSortView> scene(size, bench::SceneSession(QStringLiteral("ball_sort")).before(beforeView));
     BallSortView& view = scene.view();
     clickTube(view.tubeWidget(0));
     clickTube(view.tubeWidget(view.tubeCount() - 1));

@@ -16,13 +16,14 @@ inline QApplication& themedApplication() {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
-    static QApplication application(argc, argv);
-    static const bool themed = [] {
-        AppTheme::light().applyTo(application);
-        return true;
+    // Never destroyed: torn down among the other statics at exit, the
+    // application outlived Qt's input devices and crashed on the way out.
+    static QApplication* application = [] {
+        auto* created = new QApplication(argc, argv);
+        AppTheme::light().applyTo(*created);
+        return created;
     }();
-    (void)themed;
-    return application;
+    return *application;
 }
 
 // Session timers that never fire, for benchmarks that only paint or step a

@@ -27,10 +27,27 @@ namespace tolvaren::bench {
 // What a view benchmark's session is: a daily session by default, so that
 // no saved game is restored into the view.
 struct SceneSession {
+    explicit SceneSession(QString id) : gameId(std::move(id)) {}
+
+    // A plain session instead of a daily one.
+    SceneSession& notDaily() {
+        dailyDate.reset();
+        dailySeed.reset();
+        return *this;
+    }
+    SceneSession& seed(qint64 value) {
+        dailySeed = value;
+        return *this;
+    }
+    // Runs on the session before the view is built (level, difficulty).
+    SceneSession& before(std::function<void(GameSessionController&)> step) {
+        beforeView = std::move(step);
+        return *this;
+    }
+
     QString gameId;
     std::optional<QString> dailyDate = QStringLiteral("2026-12-16");
     std::optional<qint64> dailySeed = 1;
-    // Runs on the session before the view is built (level, difficulty).
     std::function<void(GameSessionController&)> beforeView;
 };
 

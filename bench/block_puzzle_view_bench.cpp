@@ -51,7 +51,7 @@ void fillAndDrag(BlockPuzzleView& view) {
 }
 
 void run(benchmark::State& state, QSize size) {
-    bench::ViewScene<BlockPuzzleView> scene(size, {.gameId = QStringLiteral("block_puzzle"), .dailySeed = 5});
+    bench::ViewScene<BlockPuzzleView> scene(size, bench::SceneSession(QStringLiteral("block_puzzle")).seed(5));
     fillAndDrag(scene.view());
     state.counters["previewCells"] = static_cast<double>(scene.view().previewCells().size());
     scene.repaintLoop(state);

@@ -12,7 +12,7 @@ namespace {
 using namespace tolvaren;
 
 void run(benchmark::State& state, QSize size) {
-    bench::ViewScene<ChimpView> scene(size, {.gameId = QStringLiteral("chimp_memory_test")});
+    bench::ViewScene<ChimpView> scene(size, bench::SceneSession(QStringLiteral("chimp_memory_test")));
     scene.repaintLoop(state);
 }
 

@@ -17,7 +17,7 @@ namespace {
 using namespace tolvaren;
 
 void run(benchmark::State& state, QSize size, int gridSize) {
-    bench::ViewScene<Game2048View> scene(size, {.gameId = QStringLiteral("game_2048")});
+    bench::ViewScene<Game2048View> scene(size, bench::SceneSession(QStringLiteral("game_2048")));
     std::vector<std::int64_t> cells;
     for (int i = 0; i < gridSize * gridSize; ++i) {
         cells.push_back(std::int64_t{2} << (i % 11));

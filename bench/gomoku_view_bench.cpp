@@ -17,7 +17,7 @@ namespace {
 using namespace tolvaren;
 
 void run(benchmark::State& state, QSize size) {
-    bench::ViewScene<GomokuView> scene(size, {.gameId = QStringLiteral("gomoku"), .dailyDate = {}, .dailySeed = {}});
+    bench::ViewScene<GomokuView> scene(size, bench::SceneSession(QStringLiteral("gomoku")).notDaily());
     GomokuView& view = scene.view();
     view.modeSelector()->localMultiplayerButton()->click();
     // Stones where every line holds runs of at most two: nobody wins.

@@ -14,7 +14,7 @@ using namespace tolvaren;
 
 // Six misses: the whole figure, every word letter shown and six grey keys.
 void run(benchmark::State& state, QSize size) {
-    bench::ViewScene<HangmanView> scene(size, {.gameId = QStringLiteral("hangman_classic")});
+    bench::ViewScene<HangmanView> scene(size, bench::SceneSession(QStringLiteral("hangman_classic")));
     HangmanView& view = scene.view();
     const QString secret = view.engine().secret();
     int misses = 0;

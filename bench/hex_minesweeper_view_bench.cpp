@@ -15,10 +15,10 @@ namespace {
 using namespace tolvaren;
 
 void run(benchmark::State& state, QSize size) {
-    bench::ViewScene<HexMinesView> scene(
-        size, {.gameId = QStringLiteral("hex_minesweeper"), .beforeView = [](GameSessionController& session) {
-                   session.setLevel(30);
-               }});
+    const auto beforeView = [](GameSessionController& session) {
+        session.setLevel(30);
+    };
+    bench::ViewScene<HexMinesView> scene(size, bench::SceneSession(QStringLiteral("hex_minesweeper")).before(beforeView));
     HexMinesView& view = scene.view();
     const auto click = [&view](int row, int column) { bench::click(view, view.tileCentre(row, column)); };
     click(3, 3);

@@ -18,10 +18,10 @@ using namespace tolvaren;
 
 // Four pieces brought home, then one slot selected.
 void run(benchmark::State& state, QSize size, GameDifficulty difficulty, bool preview = false) {
-    bench::ViewScene<JigsawPuzzleView> scene(
-        size, {.gameId = QStringLiteral("jigsaw_puzzle"), .beforeView = [difficulty](GameSessionController& session) {
-                   session.setDifficulty(difficulty);
-               }});
+    const auto beforeView = [difficulty](GameSessionController& session) {
+        session.setDifficulty(difficulty);
+    };
+    bench::ViewScene<JigsawPuzzleView> scene(size, bench::SceneSession(QStringLiteral("jigsaw_puzzle")).before(beforeView));
     JigsawPuzzleView& view = scene.view();
     for (int piece = 0; piece < 4; ++piece) {
         if (view.engine().isLocked(piece)) continue;

@@ -14,7 +14,7 @@ namespace {
 using namespace tolvaren;
 
 void run(benchmark::State& state, QSize size) {
-    bench::ViewScene<Match3View> scene(size, {.gameId = QStringLiteral("match_3")});
+    bench::ViewScene<Match3View> scene(size, bench::SceneSession(QStringLiteral("match_3")));
     scene.view().hintButton()->click();
     QApplication::processEvents();
     scene.paint();  // fills the caches

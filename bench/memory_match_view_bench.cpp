@@ -17,10 +17,10 @@ using namespace tolvaren;
 
 // Half of the pairs found, then a mismatch waiting to turn back.
 void run(benchmark::State& state, QSize size, GameDifficulty difficulty) {
-    bench::ViewScene<MemoryMatchView> scene(
-        size, {.gameId = QStringLiteral("memory_match"), .beforeView = [difficulty](GameSessionController& session) {
-                   session.setDifficulty(difficulty);
-               }});
+    const auto beforeView = [difficulty](GameSessionController& session) {
+        session.setDifficulty(difficulty);
+    };
+    bench::ViewScene<MemoryMatchView> scene(size, bench::SceneSession(QStringLiteral("memory_match")).before(beforeView));
     MemoryMatchView& view = scene.view();
     std::map<int, std::vector<int>> pairs;
     for (const MemoryCardItem& card : view.engine().cards()) {

@@ -13,10 +13,10 @@ namespace {
 using namespace tolvaren;
 
 void run(benchmark::State& state, QSize size, bool lose) {
-    bench::ViewScene<MinesweeperView> scene(
-        size, {.gameId = QStringLiteral("minesweeper"), .beforeView = [](GameSessionController& session) {
-                   session.setDifficulty(GameDifficulty::expert);
-               }});
+    const auto beforeView = [](GameSessionController& session) {
+        session.setDifficulty(GameDifficulty::expert);
+    };
+    bench::ViewScene<MinesweeperView> scene(size, bench::SceneSession(QStringLiteral("minesweeper")).before(beforeView));
     MinesweeperView& view = scene.view();
     const auto click = [&view](int row, int column, Qt::MouseButton button) {
         bench::click(view, view.cellCentre(row, column), button);

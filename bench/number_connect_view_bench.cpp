@@ -61,10 +61,12 @@ void drawToward(NumberConnectView& view, NumberConnectCell at, NumberConnectCell
 }
 
 void run(benchmark::State& state, QSize size) {
-    bench::ViewScene<NumberConnectView> scene(
-        size, {.gameId = QStringLiteral("number_connect"),
-               .dailySeed = mostPairsSeed(),
-               .beforeView = [](GameSessionController& session) { session.setDifficulty(GameDifficulty::expert); }});
+    const auto beforeView = [](GameSessionController& session) {
+        session.setDifficulty(GameDifficulty::expert);
+    };
+    bench::SceneSession setup(QStringLiteral("number_connect"));
+    setup.seed(mostPairsSeed()).before(beforeView);
+    bench::ViewScene<NumberConnectView> scene(size, setup);
     NumberConnectView& view = scene.view();
     // From every pair's first number, a drag of up to four cells along the
     // puzzle's order of cells: its own segment, so no path cuts another.

@@ -13,11 +13,12 @@ namespace {
 using namespace tolvaren;
 
 void run(benchmark::State& state, QSize size, GameDifficulty difficulty) {
-    bench::ViewScene<OneLinePuzzleView> scene(
-        size, {.gameId = QStringLiteral("one_line_puzzle"),
-               .dailyDate = {},
-               .dailySeed = {},
-               .beforeView = [difficulty](GameSessionController& session) { session.setDifficulty(difficulty); }});
+    const auto beforeView = [difficulty](GameSessionController& session) {
+        session.setDifficulty(difficulty);
+    };
+    bench::SceneSession setup(QStringLiteral("one_line_puzzle"));
+    setup.notDaily().before(beforeView);
+    bench::ViewScene<OneLinePuzzleView> scene(size, setup);
     OneLinePuzzleView& view = scene.view();
     for (int id : {0, 1, 2, 3, 4}) {
         bench::click(*view.board(), view.board()->dotCenter(id));

@@ -16,7 +16,7 @@ using namespace tolvaren;
 
 // Twenty plies of two players on one screen, each the last legal move.
 void run(benchmark::State& state, QSize size) {
-    bench::ViewScene<ReversiView> scene(size, {.gameId = QStringLiteral("reversi"), .dailyDate = {}, .dailySeed = {}});
+    bench::ViewScene<ReversiView> scene(size, bench::SceneSession(QStringLiteral("reversi")).notDaily());
     ReversiView& view = scene.view();
     view.modeSelector()->localMultiplayerButton()->click();
     for (int ply = 0; ply < 20 && !view.engine().isOver(); ++ply) {

@@ -13,7 +13,7 @@ namespace {
 using namespace tolvaren;
 
 void run(benchmark::State& state, QSize size) {
-    bench::ViewScene<SimonView> scene(size, {.gameId = QStringLiteral("simon_sequence")});
+    bench::ViewScene<SimonView> scene(size, bench::SceneSession(QStringLiteral("simon_sequence")));
     scene.repaintLoop(state);
 }
 

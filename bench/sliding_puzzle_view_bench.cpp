@@ -12,10 +12,12 @@ namespace {
 using namespace tolvaren;
 
 void run(benchmark::State& state, QSize size, GameDifficulty difficulty) {
-    bench::ViewScene<SlidingPuzzleView> scene(
-        size, {.gameId = QStringLiteral("sliding_puzzle"), .beforeView = [difficulty](GameSessionController& session) {
-                   session.setDifficulty(difficulty);
-               }});
+    const auto beforeView = [difficulty](GameSessionController& session) {
+        session.setDifficulty(difficulty);
+    };
+    bench::SceneSession setup(QStringLiteral("sliding_puzzle"));
+    setup.before(beforeView);
+    bench::ViewScene<SlidingPuzzleView> scene(size, setup);
     scene.repaintLoop(state);
 }
 

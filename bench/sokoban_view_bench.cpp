@@ -15,11 +15,10 @@ namespace {
 using namespace tolvaren;
 
 void run(benchmark::State& state, QSize size, GameDifficulty difficulty) {
-    bench::ViewScene<SokobanView> scene(
-        size, {.gameId = QStringLiteral("sokoban"),
-               .dailyDate = {},
-               .dailySeed = {},
-               .beforeView = [difficulty](GameSessionController& session) { session.setDifficulty(difficulty); }});
+    const auto beforeView = [difficulty](GameSessionController& session) {
+        session.setDifficulty(difficulty);
+    };
+    bench::ViewScene<SokobanView> scene(size, bench::SceneSession(QStringLiteral("sokoban")).notDaily().before(beforeView));
     for (Qt::Key key : {Qt::Key_Up, Qt::Key_Down, Qt::Key_Left}) {
         QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
         QApplication::sendEvent(&scene.view(), &press);

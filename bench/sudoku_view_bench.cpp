@@ -38,10 +38,10 @@ void fillSomeCells(SudokuView& view) {
 }
 
 void run(benchmark::State& state, QSize size, GameDifficulty difficulty) {
-    bench::ViewScene<SudokuView> scene(
-        size, {.gameId = QStringLiteral("sudoku"), .beforeView = [difficulty](GameSessionController& session) {
-                   session.setDifficulty(difficulty);
-               }});
+    const auto beforeView = [difficulty](GameSessionController& session) {
+        session.setDifficulty(difficulty);
+    };
+    bench::ViewScene<SudokuView> scene(size, bench::SceneSession(QStringLiteral("sudoku")).before(beforeView));
     fillSomeCells(scene.view());
     scene.repaintLoop(state);
 }

@@ -14,11 +14,12 @@ namespace {
 using namespace tolvaren;
 
 void run(benchmark::State& state, QSize size, GameDifficulty difficulty) {
-    bench::ViewScene<TowerOfHanoiView> scene(
-        size, {.gameId = QStringLiteral("tower_of_hanoi"),
-               .dailyDate = {},
-               .dailySeed = {},
-               .beforeView = [difficulty](GameSessionController& session) { session.setDifficulty(difficulty); }});
+    const auto beforeView = [difficulty](GameSessionController& session) {
+        session.setDifficulty(difficulty);
+    };
+    bench::SceneSession setup(QStringLiteral("tower_of_hanoi"));
+    setup.notDaily().before(beforeView);
+    bench::ViewScene<TowerOfHanoiView> scene(size, setup);
     TowerOfHanoiView& view = scene.view();
     for (int peg : {0, 1, 0, 2, 1, 2, 0}) {
         bench::click(*view.board(), view.board()->columnRect(peg).center());

@@ -19,10 +19,10 @@ void clickTube(QWidget* widget) {
 }
 
 void run(benchmark::State& state, QSize size) {
-    bench::ViewScene<WaterSortView> scene(
-        size, {.gameId = QStringLiteral("water_sort"), .beforeView = [](GameSessionController& session) {
-                   session.setDifficulty(GameDifficulty::expert);  // twelve tubes
-               }});
+    const auto beforeView = [](GameSessionController& session) {
+        session.setDifficulty(GameDifficulty::expert);  // twelve tubes
+    };
+    bench::ViewScene<WaterSortView> scene(size, bench::SceneSession(QStringLiteral("water_sort")).before(beforeView));
     WaterSortView& view = scene.view();
     clickTube(view.tubeWidget(0));
     clickTube(view.tubeWidget(view.tubeCount() - 1));

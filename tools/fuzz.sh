@@ -46,6 +46,11 @@ mkdir -p "$corpus"
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
+# The merge target opens two databases per input: in a memory-backed folder
+# the disk's syncs do not count against the one-second hang limit.
+if [ -z "${TMPDIR:-}" ] && [ -d /dev/shm ] && [ -w /dev/shm ]; then
+  export TMPDIR=/dev/shm
+fi
 cd build/fuzz
 # New coverage lands in the seed corpus folder; -timeout counts one input
 # taking over a second as a hang.

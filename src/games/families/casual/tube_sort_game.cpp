@@ -12,6 +12,7 @@
 #include <QHBoxLayout>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QPainterPath>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -153,9 +154,14 @@ void TubeSortBoard::paintWorld(QPainter& painter) {
         const double shadow = 3.5 + (6.0 - 3.5) * t;
         const double radius = std::min(tubeRadius, tube.width() / 2);
 
+        // The hard shadow shows only below the tube, not through its glass.
+        QPainterPath body;
+        body.addRoundedRect(tube, radius, radius);
+        QPainterPath below;
+        below.addRoundedRect(tube.translated(0, shadow), radius, radius);
         painter.setPen(Qt::NoPen);
         painter.setBrush(navy);
-        painter.drawRoundedRect(tube.translated(0, shadow), radius, radius);
+        painter.drawPath(below.subtracted(body));
         QLinearGradient glass(tube.topLeft(), tube.bottomRight());
         glass.setColorAt(0, ColorShading::withAlpha(QColor(Qt::white), 0.85));
         glass.setColorAt(1, ColorShading::withAlpha(ColorShading::argb(kGlass), 0.55));

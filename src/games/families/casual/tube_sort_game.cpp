@@ -46,6 +46,11 @@ constexpr unsigned kGlass = 0xFFBAE6FD;
 constexpr unsigned kFallbackColor = 0xFF3B82F6;
 
 constexpr int kMaxWidth = 520;
+
+// Tube bodies are cached per lift step; unit faces by colour below this key.
+constexpr quint64 kBodyFace = 1u << 20;
+constexpr int kLiftSteps = 28;
+constexpr double kShadowRoom = 7.0;
 constexpr int kHudGap = 14;
 
 QColor unitColor(const TubeSortConfig& config, int colour) {
@@ -150,24 +155,32 @@ void TubeSortBoard::paintWorld(QPainter& painter) {
     for (int i = 0; i < static_cast<int>(lifts_.size()); ++i) {
         const double t = std::clamp(liftOf(i), 0.0, 1.0);
         const QRectF tube = toBox(tubeRect(i)).translated(0, -kLift * t);
-        const double border = 2.2 + (3.0 - 2.2) * t;
-        const double shadow = 3.5 + (6.0 - 3.5) * t;
-        const double radius = std::min(tubeRadius, tube.width() / 2);
-
-        // The hard shadow shows only below the tube, not through its glass.
-        QPainterPath body;
-        body.addRoundedRect(tube, radius, radius);
-        QPainterPath below;
-        below.addRoundedRect(tube.translated(0, shadow), radius, radius);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(navy);
-        painter.drawPath(below.subtracted(body));
-        QLinearGradient glass(tube.topLeft(), tube.bottomRight());
-        glass.setColorAt(0, ColorShading::withAlpha(QColor(Qt::white), 0.85));
-        glass.setColorAt(1, ColorShading::withAlpha(ColorShading::argb(kGlass), 0.55));
-        painter.setBrush(glass);
-        painter.setPen(QPen(ColorShading::lerp(navy, ColorShading::argb(kSelected), t), border));
-        painter.drawRoundedRect(tube.adjusted(border / 2, border / 2, -border / 2, -border / 2), radius, radius);
+        // The glass, its border and its shadow, cached per step of the lift.
+        const int step = static_cast<int>(std::round(t * kLiftSteps));
+        const QRectF body(tube.left(), tube.top(), tube.width(), tube.height() + kShadowRoom);
+        drawFace(painter, kBodyFace + static_cast<quint64>(step), body,
+                 [step, tubeRadius, navy, height = tube.height()](QPainter& p, const QRectF& rect) {
+                     const double lift = static_cast<double>(step) / kLiftSteps;
+                     const QRectF glassRect(0, 0, rect.width(), height);
+                     const double border = 2.2 + (3.0 - 2.2) * lift;
+                     const double shadow = 3.5 + (6.0 - 3.5) * lift;
+                     const double radius = std::min(tubeRadius, glassRect.width() / 2);
+                     // The hard shadow shows only below the tube, not through its glass.
+                     QPainterPath glassPath;
+                     glassPath.addRoundedRect(glassRect, radius, radius);
+                     QPainterPath below;
+                     below.addRoundedRect(glassRect.translated(0, shadow), radius, radius);
+                     p.setPen(Qt::NoPen);
+                     p.setBrush(navy);
+                     p.drawPath(below.subtracted(glassPath));
+                     QLinearGradient glass(glassRect.topLeft(), glassRect.bottomRight());
+                     glass.setColorAt(0, ColorShading::withAlpha(QColor(Qt::white), 0.85));
+                     glass.setColorAt(1, ColorShading::withAlpha(ColorShading::argb(kGlass), 0.55));
+                     p.setBrush(glass);
+                     p.setPen(QPen(ColorShading::lerp(navy, ColorShading::argb(kSelected), lift), border));
+                     p.drawRoundedRect(glassRect.adjusted(border / 2, border / 2, -border / 2, -border / 2), radius,
+                                       radius);
+                 });
 
         if (i >= static_cast<int>(tubes_.size())) {
             continue;

@@ -262,5 +262,47 @@ TEST_F(CasualFamiliesViewTest, LaunchBrickPlaysTheGoalScaledByTheLevel) {
     EXPECT_EQ(view->goalChip()->text(), QStringLiteral("Goal: 1296"));
 }
 
+TEST_F(CasualFamiliesViewTest, ARestartAfterAnAcceptedInputResetsTheEngineInPlace) {
+    struct Case {
+        const char* name;
+        std::function<QWidget*()> open;
+        std::function<void(QWidget*)> play;      // one accepted input
+        std::function<int(QWidget*)> played;     // the count the restart rule tests
+    };
+    const std::vector<Case> cases = {
+        {"triple tile", [this] { return openView<TripleTileView>(QStringLiteral("triple_restart"), tripleRecord()); },
+         [this](QWidget* w) { tap(qobject_cast<TripleTileView*>(w)->revealCell(0)); },
+         [](QWidget* w) { return qobject_cast<TripleTileView*>(w)->engine().moves(); }},
+        {"tube sort", [this] { return openView<TubeSortView>(QStringLiteral("tube_restart"), tubeRecord()); },
+         [this](QWidget* w) {
+             auto* view = qobject_cast<TubeSortView*>(w);
+             tap(view->tubeCenter(0));
+             tap(view->tubeCenter(5));
+         },
+         [](QWidget* w) { return qobject_cast<TubeSortView*>(w)->engine().moves(); }},
+        {"drop merge", [this] { return openView<DropMergeView>(QStringLiteral("drop_restart"), dropRecord()); },
+         [this](QWidget* w) { tap(qobject_cast<DropMergeView*>(w)->columnCenter(2)); },
+         [](QWidget* w) { return qobject_cast<DropMergeView*>(w)->engine().drops(); }},
+        {"launch brick", [this] { return openView<LaunchBrickView>(QStringLiteral("brick_restart"), brickRecord()); },
+         [this](QWidget* w) { tap(qobject_cast<LaunchBrickView*>(w)->launcherCenter(2)); },
+         [](QWidget* w) { return qobject_cast<LaunchBrickView*>(w)->engine().shots(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QWidget* view = c.open();
+        ASSERT_NE(view, nullptr);
+        // Before any input a restart resets nothing (the first one only
+        // records the nonce).
+        session->restart();
+        session->restart();
+        EXPECT_EQ(c.played(view), 0);
+        c.play(view);
+        ASSERT_EQ(c.played(view), 1);
+        session->restart();
+        EXPECT_EQ(c.played(view), 0);
+        EXPECT_EQ(view, this->view()) << "reset in place, not rebuilt";
+    }
+}
+
 }  // namespace
 }  // namespace tolvaren

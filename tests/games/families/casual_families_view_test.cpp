@@ -304,5 +304,21 @@ TEST_F(CasualFamiliesViewTest, ARestartAfterAnAcceptedInputResetsTheEngineInPlac
     }
 }
 
+TEST(DropMergeLookTest, TiersPastThePaletteAndLabelsWrapAround) {
+    DropMergeConfig config = testing::dropRecord(6, 5, 10);
+    config.labels = {"2", "4", "8", "16", "32", "64", "128", "256"};
+    struct Case {
+        int tier;
+        std::uint32_t colour;
+        const char* label;
+    };
+    for (const Case& c : std::vector<Case>{{1, 0xFFEF4444, "2"}, {8, 0xFFF97316, "256"}, {9, 0xFFEF4444, "2"},
+                                           {10, 0xFF3B82F6, "4"}}) {
+        SCOPED_TRACE(c.tier);
+        EXPECT_EQ(DropMergeView::tierColor(config, c.tier), QColor::fromRgba(c.colour));
+        EXPECT_EQ(DropMergeView::tierLabel(config, c.tier), QString::fromLatin1(c.label));
+    }
+}
+
 }  // namespace
 }  // namespace tolvaren

@@ -7,8 +7,6 @@
 
 #include <functional>
 
-class QBoxLayout;
-
 namespace tolvaren {
 
 // A family board painted in one widget: a BoardBox whose subclass lays its

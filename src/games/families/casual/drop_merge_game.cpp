@@ -101,9 +101,9 @@ void DropMergeBoard::paintWorld(QPainter& painter) {
         for (int r = 0; r < config_.rows; ++r) {
             const QRectF cell = toBox(QRectF(kInset + c * kCell, kInset + r * kCell, kCell, kCell))
                                     .adjusted(kCellLeft, kCellTop, -kCellLeft, -kCellBottom);
-            const int tier = r < static_cast<int>(grid_.size()) && c < static_cast<int>(grid_[r].size())
-                                 ? grid_[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]
-                                 : 0;
+            const auto row = static_cast<std::size_t>(r);
+            const auto column = static_cast<std::size_t>(c);
+            const int tier = row < grid_.size() && column < grid_[row].size() ? grid_[row][column] : 0;
             if (tier < 1) {
                 drawFace(painter, 0xFFFFFFu, cell, [dark](QPainter& p, const QRectF& rect) {
                     family_paint::well(p, rect, kTileRadius, ColorShading::withAlpha(ColorShading::argb(kEmptyFill), 0.18),

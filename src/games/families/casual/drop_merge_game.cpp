@@ -41,6 +41,9 @@ constexpr unsigned kEmptyFill = 0xFF94A3B8;
 constexpr unsigned kNavy = 0xFF0F172A;
 constexpr unsigned kFallbackColor = 0xFF3B82F6;
 
+// The face of the striped background; tiles are keyed by their tier.
+constexpr quint64 kBackgroundFace = 0xFFFFFFu;
+
 constexpr int kMaxWidth = 420;
 constexpr int kMaxHeight = 560;
 constexpr int kHudGap = 12;
@@ -90,29 +93,36 @@ int DropMergeBoard::targetAt(QPointF world) const {
     return -1;
 }
 
+QRectF DropMergeBoard::cellBox(int row, int col) const {
+    return toBox(QRectF(kInset + col * kCell, kInset + row * kCell, kCell, kCell))
+        .adjusted(kCellLeft, kCellTop, -kCellLeft, -kCellBottom);
+}
+
 void DropMergeBoard::paintWorld(QPainter& painter) {
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    const bool dark = ThemeSpec::isDarkPalette(palette());
-    for (int c = 0; c < config_.cols; ++c) {
-        const QRectF stripe = toBox(columnRect(c)).adjusted(kStripeMargin, 0, -kStripeMargin, 0);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(ColorShading::withAlpha(QColor(Qt::white), (c % 2 == 0 ? 0.42 : 0.18) * (dark ? 0.25 : 1.0)));
-        painter.drawRoundedRect(stripe, kStripeRadius, kStripeRadius);
-        for (int r = 0; r < config_.rows; ++r) {
-            const QRectF cell = toBox(QRectF(kInset + c * kCell, kInset + r * kCell, kCell, kCell))
-                                    .adjusted(kCellLeft, kCellTop, -kCellLeft, -kCellBottom);
-            const auto row = static_cast<std::size_t>(r);
-            const auto column = static_cast<std::size_t>(c);
-            const int tier = row < grid_.size() && column < grid_[row].size() ? grid_[row][column] : 0;
+    // The striped columns and their empty cells, painted once per size.
+    const QRectF box(QPointF(0, 0), boxRect().size());
+    drawFace(painter, kBackgroundFace, box, [this](QPainter& p, const QRectF&) {
+        const bool dark = ThemeSpec::isDarkPalette(palette());
+        const QColor wellFill = ColorShading::withAlpha(ColorShading::argb(kEmptyFill), 0.18);
+        const QColor wellBorder = ColorShading::withAlpha(dark ? QColor(Qt::white) : ColorShading::argb(kNavy), 0.12);
+        for (int c = 0; c < config_.cols; ++c) {
+            const QRectF stripe = toBox(columnRect(c)).adjusted(kStripeMargin, 0, -kStripeMargin, 0);
+            p.setPen(Qt::NoPen);
+            p.setBrush(ColorShading::withAlpha(QColor(Qt::white), (c % 2 == 0 ? 0.42 : 0.18) * (dark ? 0.25 : 1.0)));
+            p.drawRoundedRect(stripe, kStripeRadius, kStripeRadius);
+            for (int r = 0; r < config_.rows; ++r) {
+                family_paint::well(p, cellBox(r, c), kTileRadius, wellFill, wellBorder, 1.2);
+            }
+        }
+    });
+    for (int r = 0; r < config_.rows && r < static_cast<int>(grid_.size()); ++r) {
+        const auto& line = grid_[static_cast<std::size_t>(r)];
+        for (int c = 0; c < config_.cols && c < static_cast<int>(line.size()); ++c) {
+            const int tier = line[static_cast<std::size_t>(c)];
             if (tier < 1) {
-                drawFace(painter, 0xFFFFFFu, cell, [dark](QPainter& p, const QRectF& rect) {
-                    family_paint::well(p, rect, kTileRadius, ColorShading::withAlpha(ColorShading::argb(kEmptyFill), 0.18),
-                                       ColorShading::withAlpha(dark ? QColor(Qt::white) : ColorShading::argb(kNavy), 0.12),
-                                       1.2);
-                });
                 continue;
             }
-            drawFace(painter, static_cast<quint64>(tier), cell.adjusted(0, 0, 0, kTileDepth),
+            drawFace(painter, static_cast<quint64>(tier), cellBox(r, c).adjusted(0, 0, 0, kTileDepth),
                      [this, tier](QPainter& p, const QRectF& rect) {
                          family_paint::block(p, rect, DropMergeView::tierColor(config_, tier), kTileRadius, kTileDepth,
                                              kTileBorder);

@@ -32,6 +32,9 @@ protected:
     void paintWorld(QPainter& painter) override;
 
 private:
+    // A cell's inner rectangle in box coordinates.
+    QRectF cellBox(int row, int col) const;
+
     DropMergeConfig config_;
     std::vector<std::vector<int>> grid_;
 };

@@ -73,6 +73,7 @@ TEST_F(CasualFamiliesViewTest, TripleTilePlaysACleanClearToTheWin) {
             tap(view->revealCell(i));
             ++taps;
             ASSERT_EQ(view->engine().moves(), taps);
+            EXPECT_EQ(session->score(), view->engine().score());
             if (view->engine().tray().size() == 2) {
                 EXPECT_EQ(chipText(view->trayChip()), QStringLiteral("Goal: 2/7"));
             }
@@ -155,6 +156,7 @@ TEST_F(CasualFamiliesViewTest, TubeSortPlaysASortableDealToTheWin) {
         tap(view->tubeCenter(to));
         ++moves;
         ASSERT_EQ(view->engine().moves(), moves);
+        EXPECT_EQ(session->score(), view->engine().score());
         EXPECT_EQ(chipText(view->movesChip()), QStringLiteral("Moves: ") + QString::number(moves));
     }
     EXPECT_TRUE(view->engine().solved());

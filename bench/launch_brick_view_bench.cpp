@@ -1,0 +1,40 @@
+// One repaint of the launch brick view at 1280 × 800 after a few shots,
+// rendered into an image the size of the view.
+#include "games/families/casual/launch_brick_game.h"
+
+#include <benchmark/benchmark.h>
+
+#include "family_view_scene.h"
+
+namespace {
+
+using namespace tolvaren;
+
+LaunchBrickConfig record() {
+    LaunchBrickConfig config;
+    config.cols = 6;
+    config.rows = 8;
+    config.targetScore = 1400;
+    config.accentColor = 0xFF6366F1;
+    config.icon = "rocket_launch_rounded";
+    config.actionLabel = "Launch Balls";
+    return config;
+}
+
+void BM_LaunchBrickViewRepaint_1280x800(benchmark::State& state) {
+    bench::FamilyViewScene<LaunchBrickView> scene(
+        QSize(1280, 800), QStringLiteral("launch_brick_bench"),
+        [](GameSessionController* session, FrameTicker*) { return new LaunchBrickView(session, record()); });
+    for (int col : {0, 3, 5}) {
+        scene.view->handleTap(col);
+    }
+    scene.settle();
+    scene.paint();  // fills the face caches
+    for (auto _ : state) {
+        scene.paint();
+        benchmark::DoNotOptimize(scene.image.constBits());
+    }
+}
+BENCHMARK(BM_LaunchBrickViewRepaint_1280x800)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,45 @@
+// One repaint of the triple tile view at 1280 × 800 with a group cleared
+// and tiles in the tray, rendered into an image the size of the view.
+#include "games/families/casual/triple_tile_game.h"
+
+#include <benchmark/benchmark.h>
+
+#include "family_view_scene.h"
+
+namespace {
+
+using namespace tolvaren;
+
+TripleTileConfig record() {
+    TripleTileConfig config;
+    config.symbolCount = 9;
+    config.matchGroupSize = 3;
+    config.setsPerSymbol = 2;
+    config.symbols = {"star_rounded", "favorite_rounded", "diamond_rounded", "bolt_rounded", "eco_rounded",
+                      "pets_rounded", "cake_rounded",     "cookie_rounded",  "public_rounded"};
+    config.palette = {0xFFEF4444, 0xFF3B82F6, 0xFF10B981, 0xFFF59E0B,
+                      0xFF8B5CF6, 0xFFEC4899, 0xFF06B6D4, 0xFFF97316};
+    return config;
+}
+
+void BM_TripleTileViewRepaint_1280x800(benchmark::State& state) {
+    bench::FamilyViewScene<TripleTileView> scene(
+        QSize(1280, 800), QStringLiteral("triple_tile_bench"),
+        [](GameSessionController* session, FrameTicker*) { return new TripleTileView(session, record()); });
+    for (int i = 0, taken = 0; i < 54 && taken < 5; ++i) {
+        const int symbol = scene.view->engine().board()[static_cast<std::size_t>(i)];
+        if (symbol == 0 || symbol == 4) {
+            scene.view->handleTap(i);
+            ++taken;
+        }
+    }
+    scene.settle();
+    scene.paint();  // fills the face caches
+    for (auto _ : state) {
+        scene.paint();
+        benchmark::DoNotOptimize(scene.image.constBits());
+    }
+}
+BENCHMARK(BM_TripleTileViewRepaint_1280x800)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

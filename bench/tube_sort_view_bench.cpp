@@ -1,0 +1,50 @@
+// One repaint of the tube sort view at 1280 × 800 while a lifted tube is
+// half-way through its 140 ms lift, rendered into an image the size of the
+// view.
+#include "games/families/casual/tube_sort_game.h"
+
+#include <benchmark/benchmark.h>
+
+#include "family_view_scene.h"
+
+namespace {
+
+using namespace tolvaren;
+
+TubeSortConfig record() {
+    TubeSortConfig config;
+    config.colorCount = 6;
+    config.capacity = 5;
+    config.emptyTubes = 2;
+    config.palette = {0xFFEF4444, 0xFF3B82F6, 0xFF10B981, 0xFFF59E0B,
+                      0xFF8B5CF6, 0xFFEC4899, 0xFF06B6D4, 0xFFF97316};
+    config.icon = "savings_rounded";
+    return config;
+}
+
+void BM_TubeSortViewRepaintMidLift_1280x800(benchmark::State& state) {
+    bench::FamilyViewScene<TubeSortView> scene(
+        QSize(1280, 800), QStringLiteral("tube_sort_bench"),
+        [](GameSessionController* session, FrameTicker* ticker) {
+            return new TubeSortView(session, record(), nullptr, ticker);
+        });
+    scene.view->handleTap(0);
+    scene.view->handleTap(6);
+    scene.settle();
+    scene.view->handleTap(1);
+    scene.ticker.tick();
+    scene.nowMs += 70;
+    scene.ticker.tick();
+    scene.paint();  // fills the face caches
+    if (!scene.view->board()->isAnimating()) {
+        state.SkipWithError("no lift in progress");
+        return;
+    }
+    for (auto _ : state) {
+        scene.paint();
+        benchmark::DoNotOptimize(scene.image.constBits());
+    }
+}
+BENCHMARK(BM_TubeSortViewRepaintMidLift_1280x800)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

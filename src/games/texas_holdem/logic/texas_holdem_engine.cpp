@@ -2,18 +2,122 @@
 
 #include <algorithm>
 #include <array>
+#include <initializer_list>
 
 namespace tolvaren {
 namespace {
 
-// The five ranks, highest first.
-std::array<int, 5> ranksDescending(const std::vector<PokerCard>& cards) {
+// A five-card value without a heap list: the category and its tiebreak ranks.
+struct FiveValue {
+    int category = 0;
+    std::array<int, 5> tiebreak{};
+    int length = 0;
+
+    // Within a category every tiebreak has the same length, so the packed
+    // key orders values exactly as PokerHandScore::compareTo does.
+    std::uint32_t key() const {
+        std::uint32_t packed = static_cast<std::uint32_t>(category);
+        for (int i = 0; i < 5; ++i) {
+            packed = packed * 16 + static_cast<std::uint32_t>(i < length ? tiebreak[static_cast<std::size_t>(i)] : 0);
+        }
+        return packed;
+    }
+
+    PokerHandScore score() const {
+        return PokerHandScore(category, std::vector<int>(tiebreak.begin(), tiebreak.begin() + length));
+    }
+};
+
+FiveValue valueOf(int category, std::initializer_list<int> ranks) {
+    FiveValue value;
+    value.category = category;
+    for (const int rank : ranks) {
+        value.tiebreak[static_cast<std::size_t>(value.length++)] = rank;
+    }
+    return value;
+}
+
+FiveValue evaluateFive(const std::array<PokerCard, 5>& cards) {
+    // The five ranks, highest first.
     std::array<int, 5> ranks{};
     for (std::size_t i = 0; i < 5; ++i) {
-        ranks[i] = cards[i].rank;
+        const int rank = cards[i].rank;
+        std::size_t j = i;
+        for (; j > 0 && ranks[j - 1] < rank; --j) {
+            ranks[j] = ranks[j - 1];
+        }
+        ranks[j] = rank;
     }
-    std::sort(ranks.begin(), ranks.end(), std::greater<int>());
-    return ranks;
+    bool flush = true;
+    for (std::size_t i = 1; i < 5; ++i) {
+        flush = flush && cards[i].suit == cards[0].suit;
+    }
+
+    // Groups of equal rank (neighbours in the sorted list), then ordered by
+    // count descending; equal counts keep their rank order, highest first.
+    struct Group {
+        int count;
+        int rank;
+    };
+    std::array<Group, 5> groups{};
+    std::size_t groupCount = 0;
+    for (const int rank : ranks) {
+        if (groupCount > 0 && groups[groupCount - 1].rank == rank) {
+            ++groups[groupCount - 1].count;
+        } else {
+            groups[groupCount++] = Group{1, rank};
+        }
+    }
+    for (std::size_t i = 1; i < groupCount; ++i) {
+        const Group group = groups[i];
+        std::size_t j = i;
+        for (; j > 0 && groups[j - 1].count < group.count; --j) {
+            groups[j] = groups[j - 1];
+        }
+        groups[j] = group;
+    }
+
+    // A straight needs five distinct ranks: five in a row, or A 5 4 3 2 with
+    // the ace low. No wrap round the ace.
+    int straightHigh = 0;
+    if (groupCount == 5) {
+        if (ranks[0] - ranks[4] == 4) {
+            straightHigh = ranks[0];
+        } else if (ranks[0] == 14 && ranks[1] == 5 && ranks[2] == 4 && ranks[3] == 3 && ranks[4] == 2) {
+            straightHigh = 5;
+        }
+    }
+    const bool straight = straightHigh >= 1;
+    const auto g = [&](std::size_t i) { return groups[i].rank; };
+    const auto allRanks = [&](int category) {
+        return valueOf(category, {ranks[0], ranks[1], ranks[2], ranks[3], ranks[4]});
+    };
+
+    if (flush && straight) {
+        return valueOf(8, {straightHigh});
+    }
+    if (groups[0].count == 4) {
+        return valueOf(7, {g(0), g(1)});
+    }
+    if (groups[0].count == 3 && groups[1].count == 2) {
+        return valueOf(6, {g(0), g(1)});
+    }
+    if (flush) {
+        return allRanks(5);
+    }
+    if (straight) {
+        return valueOf(4, {straightHigh});
+    }
+    if (groups[0].count == 3) {
+        return valueOf(3, {g(0), g(1), g(2)});
+    }
+    if (groups[0].count == 2 && groups[1].count == 2) {
+        return valueOf(2, {g(0), g(1), g(2)});
+    }
+    if (groups[0].count == 2) {
+        return valueOf(1, {g(0), g(1), g(2), g(3)});
+    }
+    return allRanks(0);
 }
 
 }  // namespace
@@ -28,100 +132,42 @@ int TexasHoldemEngine::targetForLevel(int level) {
 }
 
 PokerHandScore TexasHoldemEngine::evaluate5(const std::vector<PokerCard>& cards) {
-    const std::array<int, 5> ranks = ranksDescending(cards);
-    bool flush = true;
-    for (std::size_t i = 1; i < 5; ++i) {
-        flush = flush && cards[i].suit == cards[0].suit;
+    std::array<PokerCard, 5> five;
+    for (std::size_t i = 0; i < 5 && i < cards.size(); ++i) {
+        five[i] = cards[i];
     }
-
-    // Distinct ranks, highest first.
-    std::array<int, 5> distinct{};
-    std::size_t distinctCount = 0;
-    for (const int rank : ranks) {
-        if (distinctCount == 0 || distinct[distinctCount - 1] != rank) {
-            distinct[distinctCount++] = rank;
-        }
-    }
-    int straightHigh = 0;
-    if (distinctCount == 5) {
-        if (distinct[0] - distinct[4] == 4) {
-            straightHigh = distinct[0];
-        } else if (distinct[0] == 14 && distinct[1] == 5 && distinct[2] == 4 && distinct[3] == 3 && distinct[4] == 2) {
-            straightHigh = 5;
-        }
-    }
-    const bool straight = straightHigh >= 1;
-    if (flush && straight) {
-        return PokerHandScore(8, {straightHigh});
-    }
-
-    // Groups of equal rank by count, then rank, both descending. The ranks
-    // come sorted, so equal ranks are neighbours.
-    struct Group {
-        int count;
-        int rank;
-    };
-    std::array<Group, 5> groups{};
-    std::size_t groupCount = 0;
-    for (const int rank : ranks) {
-        if (groupCount > 0 && groups[groupCount - 1].rank == rank) {
-            ++groups[groupCount - 1].count;
-        } else {
-            groups[groupCount++] = Group{1, rank};
-        }
-    }
-    std::stable_sort(groups.begin(), groups.begin() + static_cast<std::ptrdiff_t>(groupCount),
-                     [](const Group& a, const Group& b) { return a.count > b.count; });
-    const auto g = [&](std::size_t i) { return groups[i].rank; };
-
-    if (groups[0].count == 4) {
-        return PokerHandScore(7, {g(0), g(1)});
-    }
-    if (groups[0].count == 3 && groups[1].count == 2) {
-        return PokerHandScore(6, {g(0), g(1)});
-    }
-    if (flush) {
-        return PokerHandScore(5, {ranks.begin(), ranks.end()});
-    }
-    if (straight) {
-        return PokerHandScore(4, {straightHigh});
-    }
-    if (groups[0].count == 3) {
-        return PokerHandScore(3, {g(0), g(1), g(2)});
-    }
-    if (groups[0].count == 2 && groups[1].count == 2) {
-        return PokerHandScore(2, {g(0), g(1), g(2)});
-    }
-    if (groups[0].count == 2) {
-        return PokerHandScore(1, {g(0), g(1), g(2), g(3)});
-    }
-    return PokerHandScore(0, {ranks.begin(), ranks.end()});
+    return evaluateFive(five).score();
 }
 
 PokerHandScore TexasHoldemEngine::evaluateBest7(const std::vector<PokerCard>& cards) {
+    // Subsets in lexicographic order of their positions; a later value
+    // replaces the kept one only when strictly greater.
     const std::size_t n = cards.size();
-    std::optional<PokerHandScore> best;
-    std::vector<PokerCard> five(5);
+    std::optional<FiveValue> best;
+    std::uint32_t bestKey = 0;
+    std::array<PokerCard, 5> five;
     for (std::size_t i = 0; i < n; ++i) {
+        five[0] = cards[i];
         for (std::size_t j = i + 1; j < n; ++j) {
+            five[1] = cards[j];
             for (std::size_t k = j + 1; k < n; ++k) {
+                five[2] = cards[k];
                 for (std::size_t l = k + 1; l < n; ++l) {
+                    five[3] = cards[l];
                     for (std::size_t m = l + 1; m < n; ++m) {
-                        five[0] = cards[i];
-                        five[1] = cards[j];
-                        five[2] = cards[k];
-                        five[3] = cards[l];
                         five[4] = cards[m];
-                        PokerHandScore score = evaluate5(five);
-                        if (!best || score.compareTo(*best) > 0) {
-                            best = std::move(score);
+                        const FiveValue value = evaluateFive(five);
+                        const std::uint32_t key = value.key();
+                        if (!best || key > bestKey) {
+                            best = value;
+                            bestKey = key;
                         }
                     }
                 }
             }
         }
     }
-    return best ? *best : PokerHandScore(0, {2});
+    return best ? best->score() : PokerHandScore(0, {2});
 }
 
 void TexasHoldemEngine::reset() {

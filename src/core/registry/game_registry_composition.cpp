@@ -28,8 +28,10 @@
 #include "games/snake/snake_module.h"
 #include "games/sokoban/sokoban_module.h"
 #include "games/sudoku/sudoku_module.h"
+#include "games/texas_holdem/texas_holdem_module.h"
 #include "games/tic_tac_toe/tic_tac_toe_module.h"
 #include "games/tower_of_hanoi/tower_of_hanoi_module.h"
+#include "games/war_card/war_card_module.h"
 #include "games/water_sort/water_sort_module.h"
 #include "games/xiangqi/xiangqi_module.h"
 
@@ -125,6 +127,8 @@ GameModuleSources shippedGameModules() {
     sources.builtIns.push_back(std::make_shared<TicTacToeModule>());
     sources.builtIns.push_back(std::make_shared<ScrewPuzzleModule>());
     sources.builtIns.push_back(std::make_shared<ParkingJamModule>());
+    sources.builtIns.push_back(std::make_shared<TexasHoldemModule>());
+    sources.builtIns.push_back(std::make_shared<WarCardModule>());
     // Family variants join as the phase lists B to F, in that order.
     return sources;
 }

@@ -132,5 +132,17 @@ TEST_F(AirHockeyViewTest, PicturesAtBothSizesInBothThemes) {
     }
 }
 
+TEST_F(AirHockeyViewTest, ARestartOrADifficultyChangeBuildsAFreshEngine) {
+    AirHockeyView& view = openView();
+    frames(30);
+    ASSERT_NE(view.engine().puckY, 260);
+    session->restart();
+    EXPECT_EQ(view.engine().puckX, 170);
+    EXPECT_EQ(view.engine().puckY, 260);
+    EXPECT_EQ(view.engine().aiY, 104);
+    session->setDifficulty(GameDifficulty::expert);
+    EXPECT_EQ(view.engine().difficulty, GameDifficulty::expert);
+}
+
 }  // namespace
 }  // namespace tolvaren

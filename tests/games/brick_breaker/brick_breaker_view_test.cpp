@@ -136,5 +136,16 @@ TEST_F(BrickBreakerViewTest, PicturesAtBothSizesInBothThemes) {
     }
 }
 
+TEST_F(BrickBreakerViewTest, ARestartOrADifficultyChangeBuildsAFreshEngine) {
+    BrickBreakerView& view = openView();
+    frames(30);
+    ASSERT_NE(view.engine().ballY, 450);
+    session->restart();
+    EXPECT_EQ(view.engine().ballY, 450);
+    session->setDifficulty(GameDifficulty::expert);
+    EXPECT_EQ(view.engine().bricks.size(), 49u);
+    EXPECT_EQ(view.engine().paddleWidth(), 66);
+}
+
 }  // namespace
 }  // namespace tolvaren

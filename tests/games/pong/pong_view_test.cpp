@@ -130,5 +130,16 @@ TEST_F(PongViewTest, PicturesAtBothSizesInBothThemes) {
     }
 }
 
+TEST_F(PongViewTest, ARestartOrADifficultyChangeBuildsAFreshEngine) {
+    PongView& view = openView();
+    frames(30);
+    ASSERT_NE(view.engine().ballX, 230);
+    session->restart();
+    EXPECT_EQ(view.engine().ballX, 230);
+    EXPECT_EQ(view.engine().ballVx, 270);
+    session->setDifficulty(GameDifficulty::easy);
+    EXPECT_EQ(view.engine().difficulty, GameDifficulty::easy);
+}
+
 }  // namespace
 }  // namespace tolvaren

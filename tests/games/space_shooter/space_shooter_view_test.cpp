@@ -149,5 +149,16 @@ TEST_F(SpaceShooterViewTest, PicturesAtBothSizesInBothThemes) {
     }
 }
 
+TEST_F(SpaceShooterViewTest, ARestartOrADifficultyChangeBuildsAFreshEngine) {
+    SpaceShooterView& view = openView();
+    frames(30);
+    ASSERT_FALSE(view.engine().bullets.empty());
+    session->restart();
+    EXPECT_TRUE(view.engine().bullets.empty());
+    EXPECT_EQ(view.engine().spawnTimer, 0.6);
+    session->setDifficulty(GameDifficulty::hard);
+    EXPECT_EQ(view.engine().difficulty, GameDifficulty::hard);
+}
+
 }  // namespace
 }  // namespace tolvaren

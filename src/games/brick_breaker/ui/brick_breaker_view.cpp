@@ -31,6 +31,9 @@ constexpr quint32 kBall = 0xFFFACC15;
 constexpr std::array<quint32, 6> kBrickColors{0xFFEF4444, 0xFFF97316, 0xFFF59E0B,
                                               0xFF10B981, 0xFF3B82F6, 0xFF8B5CF6};
 
+// Room around a brick's face for its side and outline.
+constexpr double kBrickMargin = 6;
+
 }  // namespace
 
 BrickBreakerView::BrickBreakerView(GameSessionController* controller, QWidget* parent, FrameTicker* ticker)
@@ -128,6 +131,7 @@ bool BrickBreakerView::eventFilter(QObject* watched, QEvent* event) {
         gestures_->setGeometry(board_->geometry());
         gestures_->raise();
         background_.invalidate();
+        sprites_.fill(QPixmap());
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -136,8 +140,30 @@ void BrickBreakerView::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange) {
         background_.invalidate();
+        sprites_.fill(QPixmap());
         board_->update();
     }
+}
+
+const QPixmap& BrickBreakerView::brickSprite(int colorIndex, QSizeF face, qreal pixelRatio) {
+    if (face != spriteFace_ || pixelRatio != spriteRatio_) {
+        sprites_.fill(QPixmap());
+        spriteFace_ = face;
+        spriteRatio_ = pixelRatio;
+    }
+    const std::size_t index = static_cast<std::size_t>(colorIndex) % kBrickColors.size();
+    QPixmap& sprite = sprites_[index];
+    if (sprite.isNull()) {
+        const QSizeF size(face.width() + 2 * kBrickMargin, face.height() + 2 * kBrickMargin);
+        sprite = QPixmap((size * pixelRatio).toSize());
+        sprite.setDevicePixelRatio(pixelRatio);
+        sprite.fill(Qt::transparent);
+        QPainter p(&sprite);
+        p.setRenderHint(QPainter::Antialiasing, true);
+        Cartoon3D::drawExtrudedBox(p, QRectF(QPointF(kBrickMargin, kBrickMargin), face),
+                                   ColorShading::argb(kBrickColors[index]), 3.5, 6);
+    }
+    return sprite;
 }
 
 void BrickBreakerView::paintField(QPainter& painter, const BoardBox& box) {
@@ -154,11 +180,11 @@ void BrickBreakerView::paintField(QPainter& painter, const BoardBox& box) {
     const double sx = box.sx();
     const double sy = box.sy();
     painter.setRenderHint(QPainter::Antialiasing, true);
+    const qreal ratio = painter.device() != nullptr ? painter.device()->devicePixelRatioF() : 1.0;
     for (const BrickItem& brick : e.bricks) {
-        const QRectF rect(QPointF(brick.x * sx, brick.y * sy),
-                          QPointF((brick.x + brick.w) * sx, (brick.y + brick.h) * sy - 2));
-        const auto color = kBrickColors[static_cast<std::size_t>(brick.colorIndex) % kBrickColors.size()];
-        Cartoon3D::drawExtrudedBox(painter, rect, ColorShading::argb(color), 3.5, 6);
+        const QSizeF face(brick.w * sx, brick.h * sy - 2);
+        painter.drawPixmap(QPointF(brick.x * sx - kBrickMargin, brick.y * sy - kBrickMargin),
+                           brickSprite(brick.colorIndex, face, ratio));
     }
     const QRectF paddle((e.paddleX - e.paddleWidth() / 2) * sx, BrickBreakerEngine::kPaddleTop * sy,
                         e.paddleWidth() * sx, BrickBreakerEngine::kPaddleHeight * sy);

@@ -3,9 +3,11 @@
 #include "games/brick_breaker/logic/brick_breaker_engine.h"
 #include "shared/rendering/paint_cache.h"
 
+#include <QPixmap>
 #include <QPointer>
 #include <QWidget>
 
+#include <array>
 #include <optional>
 
 class QPainter;
@@ -52,6 +54,9 @@ private:
     void pointAt(QPointF at);
     void refreshChip();
     void paintField(QPainter& painter, const BoardBox& box);
+    // A brick of one colour with room for its side around the face, drawn
+    // once per face size and pixel ratio.
+    const QPixmap& brickSprite(int colorIndex, QSizeF face, qreal pixelRatio);
 
     QPointer<GameSessionController> controller_;
     std::optional<BrickBreakerEngine> engine_;
@@ -59,6 +64,9 @@ private:
     BoardBox* board_ = nullptr;
     GestureArea* gestures_ = nullptr;
     PaintCache background_;
+    std::array<QPixmap, 6> sprites_;
+    QSizeF spriteFace_;
+    qreal spriteRatio_ = 0;
     int shownLives_ = -1;
     bool focusTaken_ = false;
 };

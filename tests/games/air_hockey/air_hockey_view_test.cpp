@@ -52,7 +52,9 @@ TEST_F(AirHockeyViewTest, AGameSteeredAtTheGoalIsWonAndRecorded) {
         laterForSounds();
         ++played;
     }
-    ASSERT_EQ(result(), GameSessionStatus::won) << played << " frames " << view.engine().playerScore << ":" << view.engine().aiScore << " puck " << view.engine().puckX << "," << view.engine().puckY << " mallet " << view.engine().playerX << "," << view.engine().playerY;
+    ASSERT_EQ(result(), GameSessionStatus::won)
+        << played << " frames, " << view.engine().playerScore << ":" << view.engine().aiScore << ", puck at "
+        << view.engine().puckX << "," << view.engine().puckY;
     EXPECT_EQ(view.engine().playerScore, 5);
     EXPECT_EQ(session->score(), 750);
     // Each goal reported the player's goals × 100 (a computer goal repeats it).

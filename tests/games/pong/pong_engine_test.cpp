@@ -142,7 +142,9 @@ TEST(PongEngineTest, TheComputerPaddleHasADeadZoneAndItsSpeed) {
         double moved;
     };
     const double speedStep = 210 * kFrame;
-    for (const Case& c : {Case{4, 0}, Case{-4, 0}, Case{4.5, speedStep}, Case{-4.5, -speedStep}, Case{40, speedStep}, Case{-40, -speedStep}}) {
+    const std::vector<Case> cases = {{4, 0},           {-4, 0},         {4.5, speedStep},
+                                     {-4.5, -speedStep}, {40, speedStep}, {-40, -speedStep}};
+    for (const Case& c : cases) {
         PongEngine engine(GameDifficulty::normal);
         engine.rightY = 150;
         engine.ballX = 230;

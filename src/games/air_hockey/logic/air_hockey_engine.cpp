@@ -46,7 +46,8 @@ bool AirHockeyEngine::step(double dt) {
     dt = std::clamp(dt, 0.001, 0.03);
 
     const double targetX = std::clamp(puckX, kMalletRadius, kWidth - kMalletRadius);
-    const double targetY = std::clamp(puckY < kHeight / 2 ? puckY : kAiWaitY, kMalletRadius, kHeight / 2 - kMalletRadius);
+    const double targetY =
+        std::clamp(puckY < kHeight / 2 ? puckY : kAiWaitY, kMalletRadius, kHeight / 2 - kMalletRadius);
     const double distance = std::hypot(targetX - aiX, targetY - aiY);
     if (distance > 2) {
         const double move = std::min(distance, aiSpeed(difficulty) * dt);

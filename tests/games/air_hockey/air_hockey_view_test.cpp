@@ -5,6 +5,7 @@
 #include "games/air_hockey/ui/air_hockey_view.h"
 #include "games/common/game_view_harness.h"
 #include "games/common/stat_pill.h"
+#include "shared/rendering/icon_font.h"
 
 #include <gtest/gtest.h>
 
@@ -117,6 +118,9 @@ TEST_F(AirHockeyViewTest, TheModuleDescribesAFeaturedSportsGame) {
     EXPECT_EQ(module.ruleKeys().size(), 3);
     std::unique_ptr<QWidget> icon(module.buildIcon(44, nullptr));
     EXPECT_EQ(icon->size(), QSize(44, 44));
+    auto* tile = qobject_cast<GlyphTileIcon*>(icon.get());
+    ASSERT_NE(tile, nullptr);
+    EXPECT_TRUE(IconFont::has(tile->style().glyph));
 }
 
 TEST_F(AirHockeyViewTest, PicturesAtBothSizesInBothThemes) {

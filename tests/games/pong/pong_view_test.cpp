@@ -3,6 +3,7 @@
 #include "core/theme/app_theme.h"
 #include "games/common/game_view_harness.h"
 #include "games/common/stat_pill.h"
+#include "shared/rendering/icon_font.h"
 #include "games/pong/pong_module.h"
 #include "games/pong/ui/pong_view.h"
 
@@ -116,6 +117,9 @@ TEST_F(PongViewTest, TheModuleDescribesASportsGame) {
     EXPECT_FALSE(module.metadata().isFeatured);
     std::unique_ptr<QWidget> icon(module.buildIcon(44, nullptr));
     EXPECT_EQ(icon->size(), QSize(44, 44));
+    auto* tile = qobject_cast<GlyphTileIcon*>(icon.get());
+    ASSERT_NE(tile, nullptr);
+    EXPECT_TRUE(IconFont::has(tile->style().glyph));
 }
 
 TEST_F(PongViewTest, PicturesAtBothSizesInBothThemes) {

@@ -4,6 +4,7 @@
 #include "core/theme/app_theme.h"
 #include "games/common/game_view_harness.h"
 #include "games/common/stat_pill.h"
+#include "shared/rendering/icon_font.h"
 #include "games/space_shooter/space_shooter_module.h"
 #include "games/space_shooter/ui/space_shooter_view.h"
 
@@ -131,6 +132,9 @@ TEST_F(SpaceShooterViewTest, TheModuleIsADailyArcadeGame) {
     EXPECT_TRUE(module.metadata().dailyEligible);
     std::unique_ptr<QWidget> icon(module.buildIcon(44, nullptr));
     EXPECT_EQ(icon->size(), QSize(44, 44));
+    auto* tile = qobject_cast<GlyphTileIcon*>(icon.get());
+    ASSERT_NE(tile, nullptr);
+    EXPECT_TRUE(IconFont::has(tile->style().glyph));
 }
 
 TEST_F(SpaceShooterViewTest, PicturesAtBothSizesInBothThemes) {

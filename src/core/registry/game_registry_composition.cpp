@@ -1,8 +1,10 @@
 #include "core/registry/game_registry_composition.h"
 
+#include "games/air_hockey/air_hockey_module.h"
 #include "games/arrow_puzzle/arrow_puzzle_module.h"
 #include "games/ball_sort/ball_sort_module.h"
 #include "games/block_puzzle/block_puzzle_module.h"
+#include "games/brick_breaker/brick_breaker_module.h"
 #include "games/checkers/checkers_module.h"
 #include "games/chess/chess_module.h"
 #include "games/chimp_memory/chimp_memory_module.h"
@@ -21,12 +23,14 @@
 #include "games/number_connect/number_connect_module.h"
 #include "games/one_line_puzzle/one_line_puzzle_module.h"
 #include "games/parking_jam/parking_jam_module.h"
+#include "games/pong/pong_module.h"
 #include "games/reversi/reversi_module.h"
 #include "games/screw_puzzle/screw_puzzle_module.h"
 #include "games/simon_sequence/simon_sequence_module.h"
 #include "games/sliding_puzzle/sliding_puzzle_module.h"
 #include "games/snake/snake_module.h"
 #include "games/sokoban/sokoban_module.h"
+#include "games/space_shooter/space_shooter_module.h"
 #include "games/sudoku/sudoku_module.h"
 #include "games/texas_holdem/texas_holdem_module.h"
 #include "games/tic_tac_toe/tic_tac_toe_module.h"
@@ -129,6 +133,10 @@ GameModuleSources shippedGameModules() {
     sources.builtIns.push_back(std::make_shared<ParkingJamModule>());
     sources.builtIns.push_back(std::make_shared<TexasHoldemModule>());
     sources.builtIns.push_back(std::make_shared<WarCardModule>());
+    sources.builtIns.push_back(std::make_shared<AirHockeyModule>());
+    sources.builtIns.push_back(std::make_shared<PongModule>());
+    sources.builtIns.push_back(std::make_shared<SpaceShooterModule>());
+    sources.builtIns.push_back(std::make_shared<BrickBreakerModule>());
     // Family variants join as the phase lists B to F, in that order.
     return sources;
 }

@@ -41,7 +41,7 @@ public:
     XiangqiBoard* board() const { return board_; }
     StatPill* statusPill() const { return pill_; }
     QString statusText() const;
-    int seenRestartNonce() const;
+    std::optional<int> seenRestartNonce() const;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -215,7 +215,9 @@ TEST_F(BubbleShooterViewTest, Pictures) {
         tapWorld(*view.board(), {90, 250});
         settle(view);
         tapWorld(*view.board(), {250, 250});
-        frames(8);
+        settle(view);
+        key(Qt::Key_Right);  // the aiming dots of the next shot
+        key(Qt::Key_Right);
         EXPECT_TRUE(savePng(QStringLiteral("bubble_shooter"), QString::fromLatin1(shot.name),
                             shot.dark ? AppTheme::dark() : AppTheme::light()));
     }

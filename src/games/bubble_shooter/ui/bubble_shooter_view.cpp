@@ -19,10 +19,14 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <cmath>
+
 namespace tolvaren {
 namespace {
 
 constexpr quint32 kNavy = 0xFF0F172A;
+constexpr int kSideInset = 16;
 
 }  // namespace
 
@@ -81,10 +85,12 @@ BubbleShooterView::BubbleShooterView(GameSessionController* controller, QWidget*
     row->addWidget(swapButton_, 0, Qt::AlignVCenter);
     row->addStretch(1);
     auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(16, 4, 16, 12);
+    column->setContentsMargins(kSideInset, 4, kSideInset, 12);
     column->setSpacing(10);
-    column->addWidget(board_, 1);
+    column->addStretch(1);
+    column->addWidget(board_, 100);
     column->addLayout(row);
+    column->addStretch(1);
 
     retranslate();
     connect(&CurrentLocalizations::instance(), &CurrentLocalizations::changed, this, [this] { retranslate(); });
@@ -210,8 +216,18 @@ void BubbleShooterView::showEvent(QShowEvent* event) {
 }
 
 void BubbleShooterView::resizeEvent(QResizeEvent* event) {
+    fitBoardHeight();
     QWidget::resizeEvent(event);
     painter_.dropCache();
+}
+
+void BubbleShooterView::fitBoardHeight() {
+    // No taller than the box at the full width, so that the row stays next
+    // to it on narrow screens.
+    const QSizeF world = board_->worldSize();
+    const double chrome = 2 * board_->frameChrome();
+    const double width = std::max(0.0, this->width() - kSideInset * 2 - chrome);
+    board_->setMaximumHeight(static_cast<int>(std::ceil(width * world.height() / world.width() + chrome)));
 }
 
 void BubbleShooterView::changeEvent(QEvent* event) {

@@ -53,6 +53,7 @@ protected:
 
 private:
     void initFresh();
+    void fitBoardHeight();
     void retranslate();
     void onFrame(double dt);
     void aimAt(QPointF screen);

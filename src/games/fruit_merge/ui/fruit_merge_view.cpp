@@ -17,10 +17,14 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <cmath>
+
 namespace tolvaren {
 namespace {
 
 constexpr quint32 kNavy = 0xFF0F172A;
+constexpr int kSideInset = 16;
 
 }  // namespace
 
@@ -72,10 +76,12 @@ FruitMergeView::FruitMergeView(GameSessionController* controller, QWidget* paren
     row->addWidget(nextChip_, 0, Qt::AlignVCenter);
     row->addStretch(1);
     auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(16, 4, 16, 12);
+    column->setContentsMargins(kSideInset, 4, kSideInset, 12);
     column->setSpacing(8);
+    column->addStretch(1);
     column->addLayout(row);
-    column->addWidget(board_, 1);
+    column->addWidget(board_, 100);
+    column->addStretch(1);
 
     retranslate();
     connect(&CurrentLocalizations::instance(), &CurrentLocalizations::changed, this, [this] { retranslate(); });
@@ -91,6 +97,7 @@ void FruitMergeView::initFresh() {
     engine_.emplace(controller_ ? controller_->difficulty() : GameDifficulty::normal,
                     controller_ ? controller_->dailySeed() : std::nullopt);
     board_->setWorldSize(QSizeF(engine_->width(), FruitMergeEngine::kHeight));
+    fitBoardHeight();
     painter_.dropCache();
     refresh();
 }
@@ -183,8 +190,18 @@ void FruitMergeView::showEvent(QShowEvent* event) {
 }
 
 void FruitMergeView::resizeEvent(QResizeEvent* event) {
+    fitBoardHeight();
     QWidget::resizeEvent(event);
     painter_.dropCache();
+}
+
+void FruitMergeView::fitBoardHeight() {
+    // No taller than the box at the full width, so that the row stays next
+    // to it on narrow screens.
+    const QSizeF world = board_->worldSize();
+    const double chrome = 2 * board_->frameChrome();
+    const double width = std::max(0.0, this->width() - kSideInset * 2 - chrome);
+    board_->setMaximumHeight(static_cast<int>(std::ceil(width * world.height() / world.width() + chrome)));
 }
 
 void FruitMergeView::changeEvent(QEvent* event) {

@@ -48,6 +48,7 @@ protected:
 
 private:
     void initFresh();
+    void fitBoardHeight();
     void retranslate();
     void onFrame(double dt);
     void aimAt(QPointF screen);

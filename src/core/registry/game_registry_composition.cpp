@@ -5,12 +5,14 @@
 #include "games/ball_sort/ball_sort_module.h"
 #include "games/block_puzzle/block_puzzle_module.h"
 #include "games/brick_breaker/brick_breaker_module.h"
+#include "games/bubble_shooter/bubble_shooter_module.h"
 #include "games/checkers/checkers_module.h"
 #include "games/chess/chess_module.h"
 #include "games/chimp_memory/chimp_memory_module.h"
 #include "games/dou_dizhu/dou_dizhu_module.h"
 #include "games/falling_blocks/falling_blocks_module.h"
 #include "games/four_in_a_row/four_in_a_row_module.h"
+#include "games/fruit_merge/fruit_merge_module.h"
 #include "games/game_2048/game_2048_module.h"
 #include "games/gomoku/gomoku_module.h"
 #include "games/hangman/hangman_module.h"
@@ -137,6 +139,8 @@ GameModuleSources shippedGameModules() {
     sources.builtIns.push_back(std::make_shared<PongModule>());
     sources.builtIns.push_back(std::make_shared<SpaceShooterModule>());
     sources.builtIns.push_back(std::make_shared<BrickBreakerModule>());
+    sources.builtIns.push_back(std::make_shared<BubbleShooterModule>());
+    sources.builtIns.push_back(std::make_shared<FruitMergeModule>());
     // Family variants join as the phase lists B to F, in that order.
     return sources;
 }

@@ -36,7 +36,8 @@ LightsToggleView::LightsToggleView(GameSessionController* controller, LightsTogg
 }
 
 void LightsToggleView::handleTap(int row, int col) {
-    reportAcceptedInput(engine_.tap(row, col), engine_.score(), resultOf(engine_.won(), false));
+    const bool accepted = engine_.tap(row, col);
+    reportAcceptedInput(accepted, engine_.score(), resultOf(engine_.won(), false));
 }
 
 void LightsToggleView::refreshTexts() {

@@ -152,7 +152,8 @@ QPointF LogicGridView::numberCenter(int value) const {
 
 void LogicGridView::handleCellTap(int row, int col) {
     if (engine_.config().mode == LogicGridMode::binaryClues) {
-        reportAcceptedInput(engine_.toggleBinary(row, col), engine_.score(), result());
+        const bool accepted = engine_.toggleBinary(row, col);
+        reportAcceptedInput(accepted, engine_.score(), result());
         return;
     }
     engine_.setSelected(LogicGridEngine::Cell{row, col});
@@ -164,11 +165,13 @@ void LogicGridView::handleNumber(int value) {
     if (!selected) {
         return;
     }
-    reportAcceptedInput(engine_.setCell(selected->first, selected->second, value), engine_.score(), result());
+    const bool accepted = engine_.setCell(selected->first, selected->second, value);
+    reportAcceptedInput(accepted, engine_.score(), result());
 }
 
 void LogicGridView::handleHint() {
-    reportAcceptedInput(engine_.applyHint(), engine_.score(), result());
+    const bool accepted = engine_.applyHint();
+    reportAcceptedInput(accepted, engine_.score(), result());
 }
 
 void LogicGridView::refreshTexts() {

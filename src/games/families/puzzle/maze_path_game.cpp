@@ -87,7 +87,8 @@ bool MazePathView::isFogged(int row, int col) const {
 }
 
 void MazePathView::step(int dr, int dc) {
-    reportAcceptedInput(engine_.move(dr, dc), engine_.score(), resultOf(engine_.won(), false));
+    const bool accepted = engine_.move(dr, dc);
+    reportAcceptedInput(accepted, engine_.score(), resultOf(engine_.won(), false));
 }
 
 void MazePathView::directionKey(GameDirection direction) {

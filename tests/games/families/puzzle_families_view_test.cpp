@@ -106,6 +106,24 @@ TEST_F(PuzzleFamiliesViewTest, TheMazeIsWalkedToTheGoalByThePad) {
     expectWonMatch(10 * k + 400);
 }
 
+TEST_F(PuzzleFamiliesViewTest, TheFogHidesCellsBeyondItsManhattanRadius) {
+    start(kGameId);
+    auto* fogged = show(new MazePathView(session.get(), mazeRecord(11, false, 3)));
+    struct Case {
+        int row;
+        int col;
+        bool hidden;
+    };
+    // The player stands on (1, 1).
+    for (const Case& c : std::vector<Case>{{1, 1, false}, {1, 4, false}, {4, 1, false}, {2, 3, false},
+                                           {1, 5, true}, {3, 3, true}, {0, 4, true}, {9, 9, true}}) {
+        EXPECT_EQ(fogged->isFogged(c.row, c.col), c.hidden) << c.row << "," << c.col;
+    }
+    auto* clear = show(new MazePathView(session.get(), mazeRecord(11)));
+    EXPECT_FALSE(clear->isFogged(9, 9));
+    EXPECT_FALSE(clear->isFogged(0, 10));
+}
+
 TEST_F(PuzzleFamiliesViewTest, LightsOutIsSolvedByClicks) {
     start(kGameId);
     auto* view = show(new LightsToggleView(session.get(), lightsRecord(ToggleBoardMode::lightsOut, 4, 5)));

@@ -30,6 +30,26 @@ constexpr int kChipIcon = 16;
 // Face keys: the floor's parity is the lowest bit of the floor faces.
 enum Face : PuzzleGridBoard::FaceKey { fog = 0, wall = 1, floor = 2, goal = 4, player = 6 };
 
+// An icon of the rounded set painted at the widget's own pixel ratio.
+class ChipIcon : public QWidget {
+public:
+    ChipIcon(QString name, QColor color) : name_(std::move(name)), color_(std::move(color)) {
+        setFixedSize(kChipIcon, kChipIcon);
+        setAttribute(Qt::WA_TransparentForMouseEvents, true);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        IconFont::paint(painter, QRectF(rect()), name_, color_);
+    }
+
+private:
+    QString name_;
+    QColor color_;
+};
+
 }  // namespace
 
 MazePathView::MazePathView(GameSessionController* controller, MazePathConfig config, QWidget* parent,
@@ -56,9 +76,7 @@ MazePathView::MazePathView(GameSessionController* controller, MazePathConfig con
     auto* contentLayout = new QHBoxLayout(content);
     contentLayout->setContentsMargins(0, 0, 0, 0);
     contentLayout->setSpacing(6);
-    auto* icon = new QLabel;
-    icon->setPixmap(IconFont::pixmap(QString::fromStdString(config_.icon), kChipIcon,
-                                     ColorShading::argb(config_.accentColor), devicePixelRatioF()));
+    auto* icon = new ChipIcon(QString::fromStdString(config_.icon), ColorShading::argb(config_.accentColor));
     movesLabel_ = new QLabel;
     movesLabel_->setTextFormat(Qt::PlainText);
     movesLabel_->setFont(AppFonts::font(14, 900));

@@ -83,8 +83,12 @@ TEST(LightsToggleEngineTest, APressFlipsAPlusClippedByTheEdges) {
         Square square;
         int flipped;
     };
-    for (const Case& c : std::vector<Case>{{"corner", {0, 0}, 3}, {"far corner", {4, 4}, 3}, {"edge", {0, 2}, 4},
-                                           {"side edge", {3, 4}, 4}, {"inner", {2, 2}, 5}, {"inner", {1, 3}, 5}}) {
+    for (const Case& c : std::vector<Case>{{"corner", {0, 0}, 3},
+                                           {"far corner", {4, 4}, 3},
+                                           {"edge", {0, 2}, 4},
+                                           {"side edge", {3, 4}, 4},
+                                           {"inner", {2, 2}, 5},
+                                           {"inner", {1, 3}, 5}}) {
         SCOPED_TRACE(c.name);
         LightsToggleEngine engine(toggleConfig(ToggleBoardMode::lightsOut), 1);
         engine.setGrid(emptyGrid(5));
@@ -143,11 +147,10 @@ TEST(LightsToggleEngineTest, QueensWinOnlyWhenNoTwoAttack) {
         std::vector<Square> queens;
         bool wins;
     };
-    for (const Case& c : std::vector<Case>{
-             {"non-attacking", {{0, 0}, {1, 2}, {2, 4}, {3, 1}, {4, 3}}, true},
-             {"two on a diagonal", {{0, 0}, {1, 2}, {2, 4}, {3, 3}, {4, 1}}, false},
-             {"two in a column", {{0, 0}, {1, 2}, {2, 4}, {3, 1}, {4, 1}}, false},
-             {"four", {{0, 0}, {1, 2}, {2, 4}, {3, 1}}, false}}) {
+    for (const Case& c : std::vector<Case>{{"non-attacking", {{0, 0}, {1, 2}, {2, 4}, {3, 1}, {4, 3}}, true},
+                                           {"two on a diagonal", {{0, 0}, {1, 2}, {2, 4}, {3, 3}, {4, 1}}, false},
+                                           {"two in a column", {{0, 0}, {1, 2}, {2, 4}, {3, 1}, {4, 1}}, false},
+                                           {"four", {{0, 0}, {1, 2}, {2, 4}, {3, 1}}, false}}) {
         SCOPED_TRACE(c.name);
         LightsToggleEngine engine(toggleConfig(ToggleBoardMode::nQueens, 5, 0), 1);
         for (const auto& [r, col] : c.queens) {
@@ -184,7 +187,8 @@ std::vector<Square> knightsTour(int n) {
                                      Square{-1, -2}, Square{1, -2}, Square{2, -1}}) {
             const int tr = r + dr;
             const int tc = c + dc;
-            if (tr < 0 || tc < 0 || tr >= n || tc >= n || seen[static_cast<std::size_t>(tr)][static_cast<std::size_t>(tc)]) {
+            if (tr < 0 || tc < 0 || tr >= n || tc >= n ||
+                seen[static_cast<std::size_t>(tr)][static_cast<std::size_t>(tc)]) {
                 continue;
             }
             seen[static_cast<std::size_t>(tr)][static_cast<std::size_t>(tc)] = true;

@@ -44,8 +44,9 @@ Deal referenceLatin(int n, double clueRatio, SeededRandom& random) {
     shuffleFromTheBack(symbols, random);
     shuffleFromTheBack(rows, random);
     shuffleFromTheBack(cols, random);
-    Deal deal{Grid(static_cast<std::size_t>(n), std::vector<int>(static_cast<std::size_t>(n))),
-              std::vector<std::vector<bool>>(static_cast<std::size_t>(n), std::vector<bool>(static_cast<std::size_t>(n)))};
+    Deal deal{
+        Grid(static_cast<std::size_t>(n), std::vector<int>(static_cast<std::size_t>(n))),
+        std::vector<std::vector<bool>>(static_cast<std::size_t>(n), std::vector<bool>(static_cast<std::size_t>(n)))};
     for (std::size_t i = 0; i < deal.solution.size(); ++i) {
         for (std::size_t j = 0; j < deal.solution.size(); ++j) {
             deal.solution[i][j] = symbols[static_cast<std::size_t>((rows[i] + cols[j]) % n)];

@@ -37,7 +37,8 @@ void referenceCarve(Walls& walls, SeededRandom& random, int r, int c) {
     for (const auto& [dr, dc] : dirs) {
         const int tr = r + dr;
         const int tc = c + dc;
-        if (tr <= 0 || tc <= 0 || tr >= n - 1 || tc >= n - 1 || !walls[static_cast<std::size_t>(tr)][static_cast<std::size_t>(tc)]) {
+        if (tr <= 0 || tc <= 0 || tr >= n - 1 || tc >= n - 1 ||
+            !walls[static_cast<std::size_t>(tr)][static_cast<std::size_t>(tc)]) {
             continue;
         }
         walls[static_cast<std::size_t>(r + dr / 2)][static_cast<std::size_t>(c + dc / 2)] = false;
@@ -201,11 +202,7 @@ Walls gridOf(const std::vector<const char*>& rows) {
 
 TEST(MazePathEngineTest, IceSlidesStopBeforeWallsAndOnTheGoal) {
     MazePathEngine engine(mazeConfig(7, true), 1);
-    engine.setWalls(gridOf({"#######",
-                            "#....##",
-                            "####.##",
-                            "####.##",
-                            "####.##",
+    engine.setWalls(gridOf({"#######", "#....##", "####.##", "####.##", "####.##",
                             "#......",  // the goal (5, 5), open beyond it
                             "#######"}),
                     1, 1);

@@ -89,7 +89,8 @@ inline std::vector<std::pair<int, int>> lightsOutPresses(const LightsToggleEngin
         const int r = i / n;
         const int c = i % n;
         lights |= engine.isOn(r, c) ? 1U << i : 0U;
-        for (const auto& [dr, dc] : {std::pair{0, 0}, std::pair{-1, 0}, std::pair{1, 0}, std::pair{0, -1}, std::pair{0, 1}}) {
+        for (const auto& [dr, dc] :
+             {std::pair{0, 0}, std::pair{-1, 0}, std::pair{1, 0}, std::pair{0, -1}, std::pair{0, 1}}) {
             if (r + dr >= 0 && r + dr < n && c + dc >= 0 && c + dc < n) {
                 plus[static_cast<std::size_t>(i)] |= 1U << ((r + dr) * n + c + dc);
             }

@@ -51,76 +51,83 @@ TEST_F(PuzzleFamiliesPngTest, MazePath) {
             view->step(walk[i].first, walk[i].second);
         }
     };
-    renderAll(QStringLiteral("maze_path"),
-              [](GameSessionController* s, FrameTicker* t) { return new MazePathView(s, mazeRecord(11), nullptr, t); },
-              walkFive);
-    renderAll(QStringLiteral("maze_path_ice"),
-              [](GameSessionController* s, FrameTicker* t) {
-                  return new MazePathView(s, mazeRecord(9, true), nullptr, t);
-              },
-              [](QWidget* widget) { static_cast<MazePathView*>(widget)->step(0, 1); });
-    renderAll(QStringLiteral("maze_path_fog"),
-              [](GameSessionController* s, FrameTicker* t) {
-                  return new MazePathView(s, mazeRecord(15, false, 3), nullptr, t);
-              },
-              walkFive);
+    renderAll(
+        QStringLiteral("maze_path"),
+        [](GameSessionController* s, FrameTicker* t) { return new MazePathView(s, mazeRecord(11), nullptr, t); },
+        walkFive);
+    renderAll(
+        QStringLiteral("maze_path_ice"),
+        [](GameSessionController* s, FrameTicker* t) { return new MazePathView(s, mazeRecord(9, true), nullptr, t); },
+        [](QWidget* widget) { static_cast<MazePathView*>(widget)->step(0, 1); });
+    renderAll(
+        QStringLiteral("maze_path_fog"),
+        [](GameSessionController* s, FrameTicker* t) {
+            return new MazePathView(s, mazeRecord(15, false, 3), nullptr, t);
+        },
+        walkFive);
 }
 
 TEST_F(PuzzleFamiliesPngTest, LightsToggle) {
-    renderAll(QStringLiteral("lights_out"),
-              [](GameSessionController* s, FrameTicker*) {
-                  return new LightsToggleView(s, lightsRecord(ToggleBoardMode::lightsOut));
-              },
-              [](QWidget* widget) { static_cast<LightsToggleView*>(widget)->handleTap(2, 2); });
-    renderAll(QStringLiteral("n_queens"),
-              [](GameSessionController* s, FrameTicker*) {
-                  return new LightsToggleView(s, lightsRecord(ToggleBoardMode::nQueens));
-              },
-              [](QWidget* widget) {
-                  auto* view = static_cast<LightsToggleView*>(widget);
-                  view->handleTap(0, 1);
-                  view->handleTap(1, 3);
-                  view->handleTap(3, 2);
-              });
-    renderAll(QStringLiteral("knights_tour"),
-              [](GameSessionController* s, FrameTicker*) {
-                  return new LightsToggleView(s, lightsRecord(ToggleBoardMode::knightsTour));
-              },
-              [](QWidget* widget) {
-                  auto* view = static_cast<LightsToggleView*>(widget);
-                  view->handleTap(1, 2);
-                  view->handleTap(3, 3);
-                  view->handleTap(4, 1);
-              });
+    renderAll(
+        QStringLiteral("lights_out"),
+        [](GameSessionController* s, FrameTicker*) {
+            return new LightsToggleView(s, lightsRecord(ToggleBoardMode::lightsOut));
+        },
+        [](QWidget* widget) { static_cast<LightsToggleView*>(widget)->handleTap(2, 2); });
+    renderAll(
+        QStringLiteral("n_queens"),
+        [](GameSessionController* s, FrameTicker*) {
+            return new LightsToggleView(s, lightsRecord(ToggleBoardMode::nQueens));
+        },
+        [](QWidget* widget) {
+            auto* view = static_cast<LightsToggleView*>(widget);
+            view->handleTap(0, 1);
+            view->handleTap(1, 3);
+            view->handleTap(3, 2);
+        });
+    renderAll(
+        QStringLiteral("knights_tour"),
+        [](GameSessionController* s, FrameTicker*) {
+            return new LightsToggleView(s, lightsRecord(ToggleBoardMode::knightsTour));
+        },
+        [](QWidget* widget) {
+            auto* view = static_cast<LightsToggleView*>(widget);
+            view->handleTap(1, 2);
+            view->handleTap(3, 3);
+            view->handleTap(4, 1);
+        });
 }
 
 TEST_F(PuzzleFamiliesPngTest, LogicGrid) {
-    renderAll(QStringLiteral("logic_latin"),
-              [](GameSessionController* s, FrameTicker*) {
-                  return new LogicGridView(s, logicRecord(LogicGridMode::latinNumbers, 6, 0.45, true));
-              },
-              [](QWidget* widget) {
-                  auto* view = static_cast<LogicGridView*>(widget);
-                  view->handleCellTap(0, 0);
-                  view->handleNumber(view->engine().solution()[0][0]);
-                  view->handleHint();
-                  view->handleCellTap(2, 3);
-              });
-    renderAll(QStringLiteral("logic_latin_unselected"),
-              [](GameSessionController* s, FrameTicker*) {
-                  return new LogicGridView(s, logicRecord(LogicGridMode::latinNumbers, 5, 0.42));
-              },
-              [](QWidget*) {});
-    renderAll(QStringLiteral("logic_binary"),
-              [](GameSessionController* s, FrameTicker*) {
-                  return new LogicGridView(s, logicRecord(LogicGridMode::binaryClues, 6));
-              },
-              [](QWidget* widget) {
-                  auto* view = static_cast<LogicGridView*>(widget);
-                  view->handleCellTap(0, 0);
-                  view->handleCellTap(1, 2);
-                  view->handleHint();
-              });
+    renderAll(
+        QStringLiteral("logic_latin"),
+        [](GameSessionController* s, FrameTicker*) {
+            return new LogicGridView(s, logicRecord(LogicGridMode::latinNumbers, 6, 0.45, true));
+        },
+        [](QWidget* widget) {
+            auto* view = static_cast<LogicGridView*>(widget);
+            view->handleCellTap(0, 0);
+            view->handleNumber(view->engine().solution()[0][0]);
+            view->handleHint();
+            view->handleCellTap(2, 3);
+        });
+    renderAll(
+        QStringLiteral("logic_latin_unselected"),
+        [](GameSessionController* s, FrameTicker*) {
+            return new LogicGridView(s, logicRecord(LogicGridMode::latinNumbers, 5, 0.42));
+        },
+        [](QWidget*) {});
+    renderAll(
+        QStringLiteral("logic_binary"),
+        [](GameSessionController* s, FrameTicker*) {
+            return new LogicGridView(s, logicRecord(LogicGridMode::binaryClues, 6));
+        },
+        [](QWidget* widget) {
+            auto* view = static_cast<LogicGridView*>(widget);
+            view->handleCellTap(0, 0);
+            view->handleCellTap(1, 2);
+            view->handleHint();
+        });
 }
 
 }  // namespace

@@ -90,7 +90,7 @@ TEST_F(PuzzleFamiliesViewTest, TheMazeIsWalkedToTheGoalByThePad) {
     const auto walk = mazeWalk(view->engine());
     CartoonDPad3D* pad = view->pad();
     for (const auto& [dr, dc] : walk) {
-        QWidget* key = dr < 0 ? static_cast<QWidget*>(pad->upKey())
+        QWidget* key = dr < 0   ? static_cast<QWidget*>(pad->upKey())
                        : dr > 0 ? static_cast<QWidget*>(pad->downKey())
                        : dc < 0 ? static_cast<QWidget*>(pad->leftKey())
                                 : static_cast<QWidget*>(pad->rightKey());
@@ -115,8 +115,14 @@ TEST_F(PuzzleFamiliesViewTest, TheFogHidesCellsBeyondItsManhattanRadius) {
         bool hidden;
     };
     // The player stands on (1, 1).
-    for (const Case& c : std::vector<Case>{{1, 1, false}, {1, 4, false}, {4, 1, false}, {2, 3, false},
-                                           {1, 5, true}, {3, 3, true}, {0, 4, true}, {9, 9, true}}) {
+    for (const Case& c : std::vector<Case>{{1, 1, false},
+                                           {1, 4, false},
+                                           {4, 1, false},
+                                           {2, 3, false},
+                                           {1, 5, true},
+                                           {3, 3, true},
+                                           {0, 4, true},
+                                           {9, 9, true}}) {
         EXPECT_EQ(fogged->isFogged(c.row, c.col), c.hidden) << c.row << "," << c.col;
     }
     auto* clear = show(new MazePathView(session.get(), mazeRecord(11)));

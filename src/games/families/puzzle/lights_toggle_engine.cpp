@@ -64,8 +64,9 @@ void LightsToggleEngine::toggleLights(int row, int col, bool counted) {
 }
 
 bool LightsToggleEngine::allOff() const {
-    return std::all_of(grid_.begin(), grid_.end(),
-                       [](const auto& line) { return std::none_of(line.begin(), line.end(), [](bool on) { return on; }); });
+    return std::all_of(grid_.begin(), grid_.end(), [](const auto& line) {
+        return std::none_of(line.begin(), line.end(), [](bool on) { return on; });
+    });
 }
 
 bool LightsToggleEngine::checkNQueensWin() const {

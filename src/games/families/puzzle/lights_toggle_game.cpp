@@ -28,10 +28,9 @@ LightsToggleView::LightsToggleView(GameSessionController* controller, LightsTogg
     movesChip_ = family_chips::surfaceChip(ColorShading::argb(family_chips::kCounterFill), 14);
     hud()->addChip(movesChip_);
     board()->setCellInsets(QMarginsF(3, 2, 3, 5));
-    board()->setFaces([this](int row, int col) { return faceOf(row, col); },
-                      [this](QPainter& painter, PuzzleGridBoard::FaceKey key, const QRectF& rect) {
-                          paintFace(painter, key, rect);
-                      });
+    board()->setFaces(
+        [this](int row, int col) { return faceOf(row, col); },
+        [this](QPainter& painter, PuzzleGridBoard::FaceKey key, const QRectF& rect) { paintFace(painter, key, rect); });
     refreshTexts();
 }
 
@@ -70,8 +69,8 @@ void LightsToggleView::paintFace(QPainter& painter, PuzzleGridBoard::FaceKey key
         return;
     }
     const double depth = 4;
-    puzzle_faces::paintBlock(painter, rect, ColorShading::argb(key == Face::knight ? kKnightColor : config_.accentColor),
-                             11, depth, 2);
+    puzzle_faces::paintBlock(
+        painter, rect, ColorShading::argb(key == Face::knight ? kKnightColor : config_.accentColor), 11, depth, 2);
     const QRectF face(rect.left(), rect.top(), rect.width(), rect.height() - depth);
     puzzle_faces::paintIcon(painter, face, QString::fromStdString(config_.icon), Qt::white, 5, 24);
 }

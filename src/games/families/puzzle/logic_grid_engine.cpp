@@ -44,8 +44,8 @@ void LogicGridEngine::dealLatin() {
     random_.shuffle(cols);
     for (int i = 0; i < n; ++i) {
         for (int j = 0; j < n; ++j) {
-            solution_[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)] =
-                symbols[static_cast<std::size_t>((rows[static_cast<std::size_t>(i)] + cols[static_cast<std::size_t>(j)]) % n)];
+            solution_[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)] = symbols[static_cast<std::size_t>(
+                (rows[static_cast<std::size_t>(i)] + cols[static_cast<std::size_t>(j)]) % n)];
         }
     }
     for (int i = 0; i < n; ++i) {
@@ -86,8 +86,8 @@ bool LogicGridEngine::isFixed(int row, int col) const {
 }
 
 bool LogicGridEngine::setCell(int row, int col, int value) {
-    if (won_ || config_.mode != LogicGridMode::latinNumbers || !inside(row, col) || isFixed(row, col) ||
-        value < 0 || value > size()) {
+    if (won_ || config_.mode != LogicGridMode::latinNumbers || !inside(row, col) || isFixed(row, col) || value < 0 ||
+        value > size()) {
         return false;
     }
     const auto r = static_cast<std::size_t>(row);

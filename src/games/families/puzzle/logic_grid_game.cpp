@@ -139,10 +139,9 @@ LogicGridView::LogicGridView(GameSessionController* controller, LogicGridConfig 
         board()->setLeading(kClueSlot);
     }
     board()->setCellInsets(QMarginsF(2, 1.5, 2, 4));
-    board()->setFaces([this](int row, int col) { return faceOf(row, col); },
-                      [this](QPainter& painter, PuzzleGridBoard::FaceKey key, const QRectF& rect) {
-                          paintFace(painter, key, rect);
-                      });
+    board()->setFaces(
+        [this](int row, int col) { return faceOf(row, col); },
+        [this](QPainter& painter, PuzzleGridBoard::FaceKey key, const QRectF& rect) { paintFace(painter, key, rect); });
     refreshTexts();
 }
 

@@ -6,8 +6,7 @@
 
 namespace tolvaren {
 
-MazePathEngine::MazePathEngine(MazePathConfig config, std::uint64_t seed)
-    : config_(std::move(config)), random_(seed) {
+MazePathEngine::MazePathEngine(MazePathConfig config, std::uint64_t seed) : config_(std::move(config)), random_(seed) {
     reset();
 }
 

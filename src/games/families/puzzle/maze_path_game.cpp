@@ -88,10 +88,9 @@ MazePathView::MazePathView(GameSessionController* controller, MazePathConfig con
     movesChip_->setChild(content);
     hud()->addChip(movesChip_);
 
-    board()->setFaces([this](int row, int col) { return faceOf(row, col); },
-                      [this](QPainter& painter, PuzzleGridBoard::FaceKey key, const QRectF& rect) {
-                          paintFace(painter, key, rect);
-                      });
+    board()->setFaces(
+        [this](int row, int col) { return faceOf(row, col); },
+        [this](QPainter& painter, PuzzleGridBoard::FaceKey key, const QRectF& rect) { paintFace(painter, key, rect); });
     refreshTexts();
 }
 
@@ -111,10 +110,18 @@ void MazePathView::step(int dr, int dc) {
 
 void MazePathView::directionKey(GameDirection direction) {
     switch (direction) {
-        case GameDirection::up: step(-1, 0); break;
-        case GameDirection::down: step(1, 0); break;
-        case GameDirection::left: step(0, -1); break;
-        case GameDirection::right: step(0, 1); break;
+        case GameDirection::up:
+            step(-1, 0);
+            break;
+        case GameDirection::down:
+            step(1, 0);
+            break;
+        case GameDirection::left:
+            step(0, -1);
+            break;
+        case GameDirection::right:
+            step(0, 1);
+            break;
     }
 }
 
@@ -191,8 +198,8 @@ void MazePathView::paintGlossyBadge(QPainter& painter, const QRectF& rect, const
     const QSizeF oval(0.34 * side, 0.2 * side);
     const QPointF ovalCentre(circle.center().x() - 0.45 * (side - oval.width()) / 2,
                              circle.center().y() - 0.5 * (side - oval.height()) / 2);
-    painter.drawEllipse(QRectF(ovalCentre.x() - oval.width() / 2, ovalCentre.y() - oval.height() / 2, oval.width(),
-                               oval.height()));
+    painter.drawEllipse(
+        QRectF(ovalCentre.x() - oval.width() / 2, ovalCentre.y() - oval.height() / 2, oval.width(), oval.height()));
     puzzle_faces::paintIcon(painter, circle, icon, Qt::white, 3 + side * 0.12);
     painter.restore();
 }

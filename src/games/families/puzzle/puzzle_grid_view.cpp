@@ -26,7 +26,9 @@ constexpr unsigned kSurfaceDark = 0xFF1E293B;
 // ---- board -------------------------------------------------------------------
 
 PuzzleGridBoard::PuzzleGridBoard(int rows, int cols, QWidget* parent)
-    : BoardBox(QSizeF(std::max(1, cols), std::max(1, rows)), parent), rows_(std::max(0, rows)), cols_(std::max(0, cols)) {
+    : BoardBox(QSizeF(std::max(1, cols), std::max(1, rows)), parent),
+      rows_(std::max(0, rows)),
+      cols_(std::max(0, cols)) {
     setFramed(true);
     setAttribute(Qt::WA_TransparentForMouseEvents, true);
 }
@@ -61,7 +63,8 @@ void PuzzleGridBoard::invalidateFaces() {
 
 QRectF PuzzleGridBoard::cellBox(int row, int col) const {
     const QRectF box = boxRect();
-    if (box.isEmpty() || row < -1 || col < -1 || row >= rows_ || col >= cols_ || (leading_ <= 0 && (row < 0 || col < 0))) {
+    if (box.isEmpty() || row < -1 || col < -1 || row >= rows_ || col >= cols_ ||
+        (leading_ <= 0 && (row < 0 || col < 0))) {
         return {};
     }
     const double cell = box.width() / (cols_ + leading_);
@@ -98,7 +101,8 @@ int PuzzleGridBoard::heightForBoardWidth(int width) const {
     const double chrome = std::ceil(frameChrome());
     const double boxWidth = std::max(0.0, width - 2 * chrome);
     const QSizeF world = worldSize();
-    return static_cast<int>(std::ceil(boxWidth * world.height() / world.width() + 2 * chrome + CartoonBoard3D::kShadow));
+    return static_cast<int>(
+        std::ceil(boxWidth * world.height() / world.width() + 2 * chrome + CartoonBoard3D::kShadow));
 }
 
 const QPixmap& PuzzleGridBoard::face(FaceKey key, QSize size, qreal pixelRatio) {
@@ -169,8 +173,8 @@ void PuzzleGridView::buildFrame(const Frame& frame, int rows, int cols, QWidget*
     hud_ = new FamilyHudRow;
     board_ = new PuzzleGridBoard(rows, cols);
     board_->setFrameColor(ColorShading::argb(frame.frameColor));
-    board_->setClipRadius(std::max(0.0, frame.radius - BoardBox::kFramePadding - CartoonBoard3D::kSurfaceBorder -
-                                             CartoonBoard3D::kFrameInset));
+    board_->setClipRadius(std::max(
+        0.0, frame.radius - BoardBox::kFramePadding - CartoonBoard3D::kSurfaceBorder - CartoonBoard3D::kFrameInset));
     footer_ = footer;
 
     auto* column = new QWidget;

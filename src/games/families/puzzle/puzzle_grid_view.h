@@ -120,8 +120,7 @@ private:
 namespace puzzle_faces {
 
 // A raised CartoonBlock3D tile of the look filling `rect` (its shadow strip included).
-void paintBlock(QPainter& painter, const QRectF& rect, const QColor& color, double radius, double depth,
-                double border);
+void paintBlock(QPainter& painter, const QRectF& rect, const QColor& color, double radius, double depth, double border);
 // A white (or `color`) icon fitted into `rect` less `padding`, at most `size`.
 void paintIcon(QPainter& painter, const QRectF& rect, const QString& icon, const QColor& color, double padding,
                double size = 1e9);

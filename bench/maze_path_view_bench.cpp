@@ -1,0 +1,36 @@
+// One repaint of the maze path view at 1280 × 800 (an 11 × 11 maze, and a
+// 15 × 15 one under fog), rendered into an image the size of the view.
+#include "games/families/puzzle/maze_path_game.h"
+
+#include <benchmark/benchmark.h>
+
+#include "puzzle_view_scene.h"
+
+namespace {
+
+using namespace tolvaren;
+
+void repaint(benchmark::State& state, int size, int fog) {
+    MazePathConfig config;
+    config.size = size;
+    config.fogRadius = fog;
+    bench::PuzzleViewScene<MazePathView> scene(QSize(1280, 800), [&](GameSessionController* s, FrameTicker* t) {
+        return new MazePathView(s, config, nullptr, t);
+    });
+    for (auto _ : state) {
+        scene.paint();
+        benchmark::DoNotOptimize(scene.image.constBits());
+    }
+}
+
+void BM_MazePathViewRepaint_1280x800(benchmark::State& state) {
+    repaint(state, 11, 0);
+}
+BENCHMARK(BM_MazePathViewRepaint_1280x800)->Unit(benchmark::kMicrosecond);
+
+void BM_MazePathViewRepaintFog15_1280x800(benchmark::State& state) {
+    repaint(state, 15, 3);
+}
+BENCHMARK(BM_MazePathViewRepaintFog15_1280x800)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

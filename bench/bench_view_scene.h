@@ -7,6 +7,7 @@
 #include "core/storage/game_storage.h"
 #include "games/common/board_box.h"
 #include "games/common/gesture_area.h"
+#include "shared/rendering/frame_ticker.h"
 
 #include <QApplication>
 #include <QColor>
@@ -20,6 +21,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <type_traits>
 #include <utility>
 
 namespace tolvaren::bench {
@@ -70,13 +72,18 @@ inline void tapBoardCell(QWidget& view, const BoardBox& board, int row, int colu
     gestures->release(GestureArea::kMousePointer, at, clockMs += 50);
 }
 
-// A view on a real session: a database in a temporary folder, silent audio
-// and timers that never fire. The view is shown at `size`; `paint` renders
+// A view on a real session: a database in a temporary folder, silent audio,
+// timers that never fire and a frame ticker driven by hand. The view is shown at `size`; `paint` renders
 // it with its children into an image of the same size, as one repaint.
 template <class View>
 class ViewScene {
 public:
-    ViewScene(QSize size, SceneSession setup) {
+    // Builds the view on the session and the scene's frame ticker, for views
+    // with more constructor arguments than the session.
+    using Build = std::function<View*(GameSessionController*, FrameTicker*)>;
+
+    ViewScene(QSize size, SceneSession setup, const Build& build = {}) {
+        ticker_.setDrivenByHand(true);
         themedApplication();
         GameSessionController::Options options;
         options.gameId = std::move(setup.gameId);
@@ -89,7 +96,11 @@ public:
         if (setup.beforeView) {
             setup.beforeView(*session_);
         }
-        view_ = std::make_unique<View>(session_.get());
+        if constexpr (std::is_constructible_v<View, GameSessionController*>) {
+            view_.reset(build ? build(session_.get(), &ticker_) : new View(session_.get()));
+        } else {
+            view_.reset(build(session_.get(), &ticker_));
+        }
         view_->resize(size);
         view_->show();
         QApplication::processEvents();
@@ -108,6 +119,20 @@ public:
     View& view() { return *view_; }
     GameSessionController& session() { return *session_; }
     const QImage& image() const { return image_; }
+    FrameTicker& ticker() { return ticker_; }
+
+    // Moves the scene's clock on and ticks the frame once.
+    void advance(qint64 ms) {
+        nowMs_ += ms;
+        ticker_.tick();
+    }
+    // Lets animations run to their end (half a second of frames).
+    void settle() {
+        for (int i = 0; i < 30; ++i) {
+            advance(16);
+        }
+        QApplication::processEvents();
+    }
 
     void paint() {
         image_.fill(QColor(0xEE, 0xF6, 0xFF));
@@ -128,6 +153,8 @@ private:
     AppDatabase database_{directory_.path()};
     GameStorage storage_{database_};
     GameAudio audio_{GameAudio::PlayerFactory{}, nullptr, GameAudio::Clock{}};
+    qint64 nowMs_ = 0;
+    FrameTicker ticker_{[this] { return nowMs_; }};
     std::unique_ptr<GameSessionController> session_;
     std::unique_ptr<View> view_;
     QImage image_;

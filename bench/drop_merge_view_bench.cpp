@@ -4,7 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "family_view_scene.h"
+#include "bench_view_scene.h"
 
 namespace {
 
@@ -22,18 +22,16 @@ DropMergeConfig record() {
 }
 
 void BM_DropMergeViewRepaint_1280x800(benchmark::State& state) {
-    bench::FamilyViewScene<DropMergeView> scene(
-        QSize(1280, 800), QStringLiteral("drop_merge_bench"),
-        [](GameSessionController* session, FrameTicker*) { return new DropMergeView(session, record()); });
+    bench::SceneSession setup(QStringLiteral("drop_merge_bench"));
+    setup.seed(20261216);
+    bench::ViewScene<DropMergeView> scene(
+        QSize(1280, 800), setup, [](GameSessionController* session, FrameTicker*) { return new DropMergeView(session, record()); });
     for (int col : {0, 1, 1, 2, 3, 3, 3, 5, 4, 0, 2, 5}) {
-        scene.view->handleTap(col);
+        scene.view().handleTap(col);
     }
     scene.settle();
     scene.paint();  // fills the face caches
-    for (auto _ : state) {
-        scene.paint();
-        benchmark::DoNotOptimize(scene.image.constBits());
-    }
+    scene.repaintLoop(state);
 }
 BENCHMARK(BM_DropMergeViewRepaint_1280x800)->Unit(benchmark::kMicrosecond);
 

@@ -4,7 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "family_view_scene.h"
+#include "bench_view_scene.h"
 
 namespace {
 
@@ -22,18 +22,16 @@ LaunchBrickConfig record() {
 }
 
 void BM_LaunchBrickViewRepaint_1280x800(benchmark::State& state) {
-    bench::FamilyViewScene<LaunchBrickView> scene(
-        QSize(1280, 800), QStringLiteral("launch_brick_bench"),
-        [](GameSessionController* session, FrameTicker*) { return new LaunchBrickView(session, record()); });
+    bench::SceneSession setup(QStringLiteral("launch_brick_bench"));
+    setup.seed(20261216);
+    bench::ViewScene<LaunchBrickView> scene(
+        QSize(1280, 800), setup, [](GameSessionController* session, FrameTicker*) { return new LaunchBrickView(session, record()); });
     for (int col : {0, 3, 5}) {
-        scene.view->handleTap(col);
+        scene.view().handleTap(col);
     }
     scene.settle();
     scene.paint();  // fills the face caches
-    for (auto _ : state) {
-        scene.paint();
-        benchmark::DoNotOptimize(scene.image.constBits());
-    }
+    scene.repaintLoop(state);
 }
 BENCHMARK(BM_LaunchBrickViewRepaint_1280x800)->Unit(benchmark::kMicrosecond);
 

@@ -4,7 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "puzzle_view_scene.h"
+#include "bench_view_scene.h"
 
 namespace {
 
@@ -15,12 +15,13 @@ void BM_LightsToggleViewRepaint_1280x800(benchmark::State& state) {
     config.size = 5;
     config.mode = ToggleBoardMode::lightsOut;
     config.scrambleMoves = 6;
-    bench::PuzzleViewScene<LightsToggleView> scene(
-        QSize(1280, 800), [&](GameSessionController* s, FrameTicker*) { return new LightsToggleView(s, config); });
-    for (auto _ : state) {
-        scene.paint();
-        benchmark::DoNotOptimize(scene.image.constBits());
-    }
+    bench::SceneSession setup(QStringLiteral("puzzle_view_bench"));
+    setup.notDaily();
+    bench::ViewScene<LightsToggleView> scene(QSize(1280, 800), setup, [&](GameSessionController* s, FrameTicker*) {
+        return new LightsToggleView(s, config);
+    });
+    scene.paint();  // fills the face caches
+    scene.repaintLoop(state);
 }
 BENCHMARK(BM_LightsToggleViewRepaint_1280x800)->Unit(benchmark::kMicrosecond);
 

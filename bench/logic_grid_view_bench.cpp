@@ -5,7 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "puzzle_view_scene.h"
+#include "bench_view_scene.h"
 
 namespace {
 
@@ -16,15 +16,15 @@ void repaint(benchmark::State& state, LogicGridMode mode) {
     config.size = 6;
     config.mode = mode;
     config.showDiagonalHighlight = true;
-    bench::PuzzleViewScene<LogicGridView> scene(QSize(1280, 800), [&](GameSessionController* s, FrameTicker*) {
+    bench::SceneSession setup(QStringLiteral("puzzle_view_bench"));
+    setup.notDaily();
+    bench::ViewScene<LogicGridView> scene(QSize(1280, 800), setup, [&](GameSessionController* s, FrameTicker*) {
         auto* view = new LogicGridView(s, config);
         view->handleCellTap(0, 0);
         return view;
     });
-    for (auto _ : state) {
-        scene.paint();
-        benchmark::DoNotOptimize(scene.image.constBits());
-    }
+    scene.paint();  // fills the face caches
+    scene.repaintLoop(state);
 }
 
 void BM_LogicGridViewRepaintLatin_1280x800(benchmark::State& state) {

@@ -4,7 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "puzzle_view_scene.h"
+#include "bench_view_scene.h"
 
 namespace {
 
@@ -14,13 +14,13 @@ void repaint(benchmark::State& state, int size, int fog) {
     MazePathConfig config;
     config.size = size;
     config.fogRadius = fog;
-    bench::PuzzleViewScene<MazePathView> scene(QSize(1280, 800), [&](GameSessionController* s, FrameTicker* t) {
+    bench::SceneSession setup(QStringLiteral("puzzle_view_bench"));
+    setup.notDaily();
+    bench::ViewScene<MazePathView> scene(QSize(1280, 800), setup, [&](GameSessionController* s, FrameTicker* t) {
         return new MazePathView(s, config, nullptr, t);
     });
-    for (auto _ : state) {
-        scene.paint();
-        benchmark::DoNotOptimize(scene.image.constBits());
-    }
+    scene.paint();  // fills the face caches
+    scene.repaintLoop(state);
 }
 
 void BM_MazePathViewRepaint_1280x800(benchmark::State& state) {

@@ -4,7 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "family_view_scene.h"
+#include "bench_view_scene.h"
 
 namespace {
 
@@ -23,22 +23,20 @@ TripleTileConfig record() {
 }
 
 void BM_TripleTileViewRepaint_1280x800(benchmark::State& state) {
-    bench::FamilyViewScene<TripleTileView> scene(
-        QSize(1280, 800), QStringLiteral("triple_tile_bench"),
-        [](GameSessionController* session, FrameTicker*) { return new TripleTileView(session, record()); });
+    bench::SceneSession setup(QStringLiteral("triple_tile_bench"));
+    setup.seed(20261216);
+    bench::ViewScene<TripleTileView> scene(
+        QSize(1280, 800), setup, [](GameSessionController* session, FrameTicker*) { return new TripleTileView(session, record()); });
     for (int i = 0, taken = 0; i < 54 && taken < 5; ++i) {
-        const int symbol = scene.view->engine().board()[static_cast<std::size_t>(i)];
+        const int symbol = scene.view().engine().board()[static_cast<std::size_t>(i)];
         if (symbol == 0 || symbol == 4) {
-            scene.view->handleTap(i);
+            scene.view().handleTap(i);
             ++taken;
         }
     }
     scene.settle();
     scene.paint();  // fills the face caches
-    for (auto _ : state) {
-        scene.paint();
-        benchmark::DoNotOptimize(scene.image.constBits());
-    }
+    scene.repaintLoop(state);
 }
 BENCHMARK(BM_TripleTileViewRepaint_1280x800)->Unit(benchmark::kMicrosecond);
 

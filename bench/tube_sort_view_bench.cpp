@@ -5,7 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "family_view_scene.h"
+#include "bench_view_scene.h"
 
 namespace {
 
@@ -23,27 +23,24 @@ TubeSortConfig record() {
 }
 
 void BM_TubeSortViewRepaintMidLift_1280x800(benchmark::State& state) {
-    bench::FamilyViewScene<TubeSortView> scene(
-        QSize(1280, 800), QStringLiteral("tube_sort_bench"),
-        [](GameSessionController* session, FrameTicker* ticker) {
+    bench::SceneSession setup(QStringLiteral("tube_sort_bench"));
+    setup.seed(20261216);
+    bench::ViewScene<TubeSortView> scene(
+        QSize(1280, 800), setup, [](GameSessionController* session, FrameTicker* ticker) {
             return new TubeSortView(session, record(), nullptr, ticker);
         });
-    scene.view->handleTap(0);
-    scene.view->handleTap(6);
+    scene.view().handleTap(0);
+    scene.view().handleTap(6);
     scene.settle();
-    scene.view->handleTap(1);
-    scene.ticker.tick();
-    scene.nowMs += 70;
-    scene.ticker.tick();
+    scene.view().handleTap(1);
+    scene.ticker().tick();
+    scene.advance(70);
     scene.paint();  // fills the face caches
-    if (!scene.view->board()->isAnimating()) {
+    if (!scene.view().board()->isAnimating()) {
         state.SkipWithError("no lift in progress");
         return;
     }
-    for (auto _ : state) {
-        scene.paint();
-        benchmark::DoNotOptimize(scene.image.constBits());
-    }
+    scene.repaintLoop(state);
 }
 BENCHMARK(BM_TubeSortViewRepaintMidLift_1280x800)->Unit(benchmark::kMicrosecond);
 

@@ -50,7 +50,7 @@ XiangqiView::XiangqiView(GameSessionController* controller, QWidget* parent, Fra
 
 XiangqiView::~XiangqiView() = default;
 
-int XiangqiView::seenRestartNonce() const {
+std::optional<int> XiangqiView::seenRestartNonce() const {
     return restart_->seenRestartNonce();
 }
 

@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <optional>
+
 namespace tolvaren {
 
 class FrameTicker;
@@ -41,7 +43,7 @@ public:
     XiangqiBoard* board() const { return board_; }
     StatPill* statusPill() const { return pill_; }
     QString statusText() const;
-    int seenRestartNonce() const;
+    std::optional<int> seenRestartNonce() const;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

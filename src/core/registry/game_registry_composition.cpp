@@ -6,6 +6,7 @@
 #include "games/chimp_memory/chimp_memory_module.h"
 #include "games/falling_blocks/falling_blocks_module.h"
 #include "games/game_2048/game_2048_module.h"
+#include "games/gold_miner/gold_miner_module.h"
 #include "games/gomoku/gomoku_module.h"
 #include "games/hangman/hangman_module.h"
 #include "games/hex_minesweeper/hex_minesweeper_module.h"
@@ -16,14 +17,17 @@
 #include "games/minesweeper/minesweeper_module.h"
 #include "games/number_connect/number_connect_module.h"
 #include "games/one_line_puzzle/one_line_puzzle_module.h"
+#include "games/reaction_test/reaction_test_module.h"
 #include "games/reversi/reversi_module.h"
 #include "games/simon_sequence/simon_sequence_module.h"
 #include "games/sliding_puzzle/sliding_puzzle_module.h"
 #include "games/snake/snake_module.h"
 #include "games/sokoban/sokoban_module.h"
 #include "games/sudoku/sudoku_module.h"
+#include "games/tap_battle/tap_battle_module.h"
 #include "games/tower_of_hanoi/tower_of_hanoi_module.h"
 #include "games/water_sort/water_sort_module.h"
+#include "games/whack_a_mole/whack_a_mole_module.h"
 #include "games/xiangqi/xiangqi_module.h"
 
 #include <QHash>
@@ -111,6 +115,10 @@ GameModuleSources shippedGameModules() {
     sources.builtIns.push_back(std::make_shared<XiangqiModule>());
     sources.builtIns.push_back(std::make_shared<SnakeModule>());
     sources.builtIns.push_back(std::make_shared<FallingBlocksModule>());
+    sources.builtIns.push_back(std::make_shared<GoldMinerModule>());
+    sources.builtIns.push_back(std::make_shared<ReactionTestModule>());
+    sources.builtIns.push_back(std::make_shared<TapBattleModule>());
+    sources.builtIns.push_back(std::make_shared<WhackAMoleModule>());
     // Family variants join as the phase lists B to F, in that order.
     return sources;
 }

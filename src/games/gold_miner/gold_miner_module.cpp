@@ -17,7 +17,8 @@ const GameMetadata& GoldMinerModule::metadata() const {
         /*dailyEligible=*/true,
         /*resumable=*/false,
         /*isFeatured=*/true,
-        {QStringLiteral("gold miner"), QStringLiteral("claw"), QStringLiteral("arcade"), QStringLiteral("黄金矿工")},
+        {QStringLiteral("gold miner"), QStringLiteral("claw"), QStringLiteral("arcade"),
+         QStringLiteral("黄金矿工")},
     };
     return kMetadata;
 }

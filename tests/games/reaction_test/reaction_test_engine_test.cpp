@@ -87,7 +87,8 @@ TEST(ReactionTestEngineTest, SlowAveragesScoreFifty) {
         int average;
         int score;
     };
-    for (const Case& c : {Case{{949}, 949, 51}, Case{{950}, 950, 50}, Case{{2000, 3000}, 2500, 50}, Case{{1, 2}, 2, 998}}) {
+    for (const Case& c :
+         {Case{{949}, 949, 51}, Case{{950}, 950, 50}, Case{{2000, 3000}, 2500, 50}, Case{{1, 2}, 2, 998}}) {
         ReactionTestEngine engine(GameDifficulty::normal, 5);
         engine.setResults(c.results);
         EXPECT_EQ(engine.averageMs(), c.average);

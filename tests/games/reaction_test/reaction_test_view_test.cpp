@@ -197,14 +197,18 @@ TEST_F(ReactionTestViewTest, Pictures) {
     icon->show();
     // Desktop red, then a result on the phone.
     key(Qt::Key_Space);
-    EXPECT_TRUE(savePng(QStringLiteral("reaction_test"), QStringLiteral("reaction_1280x800_light.png"), AppTheme::light()));
-    EXPECT_TRUE(savePng(QStringLiteral("reaction_test"), QStringLiteral("reaction_1280x800_dark.png"), AppTheme::dark()));
+    EXPECT_TRUE(
+        savePng(QStringLiteral("reaction_test"), QStringLiteral("reaction_1280x800_light.png"), AppTheme::light()));
+    EXPECT_TRUE(
+        savePng(QStringLiteral("reaction_test"), QStringLiteral("reaction_1280x800_dark.png"), AppTheme::dark()));
     waitForGreen(view);
     timerInterval(milliseconds(231));
     key(Qt::Key_Space);
     resize(kPhone);
-    EXPECT_TRUE(savePng(QStringLiteral("reaction_test"), QStringLiteral("reaction_390x844_light.png"), AppTheme::light()));
-    EXPECT_TRUE(savePng(QStringLiteral("reaction_test"), QStringLiteral("reaction_390x844_dark.png"), AppTheme::dark()));
+    EXPECT_TRUE(
+        savePng(QStringLiteral("reaction_test"), QStringLiteral("reaction_390x844_light.png"), AppTheme::light()));
+    EXPECT_TRUE(
+        savePng(QStringLiteral("reaction_test"), QStringLiteral("reaction_390x844_dark.png"), AppTheme::dark()));
 }
 
 }  // namespace

@@ -210,13 +210,16 @@ TEST_F(TapBattleViewTest, Pictures) {
     for (int i = 0; i < 4; ++i) {
         key(Qt::Key_L);
     }
-    EXPECT_TRUE(savePng(QStringLiteral("tap_battle"), QStringLiteral("tap_battle_1280x800_light.png"), AppTheme::light()));
-    EXPECT_TRUE(savePng(QStringLiteral("tap_battle"), QStringLiteral("tap_battle_1280x800_dark.png"), AppTheme::dark()));
+    EXPECT_TRUE(
+        savePng(QStringLiteral("tap_battle"), QStringLiteral("tap_battle_1280x800_light.png"), AppTheme::light()));
+    EXPECT_TRUE(
+        savePng(QStringLiteral("tap_battle"), QStringLiteral("tap_battle_1280x800_dark.png"), AppTheme::dark()));
     twoPlayers(battle);
     key(Qt::Key_A);
     key(Qt::Key_A);
     resize(kPhone);
-    EXPECT_TRUE(savePng(QStringLiteral("tap_battle"), QStringLiteral("tap_battle_390x844_light.png"), AppTheme::light()));
+    EXPECT_TRUE(
+        savePng(QStringLiteral("tap_battle"), QStringLiteral("tap_battle_390x844_light.png"), AppTheme::light()));
     EXPECT_TRUE(savePng(QStringLiteral("tap_battle"), QStringLiteral("tap_battle_390x844_dark.png"), AppTheme::dark()));
 }
 

@@ -78,7 +78,8 @@ TEST(WhackAMoleEngineTest, TheClockIsClampedPerStepAndStopsAtZero) {
     EXPECT_EQ(engine.holes(), holes);
     EXPECT_EQ(engine.spawnTimer(), timer);
     // No whack once the time is up.
-    const auto occupied = std::find_if(holes.begin(), holes.end(), [](HoleContent h) { return h != HoleContent::empty; });
+    const auto occupied =
+        std::find_if(holes.begin(), holes.end(), [](HoleContent h) { return h != HoleContent::empty; });
     ASSERT_NE(occupied, holes.end());
     EXPECT_EQ(engine.whack(static_cast<int>(occupied - holes.begin())), 0);
 }

@@ -210,12 +210,17 @@ TEST_F(WhackAMoleViewTest, Pictures) {
         field.engine().setHole(field.engine().size() * field.engine().size() - 1, HoleContent::bomb);
         field.showEngine();
         frames(10);
-        const QString stem = difficulty == GameDifficulty::expert ? QStringLiteral("whack_expert_") : QStringLiteral("whack_");
-        EXPECT_TRUE(savePng(QStringLiteral("whack_a_mole"), stem + QStringLiteral("1280x800_light.png"), AppTheme::light()));
-        EXPECT_TRUE(savePng(QStringLiteral("whack_a_mole"), stem + QStringLiteral("1280x800_dark.png"), AppTheme::dark()));
+        const QString stem =
+            difficulty == GameDifficulty::expert ? QStringLiteral("whack_expert_") : QStringLiteral("whack_");
+        EXPECT_TRUE(
+            savePng(QStringLiteral("whack_a_mole"), stem + QStringLiteral("1280x800_light.png"), AppTheme::light()));
+        EXPECT_TRUE(
+            savePng(QStringLiteral("whack_a_mole"), stem + QStringLiteral("1280x800_dark.png"), AppTheme::dark()));
         resize(kPhone);
-        EXPECT_TRUE(savePng(QStringLiteral("whack_a_mole"), stem + QStringLiteral("390x844_light.png"), AppTheme::light()));
-        EXPECT_TRUE(savePng(QStringLiteral("whack_a_mole"), stem + QStringLiteral("390x844_dark.png"), AppTheme::dark()));
+        EXPECT_TRUE(
+            savePng(QStringLiteral("whack_a_mole"), stem + QStringLiteral("390x844_light.png"), AppTheme::light()));
+        EXPECT_TRUE(
+            savePng(QStringLiteral("whack_a_mole"), stem + QStringLiteral("390x844_dark.png"), AppTheme::dark()));
     }
 }
 

@@ -39,7 +39,8 @@ void ReactionTestEngine::handleTap(std::int64_t nowMicros) {
             const int result = std::max(1, ms);
             lastResultMs_ = result;
             results_.push_back(result);
-            phase_ = static_cast<int>(results_.size()) >= kRounds ? ReactionPhase::finished : ReactionPhase::roundResult;
+            phase_ =
+                static_cast<int>(results_.size()) >= kRounds ? ReactionPhase::finished : ReactionPhase::roundResult;
             break;
         }
         case ReactionPhase::finished:

@@ -170,7 +170,8 @@ ReactionPanel::ReactionPanel(QWidget* parent) : CachedBoard(parent) {
 }
 
 void ReactionPanel::setFace(Face face) {
-    if (face.color == face_.color && face.icon == face_.icon && face.text == face_.text && face.darkInk == face_.darkInk) {
+    if (face.color == face_.color && face.icon == face_.icon && face.text == face_.text &&
+        face.darkInk == face_.darkInk) {
         return;
     }
     face_ = std::move(face);
@@ -185,7 +186,8 @@ void ReactionPanel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const qreal ratio = devicePixelRatioF();
     painter.drawPixmap(0, 0, background(ratio));
-    const double inset = CartoonBoard3D::kFrameInset + CartoonBoard3D::kFrameBorder + CartoonBoard3D::kSurfaceBorder + kPadding;
+    const double inset =
+        CartoonBoard3D::kFrameInset + CartoonBoard3D::kFrameBorder + CartoonBoard3D::kSurfaceBorder + kPadding;
     const QRectF block = QRectF(rect()).adjusted(inset, inset, -inset, -inset - CartoonBoard3D::kShadow - kBlockDepth);
     if (block.width() <= 0 || block.height() <= 0) {
         return;

@@ -58,7 +58,9 @@ void WhackAMoleEngine::spawn() {
     for (int i = 0; i < count; ++i) {
         const auto hole = static_cast<std::size_t>(random_.nextInt(size_ * size_));
         const double r = random_.nextDouble();
-        holes_[hole] = r < kBombBelow ? HoleContent::bomb : r < kGoldenBelow ? HoleContent::goldenMole : HoleContent::mole;
+        holes_[hole] = r < kBombBelow     ? HoleContent::bomb
+                       : r < kGoldenBelow ? HoleContent::goldenMole
+                                          : HoleContent::mole;
     }
 }
 

@@ -33,7 +33,8 @@ public:
     static constexpr int kPillGap = 10;
     static constexpr int kMaxBoardSide = 410;
 
-    explicit WhackAMoleView(GameSessionController* controller, QWidget* parent = nullptr, FrameTicker* ticker = nullptr);
+    explicit WhackAMoleView(GameSessionController* controller, QWidget* parent = nullptr,
+                            FrameTicker* ticker = nullptr);
     ~WhackAMoleView() override;
 
     const WhackAMoleEngine& engine() const { return *engine_; }

@@ -120,12 +120,9 @@ void WhackAMoleView::refreshTexts() {
                          QString::number(std::max(0, seconds)) + QStringLiteral("s");
     const QString score = QStringLiteral("🔨 ") + QString::number(engine_->score());
     if (time != timePill_->text() || score != scorePill_->text()) {
-        const bool wider = time.size() != timePill_->text().size() || score.size() != scorePill_->text().size();
         timePill_->setText(time);
         scorePill_->setText(score);
-        if (wider) {
-            layoutColumn();
-        }
+        layoutColumn();
     }
 }
 
@@ -167,7 +164,7 @@ void WhackAMoleBoard::showHoles(const std::vector<HoleContent>& holes, int size)
         }
         pops_.clear();
         for (int i = 0; i < size * size; ++i) {
-            auto* pop = new AnimatedValue(kHiddenScale, kPopMs, QEasingCurve::OutBack, ticker_, this);
+            auto* pop = new AnimatedValue(kHiddenScale, kPopMs, QEasingCurve::OutCubic, ticker_, this);
             connect(pop, &AnimatedValue::changed, this, [this] { update(); });
             pops_.push_back(pop);
         }

@@ -15,7 +15,6 @@
 #include "shared/widgets/cartoon_board3d.h"
 
 #include <QPainter>
-#include <QPainterPath>
 
 #include <algorithm>
 #include <cmath>
@@ -240,17 +239,8 @@ void WhackAMoleBoard::paintEvent(QPaintEvent*) {
         }
         const Look look = lookOf(content);
         const QRectF tile(cell.center().x() - side / 2, cell.center().y() - (side + kBlockDepth) / 2, side, side);
-        // Round blocks: keep the tile's gloss strip inside the disc and its shadow.
-        QPainterPath shape;
-        const QRectF outline = tile.adjusted(-1.5, -1.5, 1.5, 1.5);
-        shape.addEllipse(outline);
-        shape.addEllipse(outline.translated(0, kBlockDepth));
-        shape.setFillRule(Qt::WindingFill);
-        painter.save();
-        painter.setClipPath(shape);
         CartoonBlock3D::paintTile(painter, tile,
                                   CartoonBlock3D::Look{ColorShading::argb(look.color), side / 2, kBlockDepth, 2});
-        painter.restore();
         const double icon = look.iconSize * scale * std::min(1.0, cell.width() / 80.0);
         IconFont::paint(painter, QRectF(tile.center().x() - icon / 2, tile.center().y() - icon / 2, icon, icon),
                         QString::fromLatin1(look.icon),

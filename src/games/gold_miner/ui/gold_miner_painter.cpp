@@ -26,28 +26,34 @@ void GoldMinerPainter::paint(QPainter& painter, const BoardBox& box, const GoldM
     const QSizeF field = box.boxRect().size();
     const double w = field.width();
     const double h = field.height();
-    scene_.paint(painter, field.toSize(), QStringLiteral("gold_miner"), [field](QPainter& p) {
+    // The scene and the items still lying in the mine change only when an
+    // item is taken or a new mine is dealt: painted once for each such state.
+    QString key = QStringLiteral("gold_miner");
+    for (const MinerItem& item : engine.items()) {
+        key += item.taken ? QLatin1Char('-') : QLatin1Char('+');
+        key += QString::number(item.x, 'g', 17);
+    }
+    scene_.paint(painter, field.toSize(), key, [&engine, field, w, h](QPainter& p) {
         p.setRenderHint(QPainter::Antialiasing, true);
         Cartoon3D::drawPerspectiveArena(p, field, ColorShading::argb(kFloorTop), ColorShading::argb(kFloorBottom),
                                         ColorShading::argb(kSkyBottom), ColorShading::argb(kSkyTop), kHorizon);
+        for (const MinerItem& item : engine.items()) {
+            if (item.taken) {
+                continue;
+            }
+            const QPointF centre(item.x * w, item.y * h);
+            const QColor color = ColorShading::argb(item.color);
+            if (item.value >= kGemValue) {
+                const double bw = 1.9 * item.radius * w;
+                const double bh = 1.6 * item.radius * w;
+                Cartoon3D::drawExtrudedBox(p, QRectF(centre.x() - bw / 2, centre.y() - bh / 2, bw, bh), color, 4, 6);
+            } else {
+                Cartoon3D::drawSphere(p, centre, color, item.radius * w);
+            }
+        }
     });
 
     painter.setRenderHint(QPainter::Antialiasing, true);
-    for (const MinerItem& item : engine.items()) {
-        if (item.taken) {
-            continue;
-        }
-        const QPointF centre(item.x * w, item.y * h);
-        const QColor color = ColorShading::argb(item.color);
-        if (item.value >= kGemValue) {
-            const double bw = 1.9 * item.radius * w;
-            const double bh = 1.6 * item.radius * w;
-            Cartoon3D::drawExtrudedBox(painter, QRectF(centre.x() - bw / 2, centre.y() - bh / 2, bw, bh), color, 4, 6);
-        } else {
-            Cartoon3D::drawSphere(painter, centre, color, item.radius * w);
-        }
-    }
-
     const QPointF winch(GoldMinerEngine::kWinchX * w, GoldMinerEngine::kWinchY * h);
     const QPointF claw(winch.x() + std::sin(engine.angle()) * engine.ropeLength() * w,
                        winch.y() + std::cos(engine.angle()) * engine.ropeLength() * h);

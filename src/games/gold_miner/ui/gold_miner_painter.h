@@ -9,10 +9,11 @@ namespace tolvaren {
 class BoardBox;
 class GoldMinerEngine;
 
-// Draws the mine into a BoardBox: the sky-and-earth scene (painted once per
-// size and reused), the items still lying there (gems as raised boxes, gold
-// and stones as spheres), the rope from the winch to the claw, the winch, the
-// claw and what it holds. Never changes the engine.
+// Draws the mine into a BoardBox: the sky-and-earth scene with the items
+// still lying there (gems as raised boxes, gold and stones as spheres),
+// painted once per size and mine and reused until an item is taken; then the
+// rope from the winch to the claw, the winch, the claw and what it holds.
+// Never changes the engine.
 class GoldMinerPainter {
 public:
     static constexpr double kHorizon = 0.2;

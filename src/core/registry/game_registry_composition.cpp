@@ -14,6 +14,7 @@
 #include "games/four_in_a_row/four_in_a_row_module.h"
 #include "games/fruit_merge/fruit_merge_module.h"
 #include "games/game_2048/game_2048_module.h"
+#include "games/gold_miner/gold_miner_module.h"
 #include "games/gomoku/gomoku_module.h"
 #include "games/hangman/hangman_module.h"
 #include "games/hex_minesweeper/hex_minesweeper_module.h"
@@ -26,6 +27,7 @@
 #include "games/one_line_puzzle/one_line_puzzle_module.h"
 #include "games/parking_jam/parking_jam_module.h"
 #include "games/pong/pong_module.h"
+#include "games/reaction_test/reaction_test_module.h"
 #include "games/reversi/reversi_module.h"
 #include "games/screw_puzzle/screw_puzzle_module.h"
 #include "games/simon_sequence/simon_sequence_module.h"
@@ -34,11 +36,13 @@
 #include "games/sokoban/sokoban_module.h"
 #include "games/space_shooter/space_shooter_module.h"
 #include "games/sudoku/sudoku_module.h"
+#include "games/tap_battle/tap_battle_module.h"
 #include "games/texas_holdem/texas_holdem_module.h"
 #include "games/tic_tac_toe/tic_tac_toe_module.h"
 #include "games/tower_of_hanoi/tower_of_hanoi_module.h"
 #include "games/war_card/war_card_module.h"
 #include "games/water_sort/water_sort_module.h"
+#include "games/whack_a_mole/whack_a_mole_module.h"
 #include "games/xiangqi/xiangqi_module.h"
 
 #include <QHash>
@@ -141,6 +145,10 @@ GameModuleSources shippedGameModules() {
     sources.builtIns.push_back(std::make_shared<BrickBreakerModule>());
     sources.builtIns.push_back(std::make_shared<BubbleShooterModule>());
     sources.builtIns.push_back(std::make_shared<FruitMergeModule>());
+    sources.builtIns.push_back(std::make_shared<GoldMinerModule>());
+    sources.builtIns.push_back(std::make_shared<ReactionTestModule>());
+    sources.builtIns.push_back(std::make_shared<TapBattleModule>());
+    sources.builtIns.push_back(std::make_shared<WhackAMoleModule>());
     // Family variants join as the phase lists B to F, in that order.
     return sources;
 }

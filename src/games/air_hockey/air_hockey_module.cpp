@@ -38,8 +38,8 @@ QWidget* AirHockeyModule::buildIcon(int size, QWidget* parent) const {
 
 AirHockeyIcon::AirHockeyIcon(int size, QWidget* parent)
     : GlyphTileIcon(size,
-                    {ColorShading::argb(0xFF0EA5E9), ColorShading::argb(0xFF2563EB),
-                     QStringLiteral("sports_hockey_rounded"), Qt::white, 25.52},
+                    {ColorShading::argb(0xFF0EA5E9), ColorShading::argb(0xFF2563EB), {0, 0}, {1, 1},
+                     QStringLiteral("sports_hockey_rounded"), Qt::white, 25.52 / 44},
                     parent) {}
 
 }  // namespace tolvaren

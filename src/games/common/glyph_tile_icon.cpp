@@ -8,11 +8,6 @@
 #include <algorithm>
 
 namespace tolvaren {
-namespace {
-
-constexpr double kDesignSize = 44.0;
-
-}  // namespace
 
 GlyphTileIcon::GlyphTileIcon(int size, Style style, QWidget* parent)
     : QWidget(parent), size_(std::max(1, size)), style_(std::move(style)) {
@@ -21,9 +16,8 @@ GlyphTileIcon::GlyphTileIcon(int size, Style style, QWidget* parent)
 }
 
 void GlyphTileIcon::paintEvent(QPaintEvent*) {
-    const double scale = size_ / kDesignSize;
-    const QRectF square(0, 0, size_, size_);
-    QLinearGradient fill(square.topLeft(), square.bottomRight());
+    const double side = size_;
+    QLinearGradient fill(style_.start * side, style_.end * side);
     fill.setColorAt(0.0, style_.from);
     fill.setColorAt(1.0, style_.to);
 
@@ -31,9 +25,11 @@ void GlyphTileIcon::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setPen(Qt::NoPen);
     painter.setBrush(fill);
-    painter.drawRoundedRect(square, style_.radius * scale, style_.radius * scale);
-    const double glyph = style_.glyphSize * scale;
-    IconFont::paint(painter, QRectF((size_ - glyph) / 2, (size_ - glyph) / 2, glyph, glyph), style_.glyph,
+    const double corner = kCornerScale * side;
+    painter.drawRoundedRect(QRectF(0, 0, side, side), corner, corner);
+
+    const double glyph = style_.glyphScale * side;
+    IconFont::paint(painter, QRectF((side - glyph) / 2, (side - glyph) / 2, glyph, glyph), style_.glyph,
                     style_.glyphColor);
 }
 

@@ -1,14 +1,16 @@
 #pragma once
 
 #include <QColor>
+#include <QPointF>
 #include <QString>
 #include <QWidget>
 
 namespace tolvaren {
 
-// A catalog icon made of a rounded tile with a diagonal gradient (top left
-// to bottom right) and one icon-font glyph centred on it. Sizes are given
-// for the catalog side of 44 and scale with `size`.
+// A catalog icon made of a rounded square (corners 0.24 of the side) filled
+// with a two-colour linear gradient and one glyph of the icon font centred
+// on it. The gradient runs between two corners or edges given as fractions
+// of the side ({0, 0} to {1, 0} runs left to right).
 class GlyphTileIcon : public QWidget {
     Q_OBJECT
 
@@ -16,11 +18,14 @@ public:
     struct Style {
         QColor from;
         QColor to;
+        QPointF start{0, 0};
+        QPointF end{1, 1};
         QString glyph;
-        QColor glyphColor;
-        double glyphSize = 25.52;
-        double radius = 10.56;
+        QColor glyphColor{Qt::white};
+        double glyphScale = 0.58;  // of the side
     };
+
+    static constexpr double kCornerScale = 0.24;
 
     GlyphTileIcon(int size, Style style, QWidget* parent = nullptr);
 

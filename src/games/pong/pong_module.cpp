@@ -37,8 +37,8 @@ QWidget* PongModule::buildIcon(int size, QWidget* parent) const {
 
 PongIcon::PongIcon(int size, QWidget* parent)
     : GlyphTileIcon(size,
-                    {ColorShading::argb(0xFF0F172A), ColorShading::argb(0xFF334155),
-                     QStringLiteral("sports_tennis_rounded"), ColorShading::argb(0xFF38BDF8), 24.64},
+                    {ColorShading::argb(0xFF0F172A), ColorShading::argb(0xFF334155), {0, 0}, {1, 1},
+                     QStringLiteral("sports_tennis_rounded"), ColorShading::argb(0xFF38BDF8), 24.64 / 44},
                     parent) {}
 
 }  // namespace tolvaren

@@ -38,8 +38,8 @@ QWidget* SpaceShooterModule::buildIcon(int size, QWidget* parent) const {
 
 SpaceShooterIcon::SpaceShooterIcon(int size, QWidget* parent)
     : GlyphTileIcon(size,
-                    {ColorShading::argb(0xFF0F172A), ColorShading::argb(0xFF4F46E5),
-                     QStringLiteral("rocket_launch_rounded"), ColorShading::argb(0xFF38BDF8), 24.64},
+                    {ColorShading::argb(0xFF0F172A), ColorShading::argb(0xFF4F46E5), {0, 0}, {1, 1},
+                     QStringLiteral("rocket_launch_rounded"), ColorShading::argb(0xFF38BDF8), 24.64 / 44},
                     parent) {}
 
 }  // namespace tolvaren

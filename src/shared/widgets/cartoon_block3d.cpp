@@ -109,6 +109,8 @@ void CartoonBlock3D::paintTile(QPainter& painter, const QRectF& rect, const Look
     if (gloss.width() > 0) {
         painter.save();
         painter.setRenderHint(QPainter::Antialiasing, true);
+        // Inside the tile's own corners, which a round or strongly rounded tile curves away from the strip.
+        painter.setClipPath(CartoonBox::roundedRect(rect, look.radius), Qt::IntersectClip);
         painter.fillPath(CartoonBox::roundedRect(gloss, look.radius), ColorShading::withAlpha(Qt::white, 0.28));
         painter.restore();
     }

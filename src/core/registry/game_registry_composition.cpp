@@ -2,6 +2,7 @@
 
 #include "games/arrow_puzzle/arrow_puzzle_module.h"
 #include "games/ball_sort/ball_sort_module.h"
+#include "games/big_two/big_two_module.h"
 #include "games/block_puzzle/block_puzzle_module.h"
 #include "games/checkers/checkers_module.h"
 #include "games/chess/chess_module.h"
@@ -22,6 +23,7 @@
 #include "games/one_line_puzzle/one_line_puzzle_module.h"
 #include "games/parking_jam/parking_jam_module.h"
 #include "games/reversi/reversi_module.h"
+#include "games/run_fast/run_fast_module.h"
 #include "games/screw_puzzle/screw_puzzle_module.h"
 #include "games/simon_sequence/simon_sequence_module.h"
 #include "games/sliding_puzzle/sliding_puzzle_module.h"
@@ -119,6 +121,8 @@ GameModuleSources shippedGameModules() {
     sources.builtIns.push_back(std::make_shared<SnakeModule>());
     sources.builtIns.push_back(std::make_shared<FallingBlocksModule>());
     sources.builtIns.push_back(std::make_shared<DouDizhuModule>());
+    sources.builtIns.push_back(std::make_shared<RunFastModule>());
+    sources.builtIns.push_back(std::make_shared<BigTwoModule>());
     sources.builtIns.push_back(std::make_shared<ChessModule>());
     sources.builtIns.push_back(std::make_shared<CheckersModule>());
     sources.builtIns.push_back(std::make_shared<FourInARowModule>());

@@ -70,7 +70,6 @@ SheddingTable::SheddingTable(int seats, SeatRow row, quint32 feltColor, quint32 
     tablePill_ = new QLabel(content);
     tablePill_->setTextFormat(Qt::PlainText);
     tablePill_->setAlignment(Qt::AlignCenter);
-    tablePill_->setWordWrap(true);
     tablePill_->setFont(withEmojiFallback(AppFonts::font(13, 800)));
     tablePill_->setStyleSheet(QStringLiteral(
         "color: white; background: rgba(0, 0, 0, 90); border-radius: 14px; padding: 6px 16px;"));

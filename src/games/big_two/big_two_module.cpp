@@ -45,10 +45,10 @@ const CardTextPairs& bigTwoTexts() {
 // another feedback replaces it.
 class BigTwoView : public QWidget {
 public:
-    BigTwoView(GameSessionController* controller, QWidget* parent)
+    BigTwoView(GameSessionController* controller, QWidget* parent, FrameTicker* ticker)
         : QWidget(parent), controller_(controller), engine_(controller ? controller->effectiveSeed() : 0) {
         setObjectName(QStringLiteral("bigTwoView"));
-        table_ = new SheddingTable(3, SheddingTable::SeatRow::centred, kFelt, kFeltEdge, this);
+        table_ = new SheddingTable(3, SheddingTable::SeatRow::centred, kFelt, kFeltEdge, this, ticker);
         auto* outer = new QVBoxLayout(this);
         outer->setContentsMargins(0, 0, 0, 0);
         outer->setSizeConstraint(QLayout::SetNoConstraint);
@@ -236,7 +236,11 @@ QStringList BigTwoModule::ruleKeys() const {
 }
 
 QWidget* BigTwoModule::buildGame(QWidget* parent, GameSessionController* controller) const {
-    return new BigTwoView(controller, parent);
+    return buildBigTwoView(controller, parent, nullptr);
+}
+
+QWidget* buildBigTwoView(GameSessionController* controller, QWidget* parent, FrameTicker* ticker) {
+    return new BigTwoView(controller, parent, ticker);
 }
 
 QWidget* BigTwoModule::buildIcon(int, QWidget* parent) const {

@@ -4,6 +4,9 @@
 
 namespace tolvaren {
 
+class FrameTicker;
+class GameSessionController;
+
 // Big two against three computer players; its view is private to the
 // module's source file.
 class BigTwoModule : public GameModule {
@@ -14,5 +17,9 @@ public:
     // Always 44 × 44, whatever the size asked.
     QWidget* buildIcon(int size, QWidget* parent) const override;
 };
+
+// The big two view on its frame ticker (the shared one when none), as
+// buildGame makes it; for tests that step the frames by hand.
+QWidget* buildBigTwoView(GameSessionController* controller, QWidget* parent, FrameTicker* ticker);
 
 }  // namespace tolvaren

@@ -24,13 +24,12 @@ protected:
     }
     SheddingTable* openSeed(qint64 seed) {
         start(QStringLiteral("big_two"), Daily{QStringLiteral("2026-12-16"), seed});
-        return open(module, kDesktop)->findChild<SheddingTable*>();
+        return show(buildBigTwoView(session.get(), nullptr, &ticker), kDesktop)->findChild<SheddingTable*>();
     }
     void press(CartoonPillButton* button) {
         tap(button->mapTo(view(), QRectF(button->rect()).center()));
         frames(2);
     }
-    BigTwoModule module;
 };
 
 TEST_F(BigTwoGallery, HintAndError) {

@@ -30,7 +30,7 @@ class BigTwoViewTest : public testing::GameViewHarness {
 protected:
     SheddingTable& openGame(std::int64_t seed, QSize size = kDesktop) {
         start(QStringLiteral("big_two"), Daily{QStringLiteral("2026-12-16"), seed});
-        QWidget* game = open(module, size);
+        QWidget* game = show(buildBigTwoView(session.get(), nullptr, &ticker), size);
         table = game->findChild<SheddingTable*>();
         EXPECT_NE(table, nullptr);
         return *table;
@@ -114,6 +114,14 @@ TEST_F(BigTwoViewTest, ThreeComputerSeatsTheTealFeltAndTheHandByPower) {
     EXPECT_EQ(t.playButton()->label(), QStringLiteral("▶ ") + currentTexts().hudPlayCards());
 }
 
+TEST_F(BigTwoViewTest, TheModuleBuildsTheTable) {
+    start(QStringLiteral("big_two"));
+    auto* built = open(module)->findChild<SheddingTable*>();
+    ASSERT_NE(built, nullptr);
+    EXPECT_EQ(built->table()->feltColor(), QColor::fromRgba(0xFF0F766E));
+    EXPECT_EQ(built->hand()->cards().size(), 13u);
+}
+
 TEST_F(BigTwoViewTest, HintThenPlayOrPassEachTurnPlaysToTheRecordedEnd) {
     std::size_t games = 0;
     for (std::int64_t seed : {11, 12, 13}) {
@@ -139,9 +147,13 @@ TEST_F(BigTwoViewTest, HintThenPlayOrPassEachTurnPlaysToTheRecordedEnd) {
 
 TEST_F(BigTwoViewTest, AfterTheEndHintStillSuggestsAndPlayOnlyExplains) {
     // A deal the computers win, leaving the human cards to hint with.
+    std::size_t games = 0;
     for (std::int64_t seed = 20; seed < 40; ++seed) {
         openGame(seed);
         playToTheEnd();
+        // The session records each finished game before the next one starts.
+        ++games;
+        ASSERT_TRUE(testing::waitUntil([&] { return matches("big_two").size() == games; }));
         if (result() != GameSessionStatus::lost) {
             continue;
         }

@@ -121,6 +121,9 @@ TEST_F(RunFastViewTest, SeveralDealsPlayToTheirEnds) {
         playToTheEnd(game);
         EXPECT_TRUE(game.engine().isOver()) << day;
         EXPECT_EQ(result(), game.engine().winnerSeat() == 0 ? GameSessionStatus::won : GameSessionStatus::lost);
+        // Each finished game is recorded before the next session starts.
+        ASSERT_TRUE(testing::waitUntil(
+            [&] { return matches("run_fast_cards").size() == static_cast<std::size_t>(day); }));
     }
 }
 

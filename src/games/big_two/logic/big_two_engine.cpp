@@ -64,7 +64,8 @@ void BigTwoEngine::start() {
     for (int seat = 0; seat < kSeats; ++seat) {
         auto& hand = hands_[static_cast<std::size_t>(seat)];
         sortByBigTwoPower(hand);
-        if (std::any_of(hand.begin(), hand.end(), [](const DdzCard& card) { return card.rank == 3 && card.suit == 3; })) {
+        const auto isThreeOfDiamonds = [](const DdzCard& card) { return card.rank == 3 && card.suit == 3; };
+        if (std::any_of(hand.begin(), hand.end(), isThreeOfDiamonds)) {
             currentSeat_ = seat;
         }
     }

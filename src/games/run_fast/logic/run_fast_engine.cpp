@@ -43,7 +43,8 @@ void RunFastEngine::start() {
     currentSeat_ = 0;
     for (int seat = 0; seat < 3; ++seat) {
         const auto& hand = hands_[static_cast<std::size_t>(seat)];
-        if (std::any_of(hand.begin(), hand.end(), [](const DdzCard& card) { return card.rank == 3 && card.suit == 0; })) {
+        const auto isThreeOfSpades = [](const DdzCard& card) { return card.rank == 3 && card.suit == 0; };
+        if (std::any_of(hand.begin(), hand.end(), isThreeOfSpades)) {
             currentSeat_ = seat;
         }
     }

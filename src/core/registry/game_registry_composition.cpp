@@ -3,6 +3,7 @@
 #include "games/air_hockey/air_hockey_module.h"
 #include "games/arrow_puzzle/arrow_puzzle_module.h"
 #include "games/ball_sort/ball_sort_module.h"
+#include "games/big_two/big_two_module.h"
 #include "games/block_puzzle/block_puzzle_module.h"
 #include "games/brick_breaker/brick_breaker_module.h"
 #include "games/bubble_shooter/bubble_shooter_module.h"
@@ -29,6 +30,7 @@
 #include "games/pong/pong_module.h"
 #include "games/reaction_test/reaction_test_module.h"
 #include "games/reversi/reversi_module.h"
+#include "games/run_fast/run_fast_module.h"
 #include "games/screw_puzzle/screw_puzzle_module.h"
 #include "games/simon_sequence/simon_sequence_module.h"
 #include "games/sliding_puzzle/sliding_puzzle_module.h"
@@ -131,6 +133,8 @@ GameModuleSources shippedGameModules() {
     sources.builtIns.push_back(std::make_shared<SnakeModule>());
     sources.builtIns.push_back(std::make_shared<FallingBlocksModule>());
     sources.builtIns.push_back(std::make_shared<DouDizhuModule>());
+    sources.builtIns.push_back(std::make_shared<RunFastModule>());
+    sources.builtIns.push_back(std::make_shared<BigTwoModule>());
     sources.builtIns.push_back(std::make_shared<ChessModule>());
     sources.builtIns.push_back(std::make_shared<CheckersModule>());
     sources.builtIns.push_back(std::make_shared<FourInARowModule>());

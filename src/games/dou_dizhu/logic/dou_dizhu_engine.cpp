@@ -1,45 +1,19 @@
 #include "games/dou_dizhu/logic/dou_dizhu_engine.h"
 
+#include "games/common/cards/ddz_play_search.h"
+
 #include <algorithm>
 
 namespace tolvaren {
 namespace {
 
-// The cards of a hand grouped by rank (3..17), each group in hand order.
-struct RankGroups {
-    std::array<std::vector<DdzCard>, 18> byRank;
-
-    explicit RankGroups(const std::vector<DdzCard>& hand) {
-        for (const DdzCard& card : hand) {
-            if (card.rank >= 0 && card.rank < 18) {
-                byRank[static_cast<std::size_t>(card.rank)].push_back(card);
-            }
-        }
-        // The hand is in natural order (lowest suit first within a rank), so
-        // each group already starts with its lowest suit.
-    }
-    int count(int rank) const {
-        return rank >= 0 && rank < 18 ? static_cast<int>(byRank[static_cast<std::size_t>(rank)].size()) : 0;
-    }
-    std::vector<DdzCard> first(int rank, int n) const {
-        const auto& group = byRank[static_cast<std::size_t>(rank)];
-        return {group.begin(), group.begin() + n};
-    }
-};
-
 void append(std::vector<DdzCard>& to, const std::vector<DdzCard>& more) {
     to.insert(to.end(), more.begin(), more.end());
 }
 
-std::optional<DdzCombo> comboOf(const std::vector<DdzCard>& cards) {
-    DdzCombo combo = evaluateDdzCombo(cards);
-    if (combo.type() == DdzHandType::invalid) {
-        return std::nullopt;
-    }
-    return combo;
-}
-
-std::optional<DdzCombo> lead(const RankGroups& groups) {
+// A triple with the lowest single kicker (the triple alone without one),
+// else the lowest pair, else the lowest single.
+std::optional<DdzCombo> lead(const DdzRankGroups& groups) {
     for (int rank = 3; rank <= 17; ++rank) {
         if (groups.count(rank) != 3) {
             continue;
@@ -51,95 +25,9 @@ std::optional<DdzCombo> lead(const RankGroups& groups) {
                 break;
             }
         }
-        return comboOf(cards);
+        return ddzComboOf(cards);
     }
-    for (int rank = 3; rank <= 17; ++rank) {
-        if (groups.count(rank) == 2) {
-            return comboOf(groups.first(rank, 2));
-        }
-    }
-    for (int rank = 3; rank <= 17; ++rank) {
-        if (groups.count(rank) > 0) {
-            return comboOf(groups.first(rank, 1));
-        }
-    }
-    return std::nullopt;
-}
-
-std::optional<DdzCombo> follow(const RankGroups& groups, const DdzCombo& table) {
-    const int r = table.rank();
-    const int length = table.length();
-    switch (table.type()) {
-        case DdzHandType::single:
-            for (int rank = r + 1; rank <= 17; ++rank) {
-                if (groups.count(rank) >= 1) {
-                    return comboOf(groups.first(rank, 1));
-                }
-            }
-            break;
-        case DdzHandType::pair:
-            for (int rank = r + 1; rank <= 17; ++rank) {
-                if (groups.count(rank) >= 2) {
-                    return comboOf(groups.first(rank, 2));
-                }
-            }
-            break;
-        case DdzHandType::triple:
-            for (int rank = r + 1; rank <= 17; ++rank) {
-                if (groups.count(rank) >= 3) {
-                    return comboOf(groups.first(rank, 3));
-                }
-            }
-            break;
-        case DdzHandType::tripleOne:
-        case DdzHandType::tripleTwo: {
-            const int kicker = table.type() == DdzHandType::tripleOne ? 1 : 2;
-            for (int rank = r + 1; rank <= 17; ++rank) {
-                if (groups.count(rank) < 3) {
-                    continue;
-                }
-                for (int other = 3; other <= 17; ++other) {
-                    if (other != rank && groups.count(other) >= kicker) {
-                        std::vector<DdzCard> cards = groups.first(rank, 3);
-                        append(cards, groups.first(other, kicker));
-                        return comboOf(cards);
-                    }
-                }
-            }
-            break;
-        }
-        case DdzHandType::straight:
-        case DdzHandType::doubleStraight: {
-            const int width = table.type() == DdzHandType::straight ? 1 : 2;
-            const int span = length / width;
-            for (int start = r - span + 2; start + span - 1 <= 14; ++start) {
-                bool held = start >= 3;
-                for (int rank = start; held && rank < start + span; ++rank) {
-                    held = groups.count(rank) >= width;
-                }
-                if (!held) {
-                    continue;
-                }
-                std::vector<DdzCard> cards;
-                for (int rank = start; rank < start + span; ++rank) {
-                    append(cards, groups.first(rank, width));
-                }
-                return comboOf(cards);
-            }
-            break;
-        }
-        case DdzHandType::bomb:
-            for (int rank = r + 1; rank <= 17; ++rank) {
-                if (groups.count(rank) == 4) {
-                    return comboOf(groups.first(rank, 4));
-                }
-            }
-            break;
-        case DdzHandType::rocket:
-        case DdzHandType::invalid:
-            break;
-    }
-    return std::nullopt;
+    return ddzLeadPairOrSingle(groups);
 }
 
 }  // namespace
@@ -289,24 +177,22 @@ std::optional<std::vector<DdzCard>> DouDizhuEngine::findHintForHuman() const {
 
 std::optional<DdzCombo> DouDizhuEngine::findLegalPlay(const std::vector<DdzCard>& hand,
                                                       const std::optional<DdzCombo>& table) {
-    const RankGroups groups(hand);
+    const DdzRankGroups groups(hand);
     if (!table) {
         return lead(groups);
     }
-    if (auto answer = follow(groups, *table)) {
+    if (auto answer = ddzFollowSameType(groups, *table, /*answerTripleOne=*/true)) {
         return answer;
     }
     if (table->type() != DdzHandType::bomb && table->type() != DdzHandType::rocket) {
-        for (int rank = 3; rank <= 17; ++rank) {
-            if (groups.count(rank) == 4) {
-                return comboOf(groups.first(rank, 4));
-            }
+        if (auto bomb = ddzLowestBomb(groups)) {
+            return bomb;
         }
     }
     if (table->type() != DdzHandType::rocket && groups.count(16) > 0 && groups.count(17) > 0) {
         std::vector<DdzCard> rocket = groups.first(17, 1);
         append(rocket, groups.first(16, 1));
-        return comboOf(rocket);
+        return ddzComboOf(rocket);
     }
     return std::nullopt;
 }

@@ -51,7 +51,7 @@ XiangqiView::XiangqiView(GameSessionController* controller, QWidget* parent, Fra
 XiangqiView::~XiangqiView() = default;
 
 int XiangqiView::seenRestartNonce() const {
-    return restart_->seenRestartNonce();
+    return restart_->seenRestartNonce().value_or(0);
 }
 
 QString XiangqiView::statusText() const {

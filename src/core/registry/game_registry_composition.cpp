@@ -27,6 +27,8 @@
 #include "games/sliding_puzzle/sliding_puzzle_module.h"
 #include "games/snake/snake_module.h"
 #include "games/sokoban/sokoban_module.h"
+#include "games/solitaire/solitaire_module.h"
+#include "games/spider_solitaire/spider_solitaire_module.h"
 #include "games/sudoku/sudoku_module.h"
 #include "games/tic_tac_toe/tic_tac_toe_module.h"
 #include "games/tower_of_hanoi/tower_of_hanoi_module.h"
@@ -125,6 +127,8 @@ GameModuleSources shippedGameModules() {
     sources.builtIns.push_back(std::make_shared<TicTacToeModule>());
     sources.builtIns.push_back(std::make_shared<ScrewPuzzleModule>());
     sources.builtIns.push_back(std::make_shared<ParkingJamModule>());
+    sources.builtIns.push_back(std::make_shared<SolitaireModule>());
+    sources.builtIns.push_back(std::make_shared<SpiderSolitaireModule>());
     // Family variants join as the phase lists B to F, in that order.
     return sources;
 }

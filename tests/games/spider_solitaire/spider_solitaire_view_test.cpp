@@ -12,8 +12,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QGraphicsOpacityEffect>
-
 #include <memory>
 
 namespace tolvaren {
@@ -41,9 +39,6 @@ protected:
         tapAt(QRectF(view.dealButton()->geometry()).center() +
               QPointF(view.dealButton()->mapTo(&view, QPoint(0, 0)) - view.dealButton()->pos()));
     }
-    static double opacity(const SpiderSolitaireView& view) {
-        return static_cast<QGraphicsOpacityEffect*>(view.dealButton()->graphicsEffect())->opacity();
-    }
 
     const SpiderSolitaireModule module;
 };
@@ -68,7 +63,7 @@ TEST_F(SpiderSolitaireViewTest, TheDealButtonCountsDownReportsNoScoreAndGoesDimA
     SpiderSolitaireView& view = openSpider(GameDifficulty::hard);
     const QString draw = currentTexts().gameDraw();
     EXPECT_EQ(view.dealButton()->label(), draw + QStringLiteral(" (5)"));
-    EXPECT_DOUBLE_EQ(opacity(view), 1.0);
+    EXPECT_FALSE(view.dealButton()->isDimmed());
     for (int deal = 1; deal <= 5; ++deal) {
         tapDeal(view);
         EXPECT_EQ(view.dealButton()->label(), draw + QStringLiteral(" (%1)").arg(5 - deal));
@@ -76,7 +71,7 @@ TEST_F(SpiderSolitaireViewTest, TheDealButtonCountsDownReportsNoScoreAndGoesDimA
     EXPECT_EQ(effects(), Sounds(5, "tap"));
     EXPECT_EQ(session->score(), 0);
     EXPECT_TRUE(view.engine().stock().empty());
-    EXPECT_DOUBLE_EQ(opacity(view), 0.5);
+    EXPECT_TRUE(view.dealButton()->isDimmed());
     EXPECT_FALSE(view.dealButton()->isEnabled());
     sounds->effects.clear();
     const auto tableau = view.engine().tableau();

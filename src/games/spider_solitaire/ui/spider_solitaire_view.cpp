@@ -13,7 +13,6 @@
 #include "shared/widgets/cartoon_surface.h"
 
 #include <QEvent>
-#include <QGraphicsOpacityEffect>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -56,9 +55,6 @@ SpiderSolitaireView::SpiderSolitaireView(GameSessionController* controller, QWid
     dealButton_->setCompact(true);
     dealButton_->setIconName(QStringLiteral("style_rounded"));
     dealButton_->setFocusPolicy(Qt::NoFocus);
-    auto* dim = new QGraphicsOpacityEffect(dealButton_);
-    dim->setOpacity(1.0);
-    dealButton_->setGraphicsEffect(dim);
     connect(dealButton_, &CartoonPillButton::tapped, this, [this] { dealRow(); });
 
     columns_ = new CardColumnsBoard(columnStyle(), content_);
@@ -146,7 +142,7 @@ void SpiderSolitaireView::retranslate() {
                           QStringLiteral(")"));
     const bool canDeal = engine_->dealsLeft() > 0;
     dealButton_->setEnabled(canDeal);
-    static_cast<QGraphicsOpacityEffect*>(dealButton_->graphicsEffect())->setOpacity(canDeal ? 1.0 : 0.5);
+    dealButton_->setDimmed(!canDeal);
     layoutContent();
 }
 

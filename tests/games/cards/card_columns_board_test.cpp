@@ -142,5 +142,24 @@ TEST_F(CardColumnsBoardTest, ATapReportsTheCardAndADragScrollsInstead) {
     EXPECT_DOUBLE_EQ(board.scrollOffset(0), board.maxScroll(0));
 }
 
+TEST_F(CardColumnsBoardTest, AShorterBoardKeepsTheTopCardsInView) {
+    CardColumnsBoard board(style);
+    board.resize(400, 500);
+    board.setColumns({cards(10, 1), cards(2, 1), {}, {}});
+    board.show();
+    QApplication::processEvents();
+    EXPECT_DOUBLE_EQ(board.maxScroll(0), 0);
+    board.resize(400, 150);
+    QApplication::processEvents();
+    EXPECT_DOUBLE_EQ(board.scrollOffset(0), 10 * 20 + 64 - 150);
+    EXPECT_LE(board.cardRect(0, 10).bottom(), board.columnRect(0).bottom() + 0.01);
+    EXPECT_DOUBLE_EQ(board.scrollOffset(1), 0);  // fits still
+    // Scrolled away from the top card, a column stays put when the board grows a little.
+    board.scrollColumn(0, -50);
+    board.resize(400, 160);
+    QApplication::processEvents();
+    EXPECT_DOUBLE_EQ(board.scrollOffset(0), 10 * 20 + 64 - 150 - 50);
+}
+
 }  // namespace
 }  // namespace tolvaren

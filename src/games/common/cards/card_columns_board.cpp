@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QResizeEvent>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -258,9 +259,15 @@ void CardColumnsBoard::paintEvent(QPaintEvent*) {
 void CardColumnsBoard::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     cache_.clear();
+    // A column that showed its top card keeps showing it; the others stay
+    // where they were as far as the new height allows.
+    const double oldHeight = std::max(0, event->oldSize().height());
     for (int column = 0; column < style_.columns; ++column) {
-        scroll_[static_cast<std::size_t>(column)] =
-            std::clamp(scroll_[static_cast<std::size_t>(column)], 0.0, maxScroll(column));
+        const double oldArea =
+            std::min(areaHeight(style_, static_cast<int>(columns_[static_cast<std::size_t>(column)].size())), oldHeight);
+        const double oldMax = std::max(0.0, contentHeight(column) - oldArea);
+        double& offset = scroll_[static_cast<std::size_t>(column)];
+        offset = offset >= oldMax - 0.5 ? maxScroll(column) : std::clamp(offset, 0.0, maxScroll(column));
     }
 }
 

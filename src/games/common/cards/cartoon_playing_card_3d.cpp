@@ -137,6 +137,7 @@ void CartoonPlayingCard3D::paintFace(QPainter& painter, QPointF topLeft, const F
             cornerFont = cardFont(std::max(6.0, rankSize * room / wide));
         }
         painter.setFont(cornerFont);
+        painter.setLayoutDirection(Qt::LeftToRight);  // "10♥" reads the same in right-to-left languages
         painter.drawText(QRectF(cornerX, cornerY, room, QFontMetricsF(cornerFont).height()),
                          Qt::AlignLeft | Qt::AlignTop, corner);
     } else {

@@ -200,6 +200,15 @@ TEST_F(SpiderSolitaireViewTest, Pictures) {
         QDir(testing::galleryFolder(QStringLiteral("spider_solitaire"))).filePath("spider_solitaire_icon.png")));
 }
 
+TEST_F(SpiderSolitaireViewTest, ChineseDealLabel) {
+    useChinese();
+    SpiderSolitaireView& view = openSpider(GameDifficulty::expert, kPhone);
+    EXPECT_EQ(view.dealButton()->label(), currentTexts().gameDraw() + QStringLiteral(" (5)"));
+    EXPECT_NE(currentTexts().gameDraw(), QStringLiteral("Draw"));
+    EXPECT_TRUE(savePng(QStringLiteral("spider_solitaire"), QStringLiteral("spider_solitaire_expert_390x844_zh.png"),
+                        AppTheme::light()));
+}
+
 TEST(SpiderSolitaireModuleTest, CatalogDataRulesAndIcon) {
     const SpiderSolitaireModule module;
     const GameMetadata& m = module.metadata();

@@ -36,7 +36,9 @@
 #include "games/sliding_puzzle/sliding_puzzle_module.h"
 #include "games/snake/snake_module.h"
 #include "games/sokoban/sokoban_module.h"
+#include "games/solitaire/solitaire_module.h"
 #include "games/space_shooter/space_shooter_module.h"
+#include "games/spider_solitaire/spider_solitaire_module.h"
 #include "games/sudoku/sudoku_module.h"
 #include "games/tap_battle/tap_battle_module.h"
 #include "games/texas_holdem/texas_holdem_module.h"
@@ -153,6 +155,8 @@ GameModuleSources shippedGameModules() {
     sources.builtIns.push_back(std::make_shared<ReactionTestModule>());
     sources.builtIns.push_back(std::make_shared<TapBattleModule>());
     sources.builtIns.push_back(std::make_shared<WhackAMoleModule>());
+    sources.builtIns.push_back(std::make_shared<SolitaireModule>());
+    sources.builtIns.push_back(std::make_shared<SpiderSolitaireModule>());
     // Family variants join as the phase lists B to F, in that order.
     return sources;
 }

@@ -69,6 +69,13 @@ QSize CartoonPillButton::sizeHint() const {
     return QSize(static_cast<int>(std::ceil(w)), static_cast<int>(std::ceil(h)));
 }
 
+void CartoonPillButton::setDimmed(bool dimmed) {
+    if (m_dimmed != dimmed) {
+        m_dimmed = dimmed;
+        update();
+    }
+}
+
 void CartoonPillButton::paintEvent(QPaintEvent*) {
     const double amount = pressAmount();
     const double offset = kPressOffset * amount;
@@ -77,6 +84,9 @@ void CartoonPillButton::paintEvent(QPaintEvent*) {
 
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing, true);
+    if (m_dimmed) {
+        painter.setOpacity(0.5);
+    }
     CartoonBox::Style style;
     style.radius = 999;
     style.fill = m_background;

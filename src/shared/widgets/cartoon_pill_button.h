@@ -24,6 +24,9 @@ public:
     void setBackground(const QColor& color);
     void setForeground(const QColor& color);
     void setCompact(bool compact);
+    // Painted at half opacity (a control that does not act now).
+    void setDimmed(bool dimmed);
+    bool isDimmed() const { return m_dimmed; }
 
     const QString& label() const { return m_label; }
 
@@ -45,6 +48,7 @@ private:
     QColor m_background{0xFA, 0xCC, 0x15};
     QColor m_foreground{0x0F, 0x17, 0x2A};
     bool m_compact = false;
+    bool m_dimmed = false;
 };
 
 }  // namespace tolvaren

@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
 #include <cmath>
 
 namespace tolvaren {
@@ -25,7 +26,8 @@ QFont cardFont(double size) {
 QString cacheKey(const CartoonPlayingCard3D::Face& face) {
     return face.rankLabel + QLatin1Char('|') + face.suitSymbol + QLatin1Char('|') +
            QString::number((face.isRed ? 1 : 0) | (face.isJoker ? 2 : 0) | (face.selected ? 4 : 0) |
-                           (face.dragPreview ? 8 : 0) | (face.hinted ? 16 : 0) | (face.compact ? 32 : 0)) +
+                           (face.dragPreview ? 8 : 0) | (face.hinted ? 16 : 0) | (face.compact ? 32 : 0) |
+                           (face.suitBesideRank ? 64 : 0) | (face.centreSign ? 128 : 0)) +
            QLatin1Char('|') + QString::number(face.width) + QLatin1Char('x') + QString::number(face.height);
 }
 
@@ -126,17 +128,35 @@ void CartoonPlayingCard3D::paintFace(QPainter& painter, QPointF topLeft, const F
     const double cornerY = rect.top() + (face.compact ? 3 : 5);
     const double rankSize = face.compact ? (face.isJoker ? 9.5 : 12) : (face.isJoker ? 11 : 14.5);
     painter.setPen(ink);
-    const QFont rankFont = cardFont(rankSize);
-    painter.setFont(rankFont);
-    const QFontMetricsF rankMetrics(rankFont);
-    const double rankHeight = rankMetrics.height();
-    const QRectF rankRect(cornerX, cornerY, face.width - 2 * inset, rankHeight);
-    painter.drawText(rankRect, Qt::AlignLeft | Qt::AlignTop, face.rankLabel);
-    if (!face.isJoker) {
-        const QFont suitFont = cardFont(face.compact ? 11 : 13);
-        painter.setFont(suitFont);
-        painter.drawText(QRectF(cornerX, cornerY + rankHeight * 0.85, face.width, QFontMetricsF(suitFont).height()),
-                         Qt::AlignLeft | Qt::AlignTop, face.suitSymbol);
+    if (face.suitBesideRank) {
+        const QString corner = face.rankLabel + face.suitSymbol;
+        const double room = std::max(1.0, face.width - 2 * inset);
+        QFont cornerFont = cardFont(rankSize);
+        const double wide = QFontMetricsF(cornerFont).horizontalAdvance(corner);
+        if (wide > room) {
+            cornerFont = cardFont(std::max(6.0, rankSize * room / wide));
+        }
+        painter.setFont(cornerFont);
+        painter.setLayoutDirection(Qt::LeftToRight);  // "10♥" reads the same in right-to-left languages
+        painter.drawText(QRectF(cornerX, cornerY, room, QFontMetricsF(cornerFont).height()),
+                         Qt::AlignLeft | Qt::AlignTop, corner);
+    } else {
+        const QFont rankFont = cardFont(rankSize);
+        painter.setFont(rankFont);
+        const QFontMetricsF rankMetrics(rankFont);
+        const double rankHeight = rankMetrics.height();
+        const QRectF rankRect(cornerX, cornerY, face.width - 2 * inset, rankHeight);
+        painter.drawText(rankRect, Qt::AlignLeft | Qt::AlignTop, face.rankLabel);
+        if (!face.isJoker) {
+            const QFont suitFont = cardFont(face.compact ? 11 : 13);
+            painter.setFont(suitFont);
+            painter.drawText(QRectF(cornerX, cornerY + rankHeight * 0.85, face.width, QFontMetricsF(suitFont).height()),
+                             Qt::AlignLeft | Qt::AlignTop, face.suitSymbol);
+        }
+    }
+    if (!face.centreSign) {
+        painter.restore();
+        return;
     }
 
     // The big sign sits at alignment (0.18, 0.32) of the face.

@@ -31,6 +31,11 @@ public:
         double width = 62;
         double height = 92;
         bool compact = false;
+        // Rank and suit on one line in the corner ("10♥"), shrunk to the
+        // face's width, as the patience games show them on stacked cards.
+        bool suitBesideRank = false;
+        // The large suit (or joker sign) in the middle of the face.
+        bool centreSign = true;
     };
 
     // Room around the face for its shadow, on every side of a cached face.

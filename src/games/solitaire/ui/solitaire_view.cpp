@@ -1,0 +1,150 @@
+#include "games/solitaire/ui/solitaire_view.h"
+
+#include "core/audio/game_audio.h"
+#include "core/session/game_session_controller.h"
+#include "games/common/cards/card_columns_board.h"
+#include "games/common/cards/card_table_3d.h"
+#include "games/common/fresh_engine_on_restart.h"
+#include "games/solitaire/ui/solitaire_top_row.h"
+#include "shared/rendering/color_shading.h"
+
+#include <QEvent>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace tolvaren {
+namespace {
+
+CardColumnsBoard::Style columnStyle() {
+    CardColumnsBoard::Style style;
+    style.columns = SolitaireEngine::kColumns;
+    style.step = 20;
+    style.faceUpHeight = 64;
+    style.faceDownHeight = 58;
+    style.heightPerCard = 22;
+    style.heightBase = 70;
+    style.minHeight = 80;
+    style.maxHeight = 420;
+    style.columnPadding = 2;
+    style.backColor = ColorShading::argb(0xFF1E3A8A);
+    style.centreSign = true;
+    style.emptyText = QStringLiteral("K");
+    style.emptyHeight = 64;
+    return style;
+}
+
+}  // namespace
+
+SolitaireView::SolitaireView(GameSessionController* controller, QWidget* parent)
+    : QWidget(parent), controller_(controller) {
+    content_ = new QWidget;
+    topRow_ = new SolitaireTopRow(content_);
+    columns_ = new CardColumnsBoard(columnStyle(), content_);
+    content_->installEventFilter(this);
+    table_ = new CardTable3D(content_, ColorShading::argb(0xFF059669), ColorShading::argb(0xFF064E3B), this);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(table_);
+
+    connect(topRow_, &SolitaireTopRow::stockTapped, this, [this] { drawFromStock(); });
+    connect(topRow_, &SolitaireTopRow::wasteTapped, this, [this] { afterAction(engine_->tryAutoMoveWaste()); });
+    connect(columns_, &CardColumnsBoard::cardTapped, this,
+            [this](int column, int index) { afterAction(engine_->tryAutoMoveTableau(column, index)); });
+
+    initFresh();
+    new FreshEngineOnRestart(controller, this, [this] { initFresh(); });
+}
+
+SolitaireView::~SolitaireView() = default;
+
+void SolitaireView::initFresh() {
+    const GameDifficulty difficulty = controller_ ? controller_->difficulty() : GameDifficulty::normal;
+    const std::optional<qint64> seed = controller_ ? controller_->dailySeed() : std::nullopt;
+    engine_.emplace(difficulty, seed);
+    showEngine();
+}
+
+bool SolitaireView::showLayout(const SolitaireEngine::Layout& layout) {
+    if (!engine_->setLayout(layout)) {
+        return false;
+    }
+    showEngine();
+    return true;
+}
+
+void SolitaireView::drawFromStock() {
+    engine_->drawFromStock();
+    if (controller_ && controller_->audio()) {
+        controller_->audio()->playTap();
+    }
+    showEngine();
+}
+
+void SolitaireView::afterAction(bool moved) {
+    if (!moved) {
+        return;
+    }
+    if (controller_ && controller_->audio()) {
+        controller_->audio()->playTap();
+    }
+    const QPointer<SolitaireView> alive(this);
+    const qint64 score = engine_->score();
+    if (controller_) {
+        controller_->updateScore(score);
+    }
+    if (!alive) {
+        return;
+    }
+    showEngine();
+    if (controller_ && engine_->isWon()) {
+        controller_->finish(score, GameSessionStatus::won);
+    }
+}
+
+void SolitaireView::showEngine() {
+    topRow_->showEngine(*engine_);
+    std::vector<std::vector<CardColumnsBoard::Card>> shown;
+    for (const CardPile& column : engine_->tableau()) {
+        std::vector<CardColumnsBoard::Card> cards;
+        cards.reserve(column.size());
+        for (const PlayingCard& card : column) {
+            cards.push_back(patienceCard(card));
+        }
+        shown.push_back(std::move(cards));
+    }
+    columns_->setColumns(std::move(shown));
+}
+
+void SolitaireView::layoutContent() {
+    const int w = content_->width();
+    const int rowHeight = SolitaireTopRow::heightFor(w);
+    topRow_->setGeometry(0, 0, w, rowHeight);
+    const int top = rowHeight + kRowGap;
+    columns_->setGeometry(0, top, w, std::max(0, content_->height() - top));
+}
+
+bool SolitaireView::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == content_ && event->type() == QEvent::Resize) {
+        layoutContent();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+QPointF SolitaireView::stockPoint() const {
+    return topRow_->mapTo(this, topRow_->stockRect().center());
+}
+
+QPointF SolitaireView::wastePoint() const {
+    return topRow_->mapTo(this, topRow_->wasteRect().center());
+}
+
+QPointF SolitaireView::cardPoint(int column, int index) const {
+    const QRectF rect = columns_->cardRect(column, index);
+    const double strip = index + 1 < static_cast<int>(engine_->tableau()[static_cast<std::size_t>(column)].size())
+                             ? columns_->style().step
+                             : rect.height();
+    return columns_->mapTo(this, QPointF(rect.center().x(), rect.top() + std::min(strip, rect.height()) / 2));
+}
+
+}  // namespace tolvaren

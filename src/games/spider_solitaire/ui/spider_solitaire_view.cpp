@@ -1,0 +1,177 @@
+#include "games/spider_solitaire/ui/spider_solitaire_view.h"
+
+#include "core/audio/game_audio.h"
+#include "core/session/game_session_controller.h"
+#include "games/common/cards/card_columns_board.h"
+#include "games/common/cards/card_table_3d.h"
+#include "games/common/fresh_engine_on_restart.h"
+#include "l10n/current_localizations.h"
+#include "shared/rendering/app_fonts.h"
+#include "shared/rendering/color_shading.h"
+#include "shared/rendering/emoji_font.h"
+#include "shared/widgets/cartoon_pill_button.h"
+#include "shared/widgets/cartoon_surface.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace tolvaren {
+namespace {
+
+CardColumnsBoard::Style columnStyle() {
+    CardColumnsBoard::Style style;
+    style.columns = SpiderSolitaireEngine::kColumns;
+    style.step = 17;
+    style.faceUpHeight = 52;
+    style.faceDownHeight = 44;
+    style.heightPerCard = 18;
+    style.heightBase = 56;
+    style.minHeight = 72;
+    style.maxHeight = 420;
+    style.columnPadding = 2;
+    style.backColor = ColorShading::argb(0xFF2563EB);
+    style.centreSign = false;
+    return style;
+}
+
+}  // namespace
+
+SpiderSolitaireView::SpiderSolitaireView(GameSessionController* controller, QWidget* parent)
+    : QWidget(parent), controller_(controller) {
+    content_ = new QWidget;
+    runsPill_ = new CartoonSurface(content_);
+    runsPill_->setRadius(100);  // a stadium
+    runsPill_->setPadding(QMarginsF(14, 6, 14, 6));
+    runsLabel_ = new QLabel(runsPill_);
+    runsLabel_->setTextFormat(Qt::PlainText);
+    runsLabel_->setFont(withEmojiFallback(AppFonts::font(15, 800)));
+    runsLabel_->setAlignment(Qt::AlignCenter);
+    runsPill_->setChild(runsLabel_);
+
+    dealButton_ = new CartoonPillButton(QString(), content_);
+    dealButton_->setCompact(true);
+    dealButton_->setIconName(QStringLiteral("style_rounded"));
+    dealButton_->setFocusPolicy(Qt::NoFocus);
+    connect(dealButton_, &CartoonPillButton::tapped, this, [this] { dealRow(); });
+
+    columns_ = new CardColumnsBoard(columnStyle(), content_);
+    connect(columns_, &CardColumnsBoard::cardTapped, this, [this](int column, int index) { onCard(column, index); });
+    content_->installEventFilter(this);
+    table_ = new CardTable3D(content_, ColorShading::argb(0xFF059669), ColorShading::argb(0xFF064E3B), this);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(table_);
+
+    connect(&CurrentLocalizations::instance(), &CurrentLocalizations::changed, this, [this] { retranslate(); });
+    initFresh();
+    new FreshEngineOnRestart(controller, this, [this] { initFresh(); });
+}
+
+SpiderSolitaireView::~SpiderSolitaireView() = default;
+
+void SpiderSolitaireView::initFresh() {
+    const GameDifficulty difficulty = controller_ ? controller_->difficulty() : GameDifficulty::normal;
+    const std::optional<qint64> seed = controller_ ? controller_->dailySeed() : std::nullopt;
+    engine_.emplace(difficulty, seed);
+    showEngine();
+}
+
+bool SpiderSolitaireView::showLayout(const SpiderSolitaireEngine::Layout& layout) {
+    if (!engine_->setLayout(layout)) {
+        return false;
+    }
+    showEngine();
+    return true;
+}
+
+void SpiderSolitaireView::onCard(int column, int index) {
+    if (!engine_->tryAutoMove(column, index)) {
+        return;
+    }
+    if (controller_ && controller_->audio()) {
+        controller_->audio()->playTap();
+    }
+    const QPointer<SpiderSolitaireView> alive(this);
+    const qint64 score = engine_->score();
+    if (controller_) {
+        controller_->updateScore(score);
+    }
+    if (!alive) {
+        return;
+    }
+    showEngine();
+    if (controller_ && engine_->completedRuns() >= SpiderSolitaireEngine::kRunsToWin) {
+        controller_->finish(score, GameSessionStatus::won);
+    }
+}
+
+void SpiderSolitaireView::dealRow() {
+    if (!engine_->dealRowFromStock()) {
+        return;
+    }
+    if (controller_ && controller_->audio()) {
+        controller_->audio()->playTap();
+    }
+    showEngine();
+}
+
+QString SpiderSolitaireView::runsText() const {
+    return QStringLiteral("🕷️ %1 / 8").arg(engine_->completedRuns());
+}
+
+void SpiderSolitaireView::showEngine() {
+    std::vector<std::vector<CardColumnsBoard::Card>> shown;
+    for (const auto& column : engine_->tableau()) {
+        std::vector<CardColumnsBoard::Card> cards;
+        cards.reserve(column.size());
+        for (const PlayingCard& card : column) {
+            cards.push_back(patienceCard(card));
+        }
+        shown.push_back(std::move(cards));
+    }
+    columns_->setColumns(std::move(shown));
+    retranslate();
+}
+
+void SpiderSolitaireView::retranslate() {
+    runsLabel_->setText(runsText());
+    dealButton_->setLabel(currentTexts().gameDraw() + QStringLiteral(" (") + QString::number(engine_->dealsLeft()) +
+                          QStringLiteral(")"));
+    const bool canDeal = engine_->dealsLeft() > 0;
+    dealButton_->setEnabled(canDeal);
+    dealButton_->setDimmed(!canDeal);
+    layoutContent();
+}
+
+void SpiderSolitaireView::layoutContent() {
+    const int w = content_->width();
+    const QSize pill = runsPill_->sizeHint();
+    const QSize deal = dealButton_->sizeHint();
+    const int rowHeight = std::max(pill.height(), deal.height());
+    const int rowWidth = pill.width() + kControlSpacing + deal.width();
+    const int left = std::max(0, (w - rowWidth) / 2);
+    runsPill_->setGeometry(left, (rowHeight - pill.height()) / 2, pill.width(), pill.height());
+    dealButton_->setGeometry(left + pill.width() + kControlSpacing, (rowHeight - deal.height()) / 2, deal.width(),
+                             deal.height());
+    const int top = rowHeight + kRowGap;
+    columns_->setGeometry(0, top, w, std::max(0, content_->height() - top));
+}
+
+bool SpiderSolitaireView::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == content_ && event->type() == QEvent::Resize) {
+        layoutContent();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+QPointF SpiderSolitaireView::cardPoint(int column, int index) const {
+    const QRectF rect = columns_->cardRect(column, index);
+    const bool covered = index + 1 < static_cast<int>(engine_->tableau()[static_cast<std::size_t>(column)].size());
+    const double strip = covered ? columns_->style().step : rect.height();
+    return columns_->mapTo(this, QPointF(rect.center().x(), rect.top() + std::min(strip, rect.height()) / 2));
+}
+
+}  // namespace tolvaren

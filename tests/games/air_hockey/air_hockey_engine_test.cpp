@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -158,6 +159,27 @@ TEST(AirHockeyEngineTest, TheComputerWaitsInFrontOfItsGoalWhileThePuckIsInThePla
     EXPECT_NEAR(engine.aiX, 316, 2);
     EXPECT_NEAR(engine.aiY, 83.2, 2);
     EXPECT_LE(std::hypot(engine.aiX - 316, engine.aiY - 83.2), 2.0);
+}
+
+// A puck in a top corner with the computer's mallet on it used to be pushed
+// out through the walls and pulled back every step, so no goal could come.
+TEST(AirHockeyEngineTest, APuckInTheComputersCornerComesOutAgain) {
+    for (double x : {AirHockeyEngine::kPuckRadius, AirHockeyEngine::kWidth - AirHockeyEngine::kPuckRadius}) {
+        AirHockeyEngine engine = clearTable(GameDifficulty::expert);
+        engine.aiX = std::clamp(x, AirHockeyEngine::kMalletRadius,
+                                AirHockeyEngine::kWidth - AirHockeyEngine::kMalletRadius);
+        engine.aiY = AirHockeyEngine::kMalletRadius;
+        engine.puckX = x;
+        engine.puckY = AirHockeyEngine::kPuckRadius;
+        engine.puckVx = 0;
+        engine.puckVy = -50;
+        double lowest = 0;
+        for (int i = 0; i < 600; ++i) {
+            engine.step(kFrame);
+            lowest = std::max(lowest, engine.puckY);
+        }
+        EXPECT_GT(lowest, AirHockeyEngine::kHeight / 4) << "puck held in the corner at x " << x;
+    }
 }
 
 TEST(AirHockeyEngineTest, TheComputerMovesAtMostItsSpeedPerStep) {

@@ -109,8 +109,21 @@ void AirHockeyEngine::collideMallet(double mx, double my) {
         return;
     }
     const double length = std::sqrt(q);
-    const double nx = dx / length;
-    const double ny = dy / length;
+    double nx = dx / length;
+    double ny = dy / length;
+    // A hit never puts the puck through a wall: the part of its direction
+    // that points out of the table turns back, as the wall would turn it.
+    // Put outside and pulled back next to the mallet, a puck in the
+    // computer's corner was hit out again every step and never left it.
+    const double x = mx + kClearance * nx;
+    const double y = my + kClearance * ny;
+    if (x < kPuckRadius || x > kWidth - kPuckRadius) {
+        nx = -nx;
+    }
+    const bool inMouth = std::abs(x - kWidth / 2) < kGoalHalfWidth;
+    if (!inMouth && (y < kPuckRadius || y > kHeight - kPuckRadius)) {
+        ny = -ny;
+    }
     puckX = mx + kClearance * nx;
     puckY = my + kClearance * ny;
     const double speed = std::clamp(std::hypot(puckVx, puckVy) * kHitBoost, kMinHitSpeed, kMaxHitSpeed);

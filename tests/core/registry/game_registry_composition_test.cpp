@@ -30,7 +30,9 @@ RemoteCatalogSnapshot snapshotWith(QStringList disabled, const QStringList& remo
     snapshot.version = 3;
     snapshot.disabledIds = std::move(disabled);
     for (const auto& id : remoteIds) {
-        snapshot.games.append(RemoteGameSpec{id});
+        RemoteGameSpec spec;
+        spec.id = id;
+        snapshot.games.append(spec);
     }
     return snapshot;
 }

@@ -136,7 +136,7 @@ TEST(FamilyVariantTexts, TitlesAreDistinctAndSharedIdsDescribeThemselves) {
     for (const tables::CatalogEntry& entry : tables::kCatalogEntries) {
         const QString key = tables::view(entry.key).toString();
         if (entry.table == tables::CatalogTable::builtIn && key.endsWith(u"Desc")) {
-            builtInDescriptions.insert(tables::text(entry.texts[0]).toString());
+            builtInDescriptions.insert(tables::text(entry.texts[0]));
         }
     }
     const auto english = lookupAppLocalizations(AppLocale::fromName(QStringLiteral("en")));
@@ -250,7 +250,9 @@ TEST(PhaseBModules, ConfigurationsCarryTheFamilyConstants) {
                 } else {
                     EXPECT_EQ(c.mode, group == "latin" ? LogicGridMode::latinNumbers : LogicGridMode::binaryClues);
                     EXPECT_EQ(c.accentColor, entry.gradientFrom);
-                    if (group == "latin") EXPECT_EQ(c.icon, icon);
+                    if (group == "latin") {
+                        EXPECT_EQ(c.icon, icon);
+                    }
                 }
             },
             *config);

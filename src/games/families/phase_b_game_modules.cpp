@@ -71,7 +71,9 @@ QStringList ruleKeysFor(const PhaseBEntry& entry) {
     return {prefix + u'1', prefix + u'2', prefix + u'3'};
 }
 
-std::vector<GameModulePtr> buildPhaseB() {
+}  // namespace
+
+std::vector<GameModulePtr> buildPhaseBGameModules() {
     const std::span<const PhaseBEntry> entries = phaseBEntries();
     QHash<QString, FamilyGameModule::ViewBuilder> builders;
     std::vector<GameModulePtr> modules;
@@ -98,10 +100,8 @@ std::vector<GameModulePtr> buildPhaseB() {
     return modules;
 }
 
-}  // namespace
-
 const std::vector<GameModulePtr>& phaseBGameModules() {
-    static const std::vector<GameModulePtr> modules = buildPhaseB();
+    static const std::vector<GameModulePtr> modules = buildPhaseBGameModules();
     return modules;
 }
 

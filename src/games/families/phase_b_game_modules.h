@@ -10,4 +10,7 @@ namespace tolvaren {
 // first call.
 const std::vector<GameModulePtr>& phaseBGameModules();
 
+// A fresh copy of the list (phaseBGameModules keeps the first one).
+std::vector<GameModulePtr> buildPhaseBGameModules();
+
 }  // namespace tolvaren

@@ -188,6 +188,7 @@ TEST(AppLocalizations, ListsTheKeysThatStillFallBackPerLanguage) {
       if (!(entry.ownTexts & (1u << column))) ++catalogPending[column];
     }
   }
+  EXPECT_EQ(catalogPending[0], 0);
   std::cout << "catalog keys without a text of their own: en=" << catalogPending[0] << " zh=" << catalogPending[1]
             << " zh_Hant=" << catalogPending[2] << '\n';
 }

@@ -46,8 +46,9 @@ TEST(GameCatalogL10n, ChoosesTheTableByLocaleName) {
       {"en", "gamePausedTitle", std::nullopt},
       {"zh", "remote_x_title", std::nullopt},
       {"en", "", std::nullopt},
-      // Declared, not offered, and not written yet: not answered.
-      {"en", "pb_marble_zuma_t", std::nullopt},
+      // Declared and not offered: answered with its own English title.
+      {"en", "pb_marble_zuma_t", "Marble Zuma"},
+      {"zh", "pb_marble_zuma_t", "Marble Zuma"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(resolve(c.localeName, c.key), c.expected) << c.localeName << " " << c.key;
@@ -93,12 +94,10 @@ TEST(GameCatalogL10nData, CountsMatchTheTables) {
   EXPECT_EQ(declaredPerPhase, expectedVariants);
 }
 
-TEST(GameCatalogL10nData, OfferedKeysHaveTextsAndChineseNeverRepeatsEnglish) {
+TEST(GameCatalogL10nData, EveryKeyHasEnglishAndChineseNeverRepeatsEnglish) {
   for (const tables::CatalogEntry& entry : tables::kCatalogEntries) {
     const QString key = tables::view(entry.key).toString();
-    if (entry.kind != tables::CatalogKeyKind::declaredVariant) {
-      EXPECT_TRUE(entry.ownTexts & 1u) << key.toStdString();
-    }
+    EXPECT_TRUE(entry.ownTexts & 1u) << key.toStdString();
     for (int column : {tables::kCatalogSimplified, tables::kCatalogTraditional}) {
       if (entry.ownTexts & (1u << column)) {
         EXPECT_NE(tables::text(entry.texts[column]), tables::text(entry.texts[0])) << key.toStdString();

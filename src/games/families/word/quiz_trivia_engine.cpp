@@ -6,6 +6,9 @@
 #include <algorithm>
 #include <utility>
 
+// Resources of a static library are registered explicitly.
+static void registerQuizTriviaResources() { Q_INIT_RESOURCE(quiz_trivia_banks); }
+
 namespace tolvaren {
 
 namespace {
@@ -50,6 +53,7 @@ std::optional<QuizTopic> bankTopic(const QString& name) {
 }
 
 std::vector<QuizBankEntry> loadBanks() {
+    registerQuizTriviaResources();
     std::vector<QuizBankEntry> entries;
     QFile file(QStringLiteral(":/games/quiz_trivia_banks.tsv"));
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {

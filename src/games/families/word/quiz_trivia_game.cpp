@@ -155,6 +155,7 @@ QuizTriviaView::QuizTriviaView(GameSessionController* controller, QuizTriviaConf
     column->setMaximumWidth(440);
     auto* columnLayout = new QVBoxLayout(column);
     columnLayout->setContentsMargins(0, 0, 0, 0);
+    columnLayout->addStretch(1);
     columnLayout->addWidget(board_);
     columnLayout->addStretch(1);
 

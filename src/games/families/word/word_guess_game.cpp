@@ -278,6 +278,7 @@ WordGuessView::WordGuessView(GameSessionController* controller, WordGuessConfig 
     auto* columnLayout = new QVBoxLayout(column);
     columnLayout->setContentsMargins(0, 0, 0, 0);
     columnLayout->setSpacing(0);
+    columnLayout->addStretch(1);
     columnLayout->addWidget(hud);
     columnLayout->addSpacing(10);
     columnLayout->addWidget(board_);
@@ -285,6 +286,7 @@ WordGuessView::WordGuessView(GameSessionController* controller, WordGuessConfig 
     columnLayout->addWidget(keyboard_);
     columnLayout->addSpacing(10);
     columnLayout->addWidget(buttons);
+    columnLayout->addStretch(1);
 
     auto* content = new QWidget;
     content->setAutoFillBackground(false);

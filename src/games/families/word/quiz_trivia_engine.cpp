@@ -4,6 +4,7 @@
 #include <QTextStream>
 
 #include <algorithm>
+#include <charconv>
 #include <utility>
 
 // Resources of a static library are registered explicitly.
@@ -37,6 +38,20 @@ const QStringList& stroopWords(bool chinese) {
     static const QStringList chineseWords{QStringLiteral("红色"), QStringLiteral("蓝色"), QStringLiteral("绿色"),
                                           QStringLiteral("黄色")};
     return chinese ? chineseWords : english;
+}
+
+// "a, b, c, d, ?" written straight into one buffer.
+QString sequencePrompt(std::array<int, 4> terms) {
+    std::array<char, 64> buffer{};
+    char* at = buffer.data();
+    char* const end = buffer.data() + buffer.size();
+    for (const int term : terms) {
+        at = std::to_chars(at, end, term).ptr;
+        *at++ = ',';
+        *at++ = ' ';
+    }
+    *at++ = '?';
+    return QString::fromLatin1(buffer.data(), at - buffer.data());
 }
 
 std::optional<QuizTopic> bankTopic(const QString& name) {
@@ -162,8 +177,7 @@ QuizQuestion QuizTriviaEngine::nextQuestion() {
         case QuizTopic::logicSequence: {
             const int s = draw(9) + 2;
             const int d = draw(7) + 2;
-            return numericOptions(
-                QStringLiteral("%1, %2, %3, %4, ?").arg(s).arg(s + d).arg(s + 2 * d).arg(s + 3 * d), s + 4 * d);
+            return numericOptions(sequencePrompt({s, s + d, s + 2 * d, s + 3 * d}), s + 4 * d);
         }
         case QuizTopic::stroopColor: {
             const int w = draw(4);

@@ -148,6 +148,22 @@ TEST_F(WordBrainFamiliesViewTest, AQuizIsLostOnTheThirdWrongAnswer) {
     expectMatch("lost", 0);
 }
 
+TEST_F(WordBrainFamiliesViewTest, TheColourTestPromptIsShownInItsInk) {
+    start(kGameId);
+    auto* quiz = show(new QuizTriviaView(session.get(), quizRecord(QuizTopic::stroopColor, 10)));
+    for (int i = 0; i < 3; ++i) {
+        const QuizQuestion& question = quiz->engine()->current();
+        ASSERT_TRUE(question.inkColor.has_value());
+        EXPECT_EQ(quiz->promptLabel()->palette().color(QPalette::WindowText).rgba(), *question.inkColor);
+        AppTheme::dark().applyTo(*qApp);
+        QApplication::processEvents();
+        EXPECT_EQ(quiz->promptLabel()->palette().color(QPalette::WindowText).rgba(), *question.inkColor);
+        AppTheme::light().applyTo(*qApp);
+        QApplication::processEvents();
+        tap(centreOf(quiz->answerRows()[question.correctIndex]));
+    }
+}
+
 TEST_F(WordBrainFamiliesViewTest, AWordIsGuessedOnTheOnScreenKeyboard) {
     start(kGameId);
     auto* word = show(new WordGuessView(session.get(), wordRecord({QStringLiteral("EAGLE")})));

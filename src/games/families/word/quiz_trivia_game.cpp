@@ -97,7 +97,8 @@ QuizTriviaView::QuizTriviaView(GameSessionController* controller, QuizTriviaConf
     auto* header = new CartoonBlock3D;
     header->setLook(CartoonBlock3D::Look{accent, 16, 3.5, 2});
     auto* glyph = new QLabel;
-    glyph->setPixmap(IconFont::pixmap(QString::fromStdString(config_.icon), 32, Qt::white, devicePixelRatioF()));
+    // Drawn at twice the size so that it stays sharp on high-density screens.
+    glyph->setPixmap(IconFont::pixmap(QString::fromStdString(config_.icon), 32, Qt::white, 2.0));
     glyph->setContentsMargins(10, 10, 10, 10);
     header->setChild(glyph);
     header->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
@@ -207,9 +208,10 @@ void QuizTriviaView::refreshTexts() {
 void QuizTriviaView::showQuestion() {
     const QuizQuestion& question = engine_->current();
     prompt_->setText(question.prompt);
-    QPalette palette = prompt_->palette();
-    palette.setColor(QPalette::WindowText, ColorShading::argb(question.inkColor.value_or(kInk)));
-    prompt_->setPalette(palette);
+    // A style sheet of its own: the application's style sheet puts back the
+    // palette a label had when first polished whenever the theme changes.
+    const QColor ink = ColorShading::argb(question.inkColor.value_or(kInk));
+    prompt_->setStyleSheet(QStringLiteral("color: %1;").arg(ink.name(QColor::HexRgb)));
     for (int i = 0; i < rows_.size(); ++i) {
         rows_[i]->setText(i < question.options.size() ? question.options[i] : QString());
         rows_[i]->setVisible(i < question.options.size());

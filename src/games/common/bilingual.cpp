@@ -4,8 +4,12 @@
 
 namespace tolvaren {
 
+bool chineseContentActive() {
+    return currentTexts().localeName().startsWith(QStringLiteral("zh"));
+}
+
 QString pickBilingual(const QString& english, const QString& chinese) {
-    return currentTexts().localeName().startsWith(QStringLiteral("zh")) ? chinese : english;
+    return chineseContentActive() ? chinese : english;
 }
 
 QString pickBilingual(const char* english, const char* chinese) {

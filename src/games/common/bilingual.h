@@ -4,6 +4,10 @@
 
 namespace tolvaren {
 
+// Whether game content follows Chinese: the active language's locale name
+// starts with "zh" (simplified and traditional alike).
+bool chineseContentActive();
+
 // A built-in text pair of a game (feedback lines, hand names): the Chinese
 // text when the active language's locale name starts with "zh", else the
 // English one.

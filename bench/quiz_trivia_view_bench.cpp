@@ -1,0 +1,27 @@
+// One repaint of the quiz trivia view at 1280 × 800 (a world facts question
+// after one right answer), rendered into an image the size of the view.
+#include "games/families/word/quiz_trivia_game.h"
+
+#include <benchmark/benchmark.h>
+
+#include "bench_view_scene.h"
+
+namespace {
+
+using namespace tolvaren;
+
+class QuizBenchView : public QuizTriviaView {
+public:
+    explicit QuizBenchView(GameSessionController* session)
+        : QuizTriviaView(session, QuizTriviaConfig{QuizTopic::worldTrivia, 8, 0xFF6366F1, "location_city_rounded"}) {}
+};
+
+void BM_QuizTriviaViewRepaint_1280x800(benchmark::State& state) {
+    bench::ViewScene<QuizBenchView> scene(QSize(1280, 800), bench::SceneSession(QStringLiteral("world_capitals_quiz")));
+    scene.view().answer(scene.view().engine()->current().correctIndex);
+    QApplication::processEvents();
+    scene.repaintLoop(state);
+}
+BENCHMARK(BM_QuizTriviaViewRepaint_1280x800)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -346,9 +346,10 @@ TEST(PhaseBRegistry, ShippedRegistryHoldsTheBuiltInsThenPhaseB) {
         if (row.phase == 'B' && row.offered) expected.append(idOf(row));
     }
     ASSERT_EQ(expected.size(), 54);
-    ASSERT_EQ(modules.size(), builtIns + 54);
+    // Phase B comes first after the built-ins; later phases follow it.
+    ASSERT_GE(modules.size(), builtIns + 54);
     QStringList variants;
-    for (std::size_t i = builtIns; i < modules.size(); ++i) variants.append(modules[i]->metadata().id);
+    for (std::size_t i = builtIns; i < builtIns + 54; ++i) variants.append(modules[i]->metadata().id);
     EXPECT_EQ(variants, expected);
     for (std::size_t i = 0; i < builtIns; ++i) {
         EXPECT_TRUE(builtInGameOrder().contains(modules[i]->metadata().id));

@@ -77,7 +77,7 @@ TEST_F(WrappedCardHandTest, DisabledCardsAreFaded) {
     QImage image(hand.size(), QImage::Format_ARGB32);
     image.fill(Qt::transparent);
     QPainter painter(&image);
-    hand.render(&painter);
+    hand.render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
     painter.end();
     const QPoint on = hand.cardRect(0).center().toPoint();
     const QPoint off = hand.cardRect(1).center().toPoint();

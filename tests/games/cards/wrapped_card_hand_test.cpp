@@ -58,6 +58,10 @@ TEST_F(WrappedCardHandTest, RowsWrapAndCentreAtTheWidth) {
     EXPECT_EQ(hand.cardRect(4), QRectF(95, 81, 40, 60));
     // Wide enough for all: one row.
     EXPECT_EQ(hand.heightForWidth(400), 70);
+    // Right to left: the first card on the right.
+    hand.setLayoutDirection(Qt::RightToLeft);
+    EXPECT_EQ(hand.cardRect(0), QRectF(125, 5, 40, 60));
+    EXPECT_EQ(hand.cardRect(3), QRectF(95, 81, 40, 60));
 }
 
 TEST_F(WrappedCardHandTest, OnlyEnabledCardsTakeTaps) {

@@ -38,6 +38,26 @@ protected:
     // The first swatch (red).
     void tapRedSwatch() { tapOn(swatches(), QPointF(26, 26)); }
 
+    // Daily deals, drawing until a wild card comes and playing it; the first
+    // deal whose match lasts that long is taken.
+    void reachPicker(QSize size = kDesktop) {
+        for (qint64 seed = 1; seed <= 30 && !(view() && uno()->engine().awaitingColor()); ++seed) {
+            start(QStringLiteral("color_uno_cards"), Daily{QStringLiteral("2026-12-16"), seed});
+            open(module, size);
+            for (int i = 0; i < 80 && !uno()->engine().awaitingColor() && result() == GameSessionStatus::playing;
+                 ++i) {
+                const auto& cards = uno()->engine().humanHand();
+                const auto wild =
+                    std::find_if(cards.begin(), cards.end(), [](const UnoCard& c) { return c.isWild(); });
+                if (wild != cards.end()) {
+                    tapCard(static_cast<int>(wild - cards.begin()));
+                } else {
+                    tapDraw();
+                }
+            }
+        }
+    }
+
     UnoModule module;
 };
 
@@ -61,10 +81,8 @@ TEST_F(UnoViewTest, AWholeMatchFollowsTheEngineAndIsRecorded) {
     openGame();
     UnoEngine twin(static_cast<std::uint64_t>(session->effectiveSeed()));
     int actions = 0;
-    bool sawPicker = false;
     while (result() == GameSessionStatus::playing && actions++ < 1000) {
         if (twin.awaitingColor()) {
-            sawPicker = true;
             ASSERT_TRUE(swatches()->isVisible());
             ASSERT_FALSE(drawButton()->isEnabled());
             const std::size_t cards = twin.humanHand().size();
@@ -95,7 +113,6 @@ TEST_F(UnoViewTest, AWholeMatchFollowsTheEngineAndIsRecorded) {
         ASSERT_EQ(session->score(), twin.score());
     }
     ASSERT_TRUE(twin.decided());
-    EXPECT_TRUE(sawPicker);
     EXPECT_EQ(result(), twin.humanWon() ? GameSessionStatus::won : GameSessionStatus::lost);
     // Further taps change nothing.
     tapDraw();
@@ -104,6 +121,28 @@ TEST_F(UnoViewTest, AWholeMatchFollowsTheEngineAndIsRecorded) {
     const auto row = matches("color_uno_cards")[0];
     EXPECT_EQ(row.result, twin.humanWon() ? "won" : "lost");
     EXPECT_EQ(row.score, twin.score());
+}
+
+TEST_F(UnoViewTest, AWildCardOpensTheColourPicker) {
+    reachPicker();
+    ASSERT_TRUE(uno()->engine().awaitingColor());
+    EXPECT_TRUE(swatches()->isVisible());
+    EXPECT_FALSE(drawButton()->isEnabled());
+    const std::size_t cards = uno()->engine().humanHand().size();
+    tapDraw();
+    EXPECT_EQ(uno()->engine().humanHand().size(), cards);
+    for (const bool enabled : hand()->enabledCards()) {
+        EXPECT_FALSE(enabled);
+    }
+    const int score = session->score();
+    const int wildId = uno()->engine().topCard().id;
+    tapRedSwatch();
+    EXPECT_FALSE(uno()->engine().awaitingColor());
+    EXPECT_FALSE(swatches()->isVisible());
+    EXPECT_TRUE(drawButton()->isEnabled());
+    EXPECT_EQ(session->score(), score);
+    // Red, unless the computer played on and changed the colour.
+    EXPECT_TRUE(uno()->engine().activeColor() == UnoColor::red || uno()->engine().topCard().id != wildId);
 }
 
 TEST_F(UnoViewTest, DisabledCardsIgnoreTaps) {
@@ -157,16 +196,7 @@ TEST_F(UnoViewTest, Pictures) {
     };
     openGame();
     pictures(QStringLiteral("start"));
-    // Draw until a wild card comes, then play it.
-    for (int i = 0; i < 60 && !uno()->engine().awaitingColor() && result() == GameSessionStatus::playing; ++i) {
-        const auto& cards = uno()->engine().humanHand();
-        const auto wild = std::find_if(cards.begin(), cards.end(), [](const UnoCard& c) { return c.isWild(); });
-        if (wild != cards.end()) {
-            tapCard(static_cast<int>(wild - cards.begin()));
-        } else {
-            tapDraw();
-        }
-    }
+    reachPicker();
     pictures(QStringLiteral("picker"));
     useChinese();
     frames(2);

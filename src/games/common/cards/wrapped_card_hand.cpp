@@ -55,7 +55,10 @@ QRectF WrappedCardHand::cardRect(int index) const {
     const int inRow = std::min(columns, count() - row * columns);
     const double cell = look_.cardWidth + 2 * look_.margin;
     const double rowWidth = inRow * cell + (inRow - 1) * look_.gap;
-    const double left = (width() - rowWidth) / 2 + (index % columns) * (cell + look_.gap);
+    double left = (width() - rowWidth) / 2 + (index % columns) * (cell + look_.gap);
+    if (isRightToLeft()) {
+        left = width() - left - cell;  // the first card on the right
+    }
     const double top = row * (look_.cardHeight + 2 * look_.margin + look_.runGap);
     return {left + look_.margin, top + look_.margin, look_.cardWidth, look_.cardHeight};
 }

@@ -10,7 +10,8 @@ class QPainter;
 namespace tolvaren {
 
 // A hand of equal cards in rows that wrap to the widget's width, each row
-// centred, painted in one widget. Every card is enabled or not: disabled
+// centred (in reading order, so from the right in a right-to-left widget),
+// painted in one widget. Every card is enabled or not: disabled
 // cards are drawn at 45 % opacity and ignore taps; a tap on an enabled card
 // reports its index. The game paints each card through its painter
 // callback (usually from a face cache), so the widget holds no rules.

@@ -93,7 +93,11 @@ TEST_F(TractorViewTest, ARestartResetsOnlyAfterATrick) {
     EXPECT_EQ(tractor()->engine().trumpSuit(), trump);
     EXPECT_EQ(hand()->count(), 13);
     playFirstEnabled();
-    EXPECT_EQ(tractor()->engine().tricksPlayed() > 0, hand()->count() == 12);
+    ASSERT_EQ(tractor()->engine().tricksPlayed(), 1);
+    session->restart();
+    QApplication::processEvents();
+    EXPECT_EQ(tractor()->engine().tricksPlayed(), 0);
+    EXPECT_EQ(hand()->count(), 13);
 }
 
 TEST_F(TractorViewTest, TheLevelSetsTheLevelRank) {

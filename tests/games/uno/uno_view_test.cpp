@@ -158,14 +158,19 @@ TEST_F(UnoViewTest, DisabledCardsIgnoreTaps) {
 }
 
 TEST_F(UnoViewTest, ARestartResetsOnlyAfterAPlay) {
-    openGame();
-    session->restart();  // nothing played: nothing to reset
+    reachPicker();  // a daily deal with a card played
+    ASSERT_GT(uno()->engine().score(), 0);
+    session->restart();
     QApplication::processEvents();
+    EXPECT_EQ(uno()->engine().score(), 0);
+    EXPECT_EQ(uno()->engine().humanHand().size(), 7u);
+    EXPECT_FALSE(uno()->engine().awaitingColor());
+    // A draw scores nothing: no reset.
     tapDraw();
-    EXPECT_EQ(uno()->engine().humanHand().size(), 8u);
-    session->restart();  // a draw scores nothing: still no reset
+    const std::size_t cards = uno()->engine().humanHand().size();
+    session->restart();
     QApplication::processEvents();
-    EXPECT_EQ(uno()->engine().humanHand().size(), 8u);
+    EXPECT_EQ(uno()->engine().humanHand().size(), cards);
 }
 
 TEST_F(UnoViewTest, TheModuleMetadataAndIcon) {

@@ -46,6 +46,8 @@
 #include "games/texas_holdem/texas_holdem_module.h"
 #include "games/tic_tac_toe/tic_tac_toe_module.h"
 #include "games/tower_of_hanoi/tower_of_hanoi_module.h"
+#include "games/tractor/tractor_module.h"
+#include "games/uno/uno_module.h"
 #include "games/war_card/war_card_module.h"
 #include "games/water_sort/water_sort_module.h"
 #include "games/whack_a_mole/whack_a_mole_module.h"
@@ -147,6 +149,8 @@ GameModuleSources shippedGameModules() {
     sources.builtIns.push_back(std::make_shared<ParkingJamModule>());
     sources.builtIns.push_back(std::make_shared<TexasHoldemModule>());
     sources.builtIns.push_back(std::make_shared<WarCardModule>());
+    sources.builtIns.push_back(std::make_shared<UnoModule>());
+    sources.builtIns.push_back(std::make_shared<TractorModule>());
     sources.builtIns.push_back(std::make_shared<AirHockeyModule>());
     sources.builtIns.push_back(std::make_shared<PongModule>());
     sources.builtIns.push_back(std::make_shared<SpaceShooterModule>());

@@ -11,9 +11,7 @@ using namespace tolvaren;
 void run(benchmark::State& state, QSize size) {
     bench::SceneSession setup(QStringLiteral("air_hockey"));
     setup.notDaily();
-    bench::ViewScene<AirHockeyView> scene(size, setup, [](GameSessionController* session, FrameTicker* ticker) {
-        return new AirHockeyView(session, nullptr, ticker);
-    });
+    bench::ViewScene<AirHockeyView> scene(size, setup, bench::onSceneTicker<AirHockeyView>);
     scene.runFrames(125);  // two seconds
     scene.repaintLoop(state);
 }

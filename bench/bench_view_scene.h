@@ -83,6 +83,13 @@ inline void tapBoardCell(QWidget& view, const BoardBox& board, int row, int colu
     tap(view, board.toScreen(QPointF(column + 0.5, row + 0.5)));
 }
 
+// Builds a view that takes the session, a parent and a frame ticker on the
+// scene's frame ticker (a build function for ViewScene).
+template <class View>
+View* onSceneTicker(GameSessionController* session, FrameTicker* ticker) {
+    return new View(session, nullptr, ticker);
+}
+
 // A view on a real session: a database in a temporary folder, silent audio,
 // timers that never fire and a frame ticker driven by hand. The view is shown at `size`; `paint` renders
 // it with its children into an image of the same size, as one repaint.

@@ -11,9 +11,7 @@ using namespace tolvaren;
 void run(benchmark::State& state, QSize size) {
     bench::SceneSession setup(QStringLiteral("brick_breaker"));
     setup.notDaily();
-    bench::ViewScene<BrickBreakerView> scene(size, setup, [](GameSessionController* session, FrameTicker* ticker) {
-        return new BrickBreakerView(session, nullptr, ticker);
-    });
+    bench::ViewScene<BrickBreakerView> scene(size, setup, bench::onSceneTicker<BrickBreakerView>);
     scene.runFrames(125);  // two seconds
     scene.repaintLoop(state);
 }

@@ -11,9 +11,7 @@ using namespace tolvaren;
 void run(benchmark::State& state, QSize size) {
     bench::SceneSession setup(QStringLiteral("bubble_shooter"));
     setup.seed(20261216);
-    bench::ViewScene<BubbleShooterView> scene(size, setup, [](GameSessionController* session, FrameTicker* ticker) {
-        return new BubbleShooterView(session, nullptr, ticker);
-    });
+    bench::ViewScene<BubbleShooterView> scene(size, setup, bench::onSceneTicker<BubbleShooterView>);
     BubbleShooterView& view = scene.view();
     for (const Qt::Key aim : {Qt::Key_Left, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right}) {
         bench::pressKey(view, aim);

@@ -11,7 +11,7 @@ using namespace tolvaren;
 void run(benchmark::State& state, QSize size) {
     bench::SceneSession setup(QStringLiteral("fruit_merge"));
     setup.seed(20261216);
-    bench::ViewScene<FruitMergeView> scene(size, setup);
+    bench::ViewScene<FruitMergeView> scene(size, setup, bench::onSceneTicker<FruitMergeView>);
     for (int drop = 0; drop < 20; ++drop) {
         for (int i = 0; i < drop % 7; ++i) {
             bench::pressKey(scene.view(), drop % 2 == 0 ? Qt::Key_Left : Qt::Key_Right);

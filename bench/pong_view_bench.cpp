@@ -11,9 +11,7 @@ using namespace tolvaren;
 void run(benchmark::State& state, QSize size) {
     bench::SceneSession setup(QStringLiteral("pong"));
     setup.notDaily();
-    bench::ViewScene<PongView> scene(size, setup, [](GameSessionController* session, FrameTicker* ticker) {
-        return new PongView(session, nullptr, ticker);
-    });
+    bench::ViewScene<PongView> scene(size, setup, bench::onSceneTicker<PongView>);
     scene.runFrames(125);  // two seconds
     scene.repaintLoop(state);
 }

@@ -11,9 +11,7 @@ using namespace tolvaren;
 void run(benchmark::State& state, QSize size) {
     bench::SceneSession setup(QStringLiteral("space_shooter"));
     setup.notDaily();
-    bench::ViewScene<SpaceShooterView> scene(size, setup, [](GameSessionController* session, FrameTicker* ticker) {
-        return new SpaceShooterView(session, nullptr, ticker);
-    });
+    bench::ViewScene<SpaceShooterView> scene(size, setup, bench::onSceneTicker<SpaceShooterView>);
     scene.runFrames(125);  // two seconds
     scene.repaintLoop(state);
 }

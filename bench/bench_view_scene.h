@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QColor>
 #include <QImage>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -62,14 +63,31 @@ inline void click(QWidget& widget, QPointF point, Qt::MouseButton button = Qt::L
     QApplication::sendEvent(&widget, &release);
 }
 
+// A key press sent to a widget.
+inline void pressKey(QWidget& widget, Qt::Key key) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(&widget, &press);
+}
+
+// A tap at a point of the view's gesture area.
+inline void tap(QWidget& view, QPointF at) {
+    static qint64 clockMs = 0;
+    auto* gestures = view.findChild<GestureArea*>();
+    gestures->press(GestureArea::kMousePointer, at, clockMs += 100);
+    gestures->release(GestureArea::kMousePointer, at, clockMs += 50);
+}
+
 // A tap on the centre of a board cell (world units of one per cell), through
 // the view's gesture area.
 inline void tapBoardCell(QWidget& view, const BoardBox& board, int row, int column) {
-    static qint64 clockMs = 0;
-    auto* gestures = view.findChild<GestureArea*>();
-    const QPointF at = board.toScreen(QPointF(column + 0.5, row + 0.5));
-    gestures->press(GestureArea::kMousePointer, at, clockMs += 100);
-    gestures->release(GestureArea::kMousePointer, at, clockMs += 50);
+    tap(view, board.toScreen(QPointF(column + 0.5, row + 0.5)));
+}
+
+// Builds a view that takes the session, a parent and a frame ticker on the
+// scene's frame ticker (a build function for ViewScene).
+template <class View>
+View* onSceneTicker(GameSessionController* session, FrameTicker* ticker) {
+    return new View(session, nullptr, ticker);
 }
 
 // A view on a real session: a database in a temporary folder, silent audio,
@@ -126,13 +144,15 @@ public:
         nowMs_ += ms;
         ticker_.tick();
     }
-    // Lets animations run to their end (half a second of frames).
-    void settle() {
-        for (int i = 0; i < 30; ++i) {
+    // Runs `count` frames of 16 ms, then the pending events.
+    void runFrames(int count) {
+        for (int i = 0; i < count; ++i) {
             advance(16);
         }
         QApplication::processEvents();
     }
+    // Lets animations run to their end (half a second of frames).
+    void settle() { runFrames(30); }
 
     void paint() {
         image_.fill(QColor(0xEE, 0xF6, 0xFF));

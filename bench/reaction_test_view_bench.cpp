@@ -4,8 +4,6 @@
 
 #include "games/reaction_test/ui/reaction_test_view.h"
 
-#include <QKeyEvent>
-
 namespace {
 
 using namespace tolvaren;
@@ -14,8 +12,7 @@ void run(benchmark::State& state, QSize size) {
     bench::SceneSession setup(QStringLiteral("reaction_test"));
     setup.seed(20261216);
     bench::ViewScene<ReactionTestView> scene(size, setup);
-    QKeyEvent space(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier);
-    QApplication::sendEvent(&scene.view(), &space);
+    bench::pressKey(scene.view(), Qt::Key_Space);
     scene.repaintLoop(state);
 }
 

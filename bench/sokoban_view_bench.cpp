@@ -4,8 +4,6 @@
 // phone size 390 × 844.
 #include "games/sokoban/ui/sokoban_view.h"
 
-#include <QKeyEvent>
-
 #include <benchmark/benchmark.h>
 
 #include "bench_view_scene.h"
@@ -20,8 +18,7 @@ void run(benchmark::State& state, QSize size, GameDifficulty difficulty) {
     };
     bench::ViewScene<SokobanView> scene(size, bench::SceneSession(QStringLiteral("sokoban")).notDaily().before(beforeView));
     for (Qt::Key key : {Qt::Key_Up, Qt::Key_Down, Qt::Key_Left}) {
-        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-        QApplication::sendEvent(&scene.view(), &press);
+        bench::pressKey(scene.view(), key);
     }
     QApplication::processEvents();
     scene.repaintLoop(state);

@@ -5,7 +5,6 @@
 #include "games/sudoku/ui/sudoku_view.h"
 #include "shared/widgets/cartoon_pill_button.h"
 
-#include <QKeyEvent>
 #include <QMouseEvent>
 
 #include <benchmark/benchmark.h>
@@ -30,8 +29,7 @@ void fillSomeCells(SudokuView& view) {
         const int digits[] = {right, right % 9 + 1, right, 3, 5, right};
         if (filled == 3) view.notesButton()->tapped();
         const int digit = digits[filled];
-        QKeyEvent key(QEvent::KeyPress, Qt::Key_0 + digit, Qt::NoModifier);
-        QApplication::sendEvent(&view, &key);
+        bench::pressKey(view, static_cast<Qt::Key>(Qt::Key_0 + digit));
         if (filled == 4) view.notesButton()->tapped();
         ++filled;
     }

@@ -4,8 +4,6 @@
 
 #include "games/tap_battle/ui/tap_battle_view.h"
 
-#include <QKeyEvent>
-
 namespace {
 
 using namespace tolvaren;
@@ -15,8 +13,7 @@ void run(benchmark::State& state, QSize size) {
     setup.seed(20261216);
     bench::ViewScene<TapBattleView> scene(size, setup);
     for (int i = 0; i < 4; ++i) {
-        QKeyEvent pull(QEvent::KeyPress, Qt::Key_L, Qt::NoModifier);
-        QApplication::sendEvent(&scene.view(), &pull);
+        bench::pressKey(scene.view(), Qt::Key_L);
     }
     scene.repaintLoop(state);
 }

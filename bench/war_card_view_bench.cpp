@@ -1,78 +1,25 @@
 // One repaint of the war view at 1280 × 800 (and 390 × 844) after a round:
 // the round badges, both cards face up with the VS badge, the play button.
-#include "core/audio/game_audio.h"
-#include "core/session/game_session_controller.h"
-#include "core/session/session_timer_source.h"
-#include "core/storage/app_database.h"
-#include "core/storage/game_storage.h"
-#include "core/theme/app_theme.h"
+#include "bench_view_scene.h"
+
 #include "games/war_card/war_card_module.h"
 #include "shared/widgets/cartoon_pill_button.h"
-
-#include <QApplication>
-#include <QImage>
-#include <QPainter>
-#include <QTemporaryDir>
-
-#include <benchmark/benchmark.h>
-
-#include "bench_app.h"
-
-#include <memory>
 
 namespace {
 
 using namespace tolvaren;
 
-using bench::IdleTimers;
-
-struct Scene {
-    QTemporaryDir directory;
-    AppDatabase database{directory.path()};
-    GameStorage storage{database};
-    GameAudio audio{GameAudio::PlayerFactory{}, nullptr, GameAudio::Clock{}};
-    std::unique_ptr<GameSessionController> session;
-    std::unique_ptr<QWidget> view;
-    QImage image;
-
-    explicit Scene(QSize size) {
-        bench::themedApplication();
-        GameSessionController::Options options;
-        options.gameId = QStringLiteral("war_card_battle");
-        options.storage = &storage;
-        options.audio = &audio;
-        options.timers = std::make_shared<IdleTimers>();
-        session = std::make_unique<GameSessionController>(std::move(options));
-        view.reset(WarCardModule().buildGame(nullptr, session.get()));
-        view->resize(size);
-        view->show();
-        QApplication::processEvents();
-        // A round played, so both cards show their faces.
-        emit view->findChild<CartoonPillButton*>(QStringLiteral("playButton"))->tapped();
-        QApplication::processEvents();
-        image = QImage(size, QImage::Format_ARGB32_Premultiplied);
-        paint();  // the caches fill on the first paint
-    }
-
-    ~Scene() {
-        view.reset();
-        session.reset();
-        database.close();
-    }
-
-    void paint() {
-        image.fill(QColor(0xEE, 0xF6, 0xFF));
-        QPainter painter(&image);
-        view->render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
-    }
-};
-
 void run(benchmark::State& state, QSize size) {
-    Scene scene(size);
-    for (auto _ : state) {
-        scene.paint();
-        benchmark::DoNotOptimize(scene.image.constBits());
-    }
+    bench::SceneSession setup(QStringLiteral("war_card_battle"));
+    setup.notDaily();
+    bench::ViewScene<QWidget> scene(size, setup, [](GameSessionController* session, FrameTicker*) {
+        return WarCardModule().buildGame(nullptr, session);
+    });
+    // A round played, so both cards show their faces.
+    emit scene.view().findChild<CartoonPillButton*>(QStringLiteral("playButton"))->tapped();
+    QApplication::processEvents();
+    scene.paint();  // the caches fill on the first paint
+    scene.repaintLoop(state);
 }
 
 void BM_WarCardViewRepaint_1280x800(benchmark::State& state) { run(state, QSize(1280, 800)); }

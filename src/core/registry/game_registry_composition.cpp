@@ -14,6 +14,7 @@
 #include "games/four_in_a_row/four_in_a_row_module.h"
 #include "games/fruit_merge/fruit_merge_module.h"
 #include "games/game_2048/game_2048_module.h"
+#include "games/go_baduk/go_baduk_module.h"
 #include "games/gomoku/gomoku_module.h"
 #include "games/hangman/hangman_module.h"
 #include "games/hex_minesweeper/hex_minesweeper_module.h"
@@ -121,6 +122,7 @@ GameModuleSources shippedGameModules() {
     sources.builtIns.push_back(std::make_shared<SimonSequenceModule>());
     sources.builtIns.push_back(std::make_shared<HangmanModule>());
     sources.builtIns.push_back(std::make_shared<GomokuModule>());
+    sources.builtIns.push_back(std::make_shared<GoBadukModule>());
     sources.builtIns.push_back(std::make_shared<ReversiModule>());
     sources.builtIns.push_back(std::make_shared<MahjongSolitaireModule>());
     sources.builtIns.push_back(std::make_shared<XiangqiModule>());

@@ -23,7 +23,7 @@ GlyphTileIcon::GlyphTileIcon(int size, Style style, QWidget* parent)
 void GlyphTileIcon::paintEvent(QPaintEvent*) {
     const double scale = size_ / kDesignSize;
     const QRectF square(0, 0, size_, size_);
-    QLinearGradient fill(square.topLeft(), square.bottomRight());
+    QLinearGradient fill(square.topLeft(), style_.horizontal ? square.topRight() : square.bottomRight());
     fill.setColorAt(0.0, style_.from);
     fill.setColorAt(1.0, style_.to);
 

@@ -6,8 +6,9 @@
 
 namespace tolvaren {
 
-// A catalog icon made of a rounded tile with a diagonal gradient (top left
-// to bottom right) and one icon-font glyph centred on it. Sizes are given
+// A catalog icon made of a rounded tile with a gradient (diagonal, top left
+// to bottom right, or horizontal, left to right) and one icon-font glyph
+// centred on it. Sizes are given
 // for the catalog side of 44 and scale with `size`.
 class GlyphTileIcon : public QWidget {
     Q_OBJECT
@@ -20,6 +21,7 @@ public:
         QColor glyphColor;
         double glyphSize = 25.52;
         double radius = 10.56;
+        bool horizontal = false;
     };
 
     GlyphTileIcon(int size, Style style, QWidget* parent = nullptr);

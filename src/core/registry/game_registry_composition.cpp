@@ -20,6 +20,7 @@
 #include "games/hex_minesweeper/hex_minesweeper_module.h"
 #include "games/jigsaw_puzzle/jigsaw_puzzle_module.h"
 #include "games/mahjong_solitaire/mahjong_solitaire_module.h"
+#include "games/mancala/mancala_module.h"
 #include "games/match_3/match_3_module.h"
 #include "games/memory_match/memory_match_module.h"
 #include "games/minesweeper/minesweeper_module.h"
@@ -123,6 +124,7 @@ GameModuleSources shippedGameModules() {
     sources.builtIns.push_back(std::make_shared<HangmanModule>());
     sources.builtIns.push_back(std::make_shared<GomokuModule>());
     sources.builtIns.push_back(std::make_shared<GoBadukModule>());
+    sources.builtIns.push_back(std::make_shared<MancalaModule>());
     sources.builtIns.push_back(std::make_shared<ReversiModule>());
     sources.builtIns.push_back(std::make_shared<MahjongSolitaireModule>());
     sources.builtIns.push_back(std::make_shared<XiangqiModule>());

@@ -3,6 +3,7 @@
 #include "games/air_hockey/air_hockey_module.h"
 #include "games/arrow_puzzle/arrow_puzzle_module.h"
 #include "games/ball_sort/ball_sort_module.h"
+#include "games/battleship/battleship_module.h"
 #include "games/block_puzzle/block_puzzle_module.h"
 #include "games/brick_breaker/brick_breaker_module.h"
 #include "games/bubble_shooter/bubble_shooter_module.h"
@@ -125,6 +126,7 @@ GameModuleSources shippedGameModules() {
     sources.builtIns.push_back(std::make_shared<GomokuModule>());
     sources.builtIns.push_back(std::make_shared<GoBadukModule>());
     sources.builtIns.push_back(std::make_shared<MancalaModule>());
+    sources.builtIns.push_back(std::make_shared<BattleshipModule>());
     sources.builtIns.push_back(std::make_shared<ReversiModule>());
     sources.builtIns.push_back(std::make_shared<MahjongSolitaireModule>());
     sources.builtIns.push_back(std::make_shared<XiangqiModule>());

@@ -164,6 +164,23 @@ TEST(GoBadukEngineTest, TheComputersFifthCaptureEndsTheGameAfterItsTurn) {
     }
 }
 
+TEST(GoBadukEngineTest, AComputerWithoutALegalPointEndsTheGame) {
+    // One black group with an eye on every point of even row and column:
+    // a white stone there has no liberty and captures nothing.
+    Engine engine(3);
+    for (int r = 0; r < Engine::kSize; ++r) {
+        for (int c = 0; c < Engine::kSize; ++c) {
+            if (r % 2 == 1 || c % 2 == 1) {
+                engine.setStoneForTest(r, c, Engine::kBlack);
+            }
+        }
+    }
+    ASSERT_TRUE(engine.playHuman(0, 0));
+    EXPECT_EQ(stones(engine, Engine::kWhite), 0);
+    EXPECT_EQ(engine.result(), 1);
+    EXPECT_EQ(engine.score(), 20 + 400);
+}
+
 TEST(GoBadukEngineTest, TheComputerAnswersNextToTheStoneAndTheSeedDecides) {
     Engine first(2026);
     Engine second(2026);

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 namespace tolvaren {
@@ -69,7 +70,9 @@ TEST_F(GoBadukViewTest, ATapPlaysAStoneAndTheComputerAnswers) {
     // A tap on a taken point changes nothing.
     tapCell(view, 4, 4);
     EXPECT_EQ(view.engine().moves(), 1);
-    EXPECT_TRUE(effects().empty() || std::find(effects().begin(), effects().end(), "tap") == effects().end());
+    // No sounds of its own: no tap and no error, only the session's own.
+    EXPECT_EQ(std::count(effects().begin(), effects().end(), "tap"), 0);
+    EXPECT_EQ(std::count(effects().begin(), effects().end(), "error"), 0);
 }
 
 TEST_F(GoBadukViewTest, WholeGamesEndAndAreRecorded) {

@@ -3,6 +3,7 @@
 #include "games/air_hockey/air_hockey_module.h"
 #include "games/arrow_puzzle/arrow_puzzle_module.h"
 #include "games/ball_sort/ball_sort_module.h"
+#include "games/battleship/battleship_module.h"
 #include "games/big_two/big_two_module.h"
 #include "games/block_puzzle/block_puzzle_module.h"
 #include "games/brick_breaker/brick_breaker_module.h"
@@ -17,12 +18,14 @@
 #include "games/four_in_a_row/four_in_a_row_module.h"
 #include "games/fruit_merge/fruit_merge_module.h"
 #include "games/game_2048/game_2048_module.h"
+#include "games/go_baduk/go_baduk_module.h"
 #include "games/gold_miner/gold_miner_module.h"
 #include "games/gomoku/gomoku_module.h"
 #include "games/hangman/hangman_module.h"
 #include "games/hex_minesweeper/hex_minesweeper_module.h"
 #include "games/jigsaw_puzzle/jigsaw_puzzle_module.h"
 #include "games/mahjong_solitaire/mahjong_solitaire_module.h"
+#include "games/mancala/mancala_module.h"
 #include "games/match_3/match_3_module.h"
 #include "games/memory_match/memory_match_module.h"
 #include "games/minesweeper/minesweeper_module.h"
@@ -133,6 +136,9 @@ GameModuleSources shippedGameModules() {
     sources.builtIns.push_back(std::make_shared<SimonSequenceModule>());
     sources.builtIns.push_back(std::make_shared<HangmanModule>());
     sources.builtIns.push_back(std::make_shared<GomokuModule>());
+    sources.builtIns.push_back(std::make_shared<GoBadukModule>());
+    sources.builtIns.push_back(std::make_shared<MancalaModule>());
+    sources.builtIns.push_back(std::make_shared<BattleshipModule>());
     sources.builtIns.push_back(std::make_shared<ReversiModule>());
     sources.builtIns.push_back(std::make_shared<MahjongSolitaireModule>());
     sources.builtIns.push_back(std::make_shared<XiangqiModule>());

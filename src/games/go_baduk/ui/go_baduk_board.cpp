@@ -1,0 +1,109 @@
+#include "games/go_baduk/ui/go_baduk_board.h"
+
+#include "games/common/board_pixmaps.h"
+#include "shared/rendering/color_shading.h"
+#include "shared/widgets/cartoon_board3d.h"
+
+#include <QPainter>
+#include <QPen>
+
+#include <cmath>
+
+namespace tolvaren {
+namespace {
+
+constexpr double kGridInset = CartoonBoard3D::kFrameInset + CartoonBoard3D::kFrameBorder +
+                              CartoonBoard3D::kSurfaceBorder + GoBadukBoard::kInnerInset;
+
+}  // namespace
+
+const QPixmap& GoStonePainter::face(int color, int cell, qreal pixelRatio) {
+    if (cell != cell_ || pixelRatio != ratio_) {
+        cell_ = cell;
+        ratio_ = pixelRatio;
+        const double radius = kRadiusShare * cell;
+        black_ = sphereFace(cell, pixelRatio, ColorShading::argb(kBlackStone), radius);
+        white_ = sphereFace(cell, pixelRatio, ColorShading::argb(kWhiteStone), radius);
+    }
+    return color == GoBadukEngine::kBlack ? black_ : white_;
+}
+
+void GoStonePainter::drop() {
+    black_ = QPixmap();
+    white_ = QPixmap();
+    cell_ = 0;
+}
+
+GoBadukBoard::GoBadukBoard(const GoBadukEngine* engine, QWidget* parent) : CachedBoard(parent), engine_(engine) {
+    setAttribute(Qt::WA_TransparentForMouseEvents, true);
+    frame()->setFrameColor(ColorShading::argb(kFrame));
+    frame()->setSurfaceColor(ColorShading::argb(kSurface));
+    frame()->setRadius(kRadius);
+    frame()->setPadding(QMarginsF(kInnerInset, kInnerInset, kInnerInset, kInnerInset));
+}
+
+int GoBadukBoard::cell() const {
+    return std::max(0, static_cast<int>(std::floor((squareSide() - 2 * kGridInset) / GoBadukEngine::kSize)));
+}
+
+QPoint GoBadukBoard::origin() const {
+    const int side = squareSide();
+    const int used = cell() * GoBadukEngine::kSize;
+    const int offset = static_cast<int>(std::lround((side - used) / 2.0));
+    return {(width() - side) / 2 + offset, offset};
+}
+
+QRect GoBadukBoard::cellRect(int row, int col) const {
+    const int c = cell();
+    const QPoint o = origin();
+    return QRect(o.x() + col * c, o.y() + row * c, c, c);
+}
+
+std::optional<GoBadukEngine::Point> GoBadukBoard::cellAt(QPointF at) const {
+    const int c = cell();
+    if (c <= 0) {
+        return std::nullopt;
+    }
+    const QPointF local = at - QPointF(origin());
+    const int col = static_cast<int>(std::floor(local.x() / c));
+    const int row = static_cast<int>(std::floor(local.y() / c));
+    if (row < 0 || col < 0 || row >= GoBadukEngine::kSize || col >= GoBadukEngine::kSize) {
+        return std::nullopt;
+    }
+    return GoBadukEngine::Point{row, col};
+}
+
+void GoBadukBoard::paintBackground(QPainter& painter) {
+    paintSquareFrame(painter);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    QColor line = ColorShading::argb(kCellLine);
+    line.setAlphaF(0.45f);
+    constexpr double kLine = 0.7;
+    painter.setPen(QPen(line, kLine));
+    painter.setBrush(Qt::NoBrush);
+    for (int row = 0; row < GoBadukEngine::kSize; ++row) {
+        for (int col = 0; col < GoBadukEngine::kSize; ++col) {
+            painter.drawRect(QRectF(cellRect(row, col)).adjusted(kLine / 2, kLine / 2, -kLine / 2, -kLine / 2));
+        }
+    }
+}
+
+void GoBadukBoard::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const qreal ratio = painter.device()->devicePixelRatio();
+    painter.drawPixmap(0, 0, background(ratio));
+    const int c = cell();
+    if (c <= 0) {
+        return;
+    }
+    for (int row = 0; row < GoBadukEngine::kSize; ++row) {
+        for (int col = 0; col < GoBadukEngine::kSize; ++col) {
+            const int stone = engine_->at(row, col);
+            if (stone != GoBadukEngine::kEmpty) {
+                painter.drawPixmap(cellRect(row, col).topLeft(), stones_.face(stone, c, ratio));
+            }
+        }
+    }
+}
+
+}  // namespace tolvaren

@@ -9,6 +9,7 @@
 #include "games/checkers/checkers_module.h"
 #include "games/chess/chess_module.h"
 #include "games/chimp_memory/chimp_memory_module.h"
+#include "games/dominoes/dominoes_module.h"
 #include "games/dou_dizhu/dou_dizhu_module.h"
 #include "games/falling_blocks/falling_blocks_module.h"
 #include "games/four_in_a_row/four_in_a_row_module.h"
@@ -18,6 +19,7 @@
 #include "games/hangman/hangman_module.h"
 #include "games/hex_minesweeper/hex_minesweeper_module.h"
 #include "games/jigsaw_puzzle/jigsaw_puzzle_module.h"
+#include "games/ludo/ludo_module.h"
 #include "games/mahjong_solitaire/mahjong_solitaire_module.h"
 #include "games/match_3/match_3_module.h"
 #include "games/memory_match/memory_match_module.h"
@@ -131,6 +133,8 @@ GameModuleSources shippedGameModules() {
     sources.builtIns.push_back(std::make_shared<CheckersModule>());
     sources.builtIns.push_back(std::make_shared<FourInARowModule>());
     sources.builtIns.push_back(std::make_shared<TicTacToeModule>());
+    sources.builtIns.push_back(std::make_shared<LudoModule>());
+    sources.builtIns.push_back(std::make_shared<DominoesModule>());
     sources.builtIns.push_back(std::make_shared<ScrewPuzzleModule>());
     sources.builtIns.push_back(std::make_shared<ParkingJamModule>());
     sources.builtIns.push_back(std::make_shared<TexasHoldemModule>());

@@ -1,0 +1,394 @@
+#include "games/ludo/ui/ludo_view.h"
+
+#include "core/audio/game_audio.h"
+#include "core/session/game_session_controller.h"
+#include "games/common/fresh_engine_on_restart.h"
+#include "l10n/current_localizations.h"
+#include "shared/rendering/app_fonts.h"
+#include "shared/rendering/cartoon3d.h"
+#include "shared/rendering/color_shading.h"
+#include "shared/rendering/emoji_font.h"
+#include "shared/widgets/cartoon_block3d.h"
+#include "shared/widgets/cartoon_board3d.h"
+#include "shared/widgets/cartoon_pill_button.h"
+
+#include <QGraphicsOpacityEffect>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <functional>
+#include <utility>
+
+namespace tolvaren {
+namespace {
+
+constexpr quint32 kNavy = 0xFF0F172A;
+constexpr quint32 kRed = 0xFFEF4444;
+constexpr quint32 kBlue = 0xFF3B82F6;
+constexpr quint32 kDieYellow = 0xFFFACC15;
+constexpr quint32 kMovable = 0xFFFEF08A;
+constexpr quint32 kResting = 0xFFF8FAFC;
+constexpr quint32 kTrack = 0xFFE2E8F0;
+constexpr int kTokenSide = 30;
+
+QColor laneColour(int player) {
+    return ColorShading::argb(player == LudoEngine::kHuman ? kRed : kBlue);
+}
+
+QLabel* heavyLabel(double size, QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setFont(withEmojiFallback(AppFonts::font(size, 900)));
+    label->setStyleSheet(QStringLiteral("color: #0F172A; background: transparent;"));
+    label->setAttribute(Qt::WA_TransparentForMouseEvents, true);
+    return label;
+}
+
+// The token of a row: a sphere in the lane's colour with its number.
+class LudoTokenPainter : public QWidget {
+public:
+    LudoTokenPainter(QColor colour, int number, QWidget* parent) : QWidget(parent), colour_(colour), number_(number) {
+        setFixedSize(kTokenSide, kTokenSide);
+        setAttribute(Qt::WA_TransparentForMouseEvents, true);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        const double radius = 0.45 * std::min(width(), height());
+        const QPointF centre(width() / 2.0, height() / 2.0 - radius * 0.12);
+        Cartoon3D::drawSphere(painter, centre, colour_, radius, SpherePattern::glossy, std::nullopt, 0.5);
+        painter.setPen(Qt::white);
+        painter.setFont(AppFonts::font(12, 900));
+        painter.drawText(QRectF(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius), Qt::AlignCenter,
+                         QString::number(number_));
+    }
+
+private:
+    QColor colour_;
+    int number_;
+};
+
+// How far a token is along: a rounded track with a bar in the lane's colour.
+class LudoProgressBar : public QWidget {
+public:
+    LudoProgressBar(QColor colour, QWidget* parent) : QWidget(parent), colour_(colour) {
+        setFixedHeight(10);
+        setMinimumWidth(40);
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        setAttribute(Qt::WA_TransparentForMouseEvents, true);
+    }
+    void setShare(double share) {
+        share = std::clamp(share, 0.0, 1.0);
+        if (share != share_) {
+            share_ = share;
+            update();
+        }
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.setPen(Qt::NoPen);
+        const QRectF track(rect());
+        painter.setBrush(ColorShading::argb(kTrack));
+        painter.drawRoundedRect(track, 6, 6);
+        if (share_ > 0) {
+            painter.setBrush(colour_);
+            painter.drawRoundedRect(QRectF(track.topLeft(), QSizeF(track.width() * share_, track.height())), 6, 6);
+        }
+    }
+
+private:
+    QColor colour_;
+    double share_ = 0;
+};
+
+}  // namespace
+
+// One token's row: token, progress bar and position; a tap reports only
+// while the row is movable.
+class LudoTokenRow : public CartoonBlock3D {
+public:
+    LudoTokenRow(int player, int token, FrameTicker* ticker, QWidget* parent)
+        : CartoonBlock3D(parent, ticker) {
+        auto* content = new QWidget();
+        content->setAttribute(Qt::WA_TransparentForMouseEvents, true);
+        auto* row = new QHBoxLayout(content);
+        row->setContentsMargins(8, 6, 10, 6);
+        row->setSpacing(10);
+        row->addWidget(new LudoTokenPainter(laneColour(player), token + 1, content));
+        bar_ = new LudoProgressBar(laneColour(player), content);
+        row->addWidget(bar_, 1);
+        label_ = heavyLabel(13, content);
+        label_->setMinimumWidth(56);
+        label_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        row->addWidget(label_);
+        setChild(content);
+        setLook({ColorShading::argb(kResting), 12, 1.5, 1.5});
+    }
+
+    void show(int position, bool movable, std::function<void()> onTap) {
+        label_->setText(position == LudoEngine::kYard ? QStringLiteral("Yard")
+                        : position == LudoEngine::kHome ? QStringLiteral("Home")
+                                                        : QStringLiteral("%1/%2").arg(position).arg(LudoEngine::kHome));
+        bar_->setShare(position < 0 ? 0.0 : position / static_cast<double>(LudoEngine::kHome));
+        movable_ = movable;
+        onTap_ = std::move(onTap);
+        setCursor(movable ? Qt::PointingHandCursor : Qt::ArrowCursor);
+        const Look look = movable ? Look{ColorShading::argb(kMovable), 12, 3.5, 2.2}
+                                  : Look{ColorShading::argb(kResting), 12, 1.5, 1.5};
+        if (look.color != this->look().color || look.depth != this->look().depth) {
+            setLook(look);
+        }
+    }
+
+    QString text() const { return label_->text(); }
+    bool movable() const { return movable_; }
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override {
+        pressed_ = event->button() == Qt::LeftButton;
+        event->accept();
+    }
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        const bool tapped = pressed_ && rect().contains(event->position().toPoint());
+        pressed_ = false;
+        event->accept();
+        if (tapped && movable_ && onTap_) {
+            const auto onTap = onTap_;  // the handler may refresh this row
+            onTap();
+        }
+    }
+
+private:
+    LudoProgressBar* bar_ = nullptr;
+    QLabel* label_ = nullptr;
+    bool movable_ = false;
+    bool pressed_ = false;
+    std::function<void()> onTap_;
+};
+
+LudoView::LudoView(GameSessionController* controller, QWidget* parent, FrameTicker* ticker)
+    : QWidget(parent), controller_(controller), ticker_(ticker) {
+    die_ = new CartoonBlock3D(this, ticker_);
+    die_->setLook({ColorShading::argb(kDieYellow), 14, 3, 2});
+    dieLabel_ = heavyLabel(16, nullptr);
+    dieLabel_->setAlignment(Qt::AlignCenter);
+    dieLabel_->setContentsMargins(12, 4, 12, 4);
+    die_->setChild(dieLabel_);
+    die_->setAttribute(Qt::WA_TransparentForMouseEvents, true);
+
+    rollButton_ = new CartoonPillButton(QString(), this, ticker_);
+    rollButton_->setIconName(QStringLiteral("casino_rounded"));
+    rollButton_->setBackground(ColorShading::argb(kDieYellow));
+    rollButton_->setForeground(ColorShading::argb(kNavy));
+    rollButton_->setFocusPolicy(Qt::NoFocus);
+    rollDim_ = new QGraphicsOpacityEffect(rollButton_);
+    rollDim_->setOpacity(0.45);
+    rollButton_->setGraphicsEffect(rollDim_);
+    connect(rollButton_, &CartoonPillButton::tapped, this, [this] { roll(); });
+
+    auto* top = new QHBoxLayout();
+    top->setSpacing(12);
+    top->addStretch(1);
+    top->addWidget(die_, 0, Qt::AlignVCenter);
+    top->addWidget(rollButton_, 0, Qt::AlignVCenter);
+    top->addStretch(1);
+
+    auto* lanes = new QWidget();
+    lanes->setMaximumWidth(kMaxLaneWidth);
+    auto* laneColumn = new QVBoxLayout(lanes);
+    laneColumn->setContentsMargins(0, 0, 0, 8);
+    laneColumn->setSpacing(16);
+    laneColumn->addWidget(buildLane(LudoEngine::kHuman));
+    laneColumn->addWidget(buildLane(LudoEngine::kComputer));
+    laneColumn->addStretch(1);
+
+    auto* holder = new QWidget();
+    holder->setAutoFillBackground(false);
+    auto* centred = new QHBoxLayout(holder);
+    centred->setContentsMargins(0, 0, 0, 0);
+    lanes->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    centred->addStretch(1);
+    centred->addWidget(lanes, 1000);
+    centred->addStretch(1);
+
+    auto* scroll = new QScrollArea(this);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setFocusPolicy(Qt::NoFocus);
+    scroll->setAttribute(Qt::WA_TranslucentBackground, true);
+    scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
+    scroll->viewport()->setAutoFillBackground(false);
+    scroll->setWidget(holder);
+
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(12, 4, 12, 8);
+    column->setSpacing(14);
+    column->addLayout(top);
+    column->addWidget(scroll, 1);
+
+    connect(&CurrentLocalizations::instance(), &CurrentLocalizations::changed, this, [this] { retranslate(); });
+    retranslate();
+    initFresh();
+    new FreshEngineOnRestart(controller, this, [this] { initFresh(); });
+}
+
+LudoView::~LudoView() = default;
+
+QWidget* LudoView::buildLane(int player) {
+    auto* lane = new CartoonBoard3D();
+    lane->setFrameColor(laneColour(player));
+    lane->setSurfaceColor(Qt::white);
+    lane->setPadding(QMarginsF(14, 14, 14, 14));
+    lane->setRadius(20);
+    auto* content = new QWidget();
+    auto* rows = new QVBoxLayout(content);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->setSpacing(8);
+    QLabel* title = heavyLabel(16, content);
+    if (player == LudoEngine::kHuman) {
+        playerTitle_ = title;
+    } else {
+        title->setText(QStringLiteral("🔵 AI"));
+    }
+    rows->addWidget(title);
+    for (int token = 0; token < LudoEngine::kTokens; ++token) {
+        auto* row = new LudoTokenRow(player, token, ticker_, content);
+        rows_[static_cast<std::size_t>(player)][static_cast<std::size_t>(token)] = row;
+        rows->addWidget(row);
+    }
+    lane->setChild(content);
+    return lane;
+}
+
+void LudoView::retranslate() {
+    rollButton_->setLabel(currentTexts().gameRollDice());
+    playerTitle_->setText(QStringLiteral("🔴 ") + currentTexts().gameYourTurn());
+}
+
+void LudoView::initFresh() {
+    engine_.emplace(controller_ ? controller_->dailySeed() : std::nullopt);
+    lastRoll_ = 1;
+    refresh();
+}
+
+bool LudoView::playing() const {
+    return controller_ && controller_->status() == GameSessionStatus::playing;
+}
+
+QString LudoView::dieText() const {
+    return dieLabel_->text();
+}
+
+QWidget* LudoView::tokenRow(int player, int token) const {
+    return rows_[static_cast<std::size_t>(player)][static_cast<std::size_t>(token)];
+}
+
+QString LudoView::rowText(int player, int token) const {
+    return rows_[static_cast<std::size_t>(player)][static_cast<std::size_t>(token)]->text();
+}
+
+bool LudoView::rowMovable(int player, int token) const {
+    return rows_[static_cast<std::size_t>(player)][static_cast<std::size_t>(token)]->movable();
+}
+
+void LudoView::refresh() {
+    dieLabel_->setText(QStringLiteral("🎲 %1").arg(lastRoll_));
+    const bool canRoll = engine_->currentPlayer() == LudoEngine::kHuman && !engine_->dice();
+    rollButton_->setEnabled(canRoll);
+    rollDim_->setEnabled(!canRoll);
+    std::vector<int> movable;
+    if (engine_->currentPlayer() == LudoEngine::kHuman && engine_->dice() && !engine_->winner()) {
+        movable = engine_->movableTokens(LudoEngine::kHuman, *engine_->dice());
+    }
+    for (int player = 0; player < LudoEngine::kPlayers; ++player) {
+        for (int token = 0; token < LudoEngine::kTokens; ++token) {
+            const bool canMove = player == LudoEngine::kHuman &&
+                                 std::find(movable.begin(), movable.end(), token) != movable.end();
+            rows_[static_cast<std::size_t>(player)][static_cast<std::size_t>(token)]->show(
+                engine_->position(player, token), canMove, [this, token] { tapToken(token); });
+        }
+    }
+}
+
+void LudoView::roll() {
+    if (!playing() || engine_->currentPlayer() != LudoEngine::kHuman || engine_->dice()) {
+        return;
+    }
+    lastRoll_ = engine_->rollDice();
+    if (GameAudio* audio = controller_->audio()) {
+        audio->playTap();
+    }
+    refresh();
+    runAiIfNeeded();
+}
+
+void LudoView::tapToken(int token) {
+    if (!playing() || engine_->currentPlayer() != LudoEngine::kHuman || !engine_->dice()) {
+        return;
+    }
+    if (!engine_->moveToken(token)) {
+        return;
+    }
+    if (GameAudio* audio = controller_->audio()) {
+        audio->playMerge();
+    }
+    const QPointer<LudoView> alive(this);
+    controller_->updateScore(kTokenScore * engine_->tokensHome(LudoEngine::kHuman));
+    if (!alive) {
+        return;
+    }
+    refresh();
+    if (checkEnd()) {
+        return;
+    }
+    runAiIfNeeded();
+}
+
+void LudoView::runAiIfNeeded() {
+    // The computer keeps the turn only after a 6 that moved a token forward,
+    // so its run always ends; after each batch the end of the game is checked.
+    const QPointer<LudoView> alive(this);
+    for (;;) {
+        for (int turn = 0; turn < kAiTurnsPerRun; ++turn) {
+            if (engine_->winner() || engine_->currentPlayer() != LudoEngine::kComputer) {
+                break;
+            }
+            engine_->runAiTurn();
+        }
+        refresh();
+        if (checkEnd() || !alive) {
+            return;
+        }
+        if (engine_->winner() || engine_->currentPlayer() != LudoEngine::kComputer) {
+            return;
+        }
+    }
+}
+
+bool LudoView::checkEnd() {
+    const auto winner = engine_->winner();
+    if (!winner) {
+        return false;
+    }
+    if (controller_) {
+        if (*winner == LudoEngine::kHuman) {
+            controller_->finish(kWinScore, GameSessionStatus::won);
+        } else {
+            controller_->finish(kLossScore, GameSessionStatus::lost);
+        }
+    }
+    return true;
+}
+
+}  // namespace tolvaren

@@ -38,9 +38,16 @@ DominoesView::DominoesView(GameSessionController* controller, QWidget* parent)
     scroll->setAlignment(Qt::AlignCenter);
     scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setAttribute(Qt::WA_TranslucentBackground, true);
-    scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
+    scroll->setStyleSheet(QStringLiteral(
+        "QScrollArea { background: transparent; }"
+        "QScrollBar:horizontal { height: 8px; background: transparent; margin: 0; }"
+        "QScrollBar::handle:horizontal { background: rgba(255, 255, 255, 0.55); border-radius: 4px; min-width: 24px; }"
+        "QScrollBar::add-line:horizontal, QScrollBar::sub-line:horizontal { width: 0; }"
+        "QScrollBar::add-page:horizontal, QScrollBar::sub-page:horizontal { background: transparent; }"));
     scroll->viewport()->setAutoFillBackground(false);
     scroll->setWidget(chain_);
+    // The scroll area fills its widget's background; the felt shows instead.
+    chain_->setAutoFillBackground(false);
 
     table_ = new CartoonBoard3D(this);
     table_->setFrameColor(ColorShading::argb(0xFF78350F));

@@ -2,6 +2,7 @@
 
 #include "core/audio/game_audio.h"
 #include "core/session/game_session_controller.h"
+#include "core/theme/theme_spec.h"
 #include "games/common/fresh_engine_on_restart.h"
 #include "l10n/current_localizations.h"
 #include "shared/rendering/app_fonts.h"
@@ -12,6 +13,7 @@
 #include "shared/widgets/cartoon_board3d.h"
 #include "shared/widgets/cartoon_pill_button.h"
 
+#include <QEvent>
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -239,6 +241,7 @@ LudoView::LudoView(GameSessionController* controller, QWidget* parent, FrameTick
 
     connect(&CurrentLocalizations::instance(), &CurrentLocalizations::changed, this, [this] { retranslate(); });
     retranslate();
+    paintTitles();
     initFresh();
     new FreshEngineOnRestart(controller, this, [this] { initFresh(); });
 }
@@ -261,6 +264,7 @@ QWidget* LudoView::buildLane(int player) {
     } else {
         title->setText(QStringLiteral("🔵 AI"));
     }
+    titles_[static_cast<std::size_t>(player)] = title;
     rows->addWidget(title);
     for (int token = 0; token < LudoEngine::kTokens; ++token) {
         auto* row = new LudoTokenRow(player, token, ticker_, content);
@@ -269,6 +273,24 @@ QWidget* LudoView::buildLane(int player) {
     }
     lane->setChild(content);
     return lane;
+}
+
+void LudoView::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::PaletteChange) {
+        paintTitles();
+    }
+    QWidget::changeEvent(event);
+}
+
+void LudoView::paintTitles() {
+    // A lane's white surface turns dark slate in a dark palette.
+    const QString style = ThemeSpec::isDarkPalette(palette()) ? QStringLiteral("color: #F8FAFC; background: transparent;")
+                                                              : QStringLiteral("color: #0F172A; background: transparent;");
+    for (QLabel* title : titles_) {
+        if (title != nullptr && title->styleSheet() != style) {
+            title->setStyleSheet(style);
+        }
+    }
 }
 
 void LudoView::retranslate() {

@@ -51,7 +51,11 @@ public:
     QString rowText(int player, int token) const;
     bool rowMovable(int player, int token) const;
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void paintTitles();
     void initFresh();
     void roll();
     void tapToken(int token);
@@ -71,6 +75,7 @@ private:
     CartoonPillButton* rollButton_ = nullptr;
     QGraphicsOpacityEffect* rollDim_ = nullptr;
     QLabel* playerTitle_ = nullptr;
+    std::array<QLabel*, LudoEngine::kPlayers> titles_{};
     std::array<std::array<LudoTokenRow*, LudoEngine::kTokens>, LudoEngine::kPlayers> rows_{};
 };
 

@@ -3,6 +3,7 @@
 #include "core/audio/game_audio.h"
 #include "core/session/game_session_controller.h"
 #include "core/theme/theme_spec.h"
+#include "games/common/cached_board.h"
 #include "games/common/fresh_engine_on_restart.h"
 #include "l10n/current_localizations.h"
 #include "shared/rendering/app_fonts.h"
@@ -14,15 +15,18 @@
 #include "shared/widgets/cartoon_pill_button.h"
 
 #include <QEvent>
+#include <QFontMetricsF>
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollArea>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <utility>
 
@@ -51,6 +55,69 @@ QLabel* heavyLabel(double size, QWidget* parent) {
     return label;
 }
 
+}  // namespace
+
+// One line of heavy text with colour emoji, drawn once into a pixmap and
+// blitted: colour emoji glyphs are costly to draw on every repaint.
+class EmojiLine : public QWidget {
+public:
+    EmojiLine(double size, Qt::Alignment alignment, QWidget* parent)
+        : QWidget(parent), font_(withEmojiFallback(AppFonts::font(size, 900))), alignment_(alignment) {
+        setAttribute(Qt::WA_TransparentForMouseEvents, true);
+        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    }
+    void setText(const QString& text) {
+        if (text != text_) {
+            text_ = text;
+            cache_ = QPixmap();
+            updateGeometry();
+            update();
+        }
+    }
+    const QString& text() const { return text_; }
+    void setColour(const QColor& colour) {
+        if (colour != colour_) {
+            colour_ = colour;
+            cache_ = QPixmap();
+            update();
+        }
+    }
+    QSize sizeHint() const override {
+        const QFontMetricsF metrics(font_);
+        return QSize(static_cast<int>(std::ceil(metrics.horizontalAdvance(text_))) + 4,
+                     static_cast<int>(std::ceil(metrics.height())) + 2);
+    }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        const qreal ratio = devicePixelRatioF();
+        const QSize hint = sizeHint();
+        if (cache_.isNull() || cache_.devicePixelRatio() != ratio) {
+            cache_ = QPixmap(hint * ratio);
+            cache_.setDevicePixelRatio(ratio);
+            cache_.fill(Qt::transparent);
+            QPainter painter(&cache_);
+            painter.setRenderHint(QPainter::TextAntialiasing, true);
+            painter.setFont(font_);
+            painter.setPen(colour_);
+            painter.drawText(QRectF(QPointF(0, 0), QSizeF(hint)), Qt::AlignCenter, text_);
+        }
+        QPainter painter(this);
+        const QRect target = QStyle::alignedRect(layoutDirection(), alignment_ | Qt::AlignVCenter, hint, rect());
+        painter.drawPixmap(target.topLeft(), cache_);
+    }
+
+private:
+    QFont font_;
+    Qt::Alignment alignment_;
+    QString text_;
+    QColor colour_{0x0F, 0x17, 0x2A};
+    QPixmap cache_;
+};
+
+namespace {
+
 // The token of a row: a sphere in the lane's colour with its number.
 class LudoTokenPainter : public QWidget {
 public:
@@ -61,18 +128,27 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing, true);
-        const double radius = 0.45 * std::min(width(), height());
-        const QPointF centre(width() / 2.0, height() / 2.0 - radius * 0.12);
-        Cartoon3D::drawSphere(painter, centre, colour_, radius, SpherePattern::glossy, std::nullopt, 0.5);
-        painter.setPen(Qt::white);
-        painter.setFont(AppFonts::font(12, 900));
-        painter.drawText(QRectF(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius), Qt::AlignCenter,
-                         QString::number(number_));
+        // The token never changes: painted once per pixel ratio.
+        const qreal ratio = devicePixelRatioF();
+        if (face_.isNull() || face_.devicePixelRatio() != ratio) {
+            face_ = QPixmap(size() * ratio);
+            face_.setDevicePixelRatio(ratio);
+            face_.fill(Qt::transparent);
+            QPainter painter(&face_);
+            painter.setRenderHint(QPainter::Antialiasing, true);
+            const double radius = 0.45 * std::min(width(), height());
+            const QPointF centre(width() / 2.0, height() / 2.0 - radius * 0.12);
+            Cartoon3D::drawSphere(painter, centre, colour_, radius, SpherePattern::glossy, std::nullopt, 0.5);
+            painter.setPen(Qt::white);
+            painter.setFont(AppFonts::font(12, 900));
+            painter.drawText(QRectF(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius), Qt::AlignCenter,
+                             QString::number(number_));
+        }
+        QPainter(this).drawPixmap(0, 0, face_);
     }
 
 private:
+    QPixmap face_;
     QColor colour_;
     int number_;
 };
@@ -111,6 +187,34 @@ protected:
 private:
     QColor colour_;
     double share_ = 0;
+};
+
+// A lane's framed board, painted once per size, palette and pixel ratio;
+// its title and rows lie on the surface.
+class LudoLane : public CachedBoard {
+public:
+    static constexpr double kPadding = 14;
+
+    LudoLane(int player, QWidget* parent) : CachedBoard(parent) {
+        frame()->setFrameColor(laneColour(player));
+        frame()->setSurfaceColor(Qt::white);
+        frame()->setPadding(QMarginsF(kPadding, kPadding, kPadding, kPadding));
+        frame()->setRadius(20);
+        const int inset = static_cast<int>(std::ceil(CartoonBoard3D::kFrameInset + CartoonBoard3D::kFrameBorder +
+                                                     CartoonBoard3D::kSurfaceBorder + kPadding));
+        contentMargins_ = QMargins(inset, inset, inset, inset + static_cast<int>(CartoonBoard3D::kShadow));
+    }
+    QMargins contentMargins() const { return contentMargins_; }
+
+protected:
+    void paintBackground(QPainter& painter) override { paintFrame(painter, rect()); }
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.drawPixmap(0, 0, background(devicePixelRatioF()));
+    }
+
+private:
+    QMargins contentMargins_;
 };
 
 }  // namespace
@@ -182,10 +286,13 @@ LudoView::LudoView(GameSessionController* controller, QWidget* parent, FrameTick
     : QWidget(parent), controller_(controller), ticker_(ticker) {
     die_ = new CartoonBlock3D(this, ticker_);
     die_->setLook({ColorShading::argb(kDieYellow), 14, 3, 2});
-    dieLabel_ = heavyLabel(16, nullptr);
-    dieLabel_->setAlignment(Qt::AlignCenter);
-    dieLabel_->setContentsMargins(12, 4, 12, 4);
-    die_->setChild(dieLabel_);
+    auto* dieFace = new QWidget();
+    dieFace->setAttribute(Qt::WA_TransparentForMouseEvents, true);
+    auto* dieRow = new QHBoxLayout(dieFace);
+    dieRow->setContentsMargins(10, 3, 10, 3);
+    dieLabel_ = new EmojiLine(16, Qt::AlignCenter, dieFace);
+    dieRow->addWidget(dieLabel_);
+    die_->setChild(dieFace);
     die_->setAttribute(Qt::WA_TransparentForMouseEvents, true);
 
     rollButton_ = new CartoonPillButton(QString(), this, ticker_);
@@ -249,16 +356,12 @@ LudoView::LudoView(GameSessionController* controller, QWidget* parent, FrameTick
 LudoView::~LudoView() = default;
 
 QWidget* LudoView::buildLane(int player) {
-    auto* lane = new CartoonBoard3D();
-    lane->setFrameColor(laneColour(player));
-    lane->setSurfaceColor(Qt::white);
-    lane->setPadding(QMarginsF(14, 14, 14, 14));
-    lane->setRadius(20);
-    auto* content = new QWidget();
+    auto* lane = new LudoLane(player, nullptr);
+    auto* content = lane;
     auto* rows = new QVBoxLayout(content);
-    rows->setContentsMargins(0, 0, 0, 0);
+    rows->setContentsMargins(lane->contentMargins());
     rows->setSpacing(8);
-    QLabel* title = heavyLabel(16, content);
+    auto* title = new EmojiLine(16, Qt::AlignLeft, content);
     if (player == LudoEngine::kHuman) {
         playerTitle_ = title;
     } else {
@@ -271,7 +374,6 @@ QWidget* LudoView::buildLane(int player) {
         rows_[static_cast<std::size_t>(player)][static_cast<std::size_t>(token)] = row;
         rows->addWidget(row);
     }
-    lane->setChild(content);
     return lane;
 }
 
@@ -284,11 +386,10 @@ void LudoView::changeEvent(QEvent* event) {
 
 void LudoView::paintTitles() {
     // A lane's white surface turns dark slate in a dark palette.
-    const QString style = ThemeSpec::isDarkPalette(palette()) ? QStringLiteral("color: #F8FAFC; background: transparent;")
-                                                              : QStringLiteral("color: #0F172A; background: transparent;");
-    for (QLabel* title : titles_) {
-        if (title != nullptr && title->styleSheet() != style) {
-            title->setStyleSheet(style);
+    const QColor colour = ThemeSpec::isDarkPalette(palette()) ? QColor(0xF8, 0xFA, 0xFC) : QColor(0x0F, 0x17, 0x2A);
+    for (EmojiLine* title : titles_) {
+        if (title != nullptr) {
+            title->setColour(colour);
         }
     }
 }

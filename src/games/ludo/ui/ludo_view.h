@@ -18,6 +18,7 @@ class CartoonBoard3D;
 class CartoonPillButton;
 class FrameTicker;
 class GameSessionController;
+class EmojiLine;
 class LudoTokenRow;
 
 // Ludo against the computer, drawn as two lanes of progress bars: the die
@@ -71,11 +72,11 @@ private:
     std::optional<LudoEngine> engine_;
     int lastRoll_ = 1;
     CartoonBlock3D* die_ = nullptr;
-    QLabel* dieLabel_ = nullptr;
+    EmojiLine* dieLabel_ = nullptr;
     CartoonPillButton* rollButton_ = nullptr;
     QGraphicsOpacityEffect* rollDim_ = nullptr;
-    QLabel* playerTitle_ = nullptr;
-    std::array<QLabel*, LudoEngine::kPlayers> titles_{};
+    EmojiLine* playerTitle_ = nullptr;
+    std::array<EmojiLine*, LudoEngine::kPlayers> titles_{};
     std::array<std::array<LudoTokenRow*, LudoEngine::kTokens>, LudoEngine::kPlayers> rows_{};
 };
 

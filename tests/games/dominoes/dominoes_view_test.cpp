@@ -77,9 +77,12 @@ TEST_F(DominoesViewTest, AGameIsPlayedWithTapsToItsRecordedEnd) {
         default: EXPECT_EQ(row.result, "draw"); EXPECT_EQ(row.score, 200);
     }
     // After the end: the engine refuses, the button still sounds, nothing is recorded again.
+    const auto hand = view.engine().playerHand();
     for (int i = 0; i < view.hand()->count(); ++i) {
-        EXPECT_FALSE(view.hand()->isPlayable(i));
+        tapTile(view, i);
     }
+    EXPECT_EQ(view.engine().playerHand(), hand);
+    EXPECT_EQ(taps(), actions);
     tapButton(view);
     EXPECT_EQ(taps(), actions + 1);
     settleStorage("dominoes");

@@ -104,7 +104,7 @@ void DominoesView::refresh() {
     std::vector<bool> playable;
     playable.reserve(engine_->playerHand().size());
     for (const DominoTile& tile : engine_->playerHand()) {
-        playable.push_back(!engine_->isOver() && engine_->canPlayTile(tile));
+        playable.push_back(engine_->canPlayTile(tile));
     }
     hand_->setHand(engine_->playerHand(), std::move(playable));
     button_->setLabel(engine_->boneyard().empty() ? texts.gamePass() : texts.gameDraw());

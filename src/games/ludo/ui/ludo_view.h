@@ -8,7 +8,6 @@
 #include <array>
 #include <optional>
 
-class QLabel;
 class QGraphicsOpacityEffect;
 
 namespace tolvaren {

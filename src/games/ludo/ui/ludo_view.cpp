@@ -21,7 +21,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QScrollArea>
+#include <QWheelEvent>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -217,6 +217,46 @@ private:
     QMargins contentMargins_;
 };
 
+// The lanes' column, at most `maxWidth` wide and centred; the wheel scrolls
+// it when it is taller than the room. A plain child (no scroll viewport), so
+// it always paints with the view, also through the stage's effects.
+class LaneScroller : public QWidget {
+public:
+    LaneScroller(QWidget* content, int maxWidth, QWidget* parent)
+        : QWidget(parent), content_(content), maxWidth_(maxWidth) {
+        content_->setParent(this);
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    }
+    QSize sizeHint() const override { return QSize(maxWidth_, content_->sizeHint().height()); }
+    QSize minimumSizeHint() const override { return QSize(0, 0); }
+
+protected:
+    void resizeEvent(QResizeEvent*) override { place(); }
+    void wheelEvent(QWheelEvent* event) override {
+        offset_ -= event->angleDelta().y() / 2;
+        place();
+        event->accept();
+    }
+    bool event(QEvent* event) override {
+        if (event->type() == QEvent::LayoutRequest) {
+            place();
+        }
+        return QWidget::event(event);
+    }
+
+private:
+    void place() {
+        const int w = std::min(width(), maxWidth_);
+        const int h = content_->sizeHint().height();
+        offset_ = std::clamp(offset_, 0, std::max(0, h - height()));
+        content_->setGeometry((width() - w) / 2, -offset_, w, h);
+    }
+
+    QWidget* content_;
+    int maxWidth_;
+    int offset_ = 0;
+};
+
 }  // namespace
 
 // One token's row: token, progress bar and position; a tap reports only
@@ -321,29 +361,8 @@ LudoView::LudoView(GameSessionController* controller, QWidget* parent, FrameTick
     laneColumn->addWidget(buildLane(LudoEngine::kComputer));
     laneColumn->addStretch(1);
 
-    auto* holder = new QWidget();
-    holder->setAutoFillBackground(false);
-    auto* centred = new QHBoxLayout(holder);
-    centred->setContentsMargins(0, 0, 0, 0);
     lanes->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    centred->addStretch(1);
-    centred->addWidget(lanes, 1000);
-    centred->addStretch(1);
-
-    auto* scroll = new QScrollArea(this);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setFocusPolicy(Qt::NoFocus);
-    scroll->setAttribute(Qt::WA_TranslucentBackground, true);
-    scroll->setStyleSheet(QStringLiteral(
-        "QScrollArea { background: transparent; }"
-        "QScrollBar:vertical { width: 8px; background: transparent; margin: 0; }"
-        "QScrollBar::handle:vertical { background: rgba(100, 116, 139, 0.55); border-radius: 4px; min-height: 24px; }"
-        "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }"
-        "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: transparent; }"));
-    scroll->viewport()->setAutoFillBackground(false);
-    scroll->setWidget(holder);
+    auto* scroll = new LaneScroller(lanes, kMaxLaneWidth, this);
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(12, 4, 12, 8);

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QWheelEvent>
+
 #include <algorithm>
 #include <memory>
 
@@ -170,6 +172,24 @@ TEST_F(LudoViewTest, ARestartStartsAFreshGame) {
         EXPECT_EQ(view.engine().position(1, token), LudoEngine::kYard);
     }
     EXPECT_TRUE(view.rollButton()->isEnabled());
+}
+
+TEST_F(LudoViewTest, TheLanesScrollWhenTheyDoNotFit) {
+    LudoView& view = openLudo(QSize(390, 420));
+    QWidget* last = view.tokenRow(1, 3);
+    const double before = last->mapTo(&view, QPointF(0, 0)).y();
+    EXPECT_GT(before + last->height(), 420);  // below the bottom
+    // The lane, the column of both lanes, the scrolling strip.
+    QWidget* strip = view.tokenRow(0, 0)->parentWidget()->parentWidget()->parentWidget();
+    const QPointF at(strip->width() / 2.0, strip->height() / 2.0);
+    QWheelEvent down(at, strip->mapToGlobal(at), QPoint(), QPoint(0, -480), Qt::NoButton, Qt::NoModifier,
+                     Qt::NoScrollPhase, false);
+    QApplication::sendEvent(strip, &down);
+    const double after = last->mapTo(&view, QPointF(0, 0)).y();
+    EXPECT_LT(after, before);
+    EXPECT_LE(after + last->height(), 420);  // scrolled no further than the end
+    tapRow(view, 3);  // still a plain row: not movable, nothing happens
+    EXPECT_EQ(view.engine().position(0, 3), LudoEngine::kYard);
 }
 
 TEST_F(LudoViewTest, Pictures) {

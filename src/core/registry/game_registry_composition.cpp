@@ -11,6 +11,7 @@
 #include "games/checkers/checkers_module.h"
 #include "games/chess/chess_module.h"
 #include "games/chimp_memory/chimp_memory_module.h"
+#include "games/dominoes/dominoes_module.h"
 #include "games/dou_dizhu/dou_dizhu_module.h"
 #include "games/falling_blocks/falling_blocks_module.h"
 #include "games/families/phase_b_game_modules.h"
@@ -24,6 +25,7 @@
 #include "games/hangman/hangman_module.h"
 #include "games/hex_minesweeper/hex_minesweeper_module.h"
 #include "games/jigsaw_puzzle/jigsaw_puzzle_module.h"
+#include "games/ludo/ludo_module.h"
 #include "games/mahjong_solitaire/mahjong_solitaire_module.h"
 #include "games/mancala/mancala_module.h"
 #include "games/match_3/match_3_module.h"
@@ -151,6 +153,8 @@ GameModuleSources shippedGameModules() {
     sources.builtIns.push_back(std::make_shared<CheckersModule>());
     sources.builtIns.push_back(std::make_shared<FourInARowModule>());
     sources.builtIns.push_back(std::make_shared<TicTacToeModule>());
+    sources.builtIns.push_back(std::make_shared<LudoModule>());
+    sources.builtIns.push_back(std::make_shared<DominoesModule>());
     sources.builtIns.push_back(std::make_shared<ScrewPuzzleModule>());
     sources.builtIns.push_back(std::make_shared<ParkingJamModule>());
     sources.builtIns.push_back(std::make_shared<TexasHoldemModule>());

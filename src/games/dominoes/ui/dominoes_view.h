@@ -1,0 +1,62 @@
+#pragma once
+
+#include "games/dominoes/logic/dominoes_engine.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <optional>
+
+namespace tolvaren {
+
+class CartoonBoard3D;
+class CartoonPillButton;
+class DominoChainStrip;
+class DominoHandStrip;
+class GameSessionController;
+class StatPill;
+
+// Dominoes against the computer: chips with the computer's tile count and
+// the boneyard, the chain on a green table (scrolling sideways when long),
+// the player's hand (playable tiles yellow) and the draw button, which
+// passes once the boneyard is empty. A tile reports 50 points per tile
+// gone from a seven-tile hand; the end reports a draw 200, a win 600 and a
+// loss 100. The engine refuses moves after the end, so the handlers need
+// not look at the session. A new restartNonce deals afresh.
+class DominoesView : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr int kTileScore = 50;
+    static constexpr int kDrawScore = 200;
+    static constexpr int kWinScore = 600;
+    static constexpr int kLossScore = 100;
+
+    explicit DominoesView(GameSessionController* controller, QWidget* parent = nullptr);
+    ~DominoesView() override;
+
+    const DominoesEngine& engine() const { return *engine_; }
+    QString aiChipText() const;
+    QString boneyardChipText() const;
+    CartoonPillButton* drawButton() const { return button_; }
+    DominoHandStrip* hand() const { return hand_; }
+    DominoChainStrip* chain() const { return chain_; }
+
+private:
+    void initFresh();
+    void tapTile(int index);
+    void drawOrPass();
+    void checkEnd();
+    void refresh();
+
+    QPointer<GameSessionController> controller_;
+    std::optional<DominoesEngine> engine_;
+    StatPill* aiChip_ = nullptr;
+    StatPill* boneyardChip_ = nullptr;
+    CartoonBoard3D* table_ = nullptr;
+    DominoChainStrip* chain_ = nullptr;
+    DominoHandStrip* hand_ = nullptr;
+    CartoonPillButton* button_ = nullptr;
+};
+
+}  // namespace tolvaren

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "games/ludo/logic/ludo_engine.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <array>
+#include <optional>
+
+class QGraphicsOpacityEffect;
+
+namespace tolvaren {
+
+class CartoonBlock3D;
+class CartoonBoard3D;
+class CartoonPillButton;
+class FrameTicker;
+class GameSessionController;
+class EmojiLine;
+class LudoTokenRow;
+
+// Ludo against the computer, drawn as two lanes of progress bars: the die
+// showing the player's last roll and the roll button above the player's red
+// lane and the computer's blue lane, four token rows each. A roll with no
+// move passes the turn; while a roll waits the player's movable rows glow
+// yellow and a tap moves that token (reporting 250 points per token home).
+// The computer's turns follow at once, until the turn comes back or the
+// game ends: won 1000, lost 100. A new restartNonce starts a fresh game.
+class LudoView : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr int kTokenScore = 250;
+    static constexpr int kWinScore = 1000;
+    static constexpr int kLossScore = 100;
+    static constexpr int kMaxLaneWidth = 460;
+    // Computer turns between two looks at the end of the game.
+    static constexpr int kAiTurnsPerRun = 6;
+
+    explicit LudoView(GameSessionController* controller, QWidget* parent = nullptr,
+                      FrameTicker* ticker = nullptr);
+    ~LudoView() override;
+
+    const LudoEngine& engine() const { return *engine_; }
+    int lastRoll() const { return lastRoll_; }
+    QString dieText() const;
+    CartoonPillButton* rollButton() const { return rollButton_; }
+    // The row of a token (player 0 or 1, token 0 to 3).
+    QWidget* tokenRow(int player, int token) const;
+    QString rowText(int player, int token) const;
+    bool rowMovable(int player, int token) const;
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void paintTitles();
+    void initFresh();
+    void roll();
+    void tapToken(int token);
+    void runAiIfNeeded();
+    bool checkEnd();
+    void refresh();
+    void retranslate();
+    QWidget* buildLane(int player);
+    bool playing() const;
+
+    QPointer<GameSessionController> controller_;
+    FrameTicker* ticker_;
+    std::optional<LudoEngine> engine_;
+    int lastRoll_ = 1;
+    CartoonBlock3D* die_ = nullptr;
+    EmojiLine* dieLabel_ = nullptr;
+    CartoonPillButton* rollButton_ = nullptr;
+    QGraphicsOpacityEffect* rollDim_ = nullptr;
+    EmojiLine* playerTitle_ = nullptr;
+    std::array<EmojiLine*, LudoEngine::kPlayers> titles_{};
+    std::array<std::array<LudoTokenRow*, LudoEngine::kTokens>, LudoEngine::kPlayers> rows_{};
+};
+
+}  // namespace tolvaren

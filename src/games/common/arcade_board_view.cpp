@@ -13,6 +13,8 @@
 #include <QKeyEvent>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace tolvaren {
 
 ArcadeBoardView::ArcadeBoardView(GameSessionController* controller, const ArcadeBoardLook& look, QWidget* parent,
@@ -72,7 +74,18 @@ void ArcadeBoardView::freshGame() {
 }
 
 void ArcadeBoardView::refreshChip() {
+    shownLives_ = lives();
     chip_->setText(chipText());
+}
+
+bool ArcadeBoardView::chipOutdated(bool scored) const {
+    const std::optional<int> left = lives();
+    return left ? left != shownLives_ : scored;
+}
+
+QString ArcadeBoardView::chipText() {
+    return currentTexts().gameLives() + QStringLiteral(": ") +
+           QStringLiteral("\u2764\uFE0F").repeated(std::max(0, lives().value_or(0)));
 }
 
 void ArcadeBoardView::step(double dt) {

@@ -74,12 +74,16 @@ protected:
     virtual bool advance(double dt) = 0;
     // The score reported after a scoring step.
     virtual int reportedScore() const = 0;
-    // Whether the chip shows outdated numbers after a step.
-    virtual bool chipOutdated(bool scored) const { return scored; }
+    // Whether the chip shows outdated numbers after a step: after a scoring
+    // step, or for a lives chip when the count changed.
+    virtual bool chipOutdated(bool scored) const;
     // The game's final result once it is over.
     virtual std::optional<ArcadeResult> result() const = 0;
-    // The chip's text; called every time the chip is rewritten.
-    virtual QString chipText() = 0;
+    // The lives left, for a game whose chip shows them as hearts.
+    virtual std::optional<int> lives() const { return std::nullopt; }
+    // The chip's text ("Lives: " and a heart per life by default); called
+    // every time the chip is rewritten.
+    virtual QString chipText();
     // A tap or drag at this world point.
     virtual void pointAt(QPointF world) = 0;
     // A direction key; true when the game used it.
@@ -106,6 +110,7 @@ private:
     BoardBox* board_ = nullptr;
     GestureArea* gestures_ = nullptr;
     PaintCache backdrop_;
+    std::optional<int> shownLives_;
     bool focusTaken_ = false;
 };
 

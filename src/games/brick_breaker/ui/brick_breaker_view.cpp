@@ -3,7 +3,6 @@
 #include "core/session/game_session_controller.h"
 #include "core/theme/app_theme.h"
 #include "games/common/board_box.h"
-#include "l10n/current_localizations.h"
 #include "shared/rendering/cartoon3d.h"
 #include "shared/rendering/color_shading.h"
 
@@ -52,10 +51,6 @@ int BrickBreakerView::reportedScore() const {
     return engine_->score;
 }
 
-bool BrickBreakerView::chipOutdated(bool) const {
-    return engine_->lives != shownLives_;
-}
-
 std::optional<ArcadeResult> BrickBreakerView::result() const {
     if (!lastStep_.won && !lastStep_.lost) {
         return std::nullopt;
@@ -63,10 +58,8 @@ std::optional<ArcadeResult> BrickBreakerView::result() const {
     return ArcadeResult{engine_->score, lastStep_.won ? GameSessionStatus::won : GameSessionStatus::lost};
 }
 
-QString BrickBreakerView::chipText() {
-    shownLives_ = engine_->lives;
-    return currentTexts().gameLives() + QStringLiteral(": ") +
-           QStringLiteral("\u2764\uFE0F").repeated(std::max(0, engine_->lives));
+std::optional<int> BrickBreakerView::lives() const {
+    return engine_->lives;
 }
 
 void BrickBreakerView::pointAt(QPointF world) {

@@ -34,9 +34,8 @@ protected:
     void initFresh() override;
     bool advance(double dt) override;
     int reportedScore() const override;
-    bool chipOutdated(bool scored) const override;
     std::optional<ArcadeResult> result() const override;
-    QString chipText() override;
+    std::optional<int> lives() const override;
     void pointAt(QPointF world) override;
     bool directionKey(GameDirection direction) override;
     void paintBoard(QPainter& painter, const BoardBox& box) override;
@@ -52,7 +51,6 @@ private:
     std::array<QPixmap, 6> sprites_;
     QSizeF spriteFace_;
     qreal spriteRatio_ = 0;
-    int shownLives_ = -1;
 };
 
 }  // namespace tolvaren

@@ -2,7 +2,6 @@
 
 #include "core/session/game_session_controller.h"
 #include "games/common/board_box.h"
-#include "l10n/current_localizations.h"
 #include "shared/rendering/cartoon3d.h"
 #include "shared/rendering/color_shading.h"
 
@@ -61,10 +60,6 @@ int SpaceShooterView::reportedScore() const {
     return engine_->score;
 }
 
-bool SpaceShooterView::chipOutdated(bool) const {
-    return engine_->lives != shownLives_;
-}
-
 std::optional<ArcadeResult> SpaceShooterView::result() const {
     if (!engine_->gameOver) {
         return std::nullopt;
@@ -72,10 +67,8 @@ std::optional<ArcadeResult> SpaceShooterView::result() const {
     return ArcadeResult{engine_->score, GameSessionStatus::lost};
 }
 
-QString SpaceShooterView::chipText() {
-    shownLives_ = engine_->lives;
-    return currentTexts().gameLives() + QStringLiteral(": ") +
-           QStringLiteral("\u2764\uFE0F").repeated(std::max(0, engine_->lives));
+std::optional<int> SpaceShooterView::lives() const {
+    return engine_->lives;
 }
 
 void SpaceShooterView::pointAt(QPointF world) {

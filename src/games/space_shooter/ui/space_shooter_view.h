@@ -30,16 +30,14 @@ protected:
     void initFresh() override;
     bool advance(double dt) override;
     int reportedScore() const override;
-    bool chipOutdated(bool scored) const override;
     std::optional<ArcadeResult> result() const override;
-    QString chipText() override;
+    std::optional<int> lives() const override;
     void pointAt(QPointF world) override;
     bool directionKey(GameDirection direction) override;
     void paintBoard(QPainter& painter, const BoardBox& box) override;
 
 private:
     std::optional<SpaceShooterEngine> engine_;
-    int shownLives_ = -1;
 };
 
 }  // namespace tolvaren

@@ -1,26 +1,17 @@
 #include "games/air_hockey/ui/air_hockey_view.h"
 
-#include "core/audio/game_audio.h"
 #include "core/session/game_session_controller.h"
 #include "games/common/board_box.h"
-#include "games/common/frame_clock.h"
-#include "games/common/fresh_engine_on_restart.h"
-#include "games/common/gesture_area.h"
-#include "games/common/stat_pill.h"
 #include "l10n/current_localizations.h"
 #include "shared/rendering/cartoon3d.h"
 #include "shared/rendering/color_shading.h"
 
-#include <QEvent>
 #include <QLinearGradient>
 #include <QPainter>
-#include <QVBoxLayout>
 
 namespace tolvaren {
 namespace {
 
-constexpr quint32 kChipColor = 0xFFFEF9C3;
-constexpr double kChipTextSize = 13.5;
 constexpr quint32 kFrameColor = 0xFF1E3A8A;
 constexpr quint32 kSurfaceColor = 0xFFE0F2FE;
 constexpr double kTableRadius = 14;
@@ -43,102 +34,61 @@ void drawMallet(QPainter& painter, QPointF centre, double radius, quint32 body, 
                           centre + QPointF(0, 0.2 * radius), 0.5);
 }
 
+ArcadeBoardLook tableLook() {
+    ArcadeBoardLook look;
+    look.world = QSizeF(AirHockeyEngine::kWidth, AirHockeyEngine::kHeight);
+    look.clipRadius = kTableRadius;
+    look.frameColor = ColorShading::argb(kFrameColor);
+    look.surfaceColor = ColorShading::argb(kSurfaceColor);
+    look.pointOnTap = false;
+    look.keyboard = false;
+    return look;
+}
+
 }  // namespace
 
 AirHockeyView::AirHockeyView(GameSessionController* controller, QWidget* parent, FrameTicker* ticker)
-    : QWidget(parent), controller_(controller) {
-    chip_ = new StatPill(ColorShading::argb(kChipColor), kChipTextSize, this);
-
-    board_ = new BoardBox(QSizeF(AirHockeyEngine::kWidth, AirHockeyEngine::kHeight), this);
-    board_->setFramed(true);
-    board_->setFrameColor(ColorShading::argb(kFrameColor));
-    board_->setSurfaceColor(ColorShading::argb(kSurfaceColor));
-    board_->setClipRadius(kTableRadius);
-    board_->setPainter([this](QPainter& painter, const BoardBox& box) { paintTable(painter, box); });
-    board_->installEventFilter(this);
-
-    gestures_ = new GestureArea(this);
-    connect(gestures_, &GestureArea::dragStarted, this, [this](QPointF, QPointF at) { drag(at); });
-    connect(gestures_, &GestureArea::dragUpdated, this, [this](QPointF at, QPointF) { drag(at); });
-
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(16, 4, 16, 12);
-    column->setSpacing(8);
-    column->addWidget(chip_, 0, Qt::AlignHCenter);
-    column->addWidget(board_, 1);
-
-    initFresh();
-    new FreshEngineOnRestart(controller, this, [this] { initFresh(); });
-    new FrameClock(controller, this, [this](double dt) { step(dt); }, ticker);
-    connect(&CurrentLocalizations::instance(), &CurrentLocalizations::changed, this, &AirHockeyView::refreshChip);
+    : ArcadeBoardView(controller, tableLook(), parent, ticker) {
+    start();
 }
 
 AirHockeyView::~AirHockeyView() = default;
 
 void AirHockeyView::initFresh() {
-    engine_.emplace(controller_ ? controller_->difficulty() : GameDifficulty::normal);
-    refreshChip();
-    board_->update();
+    engine_.emplace(controller() ? controller()->difficulty() : GameDifficulty::normal);
 }
 
-void AirHockeyView::step(double dt) {
-    const bool goal = engine_->step(dt);
-    const QPointer<AirHockeyView> alive(this);
-    if (goal && controller_) {
-        if (GameAudio* audio = controller_->audio()) {
-            audio->playMerge();
-        }
-        controller_->updateScore(engine_->playerScore * kPointsPerGoal);
-    }
-    if (!alive) {
-        return;
-    }
-    if (goal) {
-        refreshChip();
-    }
-    if (engine_->gameOver && controller_) {
-        const bool won = engine_->playerScore >= AirHockeyEngine::kWinningScore;
-        controller_->finish(engine_->playerScore * kFinalPointsPerGoal,
-                            won ? GameSessionStatus::won : GameSessionStatus::lost);
-    }
-    if (alive) {
-        board_->update();
-    }
+bool AirHockeyView::advance(double dt) {
+    return engine_->step(dt);
 }
 
-void AirHockeyView::drag(QPointF at) {
-    if (const auto world = board_->toWorld(at)) {
-        engine_->movePlayer(world->x(), world->y());
-        board_->update();
-    }
+int AirHockeyView::reportedScore() const {
+    return engine_->playerScore * kPointsPerGoal;
 }
 
-void AirHockeyView::refreshChip() {
+std::optional<ArcadeResult> AirHockeyView::result() const {
+    if (!engine_->gameOver) {
+        return std::nullopt;
+    }
+    const bool won = engine_->playerScore >= AirHockeyEngine::kWinningScore;
+    return ArcadeResult{engine_->playerScore * kFinalPointsPerGoal,
+                        won ? GameSessionStatus::won : GameSessionStatus::lost};
+}
+
+QString AirHockeyView::chipText() {
     const AppLocalizations& texts = currentTexts();
-    chip_->setText(texts.hudAi() + QLatin1Char(' ') + QString::number(engine_->aiScore) + QStringLiteral("  -  ") +
-                   QString::number(engine_->playerScore) + QLatin1Char(' ') + texts.hudYou());
+    return texts.hudAi() + QLatin1Char(' ') + QString::number(engine_->aiScore) + QStringLiteral("  -  ") +
+           QString::number(engine_->playerScore) + QLatin1Char(' ') + texts.hudYou();
 }
 
-bool AirHockeyView::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == board_ && (event->type() == QEvent::Resize || event->type() == QEvent::Move)) {
-        gestures_->setGeometry(board_->geometry());
-        gestures_->raise();
-        ice_.invalidate();
-    }
-    return QWidget::eventFilter(watched, event);
+void AirHockeyView::pointAt(QPointF world) {
+    engine_->movePlayer(world.x(), world.y());
 }
 
-void AirHockeyView::changeEvent(QEvent* event) {
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange) {
-        ice_.invalidate();
-    }
-}
-
-void AirHockeyView::paintTable(QPainter& painter, const BoardBox& box) {
+void AirHockeyView::paintBoard(QPainter& painter, const BoardBox& box) {
     const QSizeF size = box.boxRect().size();
     const double s = box.sx();
-    ice_.paint(painter, size.toSize(), QStringLiteral("air_hockey"), [size, s](QPainter& p) {
+    backdrop().paint(painter, size.toSize(), QStringLiteral("air_hockey"), [size, s](QPainter& p) {
         const double w = size.width();
         const double h = size.height();
         QLinearGradient ice(0, 0, 0, h);

@@ -1,31 +1,19 @@
 #include "games/brick_breaker/ui/brick_breaker_view.h"
 
-#include "core/audio/game_audio.h"
-#include "core/input/game_input_adapter.h"
 #include "core/session/game_session_controller.h"
 #include "core/theme/app_theme.h"
 #include "games/common/board_box.h"
-#include "games/common/frame_clock.h"
-#include "games/common/fresh_engine_on_restart.h"
-#include "games/common/gesture_area.h"
-#include "games/common/stat_pill.h"
-#include "l10n/current_localizations.h"
 #include "shared/rendering/cartoon3d.h"
 #include "shared/rendering/color_shading.h"
 
-#include <QEvent>
-#include <QKeyEvent>
 #include <QLinearGradient>
 #include <QPainter>
-#include <QVBoxLayout>
 
 #include <array>
 
 namespace tolvaren {
 namespace {
 
-constexpr quint32 kChipColor = 0xFFFEF9C3;
-constexpr double kChipTextSize = 13.5;
 constexpr double kFieldRadius = 18;
 constexpr quint32 kBall = 0xFFFACC15;
 constexpr std::array<quint32, 6> kBrickColors{0xFFEF4444, 0xFFF97316, 0xFFF59E0B,
@@ -34,115 +22,60 @@ constexpr std::array<quint32, 6> kBrickColors{0xFFEF4444, 0xFFF97316, 0xFFF59E0B
 // Room around a brick's face for its side and outline.
 constexpr double kBrickMargin = 6;
 
+ArcadeBoardLook fieldLook() {
+    ArcadeBoardLook look;
+    look.world = QSizeF(BrickBreakerEngine::kWidth, BrickBreakerEngine::kHeight);
+    look.clipRadius = kFieldRadius;
+    return look;
+}
+
 }  // namespace
 
 BrickBreakerView::BrickBreakerView(GameSessionController* controller, QWidget* parent, FrameTicker* ticker)
-    : QWidget(parent), controller_(controller) {
-    setFocusPolicy(Qt::StrongFocus);
-    chip_ = new StatPill(ColorShading::argb(kChipColor), kChipTextSize, this);
-
-    board_ = new BoardBox(QSizeF(BrickBreakerEngine::kWidth, BrickBreakerEngine::kHeight), this);
-    board_->setClipRadius(kFieldRadius);
-    board_->setPainter([this](QPainter& painter, const BoardBox& box) { paintField(painter, box); });
-    board_->installEventFilter(this);
-
-    gestures_ = new GestureArea(this);
-    connect(gestures_, &GestureArea::tapDown, this, [this](QPointF at) { pointAt(at); });
-    connect(gestures_, &GestureArea::dragStarted, this, [this](QPointF, QPointF at) { pointAt(at); });
-    connect(gestures_, &GestureArea::dragUpdated, this, [this](QPointF at, QPointF) { pointAt(at); });
-
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(16, 4, 16, 12);
-    column->setSpacing(8);
-    column->addWidget(chip_, 0, Qt::AlignHCenter);
-    column->addWidget(board_, 1);
-
-    initFresh();
-    new FreshEngineOnRestart(controller, this, [this] { initFresh(); });
-    new FrameClock(controller, this, [this](double dt) { step(dt); }, ticker);
-    connect(&CurrentLocalizations::instance(), &CurrentLocalizations::changed, this, &BrickBreakerView::refreshChip);
+    : ArcadeBoardView(controller, fieldLook(), parent, ticker) {
+    start();
 }
 
 BrickBreakerView::~BrickBreakerView() = default;
 
 void BrickBreakerView::initFresh() {
-    engine_.emplace(controller_ ? controller_->difficulty() : GameDifficulty::normal);
-    refreshChip();
-    board_->update();
+    engine_.emplace(controller() ? controller()->difficulty() : GameDifficulty::normal);
 }
 
-void BrickBreakerView::step(double dt) {
-    const BrickStepResult result = engine_->step(dt);
-    const QPointer<BrickBreakerView> alive(this);
-    if (result.hit && controller_) {
-        if (GameAudio* audio = controller_->audio()) {
-            audio->playMerge();
-        }
-        controller_->updateScore(engine_->score);
-    }
-    if (!alive) {
-        return;
-    }
-    if (engine_->lives != shownLives_) {
-        refreshChip();
-    }
-    if (controller_ && (result.won || result.lost)) {
-        controller_->finish(engine_->score, result.won ? GameSessionStatus::won : GameSessionStatus::lost);
-    }
-    if (alive) {
-        board_->update();
-    }
+bool BrickBreakerView::advance(double dt) {
+    lastStep_ = engine_->step(dt);
+    return lastStep_.hit;
 }
 
-void BrickBreakerView::pointAt(QPointF at) {
-    if (const auto world = board_->toWorld(at)) {
-        engine_->setPaddleX(world->x());
-        board_->update();
-    }
+int BrickBreakerView::reportedScore() const {
+    return engine_->score;
 }
 
-void BrickBreakerView::refreshChip() {
-    shownLives_ = engine_->lives;
-    chip_->setText(currentTexts().gameLives() + QStringLiteral(": ") +
-                   QStringLiteral("\u2764\uFE0F").repeated(std::max(0, engine_->lives)));
+std::optional<ArcadeResult> BrickBreakerView::result() const {
+    if (!lastStep_.won && !lastStep_.lost) {
+        return std::nullopt;
+    }
+    return ArcadeResult{engine_->score, lastStep_.won ? GameSessionStatus::won : GameSessionStatus::lost};
 }
 
-void BrickBreakerView::keyPressEvent(QKeyEvent* event) {
-    const auto direction = GameInputAdapter::directionFromKey(event->key());
-    if (direction == GameDirection::left || direction == GameDirection::right) {
-        event->accept();
-        engine_->movePaddle(direction == GameDirection::left ? -kKeyStep : kKeyStep);
-        board_->update();
-        return;
-    }
-    QWidget::keyPressEvent(event);
+std::optional<int> BrickBreakerView::lives() const {
+    return engine_->lives;
 }
 
-void BrickBreakerView::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    if (!focusTaken_) {
-        focusTaken_ = true;
-        setFocus(Qt::OtherFocusReason);
-    }
+void BrickBreakerView::pointAt(QPointF world) {
+    engine_->setPaddleX(world.x());
 }
 
-bool BrickBreakerView::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == board_ && (event->type() == QEvent::Resize || event->type() == QEvent::Move)) {
-        gestures_->setGeometry(board_->geometry());
-        gestures_->raise();
-        background_.invalidate();
-        sprites_.fill(QPixmap());
+bool BrickBreakerView::directionKey(GameDirection direction) {
+    if (direction != GameDirection::left && direction != GameDirection::right) {
+        return false;
     }
-    return QWidget::eventFilter(watched, event);
+    engine_->movePaddle(direction == GameDirection::left ? -kKeyStep : kKeyStep);
+    return true;
 }
 
-void BrickBreakerView::changeEvent(QEvent* event) {
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange) {
-        background_.invalidate();
-        sprites_.fill(QPixmap());
-        board_->update();
-    }
+void BrickBreakerView::invalidateCaches() {
+    sprites_.fill(QPixmap());
 }
 
 const QPixmap& BrickBreakerView::brickSprite(int colorIndex, QSizeF face, qreal pixelRatio) {
@@ -166,9 +99,9 @@ const QPixmap& BrickBreakerView::brickSprite(int colorIndex, QSizeF face, qreal 
     return sprite;
 }
 
-void BrickBreakerView::paintField(QPainter& painter, const BoardBox& box) {
+void BrickBreakerView::paintBoard(QPainter& painter, const BoardBox& box) {
     const QSizeF size = box.boxRect().size();
-    background_.paint(painter, size.toSize(), QStringLiteral("brick_breaker"), [size](QPainter& p) {
+    backdrop().paint(painter, size.toSize(), QStringLiteral("brick_breaker"), [size](QPainter& p) {
         QLinearGradient fill(0, 0, 0, size.height());
         fill.setColorAt(0.0, ColorShading::argb(0xFF1E1B4B));
         fill.setColorAt(0.5, ColorShading::argb(0xFF312E81));

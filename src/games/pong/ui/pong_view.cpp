@@ -1,28 +1,17 @@
 #include "games/pong/ui/pong_view.h"
 
-#include "core/audio/game_audio.h"
-#include "core/input/game_input_adapter.h"
 #include "core/session/game_session_controller.h"
 #include "games/common/board_box.h"
-#include "games/common/frame_clock.h"
-#include "games/common/fresh_engine_on_restart.h"
-#include "games/common/gesture_area.h"
-#include "games/common/stat_pill.h"
 #include "l10n/current_localizations.h"
 #include "shared/rendering/cartoon3d.h"
 #include "shared/rendering/color_shading.h"
 
-#include <QEvent>
-#include <QKeyEvent>
 #include <QLinearGradient>
 #include <QPainter>
-#include <QVBoxLayout>
 
 namespace tolvaren {
 namespace {
 
-constexpr quint32 kChipColor = 0xFFFEF9C3;
-constexpr double kChipTextSize = 13.5;
 constexpr quint32 kFrameColor = 0xFF334155;
 constexpr quint32 kSurfaceColor = 0xFF0F172A;
 constexpr double kCourtRadius = 16;
@@ -40,123 +29,70 @@ QColor white(double opacity) {
     return color;
 }
 
+ArcadeBoardLook courtLook() {
+    ArcadeBoardLook look;
+    look.world = QSizeF(PongEngine::kWidth, PongEngine::kHeight);
+    look.clipRadius = kCourtRadius;
+    look.frameColor = ColorShading::argb(kFrameColor);
+    look.surfaceColor = ColorShading::argb(kSurfaceColor);
+    look.maximumBoxSize =
+        QSizeF(PongView::kMaxCourtWidth, PongView::kMaxCourtWidth * PongEngine::kHeight / PongEngine::kWidth);
+    look.margins = QMargins(14, 14, 14, 14);
+    look.spacing = 10;
+    return look;
+}
+
 }  // namespace
 
 PongView::PongView(GameSessionController* controller, QWidget* parent, FrameTicker* ticker)
-    : QWidget(parent), controller_(controller) {
-    setFocusPolicy(Qt::StrongFocus);
-    chip_ = new StatPill(ColorShading::argb(kChipColor), kChipTextSize, this);
-
-    board_ = new BoardBox(QSizeF(PongEngine::kWidth, PongEngine::kHeight), this);
-    board_->setFramed(true);
-    board_->setFrameColor(ColorShading::argb(kFrameColor));
-    board_->setSurfaceColor(ColorShading::argb(kSurfaceColor));
-    board_->setClipRadius(kCourtRadius);
-    board_->setMaximumBoxSize(QSizeF(kMaxCourtWidth, kMaxCourtWidth * PongEngine::kHeight / PongEngine::kWidth));
-    board_->setPainter([this](QPainter& painter, const BoardBox& box) { paintCourt(painter, box); });
-    board_->installEventFilter(this);
-
-    gestures_ = new GestureArea(this);
-    connect(gestures_, &GestureArea::tapDown, this, [this](QPointF at) { pointAt(at); });
-    connect(gestures_, &GestureArea::dragStarted, this, [this](QPointF, QPointF at) { pointAt(at); });
-    connect(gestures_, &GestureArea::dragUpdated, this, [this](QPointF at, QPointF) { pointAt(at); });
-
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(14, 14, 14, 14);
-    column->setSpacing(10);
-    column->addWidget(chip_, 0, Qt::AlignHCenter);
-    column->addWidget(board_, 1);
-
-    initFresh();
-    new FreshEngineOnRestart(controller, this, [this] { initFresh(); });
-    new FrameClock(controller, this, [this](double dt) { step(dt); }, ticker);
-    connect(&CurrentLocalizations::instance(), &CurrentLocalizations::changed, this, &PongView::refreshChip);
+    : ArcadeBoardView(controller, courtLook(), parent, ticker) {
+    start();
 }
 
 PongView::~PongView() = default;
 
 void PongView::initFresh() {
-    engine_.emplace(controller_ ? controller_->difficulty() : GameDifficulty::normal);
-    refreshChip();
-    board_->update();
+    engine_.emplace(controller() ? controller()->difficulty() : GameDifficulty::normal);
 }
 
-void PongView::step(double dt) {
-    const bool point = engine_->step(dt);
-    const QPointer<PongView> alive(this);
-    if (point && controller_) {
-        if (GameAudio* audio = controller_->audio()) {
-            audio->playMerge();
-        }
-        controller_->updateScore(engine_->playerScore * kPointsPerPoint);
-    }
-    if (!alive) {
-        return;
-    }
-    if (point) {
-        refreshChip();
-    }
-    if (engine_->gameOver && controller_) {
-        const bool won = engine_->playerScore >= PongEngine::kWinningScore;
-        controller_->finish(engine_->playerScore * kFinalPointsPerPoint,
-                            won ? GameSessionStatus::won : GameSessionStatus::lost);
-    }
-    if (alive) {
-        board_->update();
-    }
+bool PongView::advance(double dt) {
+    return engine_->step(dt);
 }
 
-void PongView::pointAt(QPointF at) {
-    if (const auto world = board_->toWorld(at)) {
-        engine_->setLeftY(world->y());
-        board_->update();
-    }
+int PongView::reportedScore() const {
+    return engine_->playerScore * kPointsPerPoint;
 }
 
-void PongView::refreshChip() {
+std::optional<ArcadeResult> PongView::result() const {
+    if (!engine_->gameOver) {
+        return std::nullopt;
+    }
+    const bool won = engine_->playerScore >= PongEngine::kWinningScore;
+    return ArcadeResult{engine_->playerScore * kFinalPointsPerPoint,
+                        won ? GameSessionStatus::won : GameSessionStatus::lost};
+}
+
+QString PongView::chipText() {
     const AppLocalizations& texts = currentTexts();
-    chip_->setText(texts.hudYou() + QLatin1Char(' ') + QString::number(engine_->playerScore) +
-                   QStringLiteral("  -  ") + QString::number(engine_->aiScore) + QLatin1Char(' ') + texts.hudAi());
+    return texts.hudYou() + QLatin1Char(' ') + QString::number(engine_->playerScore) + QStringLiteral("  -  ") +
+           QString::number(engine_->aiScore) + QLatin1Char(' ') + texts.hudAi();
 }
 
-void PongView::keyPressEvent(QKeyEvent* event) {
-    const auto direction = GameInputAdapter::directionFromKey(event->key());
-    if (direction == GameDirection::up || direction == GameDirection::down) {
-        event->accept();
-        engine_->moveLeft(direction == GameDirection::up ? -kKeyStep : kKeyStep);
-        board_->update();
-        return;
+void PongView::pointAt(QPointF world) {
+    engine_->setLeftY(world.y());
+}
+
+bool PongView::directionKey(GameDirection direction) {
+    if (direction != GameDirection::up && direction != GameDirection::down) {
+        return false;
     }
-    QWidget::keyPressEvent(event);
+    engine_->moveLeft(direction == GameDirection::up ? -kKeyStep : kKeyStep);
+    return true;
 }
 
-void PongView::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    if (!focusTaken_) {
-        focusTaken_ = true;
-        setFocus(Qt::OtherFocusReason);
-    }
-}
-
-bool PongView::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == board_ && (event->type() == QEvent::Resize || event->type() == QEvent::Move)) {
-        gestures_->setGeometry(board_->geometry());
-        gestures_->raise();
-        court_.invalidate();
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
-void PongView::changeEvent(QEvent* event) {
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange) {
-        court_.invalidate();
-    }
-}
-
-void PongView::paintCourt(QPainter& painter, const BoardBox& box) {
+void PongView::paintBoard(QPainter& painter, const BoardBox& box) {
     const QSizeF size = box.boxRect().size();
-    court_.paint(painter, size.toSize(), QStringLiteral("pong"), [size](QPainter& p) {
+    backdrop().paint(painter, size.toSize(), QStringLiteral("pong"), [size](QPainter& p) {
         const double w = size.width();
         const double h = size.height();
         QLinearGradient court(0, 0, 0, h);

@@ -1,22 +1,11 @@
 #pragma once
 
+#include "games/common/arcade_board_view.h"
 #include "games/pong/logic/pong_engine.h"
-#include "shared/rendering/paint_cache.h"
-
-#include <QPointer>
-#include <QWidget>
 
 #include <optional>
 
-class QPainter;
-
 namespace tolvaren {
-
-class BoardBox;
-class FrameTicker;
-class GameSessionController;
-class GestureArea;
-class StatPill;
 
 // Pong: the score line above the framed court (460 : 300, at most 520 px
 // wide). Up/W and Down/S move the player's paddle 22 units on key-down and
@@ -26,7 +15,7 @@ class StatPill;
 // the seventh point of either side finishes with the player's points × 120,
 // won when the player has 7. The court, its circle and centre line are
 // painted once per size and palette.
-class PongView : public QWidget {
+class PongView : public ArcadeBoardView {
     Q_OBJECT
 
 public:
@@ -37,29 +26,19 @@ public:
     ~PongView() override;
 
     const PongEngine& engine() const { return *engine_; }
-    BoardBox* board() const { return board_; }
-    StatPill* chip() const { return chip_; }
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void changeEvent(QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void showEvent(QShowEvent* event) override;
+    void initFresh() override;
+    bool advance(double dt) override;
+    int reportedScore() const override;
+    std::optional<ArcadeResult> result() const override;
+    QString chipText() override;
+    void pointAt(QPointF world) override;
+    bool directionKey(GameDirection direction) override;
+    void paintBoard(QPainter& painter, const BoardBox& box) override;
 
 private:
-    void initFresh();
-    void step(double dt);
-    void pointAt(QPointF at);
-    void refreshChip();
-    void paintCourt(QPainter& painter, const BoardBox& box);
-
-    QPointer<GameSessionController> controller_;
     std::optional<PongEngine> engine_;
-    StatPill* chip_ = nullptr;
-    BoardBox* board_ = nullptr;
-    GestureArea* gestures_ = nullptr;
-    PaintCache court_;
-    bool focusTaken_ = false;
 };
 
 }  // namespace tolvaren

@@ -1,29 +1,17 @@
 #include "games/space_shooter/ui/space_shooter_view.h"
 
-#include "core/audio/game_audio.h"
-#include "core/input/game_input_adapter.h"
 #include "core/session/game_session_controller.h"
 #include "games/common/board_box.h"
-#include "games/common/frame_clock.h"
-#include "games/common/fresh_engine_on_restart.h"
-#include "games/common/gesture_area.h"
-#include "games/common/stat_pill.h"
-#include "l10n/current_localizations.h"
 #include "shared/rendering/cartoon3d.h"
 #include "shared/rendering/color_shading.h"
 
-#include <QEvent>
-#include <QKeyEvent>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
-#include <QVBoxLayout>
 
 namespace tolvaren {
 namespace {
 
-constexpr quint32 kChipColor = 0xFFFEF9C3;
-constexpr double kChipTextSize = 13.5;
 constexpr quint32 kFrameColor = 0xFF4F46E5;
 constexpr quint32 kSurfaceColor = 0xFF090D1F;
 constexpr double kFieldRadius = 16;
@@ -41,121 +29,63 @@ QPolygonF triangle(QPointF a, QPointF b, QPointF c) {
     return QPolygonF({a, b, c});
 }
 
+ArcadeBoardLook fieldLook() {
+    ArcadeBoardLook look;
+    look.world = QSizeF(SpaceShooterEngine::kWidth, SpaceShooterEngine::kHeight);
+    look.clipRadius = kFieldRadius;
+    look.frameColor = ColorShading::argb(kFrameColor);
+    look.surfaceColor = ColorShading::argb(kSurfaceColor);
+    return look;
+}
+
 }  // namespace
 
 SpaceShooterView::SpaceShooterView(GameSessionController* controller, QWidget* parent, FrameTicker* ticker)
-    : QWidget(parent), controller_(controller) {
-    setFocusPolicy(Qt::StrongFocus);
-    chip_ = new StatPill(ColorShading::argb(kChipColor), kChipTextSize, this);
-
-    board_ = new BoardBox(QSizeF(SpaceShooterEngine::kWidth, SpaceShooterEngine::kHeight), this);
-    board_->setFramed(true);
-    board_->setFrameColor(ColorShading::argb(kFrameColor));
-    board_->setSurfaceColor(ColorShading::argb(kSurfaceColor));
-    board_->setClipRadius(kFieldRadius);
-    board_->setPainter([this](QPainter& painter, const BoardBox& box) { paintField(painter, box); });
-    board_->installEventFilter(this);
-
-    gestures_ = new GestureArea(this);
-    connect(gestures_, &GestureArea::tapDown, this, [this](QPointF at) { pointAt(at); });
-    connect(gestures_, &GestureArea::dragStarted, this, [this](QPointF, QPointF at) { pointAt(at); });
-    connect(gestures_, &GestureArea::dragUpdated, this, [this](QPointF at, QPointF) { pointAt(at); });
-
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(16, 4, 16, 12);
-    column->setSpacing(8);
-    column->addWidget(chip_, 0, Qt::AlignHCenter);
-    column->addWidget(board_, 1);
-
-    initFresh();
-    new FreshEngineOnRestart(controller, this, [this] { initFresh(); });
-    new FrameClock(controller, this, [this](double dt) { step(dt); }, ticker);
-    connect(&CurrentLocalizations::instance(), &CurrentLocalizations::changed, this, &SpaceShooterView::refreshChip);
+    : ArcadeBoardView(controller, fieldLook(), parent, ticker) {
+    start();
 }
 
 SpaceShooterView::~SpaceShooterView() = default;
 
 void SpaceShooterView::initFresh() {
-    engine_.emplace(controller_ ? controller_->difficulty() : GameDifficulty::normal,
-                    controller_ ? controller_->dailySeed() : std::nullopt);
-    refreshChip();
-    board_->update();
+    engine_.emplace(controller() ? controller()->difficulty() : GameDifficulty::normal,
+                    controller() ? controller()->dailySeed() : std::nullopt);
 }
 
-void SpaceShooterView::step(double dt) {
-    const bool destroyed = engine_->step(dt);
-    const QPointer<SpaceShooterView> alive(this);
-    if (destroyed && controller_) {
-        if (GameAudio* audio = controller_->audio()) {
-            audio->playMerge();
-        }
-        controller_->updateScore(engine_->score);
-    }
-    if (!alive) {
-        return;
-    }
-    if (engine_->lives != shownLives_) {
-        refreshChip();
-    }
-    if (engine_->gameOver && controller_) {
-        controller_->finish(engine_->score, GameSessionStatus::lost);
-    }
-    if (alive) {
-        board_->update();
-    }
+bool SpaceShooterView::advance(double dt) {
+    return engine_->step(dt);
 }
 
-void SpaceShooterView::pointAt(QPointF at) {
-    if (const auto world = board_->toWorld(at)) {
-        engine_->setShipX(world->x());
-        board_->update();
+int SpaceShooterView::reportedScore() const {
+    return engine_->score;
+}
+
+std::optional<ArcadeResult> SpaceShooterView::result() const {
+    if (!engine_->gameOver) {
+        return std::nullopt;
     }
+    return ArcadeResult{engine_->score, GameSessionStatus::lost};
 }
 
-void SpaceShooterView::refreshChip() {
-    shownLives_ = engine_->lives;
-    chip_->setText(currentTexts().gameLives() + QStringLiteral(": ") +
-                   QStringLiteral("\u2764\uFE0F").repeated(std::max(0, engine_->lives)));
+std::optional<int> SpaceShooterView::lives() const {
+    return engine_->lives;
 }
 
-void SpaceShooterView::keyPressEvent(QKeyEvent* event) {
-    const auto direction = GameInputAdapter::directionFromKey(event->key());
-    if (direction == GameDirection::left || direction == GameDirection::right) {
-        event->accept();
-        engine_->moveShip(direction == GameDirection::left ? -kKeyStep : kKeyStep);
-        board_->update();
-        return;
+void SpaceShooterView::pointAt(QPointF world) {
+    engine_->setShipX(world.x());
+}
+
+bool SpaceShooterView::directionKey(GameDirection direction) {
+    if (direction != GameDirection::left && direction != GameDirection::right) {
+        return false;
     }
-    QWidget::keyPressEvent(event);
+    engine_->moveShip(direction == GameDirection::left ? -kKeyStep : kKeyStep);
+    return true;
 }
 
-void SpaceShooterView::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    if (!focusTaken_) {
-        focusTaken_ = true;
-        setFocus(Qt::OtherFocusReason);
-    }
-}
-
-bool SpaceShooterView::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == board_ && (event->type() == QEvent::Resize || event->type() == QEvent::Move)) {
-        gestures_->setGeometry(board_->geometry());
-        gestures_->raise();
-        sky_.invalidate();
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
-void SpaceShooterView::changeEvent(QEvent* event) {
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange) {
-        sky_.invalidate();
-    }
-}
-
-void SpaceShooterView::paintField(QPainter& painter, const BoardBox& box) {
+void SpaceShooterView::paintBoard(QPainter& painter, const BoardBox& box) {
     const QSizeF size = box.boxRect().size();
-    sky_.paint(painter, size.toSize(), QStringLiteral("space_shooter"), [size](QPainter& p) {
+    backdrop().paint(painter, size.toSize(), QStringLiteral("space_shooter"), [size](QPainter& p) {
         const double w = size.width();
         const double h = size.height();
         QLinearGradient sky(0, 0, 0, h);

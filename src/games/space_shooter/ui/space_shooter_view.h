@@ -1,22 +1,11 @@
 #pragma once
 
+#include "games/common/arcade_board_view.h"
 #include "games/space_shooter/logic/space_shooter_engine.h"
-#include "shared/rendering/paint_cache.h"
-
-#include <QPointer>
-#include <QWidget>
 
 #include <optional>
 
-class QPainter;
-
 namespace tolvaren {
-
-class BoardBox;
-class FrameTicker;
-class GameSessionController;
-class GestureArea;
-class StatPill;
 
 // Space shooter: the lives chip above the framed field (360 : 500). Taps and
 // drags put the ship at the finger's x, Left/A and Right/D move it 22 units
@@ -25,7 +14,7 @@ class StatPill;
 // and reports the score; the last life finishes the game as lost with the
 // score. The night sky and its stars are painted once per size and palette.
 // A daily session sends the day's enemies.
-class SpaceShooterView : public QWidget {
+class SpaceShooterView : public ArcadeBoardView {
     Q_OBJECT
 
 public:
@@ -36,30 +25,19 @@ public:
     ~SpaceShooterView() override;
 
     const SpaceShooterEngine& engine() const { return *engine_; }
-    BoardBox* board() const { return board_; }
-    StatPill* chip() const { return chip_; }
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void changeEvent(QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void showEvent(QShowEvent* event) override;
+    void initFresh() override;
+    bool advance(double dt) override;
+    int reportedScore() const override;
+    std::optional<ArcadeResult> result() const override;
+    std::optional<int> lives() const override;
+    void pointAt(QPointF world) override;
+    bool directionKey(GameDirection direction) override;
+    void paintBoard(QPainter& painter, const BoardBox& box) override;
 
 private:
-    void initFresh();
-    void step(double dt);
-    void pointAt(QPointF at);
-    void refreshChip();
-    void paintField(QPainter& painter, const BoardBox& box);
-
-    QPointer<GameSessionController> controller_;
     std::optional<SpaceShooterEngine> engine_;
-    StatPill* chip_ = nullptr;
-    BoardBox* board_ = nullptr;
-    GestureArea* gestures_ = nullptr;
-    PaintCache sky_;
-    int shownLives_ = -1;
-    bool focusTaken_ = false;
 };
 
 }  // namespace tolvaren

@@ -1,0 +1,163 @@
+#include "games/common/arcade_board_view.h"
+
+#include "core/audio/game_audio.h"
+#include "core/session/game_session_controller.h"
+#include "games/common/board_box.h"
+#include "games/common/frame_clock.h"
+#include "games/common/fresh_engine_on_restart.h"
+#include "games/common/gesture_area.h"
+#include "games/common/stat_pill.h"
+#include "l10n/current_localizations.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace tolvaren {
+
+ArcadeBoardView::ArcadeBoardView(GameSessionController* controller, const ArcadeBoardLook& look, QWidget* parent,
+                                 FrameTicker* ticker)
+    : QWidget(parent), controller_(controller), ticker_(ticker), keyboard_(look.keyboard) {
+    if (keyboard_) {
+        setFocusPolicy(Qt::StrongFocus);
+    }
+    chip_ = new StatPill(look.chipColor, look.chipTextSize, this);
+
+    board_ = new BoardBox(look.world, this);
+    if (look.frameColor) {
+        board_->setFramed(true);
+        board_->setFrameColor(*look.frameColor);
+    }
+    if (look.surfaceColor) {
+        board_->setSurfaceColor(*look.surfaceColor);
+    }
+    board_->setClipRadius(look.clipRadius);
+    if (!look.maximumBoxSize.isEmpty()) {
+        board_->setMaximumBoxSize(look.maximumBoxSize);
+    }
+    board_->setPainter([this](QPainter& painter, const BoardBox& box) { paintBoard(painter, box); });
+    board_->installEventFilter(this);
+
+    gestures_ = new GestureArea(this);
+    if (look.pointOnTap) {
+        connect(gestures_, &GestureArea::tapDown, this, [this](QPointF at) { pointAtScreen(at); });
+    }
+    connect(gestures_, &GestureArea::dragStarted, this, [this](QPointF, QPointF at) { pointAtScreen(at); });
+    connect(gestures_, &GestureArea::dragUpdated, this, [this](QPointF at, QPointF) { pointAtScreen(at); });
+
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(look.margins);
+    column->setSpacing(look.spacing);
+    column->addWidget(chip_, 0, Qt::AlignHCenter);
+    column->addWidget(board_, 1);
+}
+
+ArcadeBoardView::~ArcadeBoardView() = default;
+
+GameSessionController* ArcadeBoardView::controller() const {
+    return controller_;
+}
+
+void ArcadeBoardView::start() {
+    freshGame();
+    new FreshEngineOnRestart(controller_, this, [this] { freshGame(); });
+    new FrameClock(controller_, this, [this](double dt) { step(dt); }, ticker_);
+    connect(&CurrentLocalizations::instance(), &CurrentLocalizations::changed, this, [this] { refreshChip(); });
+}
+
+void ArcadeBoardView::freshGame() {
+    initFresh();
+    refreshChip();
+    board_->update();
+}
+
+void ArcadeBoardView::refreshChip() {
+    shownLives_ = lives();
+    chip_->setText(chipText());
+}
+
+bool ArcadeBoardView::chipOutdated(bool scored) const {
+    const std::optional<int> left = lives();
+    return left ? left != shownLives_ : scored;
+}
+
+QString ArcadeBoardView::chipText() {
+    return currentTexts().gameLives() + QStringLiteral(": ") +
+           QStringLiteral("\u2764\uFE0F").repeated(std::max(0, lives().value_or(0)));
+}
+
+void ArcadeBoardView::step(double dt) {
+    const bool scored = advance(dt);
+    const QPointer<ArcadeBoardView> alive(this);
+    if (scored && controller_) {
+        if (GameAudio* audio = controller_->audio()) {
+            audio->playMerge();
+        }
+        controller_->updateScore(reportedScore());
+    }
+    if (!alive) {
+        return;
+    }
+    if (chipOutdated(scored)) {
+        refreshChip();
+    }
+    if (controller_) {
+        if (const std::optional<ArcadeResult> over = result()) {
+            controller_->finish(over->score, over->status);
+        }
+    }
+    if (alive) {
+        board_->update();
+    }
+}
+
+void ArcadeBoardView::pointAtScreen(QPointF at) {
+    if (const auto world = board_->toWorld(at)) {
+        pointAt(*world);
+        board_->update();
+    }
+}
+
+void ArcadeBoardView::keyPressEvent(QKeyEvent* event) {
+    const auto direction = GameInputAdapter::directionFromKey(event->key());
+    if (direction && directionKey(*direction)) {
+        event->accept();
+        board_->update();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void ArcadeBoardView::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (keyboard_ && !focusTaken_) {
+        focusTaken_ = true;
+        setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void ArcadeBoardView::dropCaches() {
+    backdrop_.invalidate();
+    invalidateCaches();
+}
+
+bool ArcadeBoardView::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == board_ && (event->type() == QEvent::Resize || event->type() == QEvent::Move)) {
+        gestures_->setGeometry(board_->geometry());
+        gestures_->raise();
+        dropCaches();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void ArcadeBoardView::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange) {
+        dropCaches();
+        board_->update();
+    }
+}
+
+}  // namespace tolvaren

@@ -56,7 +56,8 @@ TEST_F(ChineseIdiomViewTest, EachModeIsWonByClickingTheRightOptions) {
         EXPECT_EQ(view->roundChip()->text(), QStringLiteral("Round 1/8"));
         EXPECT_EQ(view->streakChip()->text(), QStringLiteral("Streak: 0x"));
         EXPECT_EQ(view->livesChip()->text(), QStringLiteral("Lives: 3"));
-        EXPECT_EQ(view->promptLabel()->text(), view->engine().current().prompt);
+        EXPECT_EQ(view->promptLabel()->text().replace(QChar(QChar::Nbsp), QLatin1Char(' ')),
+                  view->engine().current().prompt);
         EXPECT_EQ(view->captionLabel()->text(), view->engine().current().caption);
         for (int step = 0; step < 8; ++step) {
             click(*view, view->engine().current().answerIndex);

@@ -60,6 +60,22 @@ QLabel* makeLabel(QWidget* parent, double size, int weight, const QColor& color)
     return label;
 }
 
+// The prompt as shown: the blanks inside 【 】 do not break, so a bracket never
+// starts a line of its own.
+QString unbrokenBrackets(QString prompt) {
+    bool inside = false;
+    for (QChar& c : prompt) {
+        if (c == QChar(u'【')) {
+            inside = true;
+        } else if (c == QChar(u'】')) {
+            inside = false;
+        } else if (inside && c == QLatin1Char(' ')) {
+            c = QChar(QChar::Nbsp);
+        }
+    }
+    return prompt;
+}
+
 }  // namespace
 
 ChineseOptionList::ChineseOptionList(const ChineseIdiomEngine* engine, QWidget* parent)
@@ -205,7 +221,7 @@ void ChineseIdiomView::refreshTexts() {
 void ChineseIdiomView::showEngine() {
     const ChineseWordQuestion& question = engine_.current();
     caption_->setText(question.caption);
-    prompt_->setText(question.prompt);
+    prompt_->setText(unbrokenBrackets(question.prompt));
     refreshTexts();
     options_->update();
 }

@@ -3,6 +3,7 @@
 #include "games/chinese_idiom/ui/chinese_idiom_view.h"
 #include "games/common/glyph_tile_icon.h"
 #include "games/common/puzzle_session_fixture.h"
+#include "l10n/current_localizations.h"
 #include "shared/widgets/cartoon_board3d.h"
 #include "support/test_support.h"
 
@@ -116,6 +117,19 @@ TEST_F(ChineseIdiomViewTest, ARestartResetsInPlaceOnlyAfterAnAnswer) {
     EXPECT_EQ(view->roundChip()->text(), QStringLiteral("Round 1/8"));
     // A new view of the same session deals the same first question again.
     EXPECT_EQ(show(*session, module)->engine().current().options, first.options);
+}
+
+TEST_F(ChineseIdiomViewTest, TheChipsFollowTheLanguage) {
+    const ChineseIdiomModule module = ChineseIdiomModule::idiomGuess();
+    auto session = startSession(QStringLiteral("idiom_guess"));
+    auto view = show(*session, module);
+    click(*view, view->engine().current().answerIndex);
+    CurrentLocalizations::instance().setLocale(AppLocale{QStringLiteral("zh"), QString()});
+    EXPECT_EQ(view->roundChip()->text(), QStringLiteral("回合 2/8"));
+    EXPECT_EQ(view->streakChip()->text(), QStringLiteral("连击: 1x"));
+    EXPECT_EQ(view->livesChip()->text(), QStringLiteral("生命: 3"));
+    CurrentLocalizations::instance().setLocale(AppLocale{QStringLiteral("en"), QString()});
+    EXPECT_EQ(view->roundChip()->text(), QStringLiteral("Round 2/8"));
 }
 
 TEST_F(ChineseIdiomViewTest, TheModulesDescribeTheThreeGames) {

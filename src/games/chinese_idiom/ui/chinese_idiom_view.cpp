@@ -163,8 +163,8 @@ ChineseIdiomView::ChineseIdiomView(GameSessionController* controller, ChineseWor
     scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     scroll_->setWidgetResizable(false);
-    scroll_->setAttribute(Qt::WA_TranslucentBackground, true);
-    scroll_->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
+    // The page shows the frame's background through it.
+    scroll_->setAutoFillBackground(false);
     scroll_->viewport()->setAutoFillBackground(false);
     page_ = new QWidget;
     page_->setAutoFillBackground(false);

@@ -10,9 +10,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include <memory>
 
@@ -57,9 +58,9 @@ TEST_F(ChineseIdiomViewTest, EachModeIsWonByClickingTheRightOptions) {
         EXPECT_EQ(view->roundChip()->text(), QStringLiteral("Round 1/8"));
         EXPECT_EQ(view->streakChip()->text(), QStringLiteral("Streak: 0x"));
         EXPECT_EQ(view->livesChip()->text(), QStringLiteral("Lives: 3"));
-        EXPECT_EQ(view->promptLabel()->text().replace(QChar(QChar::Nbsp), QLatin1Char(' ')),
+        EXPECT_EQ(QString(view->panel()->shownPrompt()).replace(QChar(QChar::Nbsp), QLatin1Char(' ')),
                   view->engine().current().prompt);
-        EXPECT_EQ(view->captionLabel()->text(), view->engine().current().caption);
+        EXPECT_EQ(view->panel()->caption(), view->engine().current().caption);
         for (int step = 0; step < 8; ++step) {
             click(*view, view->engine().current().answerIndex);
             if (step == 1) {
@@ -130,6 +131,34 @@ TEST_F(ChineseIdiomViewTest, TheChipsFollowTheLanguage) {
     EXPECT_EQ(view->livesChip()->text(), QStringLiteral("生命: 3"));
     CurrentLocalizations::instance().setLocale(AppLocale{QStringLiteral("en"), QString()});
     EXPECT_EQ(view->roundChip()->text(), QStringLiteral("Round 2/8"));
+}
+
+TEST_F(ChineseIdiomViewTest, TheColumnScrollsOnlyWhenItDoesNotFit) {
+    const ChineseIdiomModule module = ChineseIdiomModule::idiomGuess();
+    auto session = startSession(QStringLiteral("idiom_guess"));
+    const std::pair<QSize, bool> cases[] = {
+        {QSize(1280, 800), false}, {QSize(390, 844), false}, {QSize(390, 300), true}};
+    for (const auto& [size, scrolls] : cases) {
+        auto view = show(*session, module, size);
+        auto* scroll = view->findChild<QScrollArea*>();
+        ASSERT_NE(scroll, nullptr);
+        EXPECT_EQ(scroll->verticalScrollBar()->isVisible(), scrolls) << size.width() << "x" << size.height();
+        EXPECT_EQ(scroll->verticalScrollBar()->maximum() > 0, scrolls);
+        EXPECT_LE(view->options()->width(), ChineseIdiomView::kMaxWidth);
+        EXPECT_LE(view->options()->mapTo(view.get(), QPoint(view->options()->width(), 0)).x(),
+                  size.width() - (scrolls ? scroll->verticalScrollBar()->width() : 0));
+    }
+}
+
+TEST_F(ChineseIdiomViewTest, TheBracketsOfAPromptStayOnOneLine) {
+    const ChineseIdiomModule module = ChineseIdiomModule::idiomChain();
+    auto session = startSession(QStringLiteral("idiom_chain"));
+    auto view = show(*session, module, QSize(390, 844));
+    const QString shown = view->panel()->shownPrompt();
+    const auto open = shown.indexOf(QStringLiteral("【"));
+    ASSERT_GE(open, 0);
+    EXPECT_FALSE(shown.mid(open).contains(QLatin1Char(' ')));
+    EXPECT_TRUE(shown.left(open).contains(QLatin1Char(' ')));
 }
 
 TEST_F(ChineseIdiomViewTest, TheModulesDescribeTheThreeGames) {

@@ -9,12 +9,11 @@
 #include "shared/widgets/cartoon_block3d.h"
 #include "shared/widgets/cartoon_board3d.h"
 
-#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QVBoxLayout>
+#include <QScrollBar>
 
 #include <algorithm>
 
@@ -25,17 +24,11 @@ constexpr quint32 kNavy = 0xFF0F172A;
 // The prompt is navy, so the panel stays light in the dark theme too (a
 // surface this light is not swapped for the dark one).
 constexpr quint32 kPanelSurface = 0xFFDDE6F0;
-constexpr double kPanelPadding = 14;
-constexpr int kCaptionSize = 15;
-constexpr int kPromptSize = 24;
 constexpr int kOptionSize = 20;
 constexpr double kBlockDepth = 4;
-constexpr int kPanelChrome = static_cast<int>(
-    2 * (kPanelPadding + CartoonBoard3D::kFrameInset + CartoonBoard3D::kFrameBorder + CartoonBoard3D::kSurfaceBorder) +
-    CartoonBoard3D::kShadow + 0.999);
-constexpr int kPanelSides = static_cast<int>(
-    2 * (kPanelPadding + CartoonBoard3D::kFrameInset + CartoonBoard3D::kFrameBorder + CartoonBoard3D::kSurfaceBorder) +
-    0.999);
+// From the panel's edge to its text, on each side.
+constexpr double kPanelInset = ChineseQuestionPanel::kPadding + CartoonBoard3D::kFrameInset +
+                               CartoonBoard3D::kFrameBorder + CartoonBoard3D::kSurfaceBorder;
 
 QPushButton* makeChip(QWidget* parent) {
     auto* chip = new QPushButton(parent);
@@ -45,19 +38,6 @@ QPushButton* makeChip(QWidget* parent) {
     // It only informs; presses go through it.
     chip->setAttribute(Qt::WA_TransparentForMouseEvents, true);
     return chip;
-}
-
-QLabel* makeLabel(QWidget* parent, double size, int weight, const QColor& color) {
-    auto* label = new QLabel(parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setAlignment(Qt::AlignCenter);
-    label->setWordWrap(true);
-    label->setFont(AppFonts::font(size, weight));
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, color);
-    label->setPalette(palette);
-    label->setAttribute(Qt::WA_TransparentForMouseEvents, true);
-    return label;
 }
 
 // The prompt as shown: the blanks inside 【 】 do not break, so a bracket never
@@ -76,10 +56,82 @@ QString unbrokenBrackets(QString prompt) {
     return prompt;
 }
 
+QFont captionFont() {
+    return AppFonts::font(ChineseQuestionPanel::kCaptionSize, QFont::Bold);
+}
+
+QFont promptFont() {
+    return AppFonts::font(ChineseQuestionPanel::kPromptSize, QFont::Black);
+}
+
+// The pixel ratio a cache is painted at: the device's, or the scale a render
+// into a larger image paints at.
+qreal paintRatio(const QPainter& painter) {
+    return std::max<qreal>(painter.device()->devicePixelRatio(), painter.deviceTransform().m11());
+}
+
+constexpr int kTextFlags = Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap;
+
 }  // namespace
 
+ChineseQuestionPanel::ChineseQuestionPanel(const QColor& accentColor, QWidget* parent)
+    : CachedBoard(parent), accentColor_(accentColor) {
+    setAttribute(Qt::WA_TransparentForMouseEvents, true);
+    frame()->setFrameColor(accentColor_);
+    frame()->setSurfaceColor(ColorShading::argb(kPanelSurface));
+    frame()->setPadding(QMarginsF(kPadding, kPadding, kPadding, kPadding));
+}
+
+void ChineseQuestionPanel::setQuestion(const QString& caption, const QString& prompt) {
+    caption_ = caption;
+    prompt_ = unbrokenBrackets(prompt);
+    dropCaches();
+    update();
+}
+
+int ChineseQuestionPanel::heightForWidth(int width) const {
+    const int textWidth = std::max(1, static_cast<int>(width - 2 * kPanelInset));
+    const QRect wide(0, 0, textWidth, 100000);
+    const int captionHeight =
+        caption_.isEmpty() ? 0 : QFontMetrics(captionFont()).boundingRect(wide, kTextFlags, caption_).height() + kLineGap;
+    const int promptHeight = QFontMetrics(promptFont()).boundingRect(wide, kTextFlags, prompt_).height();
+    return static_cast<int>(captionHeight + promptHeight + 2 * kPanelInset + CartoonBoard3D::kShadow + 0.999);
+}
+
+QRect ChineseQuestionPanel::textRect(QSize size) const {
+    return QRectF(kPanelInset, kPanelInset, size.width() - 2 * kPanelInset,
+                  size.height() - 2 * kPanelInset - CartoonBoard3D::kShadow)
+        .toAlignedRect();
+}
+
+void ChineseQuestionPanel::paintBackground(QPainter& painter) {
+    paintFrame(painter, rect());
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    QRect text = textRect(size());
+    if (!caption_.isEmpty()) {
+        painter.setFont(captionFont());
+        painter.setPen(accentColor_);
+        QRect used;
+        painter.drawText(text, kTextFlags, caption_, &used);
+        text.setTop(used.bottom() + 1 + kLineGap);
+    }
+    painter.setFont(promptFont());
+    painter.setPen(ColorShading::argb(kNavy));
+    painter.drawText(text, kTextFlags, prompt_);
+}
+
+void ChineseQuestionPanel::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, background(paintRatio(painter)));
+}
+
 ChineseOptionList::ChineseOptionList(const ChineseIdiomEngine* engine, QWidget* parent)
-    : QWidget(parent), engine_(engine) {}
+    : CachedBoard(parent), engine_(engine) {}
+
+void ChineseOptionList::showQuestion() {
+    dropCaches();
+    update();
+}
 
 int ChineseOptionList::listHeight() {
     return ChineseIdiomEngine::kOptions * kBlockHeight + (ChineseIdiomEngine::kOptions - 1) * kSpacing;
@@ -100,6 +152,10 @@ std::optional<int> ChineseOptionList::optionAt(QPointF point) const {
 
 void ChineseOptionList::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    painter.drawPixmap(0, 0, background(paintRatio(painter)));
+}
+
+void ChineseOptionList::paintBackground(QPainter& painter) {
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setFont(AppFonts::font(kOptionSize, QFont::Black));
     const QStringList& options = engine_->current().options;
@@ -174,21 +230,7 @@ ChineseIdiomView::ChineseIdiomView(GameSessionController* controller, ChineseWor
     streakChip_ = makeChip(page_);
     livesChip_ = makeChip(page_);
 
-    board_ = new CartoonBoard3D(page_);
-    board_->setAttribute(Qt::WA_TransparentForMouseEvents, true);
-    board_->setFrameColor(accentColor_);
-    board_->setSurfaceColor(ColorShading::argb(kPanelSurface));
-    board_->setPadding(QMarginsF(kPanelPadding, kPanelPadding, kPanelPadding, kPanelPadding));
-    question_ = new QWidget(board_);
-    auto* column = new QVBoxLayout(question_);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(8);
-    caption_ = makeLabel(question_, kCaptionSize, QFont::Bold, accentColor_);
-    prompt_ = makeLabel(question_, kPromptSize, QFont::Black, ColorShading::argb(kNavy));
-    column->addWidget(caption_);
-    column->addWidget(prompt_);
-    board_->setChild(question_);
-
+    panel_ = new ChineseQuestionPanel(accentColor_, page_);
     options_ = new ChineseOptionList(&engine_, page_);
     connect(options_, &ChineseOptionList::chosen, this, [this](int index) {
         try {
@@ -220,10 +262,9 @@ void ChineseIdiomView::refreshTexts() {
 
 void ChineseIdiomView::showEngine() {
     const ChineseWordQuestion& question = engine_.current();
-    caption_->setText(question.caption);
-    prompt_->setText(unbrokenBrackets(question.prompt));
+    panel_->setQuestion(question.caption, question.prompt);
+    options_->showQuestion();
     refreshTexts();
-    options_->update();
 }
 
 void ChineseIdiomView::handleAnswer(int index) {
@@ -247,36 +288,43 @@ void ChineseIdiomView::handleAnswer(int index) {
 
 void ChineseIdiomView::layoutColumn() {
     scroll_->setGeometry(rect());
-    const int viewportWidth = scroll_->viewport()->width() > 0 ? scroll_->viewport()->width() : width();
-    const int columnWidth = std::max(0, std::min(kMaxWidth, viewportWidth - 2 * kMargin));
-    const int left = (viewportWidth - columnWidth) / 2;
-
     QPushButton* chips[] = {roundChip_, streakChip_, livesChip_};
-    int chipsWidth = 0;
+    int chipsWidth = 2 * kChipSpacing;
     int chipHeight = 0;
     for (QPushButton* chip : chips) {
         chipsWidth += chip->sizeHint().width();
         chipHeight = std::max(chipHeight, chip->sizeHint().height());
     }
-    chipsWidth += 2 * kChipSpacing;
+    const auto columnFor = [](int pageWidth) { return std::max(0, std::min(kMaxWidth, pageWidth - 2 * kMargin)); };
+    const auto usedAt = [&](int columnWidth) {
+        return chipHeight + kGap + panel_->heightForWidth(columnWidth) + kGap + ChineseOptionList::listHeight();
+    };
 
-    const int innerWidth = std::max(1, columnWidth - kPanelSides);
-    const int captionHeight = caption_->text().isEmpty() ? 0 : caption_->heightForWidth(innerWidth);
-    const int promptHeight = prompt_->heightForWidth(innerWidth);
-    const int panelHeight = captionHeight + 8 + promptHeight + kPanelChrome;
-    const int used = chipHeight + kGap + panelHeight + kGap + ChineseOptionList::listHeight();
-
+    // The scroll bar shows only when the column is taller than the view; the
+    // page is then narrower by the bar.
+    int pageWidth = width();
+    int used = usedAt(columnFor(pageWidth));
+    const bool fits = used + 2 * kMargin <= height();
+    scroll_->setVerticalScrollBarPolicy(fits ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAlwaysOn);
+    if (!fits) {
+        pageWidth = std::max(0, width() - scroll_->verticalScrollBar()->sizeHint().width());
+        used = usedAt(columnFor(pageWidth));
+    }
+    const int columnWidth = columnFor(pageWidth);
+    const int left = (pageWidth - columnWidth) / 2;
     const int pageHeight = std::max(height(), used + 2 * kMargin);
-    page_->resize(viewportWidth, pageHeight);
+    page_->resize(pageWidth, pageHeight);
+
     int top = (pageHeight - used) / 2;
-    int x = (viewportWidth - chipsWidth) / 2;
+    int x = (pageWidth - chipsWidth) / 2;
     for (QPushButton* chip : chips) {
         const QSize hint = chip->sizeHint();
         chip->setGeometry(x, top + (chipHeight - hint.height()) / 2, hint.width(), hint.height());
         x += hint.width() + kChipSpacing;
     }
     top += chipHeight + kGap;
-    board_->setGeometry(left, top, columnWidth, panelHeight);
+    const int panelHeight = panel_->heightForWidth(columnWidth);
+    panel_->setGeometry(left, top, columnWidth, panelHeight);
     top += panelHeight + kGap;
     options_->setGeometry(left, top, columnWidth, ChineseOptionList::listHeight());
 }

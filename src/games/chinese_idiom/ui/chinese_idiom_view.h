@@ -1,6 +1,7 @@
 #pragma once
 
 #include "games/chinese_idiom/logic/chinese_idiom_engine.h"
+#include "games/common/cached_board.h"
 #include "shared/widgets/tap_tracker.h"
 
 #include <QColor>
@@ -9,14 +10,13 @@
 
 #include <optional>
 
-class QLabel;
 class QPushButton;
 class QScrollArea;
 
 namespace tolvaren {
 
-class CartoonBoard3D;
 class ChineseOptionList;
+class ChineseQuestionPanel;
 class GameSessionController;
 
 // The Chinese word games: a row of three chips (round, streak, lives), the question panel framed in the accent
@@ -41,9 +41,7 @@ public:
     QPushButton* roundChip() const { return roundChip_; }
     QPushButton* streakChip() const { return streakChip_; }
     QPushButton* livesChip() const { return livesChip_; }
-    QLabel* captionLabel() const { return caption_; }
-    QLabel* promptLabel() const { return prompt_; }
-    CartoonBoard3D* board() const { return board_; }
+    ChineseQuestionPanel* panel() const { return panel_; }
     ChineseOptionList* options() const { return options_; }
 
 protected:
@@ -63,16 +61,46 @@ private:
     QPushButton* roundChip_ = nullptr;
     QPushButton* streakChip_ = nullptr;
     QPushButton* livesChip_ = nullptr;
-    CartoonBoard3D* board_ = nullptr;
-    QWidget* question_ = nullptr;
-    QLabel* caption_ = nullptr;
-    QLabel* prompt_ = nullptr;
+    ChineseQuestionPanel* panel_ = nullptr;
     ChineseOptionList* options_ = nullptr;
 };
 
+// The question panel: a cartoon board framed in the accent colour holding the caption (accent colour, centred)
+// above the prompt (large, navy, centred, wrapped). Frame and texts are painted once per question and size; it
+// takes no input.
+class ChineseQuestionPanel : public CachedBoard {
+    Q_OBJECT
+
+public:
+    static constexpr double kPadding = 14;
+    static constexpr int kCaptionSize = 15;
+    static constexpr int kPromptSize = 24;
+    static constexpr int kLineGap = 8;
+
+    ChineseQuestionPanel(const QColor& accentColor, QWidget* parent = nullptr);
+
+    void setQuestion(const QString& caption, const QString& prompt);
+    const QString& caption() const { return caption_; }
+    // The prompt as shown: the blanks inside 【 】 do not break, so a bracket never starts a line of its own.
+    const QString& shownPrompt() const { return prompt_; }
+    // The panel's height (its shadow strip included) at a width.
+    int heightForWidth(int width) const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void paintBackground(QPainter& painter) override;
+
+private:
+    QRect textRect(QSize size) const;
+
+    QColor accentColor_;
+    QString caption_;
+    QString prompt_;
+};
+
 // The four options of the question on screen, one white block of 50 a row, full width; a tap on one emits its
-// position.
-class ChineseOptionList : public QWidget {
+// position. The blocks and their texts are painted once per question and size.
+class ChineseOptionList : public CachedBoard {
     Q_OBJECT
 
 public:
@@ -83,12 +111,15 @@ public:
 
     static int listHeight();
     QRect optionRect(int index) const;
+    // Paints the options of the engine's question again.
+    void showQuestion();
 
 signals:
     void chosen(int index);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void paintBackground(QPainter& painter) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;

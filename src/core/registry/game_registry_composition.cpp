@@ -11,6 +11,7 @@
 #include "games/checkers/checkers_module.h"
 #include "games/chess/chess_module.h"
 #include "games/chimp_memory/chimp_memory_module.h"
+#include "games/chinese_idiom/chinese_idiom_module.h"
 #include "games/dominoes/dominoes_module.h"
 #include "games/dou_dizhu/dou_dizhu_module.h"
 #include "games/falling_blocks/falling_blocks_module.h"
@@ -137,6 +138,9 @@ GameModuleSources shippedGameModules() {
     sources.builtIns.push_back(std::make_shared<ChimpMemoryModule>());
     sources.builtIns.push_back(std::make_shared<SimonSequenceModule>());
     sources.builtIns.push_back(std::make_shared<HangmanModule>());
+    sources.builtIns.push_back(std::make_shared<ChineseIdiomModule>(ChineseIdiomModule::idiomChain()));
+    sources.builtIns.push_back(std::make_shared<ChineseIdiomModule>(ChineseIdiomModule::idiomGuess()));
+    sources.builtIns.push_back(std::make_shared<ChineseIdiomModule>(ChineseIdiomModule::poetryFill()));
     sources.builtIns.push_back(std::make_shared<GomokuModule>());
     sources.builtIns.push_back(std::make_shared<GoBadukModule>());
     sources.builtIns.push_back(std::make_shared<MancalaModule>());

@@ -1,5 +1,6 @@
 #include "games/common/glyph_tile_icon.h"
 
+#include "shared/rendering/app_fonts.h"
 #include "shared/rendering/icon_font.h"
 
 #include <QLinearGradient>
@@ -29,6 +30,12 @@ void GlyphTileIcon::paintEvent(QPaintEvent*) {
     painter.drawRoundedRect(QRectF(0, 0, side, side), corner, corner);
 
     const double glyph = style_.glyphScale * side;
+    if (style_.textWeight > 0) {
+        painter.setFont(AppFonts::font(glyph, style_.textWeight));
+        painter.setPen(style_.glyphColor);
+        painter.drawText(QRectF(0, 0, side, side), Qt::AlignCenter, style_.glyph);
+        return;
+    }
     IconFont::paint(painter, QRectF((side - glyph) / 2, (side - glyph) / 2, glyph, glyph), style_.glyph,
                     style_.glyphColor);
 }

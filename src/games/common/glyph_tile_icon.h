@@ -8,8 +8,8 @@
 namespace tolvaren {
 
 // A catalog icon made of a rounded square (corners 0.24 of the side) filled
-// with a two-colour linear gradient and one glyph of the icon font centred
-// on it. The gradient runs between two corners or edges given as fractions
+// with a two-colour linear gradient and one glyph of the icon font (or, for
+// a text glyph, one character of the interface font) centred on it. The gradient runs between two corners or edges given as fractions
 // of the side ({0, 0} to {1, 0} runs left to right).
 class GlyphTileIcon : public QWidget {
     Q_OBJECT
@@ -23,6 +23,10 @@ public:
         QString glyph;
         QColor glyphColor{Qt::white};
         double glyphScale = 0.58;  // of the side
+        // The glyph is a character drawn in the interface font at this CSS
+        // weight (100 to 900), its pixel size glyphScale of the side; 0 draws
+        // an icon of the icon font.
+        int textWeight = 0;
     };
 
     static constexpr double kCornerScale = 0.24;

@@ -43,7 +43,12 @@ void BM_ClusterPopTap(benchmark::State& state) {
             cell = firstGroup(engine);
         }
         state.ResumeTiming();
-        benchmark::DoNotOptimize(engine.tap(cell->first, cell->second));
+        if (!cell) {
+            state.SkipWithError("a fresh deal without a group");
+            break;
+        }
+        const auto [row, col] = *cell;
+        benchmark::DoNotOptimize(engine.tap(row, col));
     }
     state.counters["deals"] = static_cast<double>(deals);
 }

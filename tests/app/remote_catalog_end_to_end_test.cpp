@@ -149,7 +149,10 @@ TEST_F(RemoteCatalogEndToEndTest, DisabledGameLeavesTheRegistryAndItsOpenPage) {
     for (const GameModulePtr& module : registry()->search(QString(), std::nullopt, titleOf)) {
         EXPECT_NE(module->metadata().id, QStringLiteral("game_2048"));
     }
-    EXPECT_TRUE(registry()->search(QStringLiteral("2048"), std::nullopt, titleOf).empty());
+    // Family variants may carry "2048" in their titles; the game itself is gone.
+    for (const GameModulePtr& module : registry()->search(QStringLiteral("2048"), std::nullopt, titleOf)) {
+        EXPECT_NE(module->metadata().id, QStringLiteral("game_2048"));
+    }
     // The open page turns into the not-registered page; the module it ran
     // stays alive for whoever still holds it.
     EXPECT_EQ(routerView().currentPage(), page);

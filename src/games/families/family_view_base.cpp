@@ -7,7 +7,9 @@
 #include "l10n/current_localizations.h"
 #include "shared/rendering/frame_ticker.h"
 
+#include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QVBoxLayout>
 
 namespace tolvaren {
 
@@ -188,6 +190,31 @@ void FamilyViewBase::keyPressEvent(QKeyEvent* event) {
     } catch (...) {
     }
     event->accept();
+}
+
+QWidget* FamilyViewBase::layOutCentredColumn(const std::vector<ColumnPart>& parts, QSize maximum, int spacing,
+                                             QMargins margins) {
+    auto* column = new QWidget;
+    column->setMaximumSize(maximum);
+    column->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    auto* columnLayout = new QVBoxLayout(column);
+    columnLayout->setContentsMargins(0, 0, 0, 0);
+    columnLayout->setSpacing(spacing);
+    for (const ColumnPart& part : parts) {
+        columnLayout->addWidget(part.widget, part.stretch);
+    }
+
+    auto* row = new QHBoxLayout;
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addStretch(0);
+    row->addWidget(column, 1);
+    row->addStretch(0);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(margins);
+    layout->addStretch(0);
+    layout->addLayout(row, 1);
+    layout->addStretch(0);
+    return column;
 }
 
 }  // namespace tolvaren

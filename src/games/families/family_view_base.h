@@ -3,6 +3,7 @@
 #include "core/input/game_direction.h"
 #include "core/registry/game_metadata.h"
 
+#include <QMargins>
 #include <QPointer>
 #include <QWidget>
 
@@ -10,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <vector>
 
 class QKeyEvent;
 
@@ -98,6 +100,16 @@ protected:
     void enableKeyboard();
     virtual void directionKey(GameDirection) {}
     virtual void otherKey(QKeyEvent*) {}
+
+    // Lays the view out as one column centred in it: `parts` top to bottom
+    // (each with its stretch), `spacing` apart, the column at most `maximum`
+    // and the view's margins `margins`. Returns the column widget.
+    struct ColumnPart {
+        QWidget* widget;
+        int stretch = 0;
+    };
+    QWidget* layOutCentredColumn(const std::vector<ColumnPart>& parts, QSize maximum, int spacing,
+                                 QMargins margins);
 
     // Called on every language change; views set their texts from currentTexts().
     virtual void refreshTexts() {}

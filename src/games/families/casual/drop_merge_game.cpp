@@ -13,7 +13,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
-#include <QVBoxLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -163,25 +162,7 @@ DropMergeView::DropMergeView(GameSessionController* controller, DropMergeConfig 
     hud->addChip(nextChip_);
     hud_ = hud;
 
-    column_ = new QWidget;
-    column_->setMaximumSize(kMaxWidth, kMaxHeight);
-    column_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    auto* columnLayout = new QVBoxLayout(column_);
-    columnLayout->setContentsMargins(0, 0, 0, 0);
-    columnLayout->setSpacing(kHudGap);
-    columnLayout->addWidget(hud);
-    columnLayout->addWidget(board_, 1);
-
-    auto* row = new QHBoxLayout;
-    row->setContentsMargins(0, 0, 0, 0);
-    row->addStretch(0);
-    row->addWidget(column_, 1);
-    row->addStretch(0);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(12, 6, 12, 6);
-    layout->addStretch(0);
-    layout->addLayout(row, 1);
-    layout->addStretch(0);
+    column_ = layOutCentredColumn({{hud}, {board_, 1}}, QSize(kMaxWidth, kMaxHeight), kHudGap, QMargins(12, 6, 12, 6));
 
     connect(board_, &FamilyTileBoard::tapped, this, [this](int col) {
         try {

@@ -8,10 +8,8 @@
 #include "shared/widgets/cartoon_board3d.h"
 
 #include <QEvent>
-#include <QHBoxLayout>
 #include <QPainter>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -133,25 +131,7 @@ LaunchBrickView::LaunchBrickView(GameSessionController* controller, LaunchBrickC
     hud->addChip(goalChip_);
     hud_ = hud;
 
-    column_ = new QWidget;
-    column_->setMaximumSize(kMaxWidth, kMaxHeight);
-    column_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    auto* columnLayout = new QVBoxLayout(column_);
-    columnLayout->setContentsMargins(0, 0, 0, 0);
-    columnLayout->setSpacing(kHudGap);
-    columnLayout->addWidget(hud);
-    columnLayout->addWidget(board_, 1);
-
-    auto* row = new QHBoxLayout;
-    row->setContentsMargins(0, 0, 0, 0);
-    row->addStretch(0);
-    row->addWidget(column_, 1);
-    row->addStretch(0);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(12, 8, 12, 12);
-    layout->addStretch(0);
-    layout->addLayout(row, 1);
-    layout->addStretch(0);
+    column_ = layOutCentredColumn({{hud}, {board_, 1}}, QSize(kMaxWidth, kMaxHeight), kHudGap, QMargins(12, 8, 12, 12));
 
     connect(board_, &FamilyTileBoard::tapped, this, [this](int col) {
         try {

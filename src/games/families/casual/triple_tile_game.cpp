@@ -8,11 +8,9 @@
 #include "shared/widgets/cartoon_surface.h"
 
 #include <QEvent>
-#include <QHBoxLayout>
 #include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QVBoxLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -198,26 +196,7 @@ TripleTileView::TripleTileView(GameSessionController* controller, TripleTileConf
     scroll_->viewport()->setAutoFillBackground(false);
     board_->setAutoFillBackground(false);
 
-    column_ = new QWidget;
-    column_->setMaximumWidth(kMaxWidth);
-    column_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    auto* columnLayout = new QVBoxLayout(column_);
-    columnLayout->setContentsMargins(0, 0, 0, 0);
-    columnLayout->setSpacing(kGap);
-    columnLayout->addWidget(hud);
-    columnLayout->addWidget(scroll_, 1);
-    columnLayout->addWidget(tray_);
-
-    auto* row = new QHBoxLayout;
-    row->setContentsMargins(0, 0, 0, 0);
-    row->addStretch(0);
-    row->addWidget(column_, 1);
-    row->addStretch(0);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(12, 6, 12, 6);
-    layout->addStretch(0);
-    layout->addLayout(row, 1);
-    layout->addStretch(0);
+    column_ = layOutCentredColumn({{hud}, {scroll_, 1}, {tray_}}, QSize(kMaxWidth, QWIDGETSIZE_MAX), kGap, QMargins(12, 6, 12, 6));
 
     connect(board_, &FamilyTileBoard::tapped, this, [this](int index) {
         try {

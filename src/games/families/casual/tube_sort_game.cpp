@@ -9,11 +9,9 @@
 #include "shared/widgets/cartoon_surface.h"
 
 #include <QEvent>
-#include <QHBoxLayout>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
-#include <QVBoxLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -217,25 +215,7 @@ TubeSortView::TubeSortView(GameSessionController* controller, TubeSortConfig con
     hud->addChip(movesChip_);
     hud_ = hud;
 
-    column_ = new QWidget;
-    column_->setMaximumWidth(kMaxWidth);
-    column_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    auto* columnLayout = new QVBoxLayout(column_);
-    columnLayout->setContentsMargins(0, 0, 0, 0);
-    columnLayout->setSpacing(kHudGap);
-    columnLayout->addWidget(hud);
-    columnLayout->addWidget(board_, 1);
-
-    auto* row = new QHBoxLayout;
-    row->setContentsMargins(0, 0, 0, 0);
-    row->addStretch(0);
-    row->addWidget(column_, 1);
-    row->addStretch(0);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(12, 6, 12, 6);
-    layout->addStretch(0);
-    layout->addLayout(row, 1);
-    layout->addStretch(0);
+    column_ = layOutCentredColumn({{hud}, {board_, 1}}, QSize(kMaxWidth, QWIDGETSIZE_MAX), kHudGap, QMargins(12, 6, 12, 6));
 
     connect(board_, &FamilyTileBoard::tapped, this, [this](int index) {
         try {

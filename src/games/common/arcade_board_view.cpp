@@ -3,6 +3,7 @@
 #include "core/audio/game_audio.h"
 #include "core/session/game_session_controller.h"
 #include "games/common/board_box.h"
+#include "games/common/focus_on_first_show.h"
 #include "games/common/frame_clock.h"
 #include "games/common/fresh_engine_on_restart.h"
 #include "games/common/gesture_area.h"
@@ -22,6 +23,7 @@ ArcadeBoardView::ArcadeBoardView(GameSessionController* controller, const Arcade
     : QWidget(parent), controller_(controller), ticker_(ticker), keyboard_(look.keyboard) {
     if (keyboard_) {
         setFocusPolicy(Qt::StrongFocus);
+        takeFocusOnFirstShow(this);
     }
     chip_ = new StatPill(look.chipColor, look.chipTextSize, this);
 
@@ -128,14 +130,6 @@ void ArcadeBoardView::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QWidget::keyPressEvent(event);
-}
-
-void ArcadeBoardView::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    if (keyboard_ && !focusTaken_) {
-        focusTaken_ = true;
-        setFocus(Qt::OtherFocusReason);
-    }
 }
 
 void ArcadeBoardView::dropCaches() {

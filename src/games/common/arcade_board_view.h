@@ -95,7 +95,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     void freshGame();
@@ -111,7 +110,6 @@ private:
     GestureArea* gestures_ = nullptr;
     PaintCache backdrop_;
     std::optional<int> shownLives_;
-    bool focusTaken_ = false;
 };
 
 }  // namespace tolvaren

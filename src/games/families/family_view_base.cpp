@@ -2,6 +2,7 @@
 
 #include "core/input/game_input_adapter.h"
 #include "core/session/game_session_controller.h"
+#include "games/common/focus_on_first_show.h"
 #include "games/common/game_timer.h"
 #include "games/common/reset_in_place_on_restart.h"
 #include "l10n/current_localizations.h"
@@ -153,16 +154,12 @@ void FamilyViewBase::detach() {
 }
 
 void FamilyViewBase::enableKeyboard() {
+    if (keyboard_) {
+        return;
+    }
     keyboard_ = true;
     setFocusPolicy(Qt::StrongFocus);
-}
-
-void FamilyViewBase::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    if (keyboard_ && !focusTaken_) {
-        focusTaken_ = true;
-        setFocus(Qt::OtherFocusReason);
-    }
+    takeFocusOnFirstShow(this);
 }
 
 void FamilyViewBase::hideEvent(QHideEvent* event) {

@@ -116,8 +116,6 @@ protected:
     // Shows the engine's state again: update() here; views with child
     // widgets bring those up to date first.
     virtual void rebuild() { update(); }
-
-    void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
@@ -131,7 +129,6 @@ private:
     int tickerHandle_ = 0;
     GameTimer* timer_ = nullptr;
     bool keyboard_ = false;
-    bool focusTaken_ = false;
     bool detached_ = false;
 };
 

@@ -3,6 +3,7 @@
 #include "core/audio/game_audio.h"
 #include "core/session/game_session_controller.h"
 #include "games/common/board_box.h"
+#include "games/common/focus_on_first_show.h"
 #include "games/common/frame_clock.h"
 #include "games/common/fresh_engine_on_restart.h"
 #include "games/common/gesture_area.h"
@@ -33,6 +34,7 @@ constexpr int kSideInset = 16;
 BubbleShooterView::BubbleShooterView(GameSessionController* controller, QWidget* parent, FrameTicker* ticker)
     : QWidget(parent), controller_(controller) {
     setFocusPolicy(Qt::StrongFocus);
+    takeFocusOnFirstShow(this);
 
     board_ = new BoardBox(QSizeF(BubbleShooterEngine::kWorldWidth, BubbleShooterEngine::kWorldHeight), this);
     board_->setFramed(true);
@@ -205,14 +207,6 @@ void BubbleShooterView::keyPressEvent(QKeyEvent* event) {
             return;
     }
     event->accept();
-}
-
-void BubbleShooterView::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    if (!focusTaken_) {
-        focusTaken_ = true;
-        setFocus(Qt::OtherFocusReason);
-    }
 }
 
 void BubbleShooterView::resizeEvent(QResizeEvent* event) {

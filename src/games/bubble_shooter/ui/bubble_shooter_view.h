@@ -47,7 +47,6 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
 
@@ -72,7 +71,6 @@ private:
     NextBubblePainter* nextPreview_ = nullptr;
     CartoonPillButton* swapButton_ = nullptr;
     QGraphicsOpacityEffect* swapDim_ = nullptr;
-    bool focusTaken_ = false;
 };
 
 }  // namespace tolvaren

@@ -4,6 +4,7 @@
 #include "core/input/game_input_adapter.h"
 #include "core/session/game_session_controller.h"
 #include "games/common/board_box.h"
+#include "games/common/focus_on_first_show.h"
 #include "games/common/fresh_engine_on_restart.h"
 #include "games/common/game_timer.h"
 #include "shared/rendering/color_shading.h"
@@ -18,6 +19,7 @@ namespace tolvaren {
 FallingBlocksView::FallingBlocksView(GameSessionController* controller, QWidget* parent)
     : QWidget(parent), controller_(controller) {
     setFocusPolicy(Qt::StrongFocus);
+    takeFocusOnFirstShow(this);
 
     board_ = new BoardBox(QSizeF(FallingBlocksEngine::kCols, FallingBlocksEngine::kRows), this);
     board_->setFramed(true);
@@ -155,14 +157,6 @@ void FallingBlocksView::keyPressEvent(QKeyEvent* event) {
             }
             break;
         }
-    }
-}
-
-void FallingBlocksView::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    if (!focusTaken_) {
-        focusTaken_ = true;
-        setFocus(Qt::OtherFocusReason);
     }
 }
 

@@ -39,7 +39,6 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-    void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
@@ -57,7 +56,6 @@ private:
     BoardBox* board_ = nullptr;
     CartoonDPad3D* pad_ = nullptr;
     GameTimer* gravity_ = nullptr;
-    bool focusTaken_ = false;
 };
 
 }  // namespace tolvaren

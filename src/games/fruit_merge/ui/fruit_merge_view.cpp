@@ -3,6 +3,7 @@
 #include "core/audio/game_audio.h"
 #include "core/session/game_session_controller.h"
 #include "games/common/board_box.h"
+#include "games/common/focus_on_first_show.h"
 #include "games/common/frame_clock.h"
 #include "games/common/fresh_engine_on_restart.h"
 #include "games/common/gesture_area.h"
@@ -31,6 +32,7 @@ constexpr int kSideInset = 16;
 FruitMergeView::FruitMergeView(GameSessionController* controller, QWidget* parent, FrameTicker* ticker)
     : QWidget(parent), controller_(controller) {
     setFocusPolicy(Qt::StrongFocus);
+    takeFocusOnFirstShow(this);
 
     nextChip_ = new CartoonSurface(this);
     nextChip_->setColor(ColorShading::argb(0xFFFEF9C3));
@@ -179,14 +181,6 @@ void FruitMergeView::keyPressEvent(QKeyEvent* event) {
             return;
     }
     event->accept();
-}
-
-void FruitMergeView::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    if (!focusTaken_) {
-        focusTaken_ = true;
-        setFocus(Qt::OtherFocusReason);
-    }
 }
 
 void FruitMergeView::resizeEvent(QResizeEvent* event) {

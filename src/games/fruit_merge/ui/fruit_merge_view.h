@@ -42,7 +42,6 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
 
@@ -63,7 +62,6 @@ private:
     CartoonSurface* nextChip_ = nullptr;
     QLabel* nextLabel_ = nullptr;
     NextFruitBadge* nextBadge_ = nullptr;
-    bool focusTaken_ = false;
 };
 
 }  // namespace tolvaren

@@ -2,6 +2,7 @@
 
 #include "core/audio/game_audio.h"
 #include "core/session/game_session_controller.h"
+#include "games/common/focus_on_first_show.h"
 #include "games/common/fresh_engine_on_restart.h"
 #include "games/common/gesture_area.h"
 #include "games/common/stat_pill.h"
@@ -52,6 +53,7 @@ ReactionPanel::Face faceOf(const ReactionTestEngine& engine) {
 ReactionTestView::ReactionTestView(GameSessionController* controller, QWidget* parent)
     : QWidget(parent), controller_(controller), stopwatch_(controller) {
     setFocusPolicy(Qt::StrongFocus);
+    takeFocusOnFirstShow(this);
     stopwatch_.start();
     pill_ = new StatPill(ColorShading::argb(kPill), kPillText, this);
     panel_ = new ReactionPanel(this);
@@ -137,14 +139,6 @@ void ReactionTestView::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QWidget::keyPressEvent(event);
-}
-
-void ReactionTestView::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    if (!focusTaken_) {
-        focusTaken_ = true;
-        setFocus(Qt::OtherFocusReason);
-    }
 }
 
 void ReactionTestView::resizeEvent(QResizeEvent* event) {

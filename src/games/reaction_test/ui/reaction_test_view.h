@@ -43,7 +43,6 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-    void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
@@ -59,7 +58,6 @@ private:
     StatPill* pill_ = nullptr;
     ReactionPanel* panel_ = nullptr;
     GestureArea* gestures_ = nullptr;
-    bool focusTaken_ = false;
 };
 
 // The framed panel with its one raised block; draws the view's phase and takes no input.

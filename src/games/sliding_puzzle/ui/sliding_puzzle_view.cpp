@@ -3,6 +3,7 @@
 #include "core/audio/game_audio.h"
 #include "core/input/game_input_adapter.h"
 #include "core/session/game_session_controller.h"
+#include "games/common/focus_on_first_show.h"
 #include "games/common/fresh_engine_on_restart.h"
 #include "games/common/saved_game_session.h"
 #include "games/sliding_puzzle/ui/sliding_puzzle_board.h"
@@ -31,6 +32,7 @@ constexpr quint32 kNavy = 0xFF0F172A;
 SlidingPuzzleView::SlidingPuzzleView(GameSessionController* controller, QWidget* parent)
     : QWidget(parent), controller_(controller) {
     setFocusPolicy(Qt::StrongFocus);
+    takeFocusOnFirstShow(this);
 
     movesPill_ = new CartoonSurface(this);
     movesPill_->setColor(ColorShading::argb(kPaleYellow));
@@ -185,14 +187,6 @@ void SlidingPuzzleView::mouseReleaseEvent(QMouseEvent* event) {
     // A tap: pressed and released on the same cell.
     if (pressed && pressed == released) {
         handleTap(pressed->first, pressed->second);
-    }
-}
-
-void SlidingPuzzleView::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    if (!focusTaken_) {
-        focusTaken_ = true;
-        setFocus(Qt::OtherFocusReason);
     }
 }
 

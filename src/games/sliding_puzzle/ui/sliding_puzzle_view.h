@@ -48,7 +48,6 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
-    void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
@@ -67,7 +66,6 @@ private:
     QLabel* movesLabel_ = nullptr;
     SlidingPuzzleBoard* board_ = nullptr;
     std::optional<std::pair<int, int>> pressedCell_;
-    bool focusTaken_ = false;
 };
 
 }  // namespace tolvaren

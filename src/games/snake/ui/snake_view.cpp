@@ -4,6 +4,7 @@
 #include "core/input/game_input_adapter.h"
 #include "core/session/game_session_controller.h"
 #include "games/common/board_box.h"
+#include "games/common/focus_on_first_show.h"
 #include "games/common/fresh_engine_on_restart.h"
 #include "games/common/game_timer.h"
 #include "games/common/swipe_recognizer.h"
@@ -18,6 +19,7 @@ namespace tolvaren {
 SnakeView::SnakeView(GameSessionController* controller, QWidget* parent)
     : QWidget(parent), controller_(controller) {
     setFocusPolicy(Qt::StrongFocus);
+    takeFocusOnFirstShow(this);
 
     board_ = new BoardBox(QSizeF(SnakeEngine::kSize, SnakeEngine::kSize), this);
     board_->setMaximumBoxSize(QSizeF(kMaxBoardSide, kMaxBoardSide));
@@ -110,14 +112,6 @@ void SnakeView::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QWidget::keyPressEvent(event);
-}
-
-void SnakeView::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    if (!focusTaken_) {
-        focusTaken_ = true;
-        setFocus(Qt::OtherFocusReason);
-    }
 }
 
 void SnakeView::resizeEvent(QResizeEvent* event) {

@@ -44,7 +44,6 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-    void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
@@ -59,7 +58,6 @@ private:
     std::array<DPadKey3D*, 4> keys_{};  // by GameDirection
     GameTimer* timer_ = nullptr;
     SwipeRecognizer* swipe_ = nullptr;
-    bool focusTaken_ = false;
 };
 
 }  // namespace tolvaren

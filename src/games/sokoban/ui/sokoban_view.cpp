@@ -3,6 +3,7 @@
 #include "core/audio/game_audio.h"
 #include "core/input/game_input_adapter.h"
 #include "core/session/game_session_controller.h"
+#include "games/common/focus_on_first_show.h"
 #include "games/common/fresh_engine_on_restart.h"
 #include "games/common/swipe_recognizer.h"
 #include "games/common/undo_pill.h"
@@ -19,6 +20,7 @@ namespace tolvaren {
 SokobanView::SokobanView(GameSessionController* controller, QWidget* parent)
     : QWidget(parent), controller_(controller) {
     setFocusPolicy(Qt::StrongFocus);
+    takeFocusOnFirstShow(this);
 
     board_ = new SokobanBoard(this);
 
@@ -134,14 +136,6 @@ void SokobanView::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QWidget::keyPressEvent(event);
-}
-
-void SokobanView::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    if (!focusTaken_) {
-        focusTaken_ = true;
-        setFocus(Qt::OtherFocusReason);
-    }
 }
 
 void SokobanView::changeEvent(QEvent* event) {

@@ -45,7 +45,6 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-    void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
 
@@ -63,7 +62,6 @@ private:
     SokobanBoard* board_ = nullptr;
     CartoonDPad3D* pad_ = nullptr;
     UndoPill* undoButton_ = nullptr;
-    bool focusTaken_ = false;
 };
 
 }  // namespace tolvaren

@@ -2,6 +2,7 @@
 
 #include "core/audio/game_audio.h"
 #include "core/session/game_session_controller.h"
+#include "games/common/focus_on_first_show.h"
 #include "games/common/fresh_engine_on_restart.h"
 #include "games/common/saved_game_session.h"
 #include "games/sudoku/ui/sudoku_board.h"
@@ -40,6 +41,7 @@ std::optional<int> digitOfKey(const QKeyEvent& event) {
 SudokuView::SudokuView(GameSessionController* controller, QWidget* parent)
     : QWidget(parent), controller_(controller) {
     setFocusPolicy(Qt::StrongFocus);
+    takeFocusOnFirstShow(this);
 
     board_ = new SudokuBoard(this);
     numberRow_ = new SudokuNumberRow(this);
@@ -249,14 +251,6 @@ void SudokuView::mousePressEvent(QMouseEvent* event) {
     if (const auto cell = board_->cellAt(board_->mapFrom(this, event->position().toPoint()))) {
         selected_ = *cell;
         showEngine();
-    }
-}
-
-void SudokuView::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    if (!focusTaken_) {
-        focusTaken_ = true;
-        setFocus(Qt::OtherFocusReason);
     }
 }
 

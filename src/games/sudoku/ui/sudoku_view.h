@@ -58,7 +58,6 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
-    void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
@@ -82,7 +81,6 @@ private:
     CartoonPillButton* notesButton_ = nullptr;
     CartoonPillButton* eraseButton_ = nullptr;
     CartoonPillButton* hintButton_ = nullptr;
-    bool focusTaken_ = false;
 };
 
 }  // namespace tolvaren

@@ -2,8 +2,9 @@
 
 #include "core/audio/game_audio.h"
 #include "core/session/game_session_controller.h"
-#include "games/common/fresh_engine_on_restart.h"
+#include "games/common/focus_on_first_show.h"
 #include "games/common/frame_clock.h"
+#include "games/common/fresh_engine_on_restart.h"
 #include "games/common/gesture_area.h"
 #include "games/common/stat_pill.h"
 #include "l10n/current_localizations.h"
@@ -51,6 +52,7 @@ constexpr double kSurfaceInset =
 TapBattleView::TapBattleView(GameSessionController* controller, QWidget* parent, FrameTicker* ticker)
     : QWidget(parent), controller_(controller) {
     setFocusPolicy(Qt::StrongFocus);
+    takeFocusOnFirstShow(this);
 
     vsAiButton_ = new CartoonPillButton(QString(), this);
     vsAiButton_->setIconName(QStringLiteral("smart_toy_rounded"));
@@ -177,14 +179,6 @@ void TapBattleView::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QWidget::keyPressEvent(event);
-}
-
-void TapBattleView::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    if (!focusTaken_) {
-        focusTaken_ = true;
-        setFocus(Qt::OtherFocusReason);
-    }
 }
 
 void TapBattleView::resizeEvent(QResizeEvent* event) {

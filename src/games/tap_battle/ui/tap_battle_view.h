@@ -49,7 +49,6 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-    void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
@@ -75,7 +74,6 @@ private:
     GestureArea* opponentArea_ = nullptr;
     GestureArea* playerArea_ = nullptr;
     FrameClock* clock_ = nullptr;
-    bool focusTaken_ = false;
 };
 
 // The arena: the framed board with the two areas and the marker, drawn from

@@ -73,6 +73,12 @@ double BoardBox::frameChrome() const {
                    : 0.0;
 }
 
+void BoardBox::limitHeightToWidth(int width) {
+    const double chrome = 2 * frameChrome();
+    const double inner = std::max(0.0, width - chrome);
+    setMaximumHeight(static_cast<int>(std::ceil(inner * worldSize_.height() / worldSize_.width() + chrome)));
+}
+
 void BoardBox::geometryChanged() {
     frameCache_ = QPixmap();
     update();

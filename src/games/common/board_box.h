@@ -73,6 +73,9 @@ public:
 
     // The space around the box that the frame takes, each side (0 unframed).
     double frameChrome() const;
+    // Keeps the widget no taller than the box (with its frame) at `width`
+    // across, so that controls below it stay next to it on narrow screens.
+    void limitHeightToWidth(int width);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -210,18 +210,9 @@ void BubbleShooterView::keyPressEvent(QKeyEvent* event) {
 }
 
 void BubbleShooterView::resizeEvent(QResizeEvent* event) {
-    fitBoardHeight();
+    board_->limitHeightToWidth(width() - kSideInset * 2);
     QWidget::resizeEvent(event);
     painter_.dropCache();
-}
-
-void BubbleShooterView::fitBoardHeight() {
-    // No taller than the box at the full width, so that the row stays next
-    // to it on narrow screens.
-    const QSizeF world = board_->worldSize();
-    const double chrome = 2 * board_->frameChrome();
-    const double width = std::max(0.0, this->width() - kSideInset * 2 - chrome);
-    board_->setMaximumHeight(static_cast<int>(std::ceil(width * world.height() / world.width() + chrome)));
 }
 
 void BubbleShooterView::changeEvent(QEvent* event) {

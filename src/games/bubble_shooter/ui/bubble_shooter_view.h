@@ -52,7 +52,6 @@ protected:
 
 private:
     void initFresh();
-    void fitBoardHeight();
     void retranslate();
     void onFrame(double dt);
     void aimAt(QPointF screen);

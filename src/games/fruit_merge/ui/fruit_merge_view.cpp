@@ -99,7 +99,7 @@ void FruitMergeView::initFresh() {
     engine_.emplace(controller_ ? controller_->difficulty() : GameDifficulty::normal,
                     controller_ ? controller_->dailySeed() : std::nullopt);
     board_->setWorldSize(QSizeF(engine_->width(), FruitMergeEngine::kHeight));
-    fitBoardHeight();
+    board_->limitHeightToWidth(width() - kSideInset * 2);
     painter_.dropCache();
     refresh();
 }
@@ -184,18 +184,9 @@ void FruitMergeView::keyPressEvent(QKeyEvent* event) {
 }
 
 void FruitMergeView::resizeEvent(QResizeEvent* event) {
-    fitBoardHeight();
+    board_->limitHeightToWidth(width() - kSideInset * 2);
     QWidget::resizeEvent(event);
     painter_.dropCache();
-}
-
-void FruitMergeView::fitBoardHeight() {
-    // No taller than the box at the full width, so that the row stays next
-    // to it on narrow screens.
-    const QSizeF world = board_->worldSize();
-    const double chrome = 2 * board_->frameChrome();
-    const double width = std::max(0.0, this->width() - kSideInset * 2 - chrome);
-    board_->setMaximumHeight(static_cast<int>(std::ceil(width * world.height() / world.width() + chrome)));
 }
 
 void FruitMergeView::changeEvent(QEvent* event) {

@@ -47,7 +47,6 @@ protected:
 
 private:
     void initFresh();
-    void fitBoardHeight();
     void retranslate();
     void onFrame(double dt);
     void aimAt(QPointF screen);

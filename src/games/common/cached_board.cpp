@@ -7,6 +7,7 @@
 #include <QResizeEvent>
 
 #include <algorithm>
+#include <cmath>
 
 namespace tolvaren {
 
@@ -33,6 +34,18 @@ void CachedBoard::paintFrame(QPainter& painter, const QRect& rect) {
 
 int CachedBoard::squareSide() const {
     return std::max(0, std::min(width(), height() - static_cast<int>(CartoonBoard3D::kShadow)));
+}
+
+CachedBoard::SquareGrid CachedBoard::squareGrid(int n, double inset, int gap) const {
+    const int side = squareSide();
+    if (n <= 0) {
+        return {0, QPoint((width() - side) / 2, 0)};
+    }
+    const double room = std::max(0.0, side - 2 * inset);
+    const int cell = std::max(0, static_cast<int>(std::floor((room - gap * (n - 1)) / n)));
+    const int used = cell * n + gap * (n - 1);
+    const int offset = static_cast<int>(std::lround((side - used) / 2.0));
+    return {cell, QPoint((width() - side) / 2 + offset, offset)};
 }
 
 void CachedBoard::paintSquareFrame(QPainter& painter) {

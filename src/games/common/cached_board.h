@@ -39,6 +39,15 @@ protected:
     // The side of that square board.
     int squareSide() const;
 
+    // An n × n grid of whole-pixel square cells `gap` apart, `inset` inside
+    // that square board on each side and centred in it: the cell side and the
+    // grid's top left in widget coordinates.
+    struct SquareGrid {
+        int cell = 0;
+        QPoint origin;
+    };
+    SquareGrid squareGrid(int n, double inset, int gap) const;
+
     // Drops the background and the board's other caches.
     void dropCaches();
     virtual void dropOtherCaches() {}

@@ -84,12 +84,8 @@ void ArrowPuzzleBoard::setMarks(std::optional<Cell> blocked, std::optional<Cell>
 }
 
 ArrowPuzzleBoard::Grid ArrowPuzzleBoard::layout() const {
-    const int side = std::max(0, std::min(width(), height() - static_cast<int>(CartoonBoard3D::kShadow)));
-    const double room = std::max(0.0, side - 2 * kGridInset);
-    const int cell = std::max(0, static_cast<int>(std::floor((room - kCellGap * (size_ - 1)) / size_)));
-    const int used = cell * size_ + kCellGap * (size_ - 1);
-    const int offset = static_cast<int>(std::lround((side - used) / 2.0));
-    return {cell, QPoint((width() - side) / 2 + offset, offset)};
+    const SquareGrid g = squareGrid(size_, kGridInset, kCellGap);
+    return {g.cell, g.origin};
 }
 
 QRect ArrowPuzzleBoard::cellRect(int row, int column) const {

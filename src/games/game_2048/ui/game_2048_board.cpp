@@ -83,13 +83,8 @@ QColor Game2048Board::tileForeground(std::int64_t value) {
 }
 
 Game2048Board::Grid Game2048Board::grid() const {
-    const int side = std::max(0, std::min(width(), height() - static_cast<int>(CartoonBoard3D::kShadow)));
-    const double grid = std::max(0.0, side - 2 * kGridInset);
-    const int n = gridSize_;
-    const int cell = std::max(0, static_cast<int>(std::floor((grid - kCellGap * (n - 1)) / n)));
-    const int used = cell * n + static_cast<int>(kCellGap) * (n - 1);
-    const int offset = static_cast<int>(std::lround((side - used) / 2.0));
-    return {cell, QPoint((width() - side) / 2 + offset, offset)};
+    const SquareGrid g = squareGrid(gridSize_, kGridInset, static_cast<int>(kCellGap));
+    return {g.cell, g.origin};
 }
 
 QRect Game2048Board::cellRect(int row, int column) const {

@@ -43,14 +43,11 @@ GoBadukBoard::GoBadukBoard(const GoBadukEngine* engine, QWidget* parent) : Cache
 }
 
 int GoBadukBoard::cell() const {
-    return std::max(0, static_cast<int>(std::floor((squareSide() - 2 * kGridInset) / GoBadukEngine::kSize)));
+    return squareGrid(GoBadukEngine::kSize, kGridInset, 0).cell;
 }
 
 QPoint GoBadukBoard::origin() const {
-    const int side = squareSide();
-    const int used = cell() * GoBadukEngine::kSize;
-    const int offset = static_cast<int>(std::lround((side - used) / 2.0));
-    return {(width() - side) / 2 + offset, offset};
+    return squareGrid(GoBadukEngine::kSize, kGridInset, 0).origin;
 }
 
 QRect GoBadukBoard::cellRect(int row, int col) const {

@@ -99,12 +99,8 @@ void Match3Board::showBoard(const Match3Engine::Board& board, std::optional<Matc
 }
 
 Match3Board::Grid Match3Board::grid() const {
-    const int side = std::max(0, std::min(width(), height() - static_cast<int>(CartoonBoard3D::kShadow)));
-    const double room = std::max(0.0, side - 2 * kGridInset);
-    const int cell = std::max(0, static_cast<int>(std::floor((room - kCellGap * (kSize - 1)) / kSize)));
-    const int used = cell * kSize + static_cast<int>(kCellGap) * (kSize - 1);
-    const int offset = static_cast<int>(std::lround((side - used) / 2.0));
-    return {cell, QPoint((width() - side) / 2 + offset, offset)};
+    const SquareGrid g = squareGrid(kSize, kGridInset, static_cast<int>(kCellGap));
+    return {g.cell, g.origin};
 }
 
 QRect Match3Board::cellRect(int row, int column) const {

@@ -75,13 +75,8 @@ int MinesweeperBoard::fieldSize() const {
 }
 
 MinesweeperBoard::Grid MinesweeperBoard::grid() const {
-    const int side = std::max(0, std::min(width(), height() - static_cast<int>(CartoonBoard3D::kShadow)));
-    const double room = std::max(0.0, side - 2 * kGridInset);
-    const int n = fieldSize();
-    const int cell = std::max(0, static_cast<int>(std::floor((room - kCellGap * (n - 1)) / n)));
-    const int used = cell * n + static_cast<int>(kCellGap) * (n - 1);
-    const int offset = static_cast<int>(std::lround((side - used) / 2.0));
-    return {cell, QPoint((width() - side) / 2 + offset, offset)};
+    const SquareGrid g = squareGrid(fieldSize(), kGridInset, static_cast<int>(kCellGap));
+    return {g.cell, g.origin};
 }
 
 QRect MinesweeperBoard::cellRect(int row, int column) const {

@@ -52,13 +52,8 @@ void SlidingPuzzleBoard::setBoard(const std::vector<std::int64_t>& cells, int si
 }
 
 SlidingPuzzleBoard::Grid SlidingPuzzleBoard::grid() const {
-    const int side = squareSide();
-    const double inner = std::max(0.0, side - 2 * kGridInset);
-    const int n = size_;
-    const int cell = std::max(0, static_cast<int>(std::floor((inner - kCellGap * (n - 1)) / n)));
-    const int used = cell * n + static_cast<int>(kCellGap) * (n - 1);
-    const int offset = static_cast<int>(std::lround((side - used) / 2.0));
-    return {cell, QPoint((width() - side) / 2 + offset, offset)};
+    const SquareGrid g = squareGrid(size_, kGridInset, static_cast<int>(kCellGap));
+    return {g.cell, g.origin};
 }
 
 QRect SlidingPuzzleBoard::cellRect(int row, int column) const {

@@ -43,6 +43,13 @@ QSizeF FamilyTileBoard::chromeSize() const {
     return QSizeF(2 * chrome, 2 * chrome + (isFramed() ? CartoonBoard3D::kShadow : 0.0));
 }
 
+int FamilyTileBoard::heightAtWidth(int width) const {
+    const QSizeF chrome = chromeSize();
+    const QSizeF world = worldSize();
+    return static_cast<int>(
+        std::ceil(std::max(0.0, width - chrome.width()) * world.height() / world.width() + chrome.height()));
+}
+
 void FamilyTileBoard::drawFace(QPainter& painter, quint64 key, const QRectF& rect, const PaintFace& paint) {
     const qreal ratio = painter.device()->devicePixelRatio();
     if (ratio != facesRatio_) {

@@ -29,6 +29,9 @@ public:
     QRectF worldToWidget(const QRectF& world) const;
     // The space the frame adds around the box, shadow strip included.
     QSizeF chromeSize() const;
+    // The board's height at `width` across: the world at its aspect and the
+    // frame around it.
+    int heightAtWidth(int width) const;
 
 signals:
     void tapped(int target);

@@ -172,12 +172,8 @@ void LaunchBrickView::resizeEvent(QResizeEvent* event) {
 
 void LaunchBrickView::fitColumn() {
     const int columnWidth = std::max(0, std::min(width() - 24, kMaxWidth));
-    const QSizeF chrome = board_->chromeSize();
-    const QSizeF world = board_->worldSize();
-    const int boardHeight =
-        static_cast<int>(std::ceil(std::max(0.0, columnWidth - chrome.width()) * world.height() / world.width() +
-                                   chrome.height()));
-    column_->setMaximumHeight(std::min(kMaxHeight, hud_->heightForWidth(columnWidth) + kHudGap + boardHeight));
+    column_->setMaximumHeight(
+        std::min(kMaxHeight, hud_->heightForWidth(columnWidth) + kHudGap + board_->heightAtWidth(columnWidth)));
 }
 
 void LaunchBrickView::changeEvent(QEvent* event) {

@@ -189,6 +189,8 @@ TEST(AppLocalizations, ListsTheKeysThatStillFallBackPerLanguage) {
     }
   }
   EXPECT_EQ(catalogPending[0], 0);
+  EXPECT_EQ(catalogPending[1], 0);
+  EXPECT_EQ(catalogPending[2], 0);
   std::cout << "catalog keys without a text of their own: en=" << catalogPending[0] << " zh=" << catalogPending[1]
             << " zh_Hant=" << catalogPending[2] << '\n';
 }

@@ -1,6 +1,7 @@
 #include "l10n/game_catalog_l10n.h"
 #include "l10n/l10n_tables.h"
 
+#include <QByteArray>
 #include <QSet>
 
 #include <gtest/gtest.h>
@@ -48,7 +49,7 @@ TEST(GameCatalogL10n, ChoosesTheTableByLocaleName) {
       {"en", "", std::nullopt},
       // Declared and not offered: answered with its own English title.
       {"en", "pb_marble_zuma_t", "Marble Zuma"},
-      {"zh", "pb_marble_zuma_t", "Marble Zuma"},
+      {"fr", "pb_marble_zuma_t", "Marble Zuma"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(resolve(c.localeName, c.key), c.expected) << c.localeName << " " << c.key;
@@ -97,12 +98,52 @@ TEST(GameCatalogL10nData, CountsMatchTheTables) {
 TEST(GameCatalogL10nData, EveryKeyHasEnglishAndChineseNeverRepeatsEnglish) {
   for (const tables::CatalogEntry& entry : tables::kCatalogEntries) {
     const QString key = tables::view(entry.key).toString();
-    EXPECT_TRUE(entry.ownTexts & 1u) << key.toStdString();
-    for (int column : {tables::kCatalogSimplified, tables::kCatalogTraditional}) {
-      if (entry.ownTexts & (1u << column)) {
-        EXPECT_NE(tables::text(entry.texts[column]), tables::text(entry.texts[0])) << key.toStdString();
-      }
+    EXPECT_EQ(entry.ownTexts, 0b111u) << key.toStdString();
+    const QString english = tables::text(entry.texts[tables::kCatalogEnglish]);
+    EXPECT_FALSE(english.isEmpty()) << key.toStdString();
+    const struct {
+      int column;
+      const char* localeName;
+    } chinese[] = {{tables::kCatalogSimplified, "zh"}, {tables::kCatalogTraditional, "zh_Hant"}};
+    for (const auto& [column, localeName] : chinese) {
+      const QString text = tables::text(entry.texts[column]);
+      EXPECT_FALSE(text.isEmpty()) << localeName << " " << key.toStdString();
+      EXPECT_NE(text, english) << localeName << " " << key.toStdString();
+      EXPECT_EQ(GameCatalogL10n::resolve(QString::fromUtf8(localeName), key), text) << localeName << " " << key.toStdString();
     }
+  }
+}
+
+// The Chinese texts the catalog was first given stay exactly as written, even
+// where a Traditional text repeats the Simplified one or is only partly converted.
+TEST(GameCatalogL10nData, KeepsTheFirstChineseTextsByteForByte) {
+  const struct {
+    const char* key;
+    const char* simplified;
+    const char* traditional;
+  } cases[] = {
+      {"gameDouDizhuTitle", "斗地主", "鬥地主"},
+      {"gameRunFastTitle", "跑得快", "跑得快"},
+      {"gameTractorTitle", "升级 / 拖拉机", "升級 / 拖拉機"},
+      {"gameBattleshipRule1", "点击蓝色海域格子发射炮弹，搜寻 4 艘敌方战舰（长度 4、3、3、2）。",
+       "點擊海域格子發射砲彈，搜尋 4 艘隱藏敵艦。"},
+      {"gameHexMinesTitle", "六边形扫雷", "六邊形掃雷"},
+      {"pb_cluster_r1", "点击 2 个及以上相邻同色方块即可一次性消除。", "点擊 2 个及以上相邻同色方塊即可一次性消除。"},
+      {"pb_tube_r2", "仅可放入空容器或顶部同色且有空位的容器中。", "仅可放入空容器或顶部同色且有空位的容器中。"},
+      {"pf_duel_r1", "双人共享一屏对战——玩家 1（下方 / A 键）vs 玩家 2（上方 / L 键）。",
+       "雙人共享一屏對戰——玩家 1（下方 / A 键）vs 玩家 2（上方 / L 键）。"},
+      {"pc_piano_tiles_t", "钢琴块点击", "鋼琴塊点擊"},
+      {"pd_connect_6_t", "六子棋", "六子棋"},
+      {"pd_blackjack_21_t", "二十一点", "二十一點"},
+      {"pe_word_guess_5_t", "五字母猜词", "五字母猜詞"},
+      {"pe_word_guess_5_d", "在 6 次机会内根据颜色提示猜出五字母单词。", "在 6 次机会内根据顏色提示猜出五字母单詞。"},
+  };
+  for (const auto& c : cases) {
+    const auto simplified = resolve("zh", c.key);
+    const auto traditional = resolve("zh_Hant", c.key);
+    ASSERT_TRUE(simplified && traditional) << c.key;
+    EXPECT_EQ(simplified->toUtf8(), QByteArray(c.simplified)) << c.key;
+    EXPECT_EQ(traditional->toUtf8(), QByteArray(c.traditional)) << c.key;
   }
 }
 

@@ -47,9 +47,11 @@ TEST(GameCatalogL10n, ChoosesTheTableByLocaleName) {
       {"en", "gamePausedTitle", std::nullopt},
       {"zh", "remote_x_title", std::nullopt},
       {"en", "", std::nullopt},
-      // Declared and not offered: answered with its own English title.
+      // Declared and not offered: answered with its own titles.
       {"en", "pb_marble_zuma_t", "Marble Zuma"},
       {"fr", "pb_marble_zuma_t", "Marble Zuma"},
+      {"zh", "pb_marble_zuma_t", "弹珠祖玛"},
+      {"zh_Hant", "pb_marble_zuma_t", "彈珠祖瑪"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(resolve(c.localeName, c.key), c.expected) << c.localeName << " " << c.key;

@@ -271,14 +271,14 @@ struct Opening {
     int aiThrow;
 };
 
-Opening openingFor(const DiceBoardConfig& config) {
+Opening openingFor(const DiceBoardConfig& config, bool potBelowComputer = false) {
     for (std::uint64_t seed = 1;; ++seed) {
         DiceBoardEngine probe(config, seed);
         probe.roll();
         if (probe.pot() > 0) {
             const int pot = probe.pot();
             probe.bank();
-            if (!probe.won()) {
+            if (!probe.won() && (!potBelowComputer || pot < probe.aiTotal())) {
                 return {seed, pot, probe.aiTotal()};
             }
         }
@@ -300,13 +300,9 @@ TEST(DiceBoardEngineTest, BankingExactlyToTheTargetWinsBeforeTheComputerThrows) 
 
 TEST(DiceBoardEngineTest, TheComputerWinsOnReachingTheTargetExactly) {
     DiceBoardConfig probeConfig{2, 1000, 0xFFEF4444, "casino_rounded", "Roll"};
-    const Opening opening = openingFor(probeConfig);
+    const Opening opening = openingFor(probeConfig, true);
     DiceBoardConfig config = probeConfig;
     config.targetPoints = opening.aiThrow;
-    ASSERT_GT(config.targetPoints, 0);
-    if (opening.pot >= config.targetPoints) {
-        GTEST_SKIP() << "the player's throw reaches the computer's";
-    }
     DiceBoardEngine engine(config, opening.seed);
     engine.roll();
     engine.bank();

@@ -95,8 +95,7 @@ TEST_F(TabletopFamiliesPngTest, StrategyBoard) {
         },
         [](QWidget* widget) {
             auto* view = static_cast<StrategyBoardView*>(widget);
-            view->handleTap(1, 1);
-            view->handleTap(4, 4);
+            view->handleTap(2, 3);
         });
 }
 

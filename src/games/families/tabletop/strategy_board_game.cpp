@@ -7,6 +7,7 @@
 #include "shared/rendering/icon_font.h"
 #include "shared/widgets/cartoon_block3d.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -66,6 +67,8 @@ StrategyBoardView::StrategyBoardView(GameSessionController* controller, Strategy
     turnChip_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     hud()->addChip(turnChip_);
 
+    // The surface is a lighter shade of the frame in both themes.
+    board()->setSurfaceColor(surfaceOf(frame));
     board()->setCellInsets(QMarginsF(2.5, 2.5, 2.5, 2.5));
     board()->setFaces(
         [this](int row, int col) { return static_cast<PuzzleGridBoard::FaceKey>(engine_.cell(row, col)); },
@@ -104,6 +107,13 @@ void StrategyBoardView::rebuild() {
     refreshTexts();
     board()->update();
     update();
+}
+
+void StrategyBoardView::changeEvent(QEvent* event) {
+    PuzzleGridView::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange && board() != nullptr) {
+        board()->setSurfaceColor(surfaceOf(ColorShading::argb(engine_.config().boardColor)));
+    }
 }
 
 void StrategyBoardView::paintFace(QPainter& painter, PuzzleGridBoard::FaceKey key, const QRectF& rect) const {

@@ -45,6 +45,7 @@ protected:
     void cellTapped(int row, int col) override { handleTap(row, col); }
     void refreshTexts() override;
     void rebuild() override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void paintFace(QPainter& painter, PuzzleGridBoard::FaceKey key, const QRectF& rect) const;

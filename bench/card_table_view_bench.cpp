@@ -1,0 +1,35 @@
+// One repaint of the card table view at 1280 × 800, rendered into an image
+// the size of the view: a twenty-one hand of three cards against two, and a
+// rank match table of 18 cards beside the open card.
+#include "bench_view_scene.h"
+
+#include "games/families/tabletop/card_table_game.h"
+
+namespace {
+
+using namespace tolvaren;
+
+void repaint(benchmark::State& state, CardTableMode mode) {
+    bench::SceneSession setup(QStringLiteral("card_table_bench"));
+    setup.notDaily();
+    bench::ViewScene<CardTableView> scene(QSize(1280, 800), setup, [mode](GameSessionController* session, FrameTicker*) {
+        return new CardTableView(session, CardTableConfig{mode, 600, 0xFF064E3B, 0xFF15803D});
+    });
+    if (mode == CardTableMode::blackjack21) {
+        scene.view().engineForTest().setHandsForTest({{2, 0}, {3, 1}}, {{10, 2}, {9, 3}});
+        scene.view().pressHit();
+    }
+    QApplication::processEvents();
+    scene.paint();  // fills the face cache
+    scene.repaintLoop(state);
+}
+
+void BM_CardTableViewRepaintBlackjack_1280x800(benchmark::State& state) { repaint(state, CardTableMode::blackjack21); }
+BENCHMARK(BM_CardTableViewRepaintBlackjack_1280x800)->Unit(benchmark::kMicrosecond);
+
+void BM_CardTableViewRepaintRankMatch_1280x800(benchmark::State& state) {
+    repaint(state, CardTableMode::rankMatchClear);
+}
+BENCHMARK(BM_CardTableViewRepaintRankMatch_1280x800)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

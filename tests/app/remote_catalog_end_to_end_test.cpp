@@ -276,7 +276,10 @@ TEST_F(RemoteCatalogEndToEndTest, RemoteClusterPopGameIsListedPlayedAndRecorded)
         ++taps;
     }
     const bool won = view->engine().won();
+    const int score = view->engine().score();
     EXPECT_EQ(frame->session()->status(), won ? GameSessionStatus::won : GameSessionStatus::lost);
+    EXPECT_EQ(frame->session()->score(), score);
+    EXPECT_NE(frame->overlayCard(), nullptr);
 
     std::optional<GameStat> stats;
     ASSERT_TRUE(waitUntil([&] {
@@ -284,7 +287,7 @@ TEST_F(RemoteCatalogEndToEndTest, RemoteClusterPopGameIsListedPlayedAndRecorded)
         return stats.has_value() && stats->playCount == 1;
     }));
     EXPECT_EQ(stats->winCount, won ? 1 : 0);
-    EXPECT_EQ(stats->bestScore, view->engine().score());
+    EXPECT_EQ(stats->bestScore, score);
 }
 
 // Every failing answer leaves the catalog, the registry, the texts and the

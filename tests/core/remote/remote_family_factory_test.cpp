@@ -203,7 +203,8 @@ TEST(RemoteFamilyFactoryTest, FlagsTextsListsAndColoursFollowTheirRows) {
 }
 
 TEST(RemoteFamilyFactoryTest, MazeSizeIsOddAndModesMatchIgnoringCase) {
-    const std::vector<std::pair<Json, int>> sizes{{10, 11}, {4, 7}, {16, 15}, {nullptr, 9}, {8, 9}, {"14", 15}, {13, 13}};
+    const std::vector<std::pair<Json, int>> sizes{{10, 11}, {4, 7},     {16, 15}, {nullptr, 9},
+                                                  {8, 9},   {"14", 15}, {13, 13}};
     for (const auto& [value, size] : sizes) {
         Json config = Json::object();
         if (!value.is_null()) config["size"] = value;
@@ -252,8 +253,9 @@ TEST(RemoteFamilyFactoryTest, ModuleCarriesTheSpecsMetadataColoursIconAndBadge) 
     EXPECT_TRUE(metadata.isFeatured);
     EXPECT_EQ(metadata.tags, QStringList({"arcade", "remote"}));
     EXPECT_EQ(module->ruleKeys(), QStringList({"remote_sorted_r1", "remote_sorted_r2", "remote_sorted_r3"}));
-    EXPECT_EQ(module->gradientColors(), (std::vector<QColor>{QColor::fromRgba(0xFF112233u), QColor::fromRgba(0xFF445566u),
-                                                              QColor::fromRgba(0x80778899u)}));
+    const std::vector<QColor> gradient{QColor::fromRgba(0xFF112233u), QColor::fromRgba(0xFF445566u),
+                                       QColor::fromRgba(0x80778899u)};
+    EXPECT_EQ(module->gradientColors(), gradient);
     EXPECT_EQ(module->icon(), QStringLiteral("rocket_launch_rounded"));
     EXPECT_EQ(module->badgeText(), std::optional<QString>(QStringLiteral("NEW")));
 

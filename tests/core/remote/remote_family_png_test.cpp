@@ -84,7 +84,8 @@ TEST_F(RemoteFamilyPngTest, IconTilesWithTheRemoteIconAndBadge) {
         x += card.width() + 4;
     }
     painter.end();
-    ASSERT_TRUE(image.save(QDir(testing::galleryFolder(QStringLiteral("remote"))).filePath(QStringLiteral("remote_icons.png"))));
+    const QDir folder(testing::galleryFolder(QStringLiteral("remote")));
+    ASSERT_TRUE(image.save(folder.filePath(QStringLiteral("remote_icons.png"))));
 }
 
 }  // namespace

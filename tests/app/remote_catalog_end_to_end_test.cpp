@@ -13,19 +13,24 @@
 #include "core/router/app_router_view.h"
 #include "core/router/game_route_page.h"
 #include "core/router/router_message_page.h"
+#include "core/remote/remote_family_factory.h"
 #include "core/session/game_session_controller.h"
+#include "core/storage/game_storage.h"
 #include "core/storage/memory_key_value_store.h"
 #include "features/game/game_scaffold.h"
 #include "features/game/game_top_bar.h"
 #include "l10n/app_localizations_lookup.h"
 #include "l10n/current_localizations.h"
 #include "core/registry/fake_game_module_fixture.h"
+#include "games/families/cluster_pop_fixture.h"
+#include "shared/widgets/game_card.h"
 #include "support/local_http_server.h"
 #include "support/test_container_overrides.h"
 #include "support/test_support.h"
 
 #include <QLabel>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -62,8 +67,11 @@ protected:
     RemoteCatalogEndToEndTest() {
         previousSource_ = AppLocalizationsLookup::setRemoteTextSource(&RemoteL10nRegistry::resolve);
         CurrentLocalizations::instance().setLocale(AppLocale{"en", ""});
-        remoteGameModuleFactory() = [](const RemoteGameSpec& spec) -> GameModulePtr {
-            if (spec.family != kFakeFamily) return nullptr;
+        // The application's factory builds every real family; the fake one
+        // stands in front of it for games of the fake family.
+        previousFactory_ = remoteGameModuleFactory();
+        remoteGameModuleFactory() = [real = previousFactory_](const RemoteGameSpec& spec) -> GameModulePtr {
+            if (spec.family != kFakeFamily) return real ? real(spec) : nullptr;
             return fakeRemoteModule(spec);
         };
         const QString folder = dir_.path();
@@ -82,7 +90,7 @@ protected:
     ~RemoteCatalogEndToEndTest() override {
         view_.reset();
         container_->dispose();
-        remoteGameModuleFactory() = {};
+        remoteGameModuleFactory() = previousFactory_;
         RemoteL10nRegistry::replaceFromSnapshot(RemoteCatalogSnapshot::empty());
         AppLocalizationsLookup::setRemoteTextSource(previousSource_);
     }
@@ -134,6 +142,7 @@ protected:
     std::unique_ptr<ProviderContainer> container_;
     std::unique_ptr<AppRouterView> view_;
     RemoteTextSource previousSource_;
+    RemoteGameModuleFactory previousFactory_;
 };
 
 TEST_F(RemoteCatalogEndToEndTest, DisabledGameLeavesTheRegistryAndItsOpenPage) {
@@ -220,6 +229,65 @@ TEST_F(RemoteCatalogEndToEndTest, RemoteGameOpensByRouteShowsItsTitleLiterallyAn
     EXPECT_EQ(stats->playCount, 1);
     EXPECT_EQ(stats->winCount, 1);
     EXPECT_EQ(stats->bestScore, 40);
+}
+
+// The application's own factory: a cluster pop game with a badge joins the
+// catalog at its end, a game of a family it does not know stays out, and
+// the new game is played by taps to its end and recorded under its id.
+TEST_F(RemoteCatalogEndToEndTest, RemoteClusterPopGameIsListedPlayedAndRecorded) {
+    const QString id = QStringLiteral("remote_pop");
+    const QString unknown = QStringLiteral("remote_board");
+    const std::size_t before = registry()->all().size();
+    ASSERT_TRUE(refresh(
+        R"({"version":4,"games":[)"
+        R"({"id":"remote_pop","family":" Cluster_Pop ","category":"puzzle","badge_text":"NEW","icon":"gem",)"
+        R"("config":{"rows":5,"cols":5,"colorCount":3,"targetScore":200},)"
+        R"("i18n":{"en":{"title":"Remote Pop","description":"Pop from afar","rules":["Tap a group"]}}},)"
+        R"({"id":"remote_board","family":"gomoku","i18n":{"en":{"title":"Board","description":"No"}}}]})"));
+
+    const std::vector<GameModulePtr> modules = registry()->all();
+    ASSERT_EQ(modules.size(), before + 1);
+    EXPECT_EQ(modules.back()->metadata().id, id);
+    EXPECT_EQ(registry()->byId(unknown), nullptr);
+
+    GameCard card(*container_, modules.back(), std::nullopt);
+    card.resize(220, 240);
+    card.show();
+    EXPECT_EQ(card.title(), QStringLiteral("Remote Pop"));
+    const auto* icon = card.findChild<FamilyIcon*>();
+    ASSERT_NE(icon, nullptr);
+    EXPECT_FALSE(icon->badgeRect().isEmpty());
+    const auto* family = dynamic_cast<const FamilyGameModule*>(modules.back().get());
+    ASSERT_NE(family, nullptr);
+    EXPECT_EQ(family->badgeText(), std::optional<QString>(QStringLiteral("NEW")));
+    EXPECT_EQ(family->icon(), QStringLiteral("diamond_rounded"));
+
+    GameScaffold* frame = frameOf(open(AppRoute::gameLocation(id)));
+    ASSERT_NE(frame, nullptr);
+    auto* view = qobject_cast<ClusterPopView*>(frame->gameView());
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->engine().config().rows, 5);
+    EXPECT_EQ(view->engine().config().targetScore, 200);
+    int taps = 0;
+    while (frame->session()->status() == GameSessionStatus::playing && taps < 100) {
+        const auto cell = testing::firstGroup(view->engine());
+        ASSERT_TRUE(cell.has_value());
+        QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, view->cellCenter(cell->first, cell->second).toPoint());
+        ++taps;
+    }
+    const bool won = view->engine().won();
+    const int score = view->engine().score();
+    EXPECT_EQ(frame->session()->status(), won ? GameSessionStatus::won : GameSessionStatus::lost);
+    EXPECT_EQ(frame->session()->score(), score);
+    EXPECT_NE(frame->overlayCard(), nullptr);
+
+    std::optional<GameStat> stats;
+    ASSERT_TRUE(waitUntil([&] {
+        stats = storage().getStats(id.toStdString()).wait();
+        return stats.has_value() && stats->playCount == 1;
+    }));
+    EXPECT_EQ(stats->winCount, won ? 1 : 0);
+    EXPECT_EQ(stats->bestScore, score);
 }
 
 // Every failing answer leaves the catalog, the registry, the texts and the

@@ -6,6 +6,8 @@
 
 #include "core/providers/providers.h"
 
+#include "core/remote/remote_family_factory.h"
+
 namespace tolvaren {
 
 const Provider<KeyValueStore> sharedPreferencesProvider{
@@ -100,6 +102,13 @@ const Provider<RemoteCatalogService> remoteCatalogServiceProvider{
     }};
 
 const NotifierProvider<RemoteCatalogStateNotifier> remoteCatalogProvider{"remoteCatalogProvider"};
+
+RemoteGameModuleFactory& remoteGameModuleFactory() {
+    static RemoteGameModuleFactory factory = [](const RemoteGameSpec& spec) -> GameModulePtr {
+        return RemoteFamilyFactory::buildModule(spec);
+    };
+    return factory;
+}
 
 const Provider<GameRegistry> gameRegistryProvider{
     "gameRegistryProvider", [](Ref& ref) {

@@ -104,11 +104,9 @@ extern const Provider<RemoteCatalogService> remoteCatalogServiceProvider;
 // The current remote catalog snapshot (the cached one from the start).
 extern const NotifierProvider<RemoteCatalogStateNotifier> remoteCatalogProvider;
 
-// Turns a remote game into a module; empty until remote families exist.
-inline RemoteGameModuleFactory& remoteGameModuleFactory() {
-    static RemoteGameModuleFactory factory;
-    return factory;
-}
+// Turns a remote game into a module: RemoteFamilyFactory::buildModule. A
+// test may put its own in place; it restores the previous one afterwards.
+RemoteGameModuleFactory& remoteGameModuleFactory();
 
 // The composition root, rebuilt whenever the remote catalog changes.
 extern const Provider<GameRegistry> gameRegistryProvider;

@@ -244,9 +244,10 @@ TEST_F(ArcadeFamiliesViewTest, ATimingGameIsPlayedWithTheSpaceKey) {
         }
     }
     ASSERT_TRUE(view->engine().won());
-    EXPECT_EQ(view->engine().streak(), 4);
-    EXPECT_EQ(view->engine().score(), 135 + 150 + 165 + 180);
-    expectEnd(id, 630 < 650 ? view->engine().score() : 0, true);
+    // Five perfect hits after the miss: 135 + 150 + 165 + 180 + 195.
+    EXPECT_EQ(view->engine().streak(), 5);
+    EXPECT_EQ(view->engine().score(), 825);
+    expectEnd(id, 825, true);
     key(Qt::Key_Space);
     EXPECT_EQ(view->engine().taps(), presses);
 }

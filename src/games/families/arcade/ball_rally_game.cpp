@@ -53,12 +53,17 @@ BallRallyView::BallRallyView(GameSessionController* controller, BallRallyConfig 
     court_->setPainter([this](QPainter& painter, const BoardBox& box) { paintCourt(painter, box); });
     court_->installEventFilter(this);
 
-    gestures_ = new GestureArea(court_, GestureArea::Axis::horizontal);
+    // The court only draws (input passes through it): the gestures lie over
+    // it as a sibling of the same geometry.
+    gestures_ = new GestureArea(this, GestureArea::Axis::horizontal);
     connect(gestures_, &GestureArea::tapDown, this, [this](QPointF at) { pointAt(at); });
     connect(gestures_, &GestureArea::dragStarted, this, [this](QPointF, QPointF at) { pointAt(at); });
     connect(gestures_, &GestureArea::dragUpdated, this, [this](QPointF at, QPointF) { pointAt(at); });
 
-    layOutCentredColumn({{hud_}, {court_, 1}}, QSize(kMaxWidth, kMaxHeight), kGap, QMargins(12, 8, 12, 12));
+    QWidget* column =
+        layOutCentredColumn({{hud_}, {court_, 1}}, QSize(kMaxWidth, kMaxHeight), kGap, QMargins(12, 8, 12, 12));
+    gestures_->setParent(column);
+    gestures_->show();
 
     startFrameLoop([this] { onFrame(); }, ticker);
     refreshTexts();
@@ -97,8 +102,8 @@ void BallRallyView::rebuild() {
 }
 
 bool BallRallyView::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == court_ && event->type() == QEvent::Resize) {
-        gestures_->setGeometry(court_->rect());
+    if (watched == court_ && (event->type() == QEvent::Resize || event->type() == QEvent::Move)) {
+        gestures_->setGeometry(court_->geometry());
         gestures_->raise();
         backdrop_.invalidate();
     }

@@ -44,11 +44,16 @@ TargetAimView::TargetAimView(GameSessionController* controller, TargetAimConfig 
     field_->setClipRadius(kClipRadius);
     field_->setPainter([this](QPainter& painter, const BoardBox& box) { paintField(painter, box); });
     field_->installEventFilter(this);
-    gestures_ = new GestureArea(field_);
+    // The field only draws (input passes through it): the gestures lie over
+    // it as a sibling of the same geometry.
+    gestures_ = new GestureArea(this);
     gestures_->setCursor(Qt::CrossCursor);
     connect(gestures_, &GestureArea::tapDown, this, [this](QPointF at) { tapAt(at); });
 
-    layOutCentredColumn({{hud_}, {field_, 1}}, QSize(kMaxWidth, kMaxHeight), kGap, QMargins(12, 8, 12, 6 + 6));
+    QWidget* column =
+        layOutCentredColumn({{hud_}, {field_, 1}}, QSize(kMaxWidth, kMaxHeight), kGap, QMargins(12, 8, 12, 6 + 6));
+    gestures_->setParent(column);
+    gestures_->show();
     refreshTexts();
 }
 
@@ -84,8 +89,8 @@ void TargetAimView::rebuild() {
 }
 
 bool TargetAimView::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == field_ && event->type() == QEvent::Resize) {
-        gestures_->setGeometry(field_->rect());
+    if (watched == field_ && (event->type() == QEvent::Resize || event->type() == QEvent::Move)) {
+        gestures_->setGeometry(field_->geometry());
         gestures_->raise();
     }
     return FamilyViewBase::eventFilter(watched, event);

@@ -12,6 +12,8 @@
 #include <QLabel>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace tolvaren {
 
 namespace {
@@ -50,9 +52,9 @@ TargetAimView::TargetAimView(GameSessionController* controller, TargetAimConfig 
     gestures_->setCursor(Qt::CrossCursor);
     connect(gestures_, &GestureArea::tapDown, this, [this](QPointF at) { tapAt(at); });
 
-    QWidget* column =
+    column_ =
         layOutCentredColumn({{hud_}, {field_, 1}}, QSize(kMaxWidth, kMaxHeight), kGap, QMargins(12, 8, 12, 6 + 6));
-    gestures_->setParent(column);
+    gestures_->setParent(column_);
     gestures_->show();
     refreshTexts();
 }
@@ -94,6 +96,15 @@ bool TargetAimView::eventFilter(QObject* watched, QEvent* event) {
         gestures_->raise();
     }
     return FamilyViewBase::eventFilter(watched, event);
+}
+
+void TargetAimView::resizeEvent(QResizeEvent* event) {
+    FamilyViewBase::resizeEvent(event);
+    // The field no taller than its box and the column no taller than both, so
+    // that the line above stays next to the field.
+    const int columnWidth = std::max(0, std::min(width() - 24, kMaxWidth));
+    field_->limitHeightToWidth(columnWidth);
+    column_->setMaximumHeight(std::min(kMaxHeight, hud_->heightForWidth(columnWidth) + kGap + field_->maximumHeight()));
 }
 
 void TargetAimView::paintField(QPainter& painter, const BoardBox& box) {

@@ -39,6 +39,7 @@ protected:
     void refreshTexts() override;
     void rebuild() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void tapAt(QPointF position);
@@ -49,6 +50,7 @@ private:
     QLabel* hud_;
     BoardBox* field_;
     GestureArea* gestures_;
+    QWidget* column_ = nullptr;
 };
 
 }  // namespace tolvaren

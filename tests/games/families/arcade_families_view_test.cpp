@@ -176,6 +176,23 @@ TEST_F(ArcadeFamiliesViewTest, ALaneGameIsLostToHazardsAndThePillsChangeLanes) {
     EXPECT_EQ(view->engine().playerLane(), lane);
 }
 
+TEST_F(ArcadeFamiliesViewTest, TheRoadIsPaintedOncePerLaneCountAndSize) {
+    auto* view = openView<LaneDodgeView>(QStringLiteral("lane_road"), laneRecord(3, 600, true, 300));
+    ASSERT_NE(view, nullptr);
+    view->grab();
+    ASSERT_EQ(view->board()->roadPaints(), 1);
+    for (int i = 0; i < 6; ++i) {
+        timerInterval(std::chrono::milliseconds(300));
+        view->grab();
+    }
+    EXPECT_EQ(view->engine().tick(), 6);
+    EXPECT_EQ(view->board()->roadPaints(), 1);
+    // A smaller board paints it again.
+    resize(QSize(320, 420));
+    view->grab();
+    EXPECT_EQ(view->board()->roadPaints(), 2);
+}
+
 TEST_F(ArcadeFamiliesViewTest, AnAimGameIsPlayedToItsEndWithClicks) {
     const QString id = QStringLiteral("aim_view");
     auto* view = openView<TargetAimView>(id, aimRecord(8, 750));

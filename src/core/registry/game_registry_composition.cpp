@@ -16,6 +16,7 @@
 #include "games/dou_dizhu/dou_dizhu_module.h"
 #include "games/falling_blocks/falling_blocks_module.h"
 #include "games/families/phase_b_game_modules.h"
+#include "games/families/phase_c_registry.h"
 #include "games/families/phase_d_registry.h"
 #include "games/families/phase_e_registry.h"
 #include "games/four_in_a_row/four_in_a_row_module.h"
@@ -180,6 +181,7 @@ GameModuleSources shippedGameModules() {
     sources.builtIns.push_back(std::make_shared<SpiderSolitaireModule>());
     // Family variants join as the phase lists B to F, in that order.
     sources.phaseLists.push_back(phaseBGameModules());
+    sources.phaseLists.push_back(phaseCGameModules());
     sources.phaseLists.push_back(phaseDGameModules());
     sources.phaseLists.push_back(phaseEGameModules());
     return sources;

@@ -1,0 +1,29 @@
+// One repaint of the ball rally view at 1280 × 800 mid-rally, rendered into
+// an image the size of the view.
+#include "games/families/arcade/ball_rally_game.h"
+
+#include <benchmark/benchmark.h>
+
+#include "bench_view_scene.h"
+
+namespace {
+
+using namespace tolvaren;
+
+void BM_BallRallyViewRepaint_1280x800(benchmark::State& state) {
+    bench::SceneSession setup(QStringLiteral("ball_rally_bench"));
+    setup.seed(20261216);
+    bench::ViewScene<BallRallyView> scene(QSize(1280, 800), setup, [](GameSessionController* session, FrameTicker* ticker) {
+        return new BallRallyView(session, BallRallyConfig{5, 240.0, 0xFF22C55E, 0xFF14532D, "sports_soccer_rounded"},
+                                 nullptr, ticker);
+    });
+    for (int i = 0; i < 30; ++i) {
+        scene.view().engine().step();
+    }
+    scene.settle();
+    scene.paint();  // fills the court cache
+    scene.repaintLoop(state);
+}
+BENCHMARK(BM_BallRallyViewRepaint_1280x800)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -17,6 +17,7 @@ namespace tolvaren {
 struct GameSessionController::FinishRun {
     QPointer<GameSessionController> controller;
     GameStorage* storage;
+    std::weak_ptr<const void> storageLifetime;
     std::string gameId;
     GameSessionStatus result;
     qint64 score;
@@ -29,6 +30,16 @@ struct GameSessionController::FinishRun {
     StoragePromise<void> done;
 
     bool controllerGone() const { return controller.isNull() || controller->disposed_; }
+
+    // The storage for the next step, or null after failing the run when the
+    // storage is gone (torn down while a step still waited on the event loop).
+    GameStorage* storageForNextStep() {
+        if (storage == nullptr || storageLifetime.expired()) {
+            done.fail(StorageError(StorageError::Kind::closed, "the storage closed before the result was recorded"));
+            return nullptr;
+        }
+        return storage;
+    }
 };
 
 namespace {
@@ -219,7 +230,7 @@ StorageFuture<void> GameSessionController::finish(qint64 score, GameSessionStatu
     // its saved game has been deleted.
     cancelAutoSave();
 
-    auto run = std::make_shared<FinishRun>(FinishRun{this, storage_, storageKey_, result, score_, level_, difficulty_,
+    auto run = std::make_shared<FinishRun>(FinishRun{this, storage_, storage_ != nullptr ? storage_->lifetime() : std::weak_ptr<const void>{}, storageKey_, result, score_, level_, difficulty_,
                                                      elapsedSeconds_, lastEarnedStars_, dailyDate_, dailySeed_, {}});
     StorageFuture<void> completion = run->done.future();
     safeNotify();
@@ -242,7 +253,11 @@ void GameSessionController::continueFinishAfterSound(const std::shared_ptr<Finis
         finishStorageSteps(run);
         return;
     }
-    run->storage->recordLevelCompletion({run->gameId, run->level, run->stars, run->score})
+    GameStorage* storage = run->storageForNextStep();
+    if (storage == nullptr) {
+        return;
+    }
+    storage->recordLevelCompletion({run->gameId, run->level, run->stars, run->score})
         .then(nullptr, [run](const StorageResult<void>& recorded) {
             if (!recorded.ok()) {
                 run->done.fail(recorded.error());
@@ -253,7 +268,11 @@ void GameSessionController::continueFinishAfterSound(const std::shared_ptr<Finis
                 return;
             }
             using LevelStars = StorageResult<std::map<int, int>>;
-            run->storage->getLevelStarsMap(run->gameId).then(nullptr, [run](const LevelStars& stars) {
+            GameStorage* storage = run->storageForNextStep();
+            if (storage == nullptr) {
+                return;
+            }
+            storage->getLevelStarsMap(run->gameId).then(nullptr, [run](const LevelStars& stars) {
                 if (!stars.ok()) {
                     run->done.fail(stars.error());
                     return;
@@ -269,12 +288,20 @@ void GameSessionController::continueFinishAfterSound(const std::shared_ptr<Finis
 
 void GameSessionController::finishStorageSteps(const std::shared_ptr<FinishRun>& run) {
     // From here on every step runs, even when the frame closes meanwhile.
-    run->storage->clearGameState(run->gameId).then(nullptr, [run](const StorageResult<void>& cleared) {
+    GameStorage* storage = run->storageForNextStep();
+    if (storage == nullptr) {
+        return;
+    }
+    storage->clearGameState(run->gameId).then(nullptr, [run](const StorageResult<void>& cleared) {
         if (!cleared.ok()) {
             run->done.fail(cleared.error());
             return;
         }
-        run->storage
+        GameStorage* storage = run->storageForNextStep();
+        if (storage == nullptr) {
+            return;
+        }
+        storage
             ->recordMatchResult({run->gameId, run->difficulty, run->score,
                                  static_cast<std::int64_t>(run->elapsedSeconds) * 1000,
                                  enumName(run->result).toStdString()})
@@ -288,7 +315,11 @@ void GameSessionController::finishStorageSteps(const std::shared_ptr<FinishRun>&
                     run->done.succeed({});
                     return;
                 }
-                run->storage
+                GameStorage* storage = run->storageForNextStep();
+                if (storage == nullptr) {
+                    return;
+                }
+                storage
                     ->markDailyChallengeCompleted(
                         {run->dailyDate->toStdString(), run->gameId, *run->dailySeed, run->score})
                     .then(nullptr, [run](const StorageResult<void>& marked) {

@@ -106,11 +106,16 @@ public:
     // StorageError (Kind::typeError); what was merged before it stays.
     StorageFuture<void> mergeSyncSnapshot(const nlohmann::json& snapshot);
 
+    // Expires with this object: work that may outlive it (a continuation
+    // still waiting on the event loop) checks it before calling it again.
+    std::weak_ptr<const void> lifetime() const { return lifetime_; }
+
 private:
     std::chrono::system_clock::time_point now() const;
 
     AppDatabase& database_;
     Clock clock_;
+    std::shared_ptr<const void> lifetime_ = std::make_shared<char>(0);
 };
 
 }  // namespace tolvaren

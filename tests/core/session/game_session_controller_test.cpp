@@ -365,6 +365,18 @@ TEST_F(GameSessionControllerTest, DisposedDuringTheWinSoundStopsBeforeAnyStorage
     EXPECT_EQ(session->lastEarnedStars(), 3);
 }
 
+TEST_F(GameSessionControllerTest, StorageGoneWhileAStepWaitsFailsFinishInsteadOfTouchingIt) {
+    auto session = start();
+    const auto finished = session->finish(60, Status::lost);
+    // The storage is torn down while the steps still wait on the event loop.
+    storage.reset();
+    ASSERT_TRUE(testing::waitUntil([&] { return finished.isReady(); }));
+    const auto result = finished.waitForResult();
+    ASSERT_FALSE(result.ok());
+    EXPECT_EQ(result.error().kind(), StorageError::Kind::closed);
+    EXPECT_EQ(session->status(), Status::lost);
+}
+
 TEST_F(GameSessionControllerTest, FailingStorageStepFailsFinishAndKeepsWhatWasDone) {
     auto session = start();
     database->close();

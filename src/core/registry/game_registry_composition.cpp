@@ -52,6 +52,7 @@
 #include "games/texas_holdem/texas_holdem_module.h"
 #include "games/tic_tac_toe/tic_tac_toe_module.h"
 #include "games/tower_of_hanoi/tower_of_hanoi_module.h"
+#include "games/tower_stack/tower_stack_module.h"
 #include "games/tractor/tractor_module.h"
 #include "games/uno/uno_module.h"
 #include "games/war_card/war_card_module.h"
@@ -169,6 +170,7 @@ GameModuleSources shippedGameModules() {
     sources.builtIns.push_back(std::make_shared<PongModule>());
     sources.builtIns.push_back(std::make_shared<SpaceShooterModule>());
     sources.builtIns.push_back(std::make_shared<BrickBreakerModule>());
+    sources.builtIns.push_back(std::make_shared<TowerStackModule>());
     sources.builtIns.push_back(std::make_shared<BubbleShooterModule>());
     sources.builtIns.push_back(std::make_shared<FruitMergeModule>());
     sources.builtIns.push_back(std::make_shared<GoldMinerModule>());

@@ -17,6 +17,7 @@
 #include "games/falling_blocks/falling_blocks_module.h"
 #include "games/families/phase_b_game_modules.h"
 #include "games/families/phase_e_registry.h"
+#include "games/flying_bird/flying_bird_module.h"
 #include "games/four_in_a_row/four_in_a_row_module.h"
 #include "games/fruit_merge/fruit_merge_module.h"
 #include "games/game_2048/game_2048_module.h"
@@ -170,6 +171,7 @@ GameModuleSources shippedGameModules() {
     sources.builtIns.push_back(std::make_shared<PongModule>());
     sources.builtIns.push_back(std::make_shared<SpaceShooterModule>());
     sources.builtIns.push_back(std::make_shared<BrickBreakerModule>());
+    sources.builtIns.push_back(std::make_shared<FlyingBirdModule>());
     sources.builtIns.push_back(std::make_shared<TowerStackModule>());
     sources.builtIns.push_back(std::make_shared<BubbleShooterModule>());
     sources.builtIns.push_back(std::make_shared<FruitMergeModule>());

@@ -12,6 +12,7 @@
 #include "games/chess/chess_module.h"
 #include "games/chimp_memory/chimp_memory_module.h"
 #include "games/chinese_idiom/chinese_idiom_module.h"
+#include "games/dino_run/dino_run_module.h"
 #include "games/dominoes/dominoes_module.h"
 #include "games/dou_dizhu/dou_dizhu_module.h"
 #include "games/falling_blocks/falling_blocks_module.h"
@@ -172,6 +173,7 @@ GameModuleSources shippedGameModules() {
     sources.builtIns.push_back(std::make_shared<SpaceShooterModule>());
     sources.builtIns.push_back(std::make_shared<BrickBreakerModule>());
     sources.builtIns.push_back(std::make_shared<FlyingBirdModule>());
+    sources.builtIns.push_back(std::make_shared<DinoRunModule>());
     sources.builtIns.push_back(std::make_shared<TowerStackModule>());
     sources.builtIns.push_back(std::make_shared<BubbleShooterModule>());
     sources.builtIns.push_back(std::make_shared<FruitMergeModule>());

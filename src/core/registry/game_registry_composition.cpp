@@ -37,6 +37,7 @@
 #include "games/number_connect/number_connect_module.h"
 #include "games/one_line_puzzle/one_line_puzzle_module.h"
 #include "games/parking_jam/parking_jam_module.h"
+#include "games/platform_jump/platform_jump_module.h"
 #include "games/pong/pong_module.h"
 #include "games/reaction_test/reaction_test_module.h"
 #include "games/reversi/reversi_module.h"
@@ -174,6 +175,7 @@ GameModuleSources shippedGameModules() {
     sources.builtIns.push_back(std::make_shared<BrickBreakerModule>());
     sources.builtIns.push_back(std::make_shared<FlyingBirdModule>());
     sources.builtIns.push_back(std::make_shared<DinoRunModule>());
+    sources.builtIns.push_back(std::make_shared<PlatformJumpModule>());
     sources.builtIns.push_back(std::make_shared<TowerStackModule>());
     sources.builtIns.push_back(std::make_shared<BubbleShooterModule>());
     sources.builtIns.push_back(std::make_shared<FruitMergeModule>());

@@ -34,6 +34,7 @@
 #include "games/match_3/match_3_module.h"
 #include "games/memory_match/memory_match_module.h"
 #include "games/minesweeper/minesweeper_module.h"
+#include "games/mini_racing/mini_racing_module.h"
 #include "games/number_connect/number_connect_module.h"
 #include "games/one_line_puzzle/one_line_puzzle_module.h"
 #include "games/parking_jam/parking_jam_module.h"
@@ -176,6 +177,7 @@ GameModuleSources shippedGameModules() {
     sources.builtIns.push_back(std::make_shared<FlyingBirdModule>());
     sources.builtIns.push_back(std::make_shared<DinoRunModule>());
     sources.builtIns.push_back(std::make_shared<PlatformJumpModule>());
+    sources.builtIns.push_back(std::make_shared<MiniRacingModule>());
     sources.builtIns.push_back(std::make_shared<TowerStackModule>());
     sources.builtIns.push_back(std::make_shared<BubbleShooterModule>());
     sources.builtIns.push_back(std::make_shared<FruitMergeModule>());

@@ -21,6 +21,7 @@
 #include "games/flying_bird/flying_bird_module.h"
 #include "games/four_in_a_row/four_in_a_row_module.h"
 #include "games/fruit_merge/fruit_merge_module.h"
+#include "games/fruit_slice/fruit_slice_module.h"
 #include "games/game_2048/game_2048_module.h"
 #include "games/go_baduk/go_baduk_module.h"
 #include "games/gold_miner/gold_miner_module.h"
@@ -178,6 +179,7 @@ GameModuleSources shippedGameModules() {
     sources.builtIns.push_back(std::make_shared<DinoRunModule>());
     sources.builtIns.push_back(std::make_shared<PlatformJumpModule>());
     sources.builtIns.push_back(std::make_shared<MiniRacingModule>());
+    sources.builtIns.push_back(std::make_shared<FruitSliceModule>());
     sources.builtIns.push_back(std::make_shared<TowerStackModule>());
     sources.builtIns.push_back(std::make_shared<BubbleShooterModule>());
     sources.builtIns.push_back(std::make_shared<FruitMergeModule>());

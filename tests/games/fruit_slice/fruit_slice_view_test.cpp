@@ -64,7 +64,7 @@ TEST_F(FruitSliceViewTest, CuttingABombEndsTheGameAtOnce) {
 }
 
 TEST_F(FruitSliceViewTest, CutFruitsScoreAndThreeFallingUncutEndTheGame) {
-    FruitSliceView& view = openView();
+    FruitSliceView& view = openView(kDesktop, Daily{QStringLiteral("2026-12-16"), 33});
     EXPECT_EQ(view.chip()->text(), QStringLiteral("Lives: ") + kHeart.repeated(3));
     // Cut the first two fruits in view.
     int cut = 0;

@@ -44,9 +44,13 @@ protected:
 };
 
 TEST_F(PlatformJumpViewTest, ABallSteeredOffThePlatformsDropsOutAndLoses) {
-    PlatformJumpView& view = openView();
+    PlatformJumpView& view = openView(kDesktop, Daily{QStringLiteral("2026-12-16"), 19});
     EXPECT_FALSE(view.chip()->isVisible());
-    // The base spans 132 .. 228: at the left edge the ball misses it.
+    // No platform reaches the left edge, and the base spans 132 .. 228: at
+    // the left edge the ball misses them all.
+    for (const JumpPlatform& platform : view.engine().platforms) {
+        ASSERT_GT(platform.x, 14 + 8.4);
+    }
     tapWorld(*view.board(), {14, 300});
     EXPECT_EQ(view.engine().playerX, 14);
     for (int i = 0; i < 600 && result() == GameSessionStatus::playing; ++i) {

@@ -32,7 +32,7 @@ QWidget* FlyingBirdModule::buildGame(QWidget* parent, GameSessionController* con
 }
 
 QWidget* FlyingBirdModule::buildIcon(int size, QWidget* parent) const {
-    GlyphTileIcon::Style style{ColorShading::argb(0xFF7DD3FC), ColorShading::argb(0xFF0284C7), {0, 0}, {1, 1},
+    GlyphTileIcon::Style style{ColorShading::argb(0xFF38BDF8), ColorShading::argb(0xFF0369A1), {0, 0}, {1, 1},
                                QStringLiteral("flutter_dash"), ColorShading::argb(0xFFFACC15)};
     return new GlyphTileIcon(size, style, parent);
 }

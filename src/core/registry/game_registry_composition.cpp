@@ -12,6 +12,7 @@
 #include "games/chess/chess_module.h"
 #include "games/chimp_memory/chimp_memory_module.h"
 #include "games/chinese_idiom/chinese_idiom_module.h"
+#include "games/dino_run/dino_run_module.h"
 #include "games/dominoes/dominoes_module.h"
 #include "games/dou_dizhu/dou_dizhu_module.h"
 #include "games/falling_blocks/falling_blocks_module.h"
@@ -19,8 +20,10 @@
 #include "games/families/phase_c_registry.h"
 #include "games/families/phase_d_registry.h"
 #include "games/families/phase_e_registry.h"
+#include "games/flying_bird/flying_bird_module.h"
 #include "games/four_in_a_row/four_in_a_row_module.h"
 #include "games/fruit_merge/fruit_merge_module.h"
+#include "games/fruit_slice/fruit_slice_module.h"
 #include "games/game_2048/game_2048_module.h"
 #include "games/go_baduk/go_baduk_module.h"
 #include "games/gold_miner/gold_miner_module.h"
@@ -34,9 +37,11 @@
 #include "games/match_3/match_3_module.h"
 #include "games/memory_match/memory_match_module.h"
 #include "games/minesweeper/minesweeper_module.h"
+#include "games/mini_racing/mini_racing_module.h"
 #include "games/number_connect/number_connect_module.h"
 #include "games/one_line_puzzle/one_line_puzzle_module.h"
 #include "games/parking_jam/parking_jam_module.h"
+#include "games/platform_jump/platform_jump_module.h"
 #include "games/pong/pong_module.h"
 #include "games/reaction_test/reaction_test_module.h"
 #include "games/reversi/reversi_module.h"
@@ -54,6 +59,7 @@
 #include "games/texas_holdem/texas_holdem_module.h"
 #include "games/tic_tac_toe/tic_tac_toe_module.h"
 #include "games/tower_of_hanoi/tower_of_hanoi_module.h"
+#include "games/tower_stack/tower_stack_module.h"
 #include "games/tractor/tractor_module.h"
 #include "games/uno/uno_module.h"
 #include "games/war_card/war_card_module.h"
@@ -171,6 +177,12 @@ GameModuleSources shippedGameModules() {
     sources.builtIns.push_back(std::make_shared<PongModule>());
     sources.builtIns.push_back(std::make_shared<SpaceShooterModule>());
     sources.builtIns.push_back(std::make_shared<BrickBreakerModule>());
+    sources.builtIns.push_back(std::make_shared<FlyingBirdModule>());
+    sources.builtIns.push_back(std::make_shared<DinoRunModule>());
+    sources.builtIns.push_back(std::make_shared<PlatformJumpModule>());
+    sources.builtIns.push_back(std::make_shared<MiniRacingModule>());
+    sources.builtIns.push_back(std::make_shared<FruitSliceModule>());
+    sources.builtIns.push_back(std::make_shared<TowerStackModule>());
     sources.builtIns.push_back(std::make_shared<BubbleShooterModule>());
     sources.builtIns.push_back(std::make_shared<FruitMergeModule>());
     sources.builtIns.push_back(std::make_shared<GoldMinerModule>());

@@ -46,13 +46,16 @@ ArcadeBoardView::ArcadeBoardView(GameSessionController* controller, const Arcade
     if (look.pointOnTap) {
         connect(gestures_, &GestureArea::tapDown, this, [this](QPointF at) { pointAtScreen(at); });
     }
-    connect(gestures_, &GestureArea::dragStarted, this, [this](QPointF, QPointF at) { pointAtScreen(at); });
-    connect(gestures_, &GestureArea::dragUpdated, this, [this](QPointF at, QPointF) { pointAtScreen(at); });
+    if (look.pointOnDrag) {
+        connect(gestures_, &GestureArea::dragStarted, this, [this](QPointF, QPointF at) { pointAtScreen(at); });
+        connect(gestures_, &GestureArea::dragUpdated, this, [this](QPointF at, QPointF) { pointAtScreen(at); });
+    }
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(look.margins);
     column->setSpacing(look.spacing);
     column->addWidget(chip_, 0, Qt::AlignHCenter);
+    chip_->setVisible(look.chip);
     column->addWidget(board_, 1);
 }
 

@@ -33,7 +33,9 @@ struct ArcadeBoardLook {
     double chipTextSize = 13.5;
     QMargins margins{16, 4, 16, 12};
     int spacing = 8;
-    bool pointOnTap = true;  // a tap moves like a drag does, not only drags
+    bool pointOnTap = true;   // a tap moves like a drag does, not only drags
+    bool pointOnDrag = true;  // drags point too; off for the one-tap games
+    bool chip = true;         // the stat chip above the board; off for a bare playfield
     bool keyboard = true;    // takes focus on first show for direction keys
 };
 

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "games/common/arcade_board_view.h"
+#include "games/dino_run/logic/dino_run_engine.h"
+
+#include <optional>
+
+namespace tolvaren {
+
+// Dino run: the framed field alone (460 : 240, at most 540 wide, no chip). A
+// tap down on the field, Space or Up (key-down only) jumps with the tap
+// sound while the session plays and the runner is on the ground. The frame
+// clock steps the engine and reports distance / 10 on every frame; a cactus
+// hit finishes the game as lost with that score. The sky and sand are
+// painted once per size and palette.
+class DinoRunView : public ArcadeBoardView {
+    Q_OBJECT
+
+public:
+    explicit DinoRunView(GameSessionController* controller, QWidget* parent = nullptr,
+                         FrameTicker* ticker = nullptr);
+    ~DinoRunView() override;
+
+    const DinoRunEngine& engine() const { return *engine_; }
+
+protected:
+    void initFresh() override;
+    bool advance(double dt) override;
+    int reportedScore() const override;
+    std::optional<ArcadeResult> result() const override;
+    void pointAt(QPointF world) override;
+    void paintBoard(QPainter& painter, const BoardBox& box) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void jump();
+
+    std::optional<DinoRunEngine> engine_;
+};
+
+}  // namespace tolvaren

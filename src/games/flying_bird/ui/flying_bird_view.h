@@ -1,0 +1,40 @@
+#pragma once
+
+#include "games/common/arcade_board_view.h"
+#include "games/flying_bird/logic/flying_bird_engine.h"
+
+#include <optional>
+
+namespace tolvaren {
+
+// Flying bird: the framed field alone (360 : 520, no chip). A tap down on
+// the field, Space or Up (key-down only) flaps with the tap sound while the
+// session plays. The frame clock steps the engine; a pair passed plays the
+// merge chime and reports the score; the crash finishes the game as lost
+// with the score. The sky and grass are painted once per size and palette.
+class FlyingBirdView : public ArcadeBoardView {
+    Q_OBJECT
+
+public:
+    explicit FlyingBirdView(GameSessionController* controller, QWidget* parent = nullptr,
+                            FrameTicker* ticker = nullptr);
+    ~FlyingBirdView() override;
+
+    const FlyingBirdEngine& engine() const { return *engine_; }
+
+protected:
+    void initFresh() override;
+    bool advance(double dt) override;
+    int reportedScore() const override;
+    std::optional<ArcadeResult> result() const override;
+    void pointAt(QPointF world) override;
+    void paintBoard(QPainter& painter, const BoardBox& box) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void flap();
+
+    std::optional<FlyingBirdEngine> engine_;
+};
+
+}  // namespace tolvaren

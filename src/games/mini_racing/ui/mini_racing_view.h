@@ -1,0 +1,43 @@
+#pragma once
+
+#include "games/common/arcade_board_view.h"
+#include "games/mini_racing/logic/mini_racing_engine.h"
+
+#include <optional>
+
+namespace tolvaren {
+
+// Mini racing: the framed road alone (0.56 : 1, no chip), three lanes. A tap
+// down takes the lane under the finger (clamped to the road) with the tap
+// sound; Left/A and Right/D (key-down only) move one lane, without sound;
+// both in any state. The frame clock steps the engine and reports
+// distance / 8 on every frame; the crash finishes the game as lost with
+// that score. The road, kerbs and lane marks are painted once per size and
+// palette.
+class MiniRacingView : public ArcadeBoardView {
+    Q_OBJECT
+
+public:
+    // The road is 0.56 as wide as it is long.
+    static constexpr double kRoadWidth = 0.56 * MiniRacingEngine::kLength;
+
+    explicit MiniRacingView(GameSessionController* controller, QWidget* parent = nullptr,
+                            FrameTicker* ticker = nullptr);
+    ~MiniRacingView() override;
+
+    const MiniRacingEngine& engine() const { return *engine_; }
+
+protected:
+    void initFresh() override;
+    bool advance(double dt) override;
+    int reportedScore() const override;
+    std::optional<ArcadeResult> result() const override;
+    void pointAt(QPointF world) override;
+    void paintBoard(QPainter& painter, const BoardBox& box) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    std::optional<MiniRacingEngine> engine_;
+};
+
+}  // namespace tolvaren

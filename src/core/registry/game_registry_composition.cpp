@@ -6,6 +6,7 @@
 #include "games/battleship/battleship_module.h"
 #include "games/big_two/big_two_module.h"
 #include "games/block_puzzle/block_puzzle_module.h"
+#include "games/bowling/bowling_module.h"
 #include "games/brick_breaker/brick_breaker_module.h"
 #include "games/bubble_shooter/bubble_shooter_module.h"
 #include "games/checkers/checkers_module.h"
@@ -14,6 +15,7 @@
 #include "games/chinese_idiom/chinese_idiom_module.h"
 #include "games/dominoes/dominoes_module.h"
 #include "games/dou_dizhu/dou_dizhu_module.h"
+#include "games/eight_ball/eight_ball_module.h"
 #include "games/falling_blocks/falling_blocks_module.h"
 #include "games/families/phase_b_game_modules.h"
 #include "games/families/phase_e_registry.h"
@@ -32,6 +34,7 @@
 #include "games/match_3/match_3_module.h"
 #include "games/memory_match/memory_match_module.h"
 #include "games/minesweeper/minesweeper_module.h"
+#include "games/mini_golf/mini_golf_module.h"
 #include "games/number_connect/number_connect_module.h"
 #include "games/one_line_puzzle/one_line_puzzle_module.h"
 #include "games/parking_jam/parking_jam_module.h"
@@ -177,6 +180,9 @@ GameModuleSources shippedGameModules() {
     sources.builtIns.push_back(std::make_shared<WhackAMoleModule>());
     sources.builtIns.push_back(std::make_shared<SolitaireModule>());
     sources.builtIns.push_back(std::make_shared<SpiderSolitaireModule>());
+    sources.builtIns.push_back(std::make_shared<EightBallModule>());
+    sources.builtIns.push_back(std::make_shared<MiniGolfModule>());
+    sources.builtIns.push_back(std::make_shared<BowlingModule>());
     // Family variants join as the phase lists B to F, in that order.
     sources.phaseLists.push_back(phaseBGameModules());
     sources.phaseLists.push_back(phaseEGameModules());

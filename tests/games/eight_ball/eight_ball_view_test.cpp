@@ -143,6 +143,7 @@ TEST_F(EightBallViewTest, PicturesAtBothSizesInBothThemes) {
     EightBallView& view = openView();
     press(screenOf(*view.board(), {160, 300}));
     moveTo(screenOf(*view.board(), {130, 360}));
+    ASSERT_TRUE(view.pullStart());
     for (QSize size : {kDesktop, kPhone}) {
         resize(size);
         const QString suffix = QStringLiteral("_%1x%2").arg(size.width()).arg(size.height());

@@ -65,7 +65,8 @@ void paintTable(QPainter& p, QSizeF size, double s, double sy) {
 EightBallView::EightBallView(GameSessionController* controller, QWidget* parent, FrameTicker* ticker)
     : ArcadeBoardView(controller, tableLook(), parent, ticker) {
     chip()->hide();
-    connect(gestures(), &GestureArea::dragStarted, this, [this](QPointF origin, QPointF) { beginPull(origin); });
+    connect(gestures(), &GestureArea::dragStarted, this,
+            [this](QPointF origin, QPointF at) { beginPull(origin, at); });
     connect(gestures(), &GestureArea::dragUpdated, this, [this](QPointF at, QPointF) { movePull(at); });
     connect(gestures(), &GestureArea::dragEnded, this, [this](QPointF, QPointF) { endPull(); });
     connect(gestures(), &GestureArea::dragCancelled, this, [this] { endPull(); });
@@ -100,13 +101,16 @@ std::optional<ArcadeResult> EightBallView::result() const {
 
 void EightBallView::pointAt(QPointF /*world*/) {}
 
-void EightBallView::beginPull(QPointF screen) {
+void EightBallView::beginPull(QPointF origin, QPointF at) {
     if (engine_->isMoving()) {
         return;
     }
-    if (const auto world = board()->toWorld(screen)) {
-        pullStart_ = world;
-        pullCurrent_ = world;
+    // The pull is measured from where the finger went down.
+    const auto from = board()->toWorld(origin);
+    const auto to = board()->toWorld(at);
+    if (from && to) {
+        pullStart_ = from;
+        pullCurrent_ = to;
         board()->update();
     }
 }

@@ -102,7 +102,8 @@ void paintHole(QPainter& p, QSizeF size, double a, double c, const MiniGolfEngin
 
 MiniGolfView::MiniGolfView(GameSessionController* controller, QWidget* parent, FrameTicker* ticker)
     : ArcadeBoardView(controller, greenLook(), parent, ticker) {
-    connect(gestures(), &GestureArea::dragStarted, this, [this](QPointF origin, QPointF) { beginPull(origin); });
+    connect(gestures(), &GestureArea::dragStarted, this,
+            [this](QPointF origin, QPointF at) { beginPull(origin, at); });
     connect(gestures(), &GestureArea::dragUpdated, this, [this](QPointF at, QPointF) { movePull(at); });
     connect(gestures(), &GestureArea::dragEnded, this, [this](QPointF, QPointF) { endPull(); });
     connect(gestures(), &GestureArea::dragCancelled, this, [this] { endPull(); });
@@ -141,13 +142,16 @@ QString MiniGolfView::chipText() {
 
 void MiniGolfView::pointAt(QPointF /*world*/) {}
 
-void MiniGolfView::beginPull(QPointF screen) {
+void MiniGolfView::beginPull(QPointF origin, QPointF at) {
     if (engine_->isMoving()) {
         return;
     }
-    if (const auto world = board()->toWorld(screen)) {
-        pullStart_ = world;
-        pullCurrent_ = world;
+    // The pull is measured from where the finger went down.
+    const auto from = board()->toWorld(origin);
+    const auto to = board()->toWorld(at);
+    if (from && to) {
+        pullStart_ = from;
+        pullCurrent_ = to;
         board()->update();
     }
 }

@@ -38,7 +38,7 @@ protected:
     void paintBoard(QPainter& painter, const BoardBox& box) override;
 
 private:
-    void beginPull(QPointF screen);
+    void beginPull(QPointF origin, QPointF at);
     void movePull(QPointF screen);
     void endPull();
 

@@ -3,6 +3,7 @@
 #include "games/air_hockey/air_hockey_module.h"
 #include "games/arrow_puzzle/arrow_puzzle_module.h"
 #include "games/ball_sort/ball_sort_module.h"
+#include "games/basketball_shot/basketball_shot_module.h"
 #include "games/battleship/battleship_module.h"
 #include "games/big_two/big_two_module.h"
 #include "games/block_puzzle/block_puzzle_module.h"
@@ -183,6 +184,7 @@ GameModuleSources shippedGameModules() {
     sources.builtIns.push_back(std::make_shared<EightBallModule>());
     sources.builtIns.push_back(std::make_shared<MiniGolfModule>());
     sources.builtIns.push_back(std::make_shared<BowlingModule>());
+    sources.builtIns.push_back(std::make_shared<BasketballShotModule>());
     // Family variants join as the phase lists B to F, in that order.
     sources.phaseLists.push_back(phaseBGameModules());
     sources.phaseLists.push_back(phaseEGameModules());

@@ -39,6 +39,7 @@
 #include "games/number_connect/number_connect_module.h"
 #include "games/one_line_puzzle/one_line_puzzle_module.h"
 #include "games/parking_jam/parking_jam_module.h"
+#include "games/penalty_kick/penalty_kick_module.h"
 #include "games/pong/pong_module.h"
 #include "games/reaction_test/reaction_test_module.h"
 #include "games/reversi/reversi_module.h"
@@ -185,6 +186,7 @@ GameModuleSources shippedGameModules() {
     sources.builtIns.push_back(std::make_shared<MiniGolfModule>());
     sources.builtIns.push_back(std::make_shared<BowlingModule>());
     sources.builtIns.push_back(std::make_shared<BasketballShotModule>());
+    sources.builtIns.push_back(std::make_shared<PenaltyKickModule>());
     // Family variants join as the phase lists B to F, in that order.
     sources.phaseLists.push_back(phaseBGameModules());
     sources.phaseLists.push_back(phaseEGameModules());

@@ -3,7 +3,6 @@
 #include "games/basketball_shot/ui/basketball_shot_view.h"
 #include "shared/rendering/color_shading.h"
 
-#include <QPainter>
 
 namespace tolvaren {
 

@@ -3,7 +3,6 @@
 #include "games/bowling/ui/bowling_view.h"
 #include "shared/rendering/color_shading.h"
 
-#include <QPainter>
 
 namespace tolvaren {
 

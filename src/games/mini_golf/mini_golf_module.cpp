@@ -4,6 +4,7 @@
 #include "shared/rendering/color_shading.h"
 
 #include <QPainter>
+#include <QPen>
 
 namespace tolvaren {
 
@@ -43,5 +44,15 @@ MiniGolfIcon::MiniGolfIcon(int size, QWidget* parent)
                     {ColorShading::argb(0xFF22C55E), ColorShading::argb(0xFF15803D), {0, 0}, {1, 1},
                      QStringLiteral("golf_course_rounded"), Qt::white, 25.52 / 44},
                     parent) {}
+
+void MiniGolfIcon::paintEvent(QPaintEvent* event) {
+    GlyphTileIcon::paintEvent(event);
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setPen(QPen(ColorShading::argb(0xFF0F172A), 2));
+    p.setBrush(Qt::NoBrush);
+    const double corner = kCornerScale * width();
+    p.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), corner, corner);
+}
 
 }  // namespace tolvaren

@@ -14,12 +14,15 @@ public:
     QWidget* buildIcon(int size, QWidget* parent) const override;
 };
 
-// The catalog icon: a green tile with a golf course glyph.
+// The catalog icon: a green tile with a navy border and a golf course glyph.
 class MiniGolfIcon : public GlyphTileIcon {
     Q_OBJECT
 
 public:
     explicit MiniGolfIcon(int size, QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 };
 
 }  // namespace tolvaren

@@ -3,7 +3,6 @@
 #include "games/penalty_kick/ui/penalty_kick_view.h"
 #include "shared/rendering/color_shading.h"
 
-#include <QPainter>
 
 namespace tolvaren {
 

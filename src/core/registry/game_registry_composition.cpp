@@ -3,9 +3,11 @@
 #include "games/air_hockey/air_hockey_module.h"
 #include "games/arrow_puzzle/arrow_puzzle_module.h"
 #include "games/ball_sort/ball_sort_module.h"
+#include "games/basketball_shot/basketball_shot_module.h"
 #include "games/battleship/battleship_module.h"
 #include "games/big_two/big_two_module.h"
 #include "games/block_puzzle/block_puzzle_module.h"
+#include "games/bowling/bowling_module.h"
 #include "games/brick_breaker/brick_breaker_module.h"
 #include "games/bubble_shooter/bubble_shooter_module.h"
 #include "games/checkers/checkers_module.h"
@@ -15,6 +17,7 @@
 #include "games/dino_run/dino_run_module.h"
 #include "games/dominoes/dominoes_module.h"
 #include "games/dou_dizhu/dou_dizhu_module.h"
+#include "games/eight_ball/eight_ball_module.h"
 #include "games/falling_blocks/falling_blocks_module.h"
 #include "games/families/phase_b_game_modules.h"
 #include "games/families/phase_c_registry.h"
@@ -37,10 +40,12 @@
 #include "games/match_3/match_3_module.h"
 #include "games/memory_match/memory_match_module.h"
 #include "games/minesweeper/minesweeper_module.h"
+#include "games/mini_golf/mini_golf_module.h"
 #include "games/mini_racing/mini_racing_module.h"
 #include "games/number_connect/number_connect_module.h"
 #include "games/one_line_puzzle/one_line_puzzle_module.h"
 #include "games/parking_jam/parking_jam_module.h"
+#include "games/penalty_kick/penalty_kick_module.h"
 #include "games/platform_jump/platform_jump_module.h"
 #include "games/pong/pong_module.h"
 #include "games/reaction_test/reaction_test_module.h"
@@ -191,6 +196,11 @@ GameModuleSources shippedGameModules() {
     sources.builtIns.push_back(std::make_shared<WhackAMoleModule>());
     sources.builtIns.push_back(std::make_shared<SolitaireModule>());
     sources.builtIns.push_back(std::make_shared<SpiderSolitaireModule>());
+    sources.builtIns.push_back(std::make_shared<EightBallModule>());
+    sources.builtIns.push_back(std::make_shared<MiniGolfModule>());
+    sources.builtIns.push_back(std::make_shared<BowlingModule>());
+    sources.builtIns.push_back(std::make_shared<BasketballShotModule>());
+    sources.builtIns.push_back(std::make_shared<PenaltyKickModule>());
     // Family variants join as the phase lists B to F, in that order.
     sources.phaseLists.push_back(phaseBGameModules());
     sources.phaseLists.push_back(phaseCGameModules());

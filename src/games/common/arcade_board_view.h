@@ -66,6 +66,9 @@ protected:
     void start();
 
     GameSessionController* controller() const;
+    // The gesture overlay on the board, for games that take more than
+    // pointAt (drag ends, tap-ups).
+    GestureArea* gestures() const { return gestures_; }
     // Painted once per size and palette by paintBoard; dropped with the other caches.
     PaintCache& backdrop() { return backdrop_; }
     void refreshChip();

@@ -1,0 +1,40 @@
+#include "games/common/tsv_rows.h"
+
+#include <QFile>
+
+namespace tolvaren {
+
+std::vector<QStringList> tsvRowsOfKind(const QString& resource, const QString& kind) {
+    std::vector<QStringList> rows;
+    QFile file(resource);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        return rows;
+    }
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (const QString& line : lines) {
+        QStringList fields = line.trimmed().split(QLatin1Char('\t'));
+        if (fields.size() > 1 && fields.front() == kind) {
+            fields.removeFirst();
+            rows.push_back(fields);
+        }
+    }
+    return rows;
+}
+
+std::optional<std::vector<double>> tsvNumbers(const QStringList& fields, int count) {
+    if (fields.size() < count) {
+        return std::nullopt;
+    }
+    std::vector<double> numbers;
+    numbers.reserve(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        bool ok = false;
+        numbers.push_back(fields[i].toDouble(&ok));
+        if (!ok) {
+            return std::nullopt;
+        }
+    }
+    return numbers;
+}
+
+}  // namespace tolvaren

@@ -1,0 +1,36 @@
+#include "games/common/tsv_rows.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace tolvaren {
+namespace {
+
+TEST(TsvRowsTest, RowsOfOneKindComeInFileOrderWithoutTheirKind) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("table.tsv"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("pin\t1\t2\n\nwall\t9\npin\t3\tx\npinned\t5\t6\npin\n");
+    file.close();
+
+    const auto pins = tsvRowsOfKind(path, QStringLiteral("pin"));
+    ASSERT_EQ(pins.size(), 2u);
+    EXPECT_EQ(pins[0], (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
+    EXPECT_EQ(tsvRowsOfKind(path, QStringLiteral("wall")).size(), 1u);
+    EXPECT_TRUE(tsvRowsOfKind(dir.filePath(QStringLiteral("missing.tsv")), QStringLiteral("pin")).empty());
+
+    // Numbers: all of the first `count` fields, or nothing.
+    const auto first = tsvNumbers(pins[0], 2);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(*first, (std::vector<double>{1, 2}));
+    EXPECT_FALSE(tsvNumbers(pins[1], 2));
+    EXPECT_TRUE(tsvNumbers(pins[1], 1));
+    EXPECT_FALSE(tsvNumbers(pins[0], 3));
+}
+
+}  // namespace
+}  // namespace tolvaren

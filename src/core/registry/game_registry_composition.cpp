@@ -17,6 +17,7 @@
 #include "games/falling_blocks/falling_blocks_module.h"
 #include "games/families/phase_b_game_modules.h"
 #include "games/families/phase_e_registry.h"
+#include "games/families/phase_f_registry.h"
 #include "games/four_in_a_row/four_in_a_row_module.h"
 #include "games/fruit_merge/fruit_merge_module.h"
 #include "games/game_2048/game_2048_module.h"
@@ -180,6 +181,7 @@ GameModuleSources shippedGameModules() {
     // Family variants join as the phase lists B to F, in that order.
     sources.phaseLists.push_back(phaseBGameModules());
     sources.phaseLists.push_back(phaseEGameModules());
+    sources.phaseLists.push_back(phaseFGameModules());
     return sources;
 }
 

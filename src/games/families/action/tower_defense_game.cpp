@@ -35,6 +35,10 @@ constexpr double kEnemyRadius = 10;
 constexpr double kEnemyDepth = 3;
 constexpr double kEnemyBorder = 1.8;
 
+// Face keys of the field: a slot by level, an enemy by hit points.
+constexpr quint64 kSlotFace = 1ULL << 32;
+constexpr quint64 kEnemyFace = 2ULL << 32;
+
 constexpr int kMaxWidth = 500;
 constexpr int kHudGap = 8;
 constexpr int kBoardGap = 12;
@@ -81,6 +85,7 @@ int TowerDefenseField::slotAt(QPointF point) const {
 void TowerDefenseField::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     arena_ = QPixmap();
+    faces_.clear();
 }
 
 const QPixmap& TowerDefenseField::arena(qreal pixelRatio) {
@@ -91,72 +96,97 @@ const QPixmap& TowerDefenseField::arena(qreal pixelRatio) {
         arena_.fill(Qt::transparent);
         QPainter painter(&arena_);
         painter.setRenderHint(QPainter::Antialiasing);
+        QPainterPath clip;
+        clip.addRoundedRect(QRectF(rect()), kFieldRadius, kFieldRadius);
+        painter.setClipPath(clip);
         Cartoon3D::drawPerspectiveArena(painter, QSizeF(size()), ColorShading::argb(0xFF22C55E),
                                         ColorShading::argb(0xFF86EFAC), ColorShading::argb(0xFFBAE6FD),
                                         ColorShading::argb(0xFF38BDF8), 0.14, true, false);
+        // The lane strips never change: they belong to the background.
+        painter.setPen(QPen(ColorShading::withAlpha(ColorShading::argb(kInk), 0.25), 1.5));
+        painter.setBrush(ColorShading::withAlpha(Qt::white, 0.42));
+        for (int lane = 0; lane < engine_.lanes(); ++lane) {
+            const QRectF slot = slotRect(lane);
+            const QRectF strip(slot.right() + kSlotGap, slot.top(), width() - kPadding - slot.right() - kSlotGap,
+                               slot.height());
+            painter.drawRoundedRect(strip.adjusted(0.75, 0.75, -0.75, -0.75), kStripRadius, kStripRadius);
+        }
+        faces_.clear();
     }
     return arena_;
 }
 
 void TowerDefenseField::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    QPainterPath clip;
-    clip.addRoundedRect(QRectF(rect()), kFieldRadius, kFieldRadius);
-    painter.setClipPath(clip);
-    painter.drawPixmap(0, 0, arena(devicePixelRatioF()));
+    painter.drawPixmap(0, 0, arena(painter.device()->devicePixelRatioF()));
 
     const TowerDefenseConfig& config = engine_.config();
     const QColor accent = ColorShading::argb(config.accentColor);
     const QString icon = QString::fromStdString(config.icon);
     const QString enemyIcon = QString::fromStdString(config.enemyIcon);
-    const QFont levelFont = AppFonts::font(11, 900);
-    const QFont hpFont = AppFonts::font(9, 900);
+    const auto& enemies = engine_.enemies();
     for (int lane = 0; lane < engine_.lanes(); ++lane) {
         const int level = engine_.turretLevels()[static_cast<std::size_t>(lane)];
-        const QRectF slot = slotRect(lane);
-        const QColor ink = level == 0 ? ColorShading::argb(kInk) : QColor(Qt::white);
-        family_paint::block(painter, slot, level == 0 ? ColorShading::argb(kEmptySlot) : accent, kSlotRadius,
-                            kSlotDepth, kSlotBorder);
-        const QRectF face = slot.adjusted(0, 0, 0, -kSlotDepth);
-        const double contentTop = face.center().y() - (18 + 13) / 2.0;
-        family_paint::icon(painter, QRectF(face.left(), contentTop, face.width(), 18), icon, ink, 18, 0);
-        painter.setFont(levelFont);
-        painter.setPen(ink);
-        painter.drawText(QRectF(face.left(), contentTop + 18, face.width(), 13), Qt::AlignCenter,
-                         QStringLiteral("Lv") + QString::number(level));
-
-        const QRectF strip(slot.right() + kSlotGap, slot.top(), width() - kPadding - slot.right() - kSlotGap,
-                           slot.height());
-        painter.setPen(QPen(ColorShading::withAlpha(ColorShading::argb(kInk), 0.25), 1.5));
-        painter.setBrush(ColorShading::withAlpha(Qt::white, 0.42));
-        painter.drawRoundedRect(strip.adjusted(0.75, 0.75, -0.75, -0.75), kStripRadius, kStripRadius);
-
+        drawFace(painter, kSlotFace | static_cast<quint64>(level), slotRect(lane),
+                 [level, accent, icon](QPainter& p, const QRectF& slot) {
+                     const QColor ink = level == 0 ? ColorShading::argb(kInk) : QColor(Qt::white);
+                     family_paint::block(p, slot, level == 0 ? ColorShading::argb(kEmptySlot) : accent, kSlotRadius,
+                                         kSlotDepth, kSlotBorder);
+                     const QRectF face = slot.adjusted(0, 0, 0, -kSlotDepth);
+                     const double contentTop = face.center().y() - (18 + 13) / 2.0;
+                     family_paint::icon(p, QRectF(face.left(), contentTop, face.width(), 18), icon, ink, 18, 0);
+                     p.setFont(AppFonts::font(11, 900));
+                     p.setPen(ink);
+                     p.drawText(QRectF(face.left(), contentTop + 18, face.width(), 13), Qt::AlignCenter,
+                                QStringLiteral("Lv") + QString::number(level));
+                 });
         for (int distance = 1; distance <= kCells; ++distance) {
-            const auto& enemies = engine_.enemies();
             const auto enemy = std::find_if(enemies.begin(), enemies.end(), [lane, distance](const TdEnemy& e) {
                 return e.lane == lane && e.distance == distance;
             });
             if (enemy == enemies.end()) {
                 continue;
             }
-            const QRectF block = cellRect(lane, distance).adjusted(3, 3, -3, -5);
-            family_paint::block(painter, block, ColorShading::argb(kEnemy), kEnemyRadius, kEnemyDepth, kEnemyBorder);
-            const QRectF enemyFace = block.adjusted(0, 0, 0, -kEnemyDepth);
-            family_paint::icon(painter, enemyFace, enemyIcon, Qt::white, 18, 5);
-            if (enemy->hp > 1) {
-                const QString hp = QString::number(enemy->hp);
-                const double badgeWidth = QFontMetricsF(hpFont).horizontalAdvance(hp) + 6;
-                const QRectF badge(block.right() - 2 - badgeWidth, block.bottom() - 1 - 13, badgeWidth, 13);
-                painter.setPen(Qt::NoPen);
-                painter.setBrush(ColorShading::argb(kInk));
-                painter.drawRoundedRect(badge, 6, 6);
-                painter.setFont(hpFont);
-                painter.setPen(Qt::white);
-                painter.drawText(badge, Qt::AlignCenter, hp);
-            }
+            const int hp = std::max(1, enemy->hp);
+            drawFace(painter, kEnemyFace | static_cast<quint64>(hp), cellRect(lane, distance).adjusted(3, 3, -3, -5),
+                     [hp, enemyIcon](QPainter& p, const QRectF& block) {
+                         family_paint::block(p, block, ColorShading::argb(kEnemy), kEnemyRadius, kEnemyDepth,
+                                             kEnemyBorder);
+                         family_paint::icon(p, block.adjusted(0, 0, 0, -kEnemyDepth), enemyIcon, Qt::white, 18, 5);
+                         if (hp > 1) {
+                             const QFont hpFont = AppFonts::font(9, 900);
+                             const QString text = QString::number(hp);
+                             const double badgeWidth = QFontMetricsF(hpFont).horizontalAdvance(text) + 6;
+                             const QRectF badge(block.right() - 2 - badgeWidth, block.bottom() - 1 - 13, badgeWidth,
+                                                13);
+                             p.setPen(Qt::NoPen);
+                             p.setBrush(ColorShading::argb(kInk));
+                             p.drawRoundedRect(badge, 6, 6);
+                             p.setFont(hpFont);
+                             p.setPen(Qt::white);
+                             p.drawText(badge, Qt::AlignCenter, text);
+                         }
+                     });
         }
     }
+}
+
+void TowerDefenseField::drawFace(QPainter& painter, quint64 key, const QRectF& rect,
+                                 const std::function<void(QPainter&, const QRectF&)>& paint) {
+    const qreal ratio = painter.device()->devicePixelRatioF();
+    const QSize pixels = (rect.size() * ratio).toSize();
+    auto it = faces_.find(key);
+    if (it == faces_.end() || it->size() != pixels || it->devicePixelRatio() != ratio) {
+        QPixmap face(pixels);
+        face.setDevicePixelRatio(ratio);
+        face.fill(Qt::transparent);
+        QPainter facePainter(&face);
+        facePainter.setRenderHint(QPainter::Antialiasing);
+        paint(facePainter, QRectF(QPointF(0, 0), rect.size()));
+        facePainter.end();
+        it = faces_.insert(key, face);
+    }
+    painter.drawPixmap(rect.topLeft(), *it);
 }
 
 void TowerDefenseField::mousePressEvent(QMouseEvent* event) {

@@ -3,7 +3,10 @@
 #include "games/families/action/tower_defense_engine.h"
 #include "games/families/family_view_base.h"
 
+#include <QHash>
 #include <QPixmap>
+
+#include <functional>
 
 class QLabel;
 
@@ -49,10 +52,16 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // The grass arena with the lane strips, painted once per size.
     const QPixmap& arena(qreal pixelRatio);
+    // Paints the face of `key` into rect, drawn with `paint` the first time
+    // (per size and pixel ratio).
+    void drawFace(QPainter& painter, quint64 key, const QRectF& rect,
+                  const std::function<void(QPainter&, const QRectF&)>& paint);
 
     const TowerDefenseEngine& engine_;
     QPixmap arena_;
+    QHash<quint64, QPixmap> faces_;
     int pressed_ = -1;
 };
 

@@ -70,29 +70,28 @@ std::pair<QColor, QColor> WaveShooterBoard::skyOf(const QColor& accent) {
 
 void WaveShooterBoard::resizeEvent(QResizeEvent* event) {
     FamilyTileBoard::resizeEvent(event);
-    arena_ = QPixmap();
+    backgrounds_.clear();
 }
 
-void WaveShooterBoard::paintWorld(QPainter& painter) {
-    const QSizeF box = toBox(QRectF(QPointF(0, 0), worldSize())).size();
-    const qreal ratio = painter.device()->devicePixelRatioF();
+const QPixmap& WaveShooterBoard::background(QSizeF box, qreal ratio, int hero) {
     const QSize pixels = (box * ratio).toSize();
-    if (arena_.size() != pixels || arena_.devicePixelRatio() != ratio) {
-        arena_ = QPixmap(pixels);
-        arena_.setDevicePixelRatio(ratio);
-        arena_.fill(Qt::transparent);
-        QPainter arenaPainter(&arena_);
-        arenaPainter.setRenderHint(QPainter::Antialiasing);
-        const auto [skyTop, skyBottom] = skyOf(ColorShading::argb(engine_.config().accentColor));
-        Cartoon3D::drawPerspectiveArena(arenaPainter, box, ColorShading::argb(0xFF0F172A),
-                                        ColorShading::argb(0xFF334155), skyBottom, skyTop, 0.42, false, true);
+    if (backgroundSize_ != pixels || backgroundRatio_ != ratio) {
+        backgrounds_.clear();
+        backgroundSize_ = pixels;
+        backgroundRatio_ = ratio;
     }
-    painter.drawPixmap(QPointF(0, 0), arena_);
-
-    const QColor accent = ColorShading::argb(engine_.config().accentColor);
-    const QString heroIcon = QString::fromStdString(engine_.config().icon);
-    const QString enemyIcon = QString::fromStdString(engine_.config().enemyIcon);
-    const int hero = engine_.heroLane();
+    auto it = backgrounds_.find(hero);
+    if (it != backgrounds_.end()) {
+        return it.value();
+    }
+    QPixmap pixmap(pixels);
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const auto [skyTop, skyBottom] = skyOf(ColorShading::argb(engine_.config().accentColor));
+    Cartoon3D::drawPerspectiveArena(painter, box, ColorShading::argb(0xFF0F172A), ColorShading::argb(0xFF334155),
+                                    skyBottom, skyTop, 0.42, false, true);
     for (int lane = 0; lane < engine_.lanes(); ++lane) {
         const QRectF column = toBox(QRectF(lane * kCell, 0, kCell, WaveShooterEngine::kRows * kCell))
                                   .adjusted(kColumnMargin, 0, -kColumnMargin, 0);
@@ -105,6 +104,19 @@ void WaveShooterBoard::paintWorld(QPainter& painter) {
         painter.drawRoundedRect(column.adjusted(border / 2, border / 2, -border / 2, -border / 2), kColumnRadius,
                                 kColumnRadius);
     }
+    painter.end();
+    return backgrounds_.insert(hero, pixmap).value();
+}
+
+void WaveShooterBoard::paintWorld(QPainter& painter) {
+    const QSizeF box = toBox(QRectF(QPointF(0, 0), worldSize())).size();
+    const qreal ratio = painter.device()->devicePixelRatioF();
+    const int hero = engine_.heroLane();
+    painter.drawPixmap(QPointF(0, 0), background(box, ratio, hero));
+
+    const QColor accent = ColorShading::argb(engine_.config().accentColor);
+    const QString heroIcon = QString::fromStdString(engine_.config().icon);
+    const QString enemyIcon = QString::fromStdString(engine_.config().enemyIcon);
     const auto& enemies = engine_.enemies();
     for (int lane = 0; lane < engine_.lanes(); ++lane) {
         for (int row = 0; row < WaveShooterEngine::kRows; ++row) {

@@ -4,6 +4,9 @@
 #include "games/families/family_tile_board.h"
 #include "games/families/family_view_base.h"
 
+#include <QHash>
+#include <QPixmap>
+
 namespace tolvaren {
 
 class CartoonBlock3D;
@@ -31,8 +34,14 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // The arena with the columns, the hero's lit, painted once per hero lane
+    // (dropped on resize).
+    const QPixmap& background(QSizeF box, qreal ratio, int hero);
+
     const WaveShooterEngine& engine_;
-    QPixmap arena_;
+    QHash<int, QPixmap> backgrounds_;
+    QSize backgroundSize_;
+    qreal backgroundRatio_ = 0;
 };
 
 // The wave shooter view: the lives and goal chips above the board. The

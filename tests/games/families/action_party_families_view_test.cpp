@@ -130,6 +130,32 @@ TEST_F(ActionPartyFamiliesViewTest, InChineseTheWheelShowsTheChinesePromptsInTur
     EXPECT_EQ(wheel->spinButton()->label(), QStringLiteral("抽签 (#10)"));
 }
 
+TEST_F(ActionPartyFamiliesViewTest, ARestartClearsTheWheelAndTheFieldInPlace) {
+    start(kGameId);
+    auto* wheel = show(new PartyDuelView(session.get(), duelRecord(PartyMode::partyWheel)));
+    for (int i = 0; i < 3; ++i) wheel->spin();
+    session->restart();
+    QApplication::processEvents();
+    EXPECT_EQ(wheel->engine().spins(), 0);
+    EXPECT_EQ(wheel->promptLabel()->text(), QStringLiteral("Spin"));
+    EXPECT_EQ(wheel->spinButton()->label(), QStringLiteral("Spin (#1)"));
+    // The generator goes on: the next draw is the fourth of the seed.
+    PartyDuelEngine fresh(duelRecord(PartyMode::partyWheel), session->effectiveSeed());
+    for (int i = 0; i < 4; ++i) fresh.spinParty();
+    wheel->spin();
+    EXPECT_EQ(wheel->engine().prompt(), fresh.prompt());
+
+    start(kGameId);
+    auto* tower = show(new TowerDefenseView(session.get(), towerRecord()));
+    tap(tower->slotCenter(0));
+    for (int i = 0; i < 6; ++i) timerInterval(TowerDefenseView::kTick);
+    session->restart();
+    QApplication::processEvents();
+    EXPECT_EQ(tower->engine().tick(), 0);
+    EXPECT_EQ(tower->engine().turretLevels(), (std::vector<int>{0, 0, 1, 0, 0}));
+    EXPECT_EQ(chipText(tower->goldChip()), QStringLiteral("Gold: 60"));
+}
+
 TEST_F(ActionPartyFamiliesViewTest, TowersBuiltOnEveryLaneWinOnTheTimers) {
     start(kGameId);
     auto* tower = show(new TowerDefenseView(session.get(), towerRecord(160, 3)));

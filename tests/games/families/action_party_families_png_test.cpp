@@ -73,7 +73,8 @@ TEST_F(ActionPartyFamiliesPngTest, PartyDuel) {
 
 TEST_F(ActionPartyFamiliesPngTest, TowerDefense) {
     renderAll(
-        QStringLiteral("tower_defense"), [](GameSessionController* s) { return new TowerDefenseView(s, towerRecord()); },
+        QStringLiteral("tower_defense"),
+        [](GameSessionController* s) { return new TowerDefenseView(s, towerRecord()); },
         [this](QWidget* widget) {
             auto* view = static_cast<TowerDefenseView*>(widget);
             view->upgrade(0);

@@ -197,9 +197,8 @@ TEST_F(ActionPartyFamiliesViewTest, TheHeroFollowsTheLowestEnemyToTheWin) {
     EXPECT_EQ(chipText(wave->goalChip()), QStringLiteral("🎯 Goal: 300"));
     tickUntilOver(std::chrono::milliseconds(320), 400, [&] {
         const auto& enemies = wave->engine().enemies();
-        const auto lowest = std::max_element(enemies.begin(), enemies.end(), [](const WaveEnemy& a, const WaveEnemy& b) {
-            return a.distance < b.distance;
-        });
+        const auto lower = [](const WaveEnemy& a, const WaveEnemy& b) { return a.distance < b.distance; };
+        const auto lowest = std::max_element(enemies.begin(), enemies.end(), lower);
         if (lowest != enemies.end() && lowest->lane != wave->engine().heroLane()) {
             tap(wave->cellCenter(lowest->lane, 2));
         }

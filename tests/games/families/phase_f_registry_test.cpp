@@ -59,9 +59,11 @@ TEST(PhaseFRegistryTest, HoldsTheHundredVariantsInListOrder) {
         int place;
         const char* id;
         const char* group;
-    } spots[] = {{1, "space_invaders", "wave"},   {6, "lane_tower_defense", "td"}, {10, "submarine_depth_charge", "td"},
-                 {50, "bullet_boss_trial", "wave"}, {51, "p2_tank_duel", "duel"},   {64, "hot_potato_pass", "wheel"},
-                 {88, "party_spin_wheel", "wheel"}, {96, "p2_tower_balance", "duel"}, {100, "p4_territory_tap", "duel"}};
+    } spots[] = {{1, "space_invaders", "wave"},      {6, "lane_tower_defense", "td"},
+                 {10, "submarine_depth_charge", "td"}, {50, "bullet_boss_trial", "wave"},
+                 {51, "p2_tank_duel", "duel"},         {64, "hot_potato_pass", "wheel"},
+                 {88, "party_spin_wheel", "wheel"},    {96, "p2_tower_balance", "duel"},
+                 {100, "p4_territory_tap", "duel"}};
     for (const auto& spot : spots) {
         const FamilyGameModule& module = moduleAt(spot.place);
         EXPECT_EQ(module.metadata().id, QLatin1String(spot.id)) << spot.place;

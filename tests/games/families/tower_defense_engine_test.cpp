@@ -143,7 +143,9 @@ TEST(TowerDefenseEngineTest, OneSeedGivesOneGameAndResetGoesOnWithTheGenerator) 
                 if (at == i) engine.upgradeLane(0);
             }
             engine.step();
-            if (engine.tick() % 2 == 0 && !engine.lost() && !engine.won()) lanes.push_back(engine.enemies().back().lane);
+            if (engine.tick() % 2 == 0 && !engine.lost() && !engine.won()) {
+                lanes.push_back(engine.enemies().back().lane);
+            }
         }
         return lanes;
     };

@@ -78,7 +78,8 @@ void TowerDefenseEngine::step() {
     for (TdEnemy& enemy : enemies_) {
         --enemy.distance;
     }
-    const auto through = std::remove_if(enemies_.begin(), enemies_.end(), [](const TdEnemy& e) { return e.distance <= 0; });
+    const auto through =
+        std::remove_if(enemies_.begin(), enemies_.end(), [](const TdEnemy& e) { return e.distance <= 0; });
     const auto breakthroughs = static_cast<int>(enemies_.end() - through);
     enemies_.erase(through, enemies_.end());
     for (int i = 0; i < breakthroughs; ++i) {

@@ -156,6 +156,18 @@ TEST_F(ActionPartyFamiliesViewTest, ARestartClearsTheWheelAndTheFieldInPlace) {
     EXPECT_EQ(chipText(tower->goldChip()), QStringLiteral("Gold: 60"));
 }
 
+TEST_F(ActionPartyFamiliesViewTest, TheGoalGrowsWithTheLevelAndNothingElseDoes) {
+    for (const auto& [level, goal] : {std::pair{1, 800}, std::pair{2, 864}, std::pair{30, 2656}}) {
+        const TowerDefenseConfig tower = TowerDefenseView::scaledConfig(towerRecord(), level);
+        EXPECT_EQ(tower.targetScore, goal) << level;
+        EXPECT_EQ(tower.lanes, 5);
+        const WaveShooterConfig wave = WaveShooterView::scaledConfig(waveRecord(), level);
+        EXPECT_EQ(wave.targetScore, goal) << level;
+        EXPECT_EQ(wave.tickMs, 320);
+        EXPECT_EQ(wave.lanes, 5);
+    }
+}
+
 TEST_F(ActionPartyFamiliesViewTest, TowersBuiltOnEveryLaneWinOnTheTimers) {
     start(kGameId);
     auto* tower = show(new TowerDefenseView(session.get(), towerRecord(160, 3)));

@@ -23,6 +23,7 @@
 #include "games/families/phase_c_registry.h"
 #include "games/families/phase_d_registry.h"
 #include "games/families/phase_e_registry.h"
+#include "games/families/phase_f_registry.h"
 #include "games/flying_bird/flying_bird_module.h"
 #include "games/four_in_a_row/four_in_a_row_module.h"
 #include "games/fruit_merge/fruit_merge_module.h"
@@ -206,6 +207,7 @@ GameModuleSources shippedGameModules() {
     sources.phaseLists.push_back(phaseCGameModules());
     sources.phaseLists.push_back(phaseDGameModules());
     sources.phaseLists.push_back(phaseEGameModules());
+    sources.phaseLists.push_back(phaseFGameModules());
     return sources;
 }
 

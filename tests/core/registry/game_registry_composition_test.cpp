@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <map>
 #include <stdexcept>
 
 namespace tolvaren {
@@ -55,6 +56,19 @@ GameModuleSources fullSources() {
     sources.phaseLists.push_back(modulesFor(allow.mid(0, 90) + QStringList{"idiom_chain", "go_baduk"}));
     sources.phaseLists.push_back(modulesFor(QStringList{"not_offered"} + allow.mid(90)));
     return sources;
+}
+
+// The allowlisted variant ids of the phase lists, in list order.
+QStringList offeredVariantIds(const GameModuleSources& sources) {
+    QStringList ids;
+    for (const auto& phase : sources.phaseLists) {
+        for (const auto& module : phase) {
+            if (familyAllowlist().contains(module->metadata().id)) {
+                ids.append(module->metadata().id);
+            }
+        }
+    }
+    return ids;
 }
 
 TEST(GameRegistryComposition, IdListsHoldTheShippedCountsAndMatchTheirDataFiles) {
@@ -158,6 +172,55 @@ TEST(GameRegistryComposition, ShippedRegistryBuildsAndHoldsOnlyTheShippedModules
         }
     }
     EXPECT_EQ(static_cast<std::size_t>(registry.count()), sources.builtIns.size() + variants);
+    // The shipped games keep the registration order: the built-ins in
+    // builtInGameOrder(), then the allowlisted variants in phase-list order
+    // (the allowlist's own order is not the registration order).
+    const QStringList ids = idsOf(registry.all());
+    const QStringList builtIns = ids.mid(0, static_cast<qsizetype>(sources.builtIns.size()));
+    qsizetype at = 0;
+    for (const QString& id : builtIns) {
+        const qsizetype found = builtInGameOrder().indexOf(id, at);
+        ASSERT_GE(found, 0) << id.toStdString() << " out of the registration order";
+        at = found + 1;
+    }
+    EXPECT_EQ(ids.mid(builtIns.size()), offeredVariantIds(sources));
+}
+
+// The whole catalog: every built-in game, then every allowlisted variant of
+// the phase lists B to F in list order.
+TEST(GameRegistryComposition, ShippedCatalogHoldsTheTwoHundredFiftyGamesInRegistrationOrder) {
+    const GameRegistry registry = buildGameRegistry(RemoteCatalogSnapshot{});
+    EXPECT_EQ(registry.count(), 250);
+    const QStringList ids = idsOf(registry.all());
+    EXPECT_EQ(ids.mid(0, 69), builtInGameOrder());
+    const QStringList variants = ids.mid(69);
+    EXPECT_EQ(variants, offeredVariantIds(shippedGameModules()));
+    EXPECT_EQ(QSet<QString>(variants.cbegin(), variants.cend()),
+              QSet<QString>(familyAllowlist().cbegin(), familyAllowlist().cend()));
+    EXPECT_EQ(variants.size(), 181);
+}
+
+TEST(GameRegistryComposition, ShippedCatalogOffersTheHundredEightyOneVariantsByCategory) {
+    const auto sources = shippedGameModules();
+    std::map<GameCategory, int> offered;
+    int total = 0;
+    for (const auto& phase : sources.phaseLists) {
+        for (const auto& module : phase) {
+            if (familyAllowlist().contains(module->metadata().id)) {
+                ++offered[module->metadata().category];
+                ++total;
+            }
+        }
+    }
+    EXPECT_EQ(total, 181);
+    const std::pair<GameCategory, int> expected[] = {
+        {GameCategory::casual, 27}, {GameCategory::puzzle, 27}, {GameCategory::arcade, 22},
+        {GameCategory::sports, 18}, {GameCategory::board, 12},  {GameCategory::card, 12},
+        {GameCategory::word, 18},   {GameCategory::brain, 16},  {GameCategory::action, 15},
+        {GameCategory::party, 14}};
+    for (const auto& [category, count] : expected) {
+        EXPECT_EQ(offered[category], count) << static_cast<int>(category);
+    }
 }
 
 }  // namespace

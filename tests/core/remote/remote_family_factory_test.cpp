@@ -171,7 +171,8 @@ TEST(RemoteFamilyFactoryTest, FlagsTextsListsAndColoursFollowTheirRows) {
         EXPECT_EQ(remoteStrategyBoardConfig(settingsOf("strategy_board", {{"boardColor", value}})).boardColor, expected)
             << value.dump();
     }
-    const StrategyBoardConfig castle = remoteStrategyBoardConfig(settingsOf("strategy_board", {{"p2Icon", " Castle "}}));
+    const StrategyBoardConfig castle =
+        remoteStrategyBoardConfig(settingsOf("strategy_board", {{"p2Icon", " Castle "}}));
     EXPECT_EQ(castle.p2Icon, "shield_rounded");
     // A spec without accent colours plays with the two default accents.
     const StrategyBoardConfig strategy = remoteStrategyBoardConfig(settingsOf("strategy_board"));
@@ -306,7 +307,8 @@ TEST(RemoteFamilyFactoryTest, ArcadeAndTabletopRecordsTakeTheirRowsDefaults) {
     const std::string car = "directions_car_rounded";
 
     const LaneDodgeConfig lane = remoteLaneDodgeConfig(fixed("lane_dodge"));
-    EXPECT_EQ(std::tie(lane.lanes, lane.targetScore, lane.tickMs, lane.accentColor), std::tuple(4, 600, 380, 0xFF102030u));
+    EXPECT_EQ(std::tie(lane.lanes, lane.targetScore, lane.tickMs, lane.accentColor),
+              std::tuple(4, 600, 380, 0xFF102030u));
     EXPECT_EQ(std::tie(lane.icon, lane.hazardIcon, lane.bonusIcon),
               std::tuple(car, std::string("local_fire_department_rounded"), std::string("star_rounded")));
     EXPECT_FALSE(lane.collectMode);
@@ -341,7 +343,8 @@ TEST(RemoteFamilyFactoryTest, ArcadeAndTabletopRecordsTakeTheirRowsDefaults) {
     const TargetAimConfig clamped =
         remoteTargetAimConfig(settingsOf("target_aim", {{"shots", 99}, {"targetScore", "50"}}));
     EXPECT_EQ(std::tie(clamped.shots, clamped.targetScore), std::tuple(20, 100));
-    const DiceBoardConfig many = remoteDiceBoardConfig(settingsOf("dice_board", {{"diceCount", 9.7}, {"targetPoints", 1}}));
+    const DiceBoardConfig many =
+        remoteDiceBoardConfig(settingsOf("dice_board", {{"diceCount", 9.7}, {"targetPoints", 1}}));
     EXPECT_EQ(std::tie(many.diceCount, many.targetPoints), std::tuple(6, 20));
 }
 

@@ -1,5 +1,9 @@
 #include "core/remote/remote_family_factory.h"
 
+#include "games/families/arcade/ball_rally_game.h"
+#include "games/families/arcade/lane_dodge_game.h"
+#include "games/families/arcade/target_aim_game.h"
+#include "games/families/arcade/timing_tap_game.h"
 #include "games/families/brain/brain_grid_game.h"
 #include "games/families/casual/cluster_pop_game.h"
 #include "games/families/casual/drop_merge_game.h"
@@ -10,6 +14,9 @@
 #include "games/families/puzzle/lights_toggle_game.h"
 #include "games/families/puzzle/logic_grid_game.h"
 #include "games/families/puzzle/maze_path_game.h"
+#include "games/families/tabletop/card_table_game.h"
+#include "games/families/tabletop/dice_board_game.h"
+#include "games/families/tabletop/strategy_board_game.h"
 #include "games/families/word/quiz_trivia_game.h"
 #include "games/families/word/word_guess_game.h"
 
@@ -57,13 +64,13 @@ constexpr FamilyEntry kFamilies[] = {
     {"maze_path", &builderOf<MazePathView, &remoteMazePathConfig>},
     {"lights_toggle", &builderOf<LightsToggleView, &remoteLightsToggleConfig>},
     {"logic_grid", &builderOf<LogicGridView, &remoteLogicGridConfig>},
-    {"lane_dodge", nullptr},
-    {"timing_tap", nullptr},
-    {"ball_rally", nullptr},
-    {"target_aim", nullptr},
-    {"dice_board", nullptr},
-    {"strategy_board", nullptr},
-    {"card_table", nullptr},
+    {"lane_dodge", &builderOf<LaneDodgeView, &remoteLaneDodgeConfig>},
+    {"timing_tap", &builderOf<TimingTapView, &remoteTimingTapConfig>},
+    {"ball_rally", &builderOf<BallRallyView, &remoteBallRallyConfig>},
+    {"target_aim", &builderOf<TargetAimView, &remoteTargetAimConfig>},
+    {"dice_board", &builderOf<DiceBoardView, &remoteDiceBoardConfig>},
+    {"strategy_board", &builderOf<StrategyBoardView, &remoteStrategyBoardConfig>},
+    {"card_table", &builderOf<CardTableView, &remoteCardTableConfig>},
     {"brain_grid", &builderOf<BrainGridView, &remoteBrainGridConfig>},
     {"quiz_trivia", &builderOf<QuizTriviaView, &remoteQuizTriviaConfig>},
     {"word_guess", &builderOf<WordGuessView, &remoteWordGuessConfig>},
@@ -243,6 +250,90 @@ LogicGridConfig remoteLogicGridConfig(const RemoteFamilySettings& settings) {
     config.icon = settings.icon.toStdString();
     config.clueRatio = read.real(u"clueRatio");
     config.showDiagonalHighlight = read.flag(u"showDiagonalHighlight");
+    return config;
+}
+
+LaneDodgeConfig remoteLaneDodgeConfig(const RemoteFamilySettings& settings) {
+    const RemoteFamilyReader read = settings.reader();
+    LaneDodgeConfig config;
+    config.lanes = read.integer(u"lanes");
+    config.targetScore = read.integer(u"targetScore");
+    config.tickMs = read.integer(u"tickMs");
+    config.accentColor = settings.accent1;
+    config.icon = settings.icon.toStdString();
+    config.hazardIcon = read.icon(u"hazardIcon").toStdString();
+    config.bonusIcon = read.icon(u"bonusIcon").toStdString();
+    config.collectMode = read.flag(u"collectMode");
+    return config;
+}
+
+TimingTapConfig remoteTimingTapConfig(const RemoteFamilySettings& settings) {
+    const RemoteFamilyReader read = settings.reader();
+    TimingTapConfig config;
+    config.targetScore = read.integer(u"targetScore");
+    config.baseSpeed = read.real(u"baseSpeed");
+    config.zoneWidth = read.real(u"zoneWidth");
+    config.accentColor = settings.accent1;
+    config.icon = settings.icon.toStdString();
+    config.actionLabel = read.text(u"actionLabel").toStdString();
+    return config;
+}
+
+BallRallyConfig remoteBallRallyConfig(const RemoteFamilySettings& settings) {
+    const RemoteFamilyReader read = settings.reader();
+    BallRallyConfig config;
+    config.targetPoints = read.integer(u"targetPoints");
+    config.ballSpeed = kRemoteBallSpeedUnit * read.real(u"ballSpeed");
+    config.accentColor = settings.accent1;
+    config.courtColor = read.colour(u"courtColor");
+    config.icon = settings.icon.toStdString();
+    return config;
+}
+
+TargetAimConfig remoteTargetAimConfig(const RemoteFamilySettings& settings) {
+    const RemoteFamilyReader read = settings.reader();
+    TargetAimConfig config;
+    config.shots = read.integer(u"shots");
+    config.targetScore = read.integer(u"targetScore");
+    config.accentColor = settings.accent1;
+    config.fieldColor = read.colour(u"fieldColor");
+    config.icon = settings.icon.toStdString();
+    config.actionLabel = read.text(u"actionLabel").toStdString();
+    return config;
+}
+
+DiceBoardConfig remoteDiceBoardConfig(const RemoteFamilySettings& settings) {
+    const RemoteFamilyReader read = settings.reader();
+    DiceBoardConfig config;
+    config.diceCount = read.integer(u"diceCount");
+    config.targetPoints = read.integer(u"targetPoints");
+    config.accentColor = settings.accent1;
+    config.icon = settings.icon.toStdString();
+    config.actionLabel = read.text(u"actionLabel").toStdString();
+    return config;
+}
+
+StrategyBoardConfig remoteStrategyBoardConfig(const RemoteFamilySettings& settings) {
+    const RemoteFamilyReader read = settings.reader();
+    StrategyBoardConfig config;
+    config.size = read.integer(u"size");
+    config.connectTarget = read.integer(u"connectTarget");
+    config.mode = static_cast<StrategyBoardMode>(settings.mode);
+    config.boardColor = read.colour(u"boardColor");
+    config.p1Color = settings.accent1;
+    config.p2Color = settings.accent2;
+    config.p1Icon = settings.icon.toStdString();
+    config.p2Icon = read.icon(u"p2Icon").toStdString();
+    return config;
+}
+
+CardTableConfig remoteCardTableConfig(const RemoteFamilySettings& settings) {
+    const RemoteFamilyReader read = settings.reader();
+    CardTableConfig config;
+    config.mode = static_cast<CardTableMode>(settings.mode);
+    config.targetScore = read.integer(u"targetScore");
+    config.tableColor = read.colour(u"tableColor");
+    config.accentColor = settings.accent1;
     return config;
 }
 

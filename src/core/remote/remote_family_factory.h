@@ -14,14 +14,21 @@
 
 namespace tolvaren {
 
+struct BallRallyConfig;
 struct BrainGridConfig;
+struct CardTableConfig;
 struct ClusterPopConfig;
+struct DiceBoardConfig;
 struct DropMergeConfig;
+struct LaneDodgeConfig;
 struct LaunchBrickConfig;
 struct LightsToggleConfig;
 struct LogicGridConfig;
 struct MazePathConfig;
 struct QuizTriviaConfig;
+struct StrategyBoardConfig;
+struct TargetAimConfig;
+struct TimingTapConfig;
 struct TripleTileConfig;
 struct TubeSortConfig;
 struct WordGuessConfig;
@@ -41,6 +48,10 @@ struct RemoteFamilySettings {
 
     RemoteFamilyReader reader() const { return RemoteFamilyReader(*config, *fields); }
 };
+
+// The ball rally serve speed of a remote "ballSpeed" of 1, in court units per
+// second.
+inline constexpr double kRemoteBallSpeedUnit = 240.0;
 
 // Turns a game of the remote catalog into a family game module.
 class RemoteFamilyFactory {
@@ -70,6 +81,15 @@ LaunchBrickConfig remoteLaunchBrickConfig(const RemoteFamilySettings& settings);
 MazePathConfig remoteMazePathConfig(const RemoteFamilySettings& settings);
 LightsToggleConfig remoteLightsToggleConfig(const RemoteFamilySettings& settings);
 LogicGridConfig remoteLogicGridConfig(const RemoteFamilySettings& settings);
+LaneDodgeConfig remoteLaneDodgeConfig(const RemoteFamilySettings& settings);
+TimingTapConfig remoteTimingTapConfig(const RemoteFamilySettings& settings);
+// ballSpeed: the remote value (0.6..2.0) is a factor of kRemoteBallSpeedUnit
+// court units per second; the view scales the result by the level.
+BallRallyConfig remoteBallRallyConfig(const RemoteFamilySettings& settings);
+TargetAimConfig remoteTargetAimConfig(const RemoteFamilySettings& settings);
+DiceBoardConfig remoteDiceBoardConfig(const RemoteFamilySettings& settings);
+StrategyBoardConfig remoteStrategyBoardConfig(const RemoteFamilySettings& settings);
+CardTableConfig remoteCardTableConfig(const RemoteFamilySettings& settings);
 BrainGridConfig remoteBrainGridConfig(const RemoteFamilySettings& settings);
 QuizTriviaConfig remoteQuizTriviaConfig(const RemoteFamilySettings& settings);
 WordGuessConfig remoteWordGuessConfig(const RemoteFamilySettings& settings);

@@ -5,6 +5,10 @@
 #include "core/providers/providers.h"
 #include "core/remote/remote_family_factory.h"
 #include "games/common/game_view_harness.h"
+#include "games/families/arcade/ball_rally_game.h"
+#include "games/families/arcade/lane_dodge_game.h"
+#include "games/families/arcade/target_aim_game.h"
+#include "games/families/arcade/timing_tap_game.h"
 #include "games/families/brain/brain_grid_game.h"
 #include "games/families/casual/cluster_pop_game.h"
 #include "games/families/casual/drop_merge_game.h"
@@ -15,12 +19,17 @@
 #include "games/families/puzzle/lights_toggle_game.h"
 #include "games/families/puzzle/logic_grid_game.h"
 #include "games/families/puzzle/maze_path_game.h"
+#include "games/families/tabletop/card_table_game.h"
+#include "games/families/tabletop/dice_board_game.h"
+#include "games/families/tabletop/strategy_board_game.h"
 #include "games/families/word/quiz_trivia_game.h"
 #include "games/families/word/word_guess_game.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
+#include <string>
+#include <tuple>
 
 namespace tolvaren {
 namespace {
@@ -40,18 +49,6 @@ RemoteFamilySettings settingsOf(const char* family, Json config = Json::object()
     EXPECT_TRUE(settings.has_value()) << family;
     return settings.value_or(RemoteFamilySettings{});
 }
-
-// A reader over one family's rows, for the families whose view is not here.
-struct RowReader {
-    RowReader(const char* family, Json value) : config(std::move(value)) {
-        fields = remoteFamilyFields(QString::fromLatin1(family));
-        EXPECT_NE(fields, nullptr) << family;
-    }
-    RemoteFamilyReader reader() const { return RemoteFamilyReader(config, *fields); }
-
-    Json config;
-    const RemoteFamilyFields* fields = nullptr;
-};
 
 const std::vector<const char*> kFamilyNames{
     "cluster_pop", "triple_tile", "tube_sort",    "drop_merge",  "launch_brick",   "maze_path",  "lights_toggle",
@@ -154,33 +151,35 @@ TEST(RemoteFamilyFactoryTest, RealsAreParsedAndNonFiniteTextsTakeTheDefault) {
         const LogicGridConfig config = remoteLogicGridConfig(settingsOf("logic_grid", {{"clueRatio", c.value}}));
         EXPECT_DOUBLE_EQ(config.clueRatio, c.ratio) << c.value.dump();
     }
-    // The ball rally factor: 1.0 within 0.6..2.0.
-    const std::vector<std::pair<Json, double>> speeds{{1.0, 1.0}, {0.1, 0.6}, {5, 2.0}, {"nan", 1.0}, {"1.5", 1.5}};
-    for (const auto& [value, factor] : speeds) {
-        const RowReader rows("ball_rally", {{"ballSpeed", value}});
-        EXPECT_DOUBLE_EQ(rows.reader().real(u"ballSpeed"), factor) << value.dump();
+    const std::vector<std::pair<Json, double>> zones{{0.5, 0.35}, {"0.15", 0.15}, {"nan", 0.22}};
+    for (const auto& [value, width] : zones) {
+        EXPECT_DOUBLE_EQ(remoteTimingTapConfig(settingsOf("timing_tap", {{"zoneWidth", value}})).zoneWidth, width)
+            << value.dump();
     }
 }
 
 TEST(RemoteFamilyFactoryTest, FlagsTextsListsAndColoursFollowTheirRows) {
     const std::vector<std::pair<Json, bool>> flags{{true, true}, {false, false}, {"true", false}, {1, false}};
     for (const auto& [value, expected] : flags) {
-        const RowReader lane("lane_dodge", {{"collectMode", value}});
-        EXPECT_EQ(lane.reader().flag(u"collectMode"), expected) << value.dump();
+        EXPECT_EQ(remoteLaneDodgeConfig(settingsOf("lane_dodge", {{"collectMode", value}})).collectMode, expected)
+            << value.dump();
     }
 
     const std::vector<std::pair<Json, quint32>> colours{
         {"#00FF00", 0xFF00FF00u}, {"green", 0xFFD97706u}, {"0x8000FF00", 0x8000FF00u}, {nullptr, 0xFFD97706u}};
     for (const auto& [value, expected] : colours) {
-        const RowReader board("strategy_board", {{"boardColor", value}});
-        EXPECT_EQ(board.reader().colour(u"boardColor"), expected) << value.dump();
+        EXPECT_EQ(remoteStrategyBoardConfig(settingsOf("strategy_board", {{"boardColor", value}})).boardColor, expected)
+            << value.dump();
     }
-    const RowReader board("strategy_board", {{"p2Icon", " Castle "}});
-    EXPECT_EQ(board.reader().icon(u"p2Icon"), QStringLiteral("shield_rounded"));
-    EXPECT_EQ(RowReader("strategy_board", Json::object()).reader().icon(u"p2Icon"), QStringLiteral("diamond_rounded"));
-    const RemoteFamilySettings strategy = settingsOf("strategy_board");
-    EXPECT_EQ(strategy.accent1, 0xFF3B82F6u);
-    EXPECT_EQ(strategy.accent2, 0xFF6366F1u);
+    const StrategyBoardConfig castle =
+        remoteStrategyBoardConfig(settingsOf("strategy_board", {{"p2Icon", " Castle "}}));
+    EXPECT_EQ(castle.p2Icon, "shield_rounded");
+    // A spec without accent colours plays with the two default accents.
+    const StrategyBoardConfig strategy = remoteStrategyBoardConfig(settingsOf("strategy_board"));
+    EXPECT_EQ(strategy.p1Color, 0xFF3B82F6u);
+    EXPECT_EQ(strategy.p2Color, 0xFF6366F1u);
+    EXPECT_EQ(strategy.p1Icon, "star_rounded");
+    EXPECT_EQ(strategy.p2Icon, "diamond_rounded");
 
     const WordGuessConfig blanks = remoteWordGuessConfig(settingsOf("word_guess", {{"wordBank", {" ", "", "  "}}}));
     EXPECT_EQ(blanks.wordBank, QStringList({"APPLE", "CLOUD", "SPARK", "MAGIC", "TIGER", "SOLAR", "QUEST"}));
@@ -222,6 +221,11 @@ TEST(RemoteFamilyFactoryTest, MazeSizeIsOddAndModesMatchIgnoringCase) {
     EXPECT_EQ(remoteLogicGridConfig(settingsOf("logic_grid", {{"mode", "BinaryClues"}})).mode,
               LogicGridMode::binaryClues);
     EXPECT_EQ(remoteBrainGridConfig(settingsOf("brain_grid", {{"mode", "oddoneout"}})).mode, BrainGridMode::oddOneOut);
+    EXPECT_EQ(remoteStrategyBoardConfig(settingsOf("strategy_board", {{"mode", " TerritoryCapture"}})).mode,
+              StrategyBoardMode::territoryCapture);
+    EXPECT_EQ(remoteCardTableConfig(settingsOf("card_table", {{"mode", "rankmatchclear"}})).mode,
+              CardTableMode::rankMatchClear);
+    EXPECT_EQ(remoteCardTableConfig(settingsOf("card_table", {{"mode", "poker"}})).mode, CardTableMode::blackjack21);
     EXPECT_EQ(remoteQuizTriviaConfig(settingsOf("quiz_trivia", {{"mode", "romanNumerals"}})).topic,
               QuizTopic::mentalMath);
     EXPECT_EQ(remoteQuizTriviaConfig(settingsOf("quiz_trivia", {{"topic", "VOCABSYNONYMS"}})).topic,
@@ -290,7 +294,81 @@ TEST(RemoteFamilyFactoryTest, FixedValuesComeFromTheSpecAndTheRestFromTheConfig)
     EXPECT_EQ(tubes.colorCount, 4);
 }
 
+// An empty config gives every field of the arcade and tabletop records its
+// row's default (not the record's own), and the fixed values of the spec.
+TEST(RemoteFamilyFactoryTest, ArcadeAndTabletopRecordsTakeTheirRowsDefaults) {
+    RemoteGameSpec spec = specOf("lane_dodge");
+    spec.accentColors = {0xFF102030u, 0xFF405060u};
+    spec.iconKey = QStringLiteral("car");
+    const auto fixed = [&spec](const char* family) {
+        spec.family = QString::fromLatin1(family);
+        return *RemoteFamilyFactory::settingsOf(spec);
+    };
+    const std::string car = "directions_car_rounded";
+
+    const LaneDodgeConfig lane = remoteLaneDodgeConfig(fixed("lane_dodge"));
+    EXPECT_EQ(std::tie(lane.lanes, lane.targetScore, lane.tickMs, lane.accentColor),
+              std::tuple(4, 600, 380, 0xFF102030u));
+    EXPECT_EQ(std::tie(lane.icon, lane.hazardIcon, lane.bonusIcon),
+              std::tuple(car, std::string("local_fire_department_rounded"), std::string("star_rounded")));
+    EXPECT_FALSE(lane.collectMode);
+
+    const TimingTapConfig timing = remoteTimingTapConfig(fixed("timing_tap"));
+    EXPECT_EQ(std::tie(timing.targetScore, timing.baseSpeed, timing.zoneWidth, timing.accentColor),
+              std::tuple(500, 1.0, 0.22, 0xFF102030u));
+    EXPECT_EQ(std::tie(timing.icon, timing.actionLabel), std::tuple(car, std::string("TAP")));
+
+    const BallRallyConfig rally = remoteBallRallyConfig(fixed("ball_rally"));
+    EXPECT_EQ(std::tie(rally.targetPoints, rally.ballSpeed, rally.accentColor, rally.courtColor, rally.icon),
+              std::tuple(7, 240.0, 0xFF102030u, 0xFF0F766Eu, car));
+
+    const TargetAimConfig aim = remoteTargetAimConfig(fixed("target_aim"));
+    EXPECT_EQ(std::tie(aim.shots, aim.targetScore, aim.accentColor, aim.fieldColor),
+              std::tuple(8, 450, 0xFF102030u, 0xFF15803Du));
+    EXPECT_EQ(std::tie(aim.icon, aim.actionLabel), std::tuple(car, std::string("SHOOT")));
+
+    const DiceBoardConfig dice = remoteDiceBoardConfig(fixed("dice_board"));
+    EXPECT_EQ(std::tie(dice.diceCount, dice.targetPoints, dice.accentColor), std::tuple(3, 50, 0xFF102030u));
+    EXPECT_EQ(std::tie(dice.icon, dice.actionLabel), std::tuple(car, std::string("ROLL")));
+
+    const StrategyBoardConfig board = remoteStrategyBoardConfig(fixed("strategy_board"));
+    EXPECT_EQ(std::tie(board.size, board.connectTarget, board.mode, board.boardColor, board.p1Color, board.p2Color),
+              std::tuple(6, 4, StrategyBoardMode::connectN, 0xFFD97706u, 0xFF102030u, 0xFF405060u));
+    EXPECT_EQ(std::tie(board.p1Icon, board.p2Icon), std::tuple(car, std::string("diamond_rounded")));
+
+    const CardTableConfig cards = remoteCardTableConfig(fixed("card_table"));
+    EXPECT_EQ(std::tie(cards.mode, cards.targetScore, cards.tableColor, cards.accentColor),
+              std::tuple(CardTableMode::blackjack21, 400, 0xFF065F46u, 0xFF102030u));
+
+    const TargetAimConfig clamped =
+        remoteTargetAimConfig(settingsOf("target_aim", {{"shots", 99}, {"targetScore", "50"}}));
+    EXPECT_EQ(std::tie(clamped.shots, clamped.targetScore), std::tuple(20, 100));
+    const DiceBoardConfig many =
+        remoteDiceBoardConfig(settingsOf("dice_board", {{"diceCount", 9.7}, {"targetPoints", 1}}));
+    EXPECT_EQ(std::tie(many.diceCount, many.targetPoints), std::tuple(6, 20));
+}
+
 class RemoteFamilyViewTest : public testing::GameViewHarness {};
+
+// The remote "ballSpeed" is a factor of 240 court units per second, clamped
+// to 0.6..2.0; the view then scales the serve speed by the session's level.
+TEST_F(RemoteFamilyViewTest, BallSpeedIsAFactorOfTheServeSpeedBeforeTheLevelScaling) {
+    struct Case {
+        Json value;
+        int level;
+        double serveSpeed;
+    };
+    const std::vector<Case> cases{{1.0, 1, 240.0}, {0.1, 1, 144.0}, {5, 1, 480.0},
+                                  {"nan", 1, 240.0}, {"1.5", 1, 360.0}, {1.0, 5, 240.0 * 1.1}};
+    for (const Case& c : cases) {
+        const auto module = RemoteFamilyFactory::buildModule(specOf("ball_rally", {{"ballSpeed", c.value}}));
+        ASSERT_NE(module, nullptr);
+        start(module->metadata().id).setLevel(c.level);
+        auto* view = qobject_cast<BallRallyView*>(open(*module));
+        ASSERT_NE(view, nullptr) << c.value.dump();
+        EXPECT_DOUBLE_EQ(view->engine().config().ballSpeed, c.serveSpeed) << c.value.dump() << " level " << c.level;
+    }
+}
 
 // Every family with a view here builds it from an empty configuration and
 // from one whose every value has the wrong type; the others give no module.
@@ -300,8 +378,11 @@ TEST_F(RemoteFamilyViewTest, EveryFamilyBuildsAViewFromAnyConfiguration) {
         {"tube_sort", "tolvaren::TubeSortView"},         {"drop_merge", "tolvaren::DropMergeView"},
         {"launch_brick", "tolvaren::LaunchBrickView"},   {"maze_path", "tolvaren::MazePathView"},
         {"lights_toggle", "tolvaren::LightsToggleView"}, {"logic_grid", "tolvaren::LogicGridView"},
-        {"brain_grid", "tolvaren::BrainGridView"},       {"quiz_trivia", "tolvaren::QuizTriviaView"},
-        {"word_guess", "tolvaren::WordGuessView"}};
+        {"lane_dodge", "tolvaren::LaneDodgeView"},       {"timing_tap", "tolvaren::TimingTapView"},
+        {"ball_rally", "tolvaren::BallRallyView"},       {"target_aim", "tolvaren::TargetAimView"},
+        {"dice_board", "tolvaren::DiceBoardView"},       {"strategy_board", "tolvaren::StrategyBoardView"},
+        {"card_table", "tolvaren::CardTableView"},       {"brain_grid", "tolvaren::BrainGridView"},
+        {"quiz_trivia", "tolvaren::QuizTriviaView"},     {"word_guess", "tolvaren::WordGuessView"}};
     for (const char* name : kFamilyNames) {
         const RemoteFamilyFields* fields = remoteFamilyFields(QString::fromLatin1(name));
         ASSERT_NE(fields, nullptr) << name;

@@ -37,6 +37,13 @@ const std::vector<std::pair<const char*, Json>>& largestConfigs() {
         {"maze_path", {{"size", 15}, {"goalIcon", "trophy"}, {"fogRadius", 3}}},
         {"lights_toggle", {{"size", 8}, {"mode", "NQUEENS"}}},
         {"logic_grid", {{"size", 6}, {"mode", "binaryclues"}}},
+        {"lane_dodge", {{"lanes", 6}, {"hazardIcon", "castle"}, {"bonusIcon", "gem"}, {"collectMode", true}}},
+        {"timing_tap", {{"zoneWidth", 0.12}, {"actionLabel", "TAP IN TIME TO THE BEAT"}}},
+        {"ball_rally", {{"targetPoints", 21}, {"ballSpeed", 2.0}, {"courtColor", "#1E3A8A"}}},
+        {"target_aim", {{"shots", 20}, {"targetScore", 5000}, {"actionLabel", "SHOOT AT THE TARGET NOW"}}},
+        {"dice_board", {{"diceCount", 6}, {"targetPoints", 300}, {"actionLabel", "ROLL ALL THE DICE"}}},
+        {"strategy_board", {{"size", 9}, {"connectTarget", 6}, {"boardColor", "#00FF00"}, {"p2Icon", "crown"}}},
+        {"card_table", {{"mode", "rankMatchClear"}, {"tableColor", "#7F1D1D"}}},
         {"brain_grid", {{"size", 5}, {"mode", "oddOneOut"}}},
         {"quiz_trivia", {{"topic", "romanNumerals"}, {"totalRounds", 20}}},
         {"word_guess", {{"wordBank", {"rocket"}}, {"maxAttempts", 8}}},
@@ -67,7 +74,7 @@ TEST_F(RemoteFamilyPngTest, LargestConfigurationsAtDesktopAndPhoneSizeInBothThem
 }
 
 TEST_F(RemoteFamilyPngTest, IconTilesWithTheRemoteIconAndBadge) {
-    QImage image(QSize(760, 120) * 2, QImage::Format_ARGB32);
+    QImage image(QSize(1240, 120) * 2, QImage::Format_ARGB32);
     image.setDevicePixelRatio(2.0);
     image.fill(Qt::white);
     QPainter painter(&image);

@@ -1,5 +1,7 @@
 #include "core/remote/remote_family_factory.h"
 
+#include "games/families/action/tower_defense_game.h"
+#include "games/families/action/wave_shooter_game.h"
 #include "games/families/arcade/ball_rally_game.h"
 #include "games/families/arcade/lane_dodge_game.h"
 #include "games/families/arcade/target_aim_game.h"
@@ -10,6 +12,7 @@
 #include "games/families/casual/launch_brick_game.h"
 #include "games/families/casual/triple_tile_game.h"
 #include "games/families/casual/tube_sort_game.h"
+#include "games/families/party/party_duel_game.h"
 #include "games/families/phase_b_entries.h"
 #include "games/families/puzzle/lights_toggle_game.h"
 #include "games/families/puzzle/logic_grid_game.h"
@@ -74,9 +77,9 @@ constexpr FamilyEntry kFamilies[] = {
     {"brain_grid", &builderOf<BrainGridView, &remoteBrainGridConfig>},
     {"quiz_trivia", &builderOf<QuizTriviaView, &remoteQuizTriviaConfig>},
     {"word_guess", &builderOf<WordGuessView, &remoteWordGuessConfig>},
-    {"wave_shooter", nullptr},
-    {"tower_defense", nullptr},
-    {"party_duel", nullptr},
+    {"wave_shooter", &builderOf<WaveShooterView, &remoteWaveShooterConfig>},
+    {"tower_defense", &builderOf<TowerDefenseView, &remoteTowerDefenseConfig>},
+    {"party_duel", &builderOf<PartyDuelView, &remotePartyDuelConfig>},
 };
 
 const FamilyEntry* familyEntry(const QString& family) {
@@ -364,6 +367,41 @@ WordGuessConfig remoteWordGuessConfig(const RemoteFamilySettings& settings) {
     config.wordBank = read.texts(u"wordBank");
     config.maxAttempts = read.integer(u"maxAttempts");
     config.accentColor = settings.accent1;
+    return config;
+}
+
+WaveShooterConfig remoteWaveShooterConfig(const RemoteFamilySettings& settings) {
+    const RemoteFamilyReader read = settings.reader();
+    WaveShooterConfig config;
+    config.lanes = read.integer(u"lanes");
+    config.targetScore = read.integer(u"targetScore");
+    config.tickMs = read.integer(u"tickMs");
+    config.accentColor = settings.accent1;
+    config.icon = settings.icon.toStdString();
+    config.enemyIcon = read.icon(u"enemyIcon").toStdString();
+    return config;
+}
+
+TowerDefenseConfig remoteTowerDefenseConfig(const RemoteFamilySettings& settings) {
+    const RemoteFamilyReader read = settings.reader();
+    TowerDefenseConfig config;
+    config.lanes = read.integer(u"lanes");
+    config.targetScore = read.integer(u"targetScore");
+    config.accentColor = settings.accent1;
+    config.icon = settings.icon.toStdString();
+    config.enemyIcon = read.icon(u"enemyIcon").toStdString();
+    return config;
+}
+
+PartyDuelConfig remotePartyDuelConfig(const RemoteFamilySettings& settings) {
+    const RemoteFamilyReader read = settings.reader();
+    PartyDuelConfig config;
+    config.mode = static_cast<PartyMode>(settings.mode);
+    config.targetPoints = read.integer(u"targetPoints");
+    config.p1Color = settings.accent1;
+    config.p2Color = settings.accent2;
+    config.icon = settings.icon.toStdString();
+    config.prompts = read.texts(u"prompts");
     return config;
 }
 

@@ -25,12 +25,15 @@ struct LaunchBrickConfig;
 struct LightsToggleConfig;
 struct LogicGridConfig;
 struct MazePathConfig;
+struct PartyDuelConfig;
 struct QuizTriviaConfig;
 struct StrategyBoardConfig;
 struct TargetAimConfig;
 struct TimingTapConfig;
+struct TowerDefenseConfig;
 struct TripleTileConfig;
 struct TubeSortConfig;
+struct WaveShooterConfig;
 struct WordGuessConfig;
 
 // What a remote game's builder keeps: the "config" object, its family's
@@ -93,5 +96,8 @@ CardTableConfig remoteCardTableConfig(const RemoteFamilySettings& settings);
 BrainGridConfig remoteBrainGridConfig(const RemoteFamilySettings& settings);
 QuizTriviaConfig remoteQuizTriviaConfig(const RemoteFamilySettings& settings);
 WordGuessConfig remoteWordGuessConfig(const RemoteFamilySettings& settings);
+WaveShooterConfig remoteWaveShooterConfig(const RemoteFamilySettings& settings);
+TowerDefenseConfig remoteTowerDefenseConfig(const RemoteFamilySettings& settings);
+PartyDuelConfig remotePartyDuelConfig(const RemoteFamilySettings& settings);
 
 }  // namespace tolvaren

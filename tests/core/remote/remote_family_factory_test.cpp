@@ -370,8 +370,8 @@ TEST_F(RemoteFamilyViewTest, BallSpeedIsAFactorOfTheServeSpeedBeforeTheLevelScal
     }
 }
 
-// Every family with a view here builds it from an empty configuration and
-// from one whose every value has the wrong type; the others give no module.
+// Every family builds its view from an empty configuration and from one
+// whose every value has the wrong type.
 TEST_F(RemoteFamilyViewTest, EveryFamilyBuildsAViewFromAnyConfiguration) {
     const std::map<QString, const char*> views{
         {"cluster_pop", "tolvaren::ClusterPopView"},     {"triple_tile", "tolvaren::TripleTileView"},
@@ -382,7 +382,9 @@ TEST_F(RemoteFamilyViewTest, EveryFamilyBuildsAViewFromAnyConfiguration) {
         {"ball_rally", "tolvaren::BallRallyView"},       {"target_aim", "tolvaren::TargetAimView"},
         {"dice_board", "tolvaren::DiceBoardView"},       {"strategy_board", "tolvaren::StrategyBoardView"},
         {"card_table", "tolvaren::CardTableView"},       {"brain_grid", "tolvaren::BrainGridView"},
-        {"quiz_trivia", "tolvaren::QuizTriviaView"},     {"word_guess", "tolvaren::WordGuessView"}};
+        {"quiz_trivia", "tolvaren::QuizTriviaView"},     {"word_guess", "tolvaren::WordGuessView"},
+        {"wave_shooter", "tolvaren::WaveShooterView"},   {"tower_defense", "tolvaren::TowerDefenseView"},
+        {"party_duel", "tolvaren::PartyDuelView"}};
     for (const char* name : kFamilyNames) {
         const RemoteFamilyFields* fields = remoteFamilyFields(QString::fromLatin1(name));
         ASSERT_NE(fields, nullptr) << name;

@@ -47,6 +47,9 @@ const std::vector<std::pair<const char*, Json>>& largestConfigs() {
         {"brain_grid", {{"size", 5}, {"mode", "oddOneOut"}}},
         {"quiz_trivia", {{"topic", "romanNumerals"}, {"totalRounds", 20}}},
         {"word_guess", {{"wordBank", {"rocket"}}, {"maxAttempts", 8}}},
+        {"wave_shooter", {{"lanes", 7}, {"targetScore", 10000}, {"enemyIcon", "bug"}}},
+        {"tower_defense", {{"lanes", 6}, {"targetScore", 10000}, {"enemyIcon", "rocket"}}},
+        {"party_duel", {{"mode", "partyWheel"}, {"prompts", {"Sing a song for the whole table, loudly"}}}},
     };
     return configs;
 }

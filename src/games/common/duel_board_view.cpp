@@ -9,6 +9,8 @@
 #include "shared/rendering/color_shading.h"
 
 #include <QEvent>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
 
 #include <cmath>
 
@@ -37,6 +39,24 @@ DuelBoardView::DuelBoardView(GameSessionController* controller, const Look& look
 }
 
 DuelBoardView::~DuelBoardView() = default;
+
+void DuelBoardView::layOutColumn(QWidget* besideModes) {
+    auto* top = new QHBoxLayout();
+    if (besideModes) {
+        top->setSpacing(8);
+    }
+    top->addStretch(1);
+    top->addWidget(modes_, 0, Qt::AlignVCenter);
+    if (besideModes) {
+        top->addWidget(besideModes, 0, Qt::AlignVCenter);
+    }
+    top->addStretch(1);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(12, 4, 12, 12);
+    column->setSpacing(8);
+    column->addLayout(top);
+    column->addWidget(board_, 1);
+}
 
 void DuelBoardView::start() {
     initFresh();

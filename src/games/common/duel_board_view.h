@@ -18,7 +18,8 @@ class ModeSelector;
 // switch, against the computer first, and one framed board with a gesture
 // overlay kept on it; a touch-down on a cell goes to tapCell. A mode change
 // or a new restartNonce calls initFresh. The game lays out modeSelector()
-// and board() and calls start() at the end of its constructor.
+// and board() (layOutColumn, or its own) and calls start() at the end of its
+// constructor.
 class DuelBoardView : public QWidget {
 public:
     // The board: `world` cells wide and high, framed in `frameColor`.
@@ -39,6 +40,9 @@ public:
 protected:
     DuelBoardView(GameSessionController* controller, const Look& look, QWidget* parent);
 
+    // The usual column: a row with the mode switch (and `besideModes`, 8 px
+    // from it, when given) centred above the board.
+    void layOutColumn(QWidget* besideModes = nullptr);
     // Builds the first engine and starts the restart wiring.
     void start();
     GameSessionController* controller() const;

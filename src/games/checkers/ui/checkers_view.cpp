@@ -2,11 +2,8 @@
 
 #include "core/session/game_session_controller.h"
 #include "games/common/board_box.h"
-#include "games/common/mode_selector.h"
 #include "shared/rendering/color_shading.h"
 
-#include <QHBoxLayout>
-#include <QVBoxLayout>
 
 namespace tolvaren {
 namespace {
@@ -22,16 +19,7 @@ CheckersView::CheckersView(GameSessionController* controller, QWidget* parent)
                     {QSizeF(CheckersEngine::kSize, CheckersEngine::kSize), 0xFF78350F, 0xFF451A03, 12,
                      QSizeF(kMaxBoardSide, kMaxBoardSide)},
                     parent) {
-    auto* top = new QHBoxLayout();
-    top->addStretch(1);
-    top->addWidget(modeSelector(), 0, Qt::AlignVCenter);
-    top->addStretch(1);
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(12, 4, 12, 12);
-    column->setSpacing(8);
-    column->addLayout(top);
-    column->addWidget(board(), 1);
-
+    layOutColumn();
     start();
 }
 

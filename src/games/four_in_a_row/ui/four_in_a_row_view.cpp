@@ -2,11 +2,8 @@
 
 #include "core/session/game_session_controller.h"
 #include "games/common/board_box.h"
-#include "games/common/mode_selector.h"
 #include "shared/rendering/color_shading.h"
 
-#include <QHBoxLayout>
-#include <QVBoxLayout>
 
 namespace tolvaren {
 
@@ -15,16 +12,7 @@ FourInARowView::FourInARowView(GameSessionController* controller, QWidget* paren
                     {QSizeF(FourInARowEngine::kCols, FourInARowEngine::kRows), 0xFF2563EB, 0xFF1D4ED8, 12,
                      QSizeF(kMaxBoardWidth, kMaxBoardHeight)},
                     parent) {
-    auto* top = new QHBoxLayout();
-    top->addStretch(1);
-    top->addWidget(modeSelector(), 0, Qt::AlignVCenter);
-    top->addStretch(1);
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(12, 4, 12, 12);
-    column->setSpacing(8);
-    column->addLayout(top);
-    column->addWidget(board(), 1);
-
+    layOutColumn();
     start();
 }
 

@@ -2,9 +2,6 @@
 
 #include "core/session/game_session_controller.h"
 #include "games/common/board_box.h"
-#include "games/common/mode_selector.h"
-
-#include <QVBoxLayout>
 
 namespace tolvaren {
 
@@ -13,12 +10,7 @@ GomokuView::GomokuView(GameSessionController* controller, QWidget* parent)
                     {QSizeF(GomokuEngine::kSize, GomokuEngine::kSize), 0xFFB45309, 0xFFE7C68E, 14,
                      QSizeF(kMaxBoardSide, kMaxBoardSide)},
                     parent) {
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(12, 4, 12, 12);
-    column->setSpacing(8);
-    column->addWidget(modeSelector(), 0, Qt::AlignHCenter);
-    column->addWidget(board(), 1);
-
+    layOutColumn();
     start();
 }
 

@@ -3,18 +3,15 @@
 #include "core/session/game_session_controller.h"
 #include "games/common/board_box.h"
 #include "games/common/board_pixmaps.h"
-#include "games/common/mode_selector.h"
 #include "shared/rendering/animated_value.h"
 #include "shared/rendering/app_fonts.h"
 #include "shared/rendering/color_shading.h"
 #include "shared/widgets/cartoon_surface.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QRadialGradient>
-#include <QVBoxLayout>
 
 #include <cmath>
 
@@ -65,17 +62,7 @@ ReversiView::ReversiView(GameSessionController* controller, QWidget* parent, Fra
     counts_->setLayoutDirection(Qt::LeftToRight);
     pill_->setChild(counts_);
 
-    auto* top = new QHBoxLayout();
-    top->setSpacing(8);
-    top->addStretch(1);
-    top->addWidget(modeSelector(), 0, Qt::AlignVCenter);
-    top->addWidget(pill_, 0, Qt::AlignVCenter);
-    top->addStretch(1);
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(12, 4, 12, 12);
-    column->setSpacing(8);
-    column->addLayout(top);
-    column->addWidget(board(), 1);
+    layOutColumn(pill_);
 
     for (auto& disc : discs_) {
         disc = new AnimatedValue(0.0, kDiscAnimationMs, QEasingCurve::OutBack, ticker_, this);

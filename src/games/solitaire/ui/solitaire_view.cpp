@@ -9,7 +9,6 @@
 #include "shared/rendering/color_shading.h"
 
 #include <QEvent>
-#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -42,10 +41,7 @@ SolitaireView::SolitaireView(GameSessionController* controller, QWidget* parent)
     topRow_ = new SolitaireTopRow(content_);
     columns_ = new CardColumnsBoard(columnStyle(), content_);
     content_->installEventFilter(this);
-    table_ = new CardTable3D(content_, ColorShading::argb(0xFF059669), ColorShading::argb(0xFF064E3B), this);
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(table_);
+    table_ = CardTable3D::fill(this, content_, 0xFF059669, 0xFF064E3B);
 
     connect(topRow_, &SolitaireTopRow::stockTapped, this, [this] { drawFromStock(); });
     connect(topRow_, &SolitaireTopRow::wasteTapped, this, [this] { afterAction(engine_->tryAutoMoveWaste()); });

@@ -14,7 +14,6 @@
 
 #include <QEvent>
 #include <QLabel>
-#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -60,10 +59,7 @@ SpiderSolitaireView::SpiderSolitaireView(GameSessionController* controller, QWid
     columns_ = new CardColumnsBoard(columnStyle(), content_);
     connect(columns_, &CardColumnsBoard::cardTapped, this, [this](int column, int index) { onCard(column, index); });
     content_->installEventFilter(this);
-    table_ = new CardTable3D(content_, ColorShading::argb(0xFF059669), ColorShading::argb(0xFF064E3B), this);
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(table_);
+    table_ = CardTable3D::fill(this, content_, 0xFF059669, 0xFF064E3B);
 
     connect(&CurrentLocalizations::instance(), &CurrentLocalizations::changed, this, [this] { retranslate(); });
     initFresh();

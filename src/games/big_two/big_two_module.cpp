@@ -6,6 +6,7 @@
 #include "games/common/cards/cartoon_player_avatar.h"
 #include "games/common/cards/cartoon_playing_card_3d.h"
 #include "games/common/cards/overlapping_card_hand.h"
+#include "games/common/cards/shedding_hand_state.h"
 #include "games/common/cards/shedding_table.h"
 #include "games/common/reset_in_place_on_restart.h"
 #include "l10n/current_localizations.h"
@@ -46,7 +47,10 @@ const CardTextPairs& bigTwoTexts() {
 class BigTwoView : public QWidget {
 public:
     BigTwoView(GameSessionController* controller, QWidget* parent, FrameTicker* ticker)
-        : QWidget(parent), controller_(controller), engine_(controller ? controller->effectiveSeed() : 0) {
+        : QWidget(parent),
+          controller_(controller),
+          engine_(controller ? controller->effectiveSeed() : 0),
+          human_(controller, this, std::nullopt, [this] { rebuild(); }) {
         setObjectName(QStringLiteral("bigTwoView"));
         table_ = new SheddingTable(3, SheddingTable::SeatRow::centred, kFelt, kFeltEdge, this, ticker);
         auto* outer = new QVBoxLayout(this);
@@ -58,7 +62,7 @@ public:
         table_->playButton()->setObjectName(QStringLiteral("playButton"));
 
         table_->hand()->setOnSelectionChanged([this](const std::set<int>& ids) {
-            selectedIds_ = ids;
+            human_.select(ids);
             rebuild();
         });
         connect(table_->passButton(), &CartoonPillButton::tapped, this, [this] { pass(); });
@@ -68,9 +72,7 @@ public:
             controller, this,
             [this] { return static_cast<int>(engine_.hands()[0].size()) < BigTwoEngine::kHandSize; },
             [this] {
-                selectedIds_.clear();
-                hintIds_.clear();
-                feedback_.reset();
+                human_.clear();
                 engine_.reset();
                 rebuild();
             });
@@ -101,44 +103,28 @@ private:
             table_->seat(seat - 1)->setSeat(look);
         }
         table_->showPlay(engine_.lastPlay(), bigTwoTexts().text("tableEmpty"), zh);
-        table_->showFeedback(feedback_, feedbackIsError_);
+        table_->showFeedback(human_.feedback(), human_.feedbackIsError());
         table_->passButton()->setVisible(engine_.humanMayPass());
         table_->setPlayLooksLegal(playLooksLegal());
-        table_->hand()->setHand(engine_.hands()[0], selectedIds_, hintIds_, zh);
-    }
-
-    std::vector<DdzCard> selectedCards() const {
-        std::vector<DdzCard> cards;
-        for (const DdzCard& card : engine_.hands()[0]) {
-            if (selectedIds_.contains(card.id)) {
-                cards.push_back(card);
-            }
-        }
-        return cards;
+        table_->hand()->setHand(engine_.hands()[0], human_.selectedIds(), human_.hintIds(), zh);
     }
 
     bool playLooksLegal() const {
-        return !engine_.isOver() && engine_.currentSeat() == 0 && engine_.canBeat(selectedCards());
+        return !engine_.isOver() && engine_.currentSeat() == 0 &&
+               engine_.canBeat(human_.selectedFrom(engine_.hands()[0]));
     }
 
     void attemptPlay() {
-        if (playLooksLegal() && engine_.playHuman(selectedIds_)) {
-            selectedIds_.clear();
-            hintIds_.clear();
-            feedback_.reset();
-            const QPointer<BigTwoView> alive(this);
-            sync();
-            if (alive) {
-                rebuild();
-            }
+        if (playLooksLegal() && engine_.playHuman(human_.selectedIds())) {
+            human_.clear();
+            human_.afterMove(this, [this] { sync(); });
             return;
         }
         const auto hint = engine_.findHintForHuman();
-        hintIds_ = hint ? ddzIdsOf(*hint) : std::set<int>{};
-        feedbackIsError_ = true;
-        feedback_ = hint ? bigTwoTexts().text("invalidTry") + SheddingTable::cardsText(*hint)
-                         : bigTwoTexts().text("noBeatingPlay");
-        rebuild();
+        human_.markHint(hint);
+        human_.showFeedback(hint ? bigTwoTexts().text("invalidTry") + SheddingTable::cardsText(*hint)
+                                 : bigTwoTexts().text("noBeatingPlay"),
+                            true);
     }
 
     void showHint() {
@@ -146,42 +132,23 @@ private:
         if (!hint) {
             return;
         }
-        selectedIds_ = ddzIdsOf(*hint);
-        hintIds_ = selectedIds_;
-        feedbackIsError_ = false;
-        feedback_ = bigTwoTexts().text("hintTry") + SheddingTable::cardsText(*hint);
-        rebuild();
+        human_.takeHint(*hint);
+        human_.showFeedback(bigTwoTexts().text("hintTry") + SheddingTable::cardsText(*hint), false);
     }
 
     void pass() {
-        selectedIds_.clear();
-        hintIds_.clear();
-        feedback_.reset();
+        human_.clear();
         engine_.passHuman();
-        const QPointer<BigTwoView> alive(this);
-        sync();
-        if (alive) {
-            rebuild();
-        }
+        human_.afterMove(this, [this] { sync(); });
     }
 
     void sync() {
-        if (!controller_) {
-            return;
-        }
-        controller_->updateScore(engine_.score());
-        if (controller_ && engine_.isOver()) {
-            controller_->finish(engine_.score(),
-                                engine_.winnerSeat() == 0 ? GameSessionStatus::won : GameSessionStatus::lost);
-        }
+        reportSheddingScore(controller_, engine_.score(), engine_.isOver(), engine_.winnerSeat() == 0);
     }
 
     QPointer<GameSessionController> controller_;
     BigTwoEngine engine_;
-    std::set<int> selectedIds_;
-    std::set<int> hintIds_;
-    std::optional<QString> feedback_;
-    bool feedbackIsError_ = true;
+    SheddingHandState human_;
     SheddingTable* table_ = nullptr;
 };
 

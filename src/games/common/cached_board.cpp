@@ -48,6 +48,23 @@ CachedBoard::SquareGrid CachedBoard::squareGrid(int n, double inset, int gap) co
     return {cell, QPoint((width() - side) / 2 + offset, offset)};
 }
 
+QRect CachedBoard::gridCellRect(const SquareGrid& grid, int row, int col) {
+    return QRect(grid.origin.x() + col * grid.cell, grid.origin.y() + row * grid.cell, grid.cell, grid.cell);
+}
+
+std::optional<std::pair<int, int>> CachedBoard::gridCellAt(const SquareGrid& grid, int n, QPointF at) {
+    if (grid.cell <= 0) {
+        return std::nullopt;
+    }
+    const QPointF local = at - QPointF(grid.origin);
+    const int col = static_cast<int>(std::floor(local.x() / grid.cell));
+    const int row = static_cast<int>(std::floor(local.y() / grid.cell));
+    if (row < 0 || col < 0 || row >= n || col >= n) {
+        return std::nullopt;
+    }
+    return std::pair{row, col};
+}
+
 void CachedBoard::paintSquareFrame(QPainter& painter) {
     const int side = squareSide();
     paintFrame(painter, QRect((width() - side) / 2, 0, side, side + static_cast<int>(CartoonBoard3D::kShadow)));

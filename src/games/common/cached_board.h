@@ -3,6 +3,9 @@
 #include <QPixmap>
 #include <QWidget>
 
+#include <optional>
+#include <utility>
+
 class QPainter;
 
 namespace tolvaren {
@@ -47,6 +50,11 @@ protected:
         QPoint origin;
     };
     SquareGrid squareGrid(int n, double inset, int gap) const;
+    // Cell (row, col) of a `grid` without gaps, in widget coordinates.
+    static QRect gridCellRect(const SquareGrid& grid, int row, int col);
+    // The cell of an n × n `grid` without gaps under `at`, as (row, col);
+    // none off the grid.
+    static std::optional<std::pair<int, int>> gridCellAt(const SquareGrid& grid, int n, QPointF at);
 
     // Drops the background and the board's other caches.
     void dropCaches();

@@ -1,44 +1,10 @@
 #include "games/uno/uno_module.h"
 
+#include "games/common/glyph_tile_icon.h"
 #include "games/uno/ui/uno_view.h"
 #include "shared/rendering/color_shading.h"
-#include "shared/rendering/icon_font.h"
-
-#include <QLinearGradient>
-#include <QPainter>
 
 namespace tolvaren {
-namespace {
-
-// A rounded square with a diagonal red-to-amber gradient and a white stacked
-// card with the digit 4.
-class UnoIcon : public QWidget {
-public:
-    static constexpr int kSize = 44;
-
-    explicit UnoIcon(QWidget* parent) : QWidget(parent) {
-        setFixedSize(kSize, kSize);
-        setAttribute(Qt::WA_TranslucentBackground, true);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        const QRectF square(0, 0, kSize, kSize);
-        QLinearGradient fill(square.topLeft(), square.bottomRight());
-        fill.setColorAt(0.0, ColorShading::argb(0xFFDC2626));
-        fill.setColorAt(1.0, ColorShading::argb(0xFFF59E0B));
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing, true);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(fill);
-        painter.drawRoundedRect(square, 10.56, 10.56);
-        constexpr double kGlyph = 24.64;
-        const QRectF glyphRect((kSize - kGlyph) / 2, (kSize - kGlyph) / 2, kGlyph, kGlyph);
-        IconFont::paint(painter, glyphRect, QStringLiteral("filter_4_rounded"), Qt::white);
-    }
-};
-
-}  // namespace
 
 const GameMetadata& UnoModule::metadata() const {
     static const GameMetadata kMetadata{
@@ -66,6 +32,15 @@ QWidget* UnoModule::buildGame(QWidget* parent, GameSessionController* controller
     return new UnoView(controller, parent);
 }
 
-QWidget* UnoModule::buildIcon(int, QWidget* parent) const { return new UnoIcon(parent); }
+// A rounded square with a diagonal red-to-amber gradient and a white stacked
+// card with the digit 4.
+QWidget* UnoModule::buildIcon(int, QWidget* parent) const {
+    GlyphTileIcon::Style style;
+    style.from = ColorShading::argb(0xFFDC2626);
+    style.to = ColorShading::argb(0xFFF59E0B);
+    style.glyph = QStringLiteral("filter_4_rounded");
+    style.glyphScale = 0.56;
+    return new GlyphTileIcon(44, style, parent);
+}
 
 }  // namespace tolvaren

@@ -3,19 +3,18 @@
 #include "core/session/game_session_controller.h"
 #include "games/common/cards/card_table_3d.h"
 #include "games/common/cards/poker_card_row.h"
+#include "games/common/glyph_tile_icon.h"
 #include "games/common/reset_in_place_on_restart.h"
 #include "games/war_card/war_card_engine.h"
 #include "l10n/current_localizations.h"
 #include "shared/rendering/app_fonts.h"
 #include "shared/rendering/color_shading.h"
 #include "shared/rendering/emoji_font.h"
-#include "shared/rendering/icon_font.h"
 #include "shared/widgets/cartoon_block3d.h"
 #include "shared/widgets/cartoon_pill_button.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLinearGradient>
 #include <QPainter>
 #include <QPointer>
 #include <QVBoxLayout>
@@ -192,33 +191,6 @@ private:
     CartoonPillButton* play_ = nullptr;
 };
 
-// A rounded square with a horizontal red-to-amber gradient and white cards.
-class WarCardIcon : public QWidget {
-public:
-    static constexpr int kSize = 44;
-
-    explicit WarCardIcon(QWidget* parent) : QWidget(parent) {
-        setFixedSize(kSize, kSize);
-        setAttribute(Qt::WA_TranslucentBackground, true);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        const QRectF square(0, 0, kSize, kSize);
-        QLinearGradient fill(square.topLeft(), square.topRight());
-        fill.setColorAt(0.0, ColorShading::argb(0xFFDC2626));
-        fill.setColorAt(1.0, ColorShading::argb(0xFFF59E0B));
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing, true);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(fill);
-        painter.drawRoundedRect(square, 10.56, 10.56);
-        constexpr double kGlyph = 24.64;
-        const QRectF glyphRect((kSize - kGlyph) / 2, (kSize - kGlyph) / 2, kGlyph, kGlyph);
-        IconFont::paint(painter, glyphRect, QStringLiteral("style_rounded"), Qt::white);
-    }
-};
-
 }  // namespace
 
 const GameMetadata& WarCardModule::metadata() const {
@@ -247,8 +219,15 @@ QWidget* WarCardModule::buildGame(QWidget* parent, GameSessionController* contro
     return new WarCardView(controller, parent);
 }
 
+// A rounded square with a horizontal red-to-amber gradient and white cards.
 QWidget* WarCardModule::buildIcon(int, QWidget* parent) const {
-    return new WarCardIcon(parent);
+    GlyphTileIcon::Style style;
+    style.from = ColorShading::argb(0xFFDC2626);
+    style.to = ColorShading::argb(0xFFF59E0B);
+    style.end = QPointF(1, 0);
+    style.glyph = QStringLiteral("style_rounded");
+    style.glyphScale = 0.56;
+    return new GlyphTileIcon(44, style, parent);
 }
 
 }  // namespace tolvaren

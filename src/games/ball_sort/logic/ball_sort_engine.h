@@ -1,13 +1,9 @@
 #pragma once
 
-#include "core/random/seeded_random.h"
-#include "core/registry/game_difficulty.h"
-#include "games/common/saved_game_reader.h"
-#include "games/common/tube_sort_rules.h"
+#include "games/common/tube_sort_puzzle.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <optional>
 
 namespace tolvaren {
@@ -25,24 +21,15 @@ struct BallSortSetup {
 // tube or onto a ball of its colour; every tube complete (four of one
 // colour) or empty solves it. Keeps up to 50 undo steps and the saved-game
 // payload.
-class BallSortEngine {
+class BallSortEngine : public TubeSortPuzzle {
 public:
     static constexpr std::size_t kUndoLimit = 50;
 
     explicit BallSortEngine(GameDifficulty difficulty, BallSortSetup setup = {});
 
-    GameDifficulty difficulty() const { return difficulty_; }
-    int colorCount() const { return colorCount_; }
-    const SortTubes& tubes() const { return tubes_; }
-    // Accepted moves minus undone ones, never below 0.
-    std::int64_t moves() const { return moves_; }
-
     bool canMove(int from, int to) const;
     // Whether the ball was moved; nothing changes when it was not.
     bool moveBall(int from, int to);
-    bool undo();
-    bool canUndo() const { return !history_.empty(); }
-    bool isSolved() const;
     // 220 x C plus 10 for each move below 8 x C.
     std::int64_t calculateScore() const;
 
@@ -53,14 +40,6 @@ public:
     // difficulty or is malformed. The tubes are taken as they stand; other
     // members are ignored. Never throws.
     static std::optional<BallSortEngine> fromJson(const SavedGamePayload& payload, GameDifficulty difficulty);
-
-private:
-    GameDifficulty difficulty_;
-    int colorCount_;
-    SeededRandom random_;
-    SortTubes tubes_;
-    std::int64_t moves_ = 0;
-    std::deque<SortTubes> history_;
 };
 
 }  // namespace tolvaren

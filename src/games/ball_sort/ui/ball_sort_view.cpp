@@ -1,19 +1,18 @@
 #include "games/ball_sort/ui/ball_sort_view.h"
 
-#include "core/audio/game_audio.h"
 #include "core/session/game_session_controller.h"
 #include "core/theme/theme_spec.h"
 #include "games/common/fresh_engine_on_restart.h"
 #include "games/common/saved_game_session.h"
 #include "games/common/tube_rack_board.h"
 #include "games/common/tube_sort_drawing.h"
+#include "games/common/tube_sort_taps.h"
+#include "games/common/undo_pill.h"
 #include "l10n/current_localizations.h"
 #include "shared/rendering/cartoon3d.h"
 #include "shared/rendering/color_shading.h"
-#include "shared/widgets/cartoon_pill_button.h"
 
 #include <QEvent>
-#include <QGraphicsOpacityEffect>
 #include <QHash>
 #include <QLinearGradient>
 #include <QMouseEvent>
@@ -25,8 +24,6 @@
 
 namespace tolvaren {
 namespace {
-
-constexpr quint32 kNavy = 0xFF0F172A;
 
 // One tube, in logical pixels: the lift slot above the glass.
 constexpr double kLiftSlot = 32;
@@ -216,14 +213,7 @@ BallSortView::BallSortView(GameSessionController* controller, QWidget* parent)
     board_->setSurfaceColor(ColorShading::argb(0xFFEEF2FF));
     board_->setRadius(24);
 
-    undoButton_ = new CartoonPillButton(QString(), this);
-    undoButton_->setIconName(QStringLiteral("undo_rounded"));
-    undoButton_->setBackground(ColorShading::argb(0xFFFACC15));
-    undoButton_->setForeground(ColorShading::argb(kNavy));
-    undoButton_->setCompact(false);
-    undoDim_ = new QGraphicsOpacityEffect(undoButton_);
-    undoDim_->setOpacity(0.45);
-    undoButton_->setGraphicsEffect(undoDim_);
+    undoButton_ = new UndoPill(ColorShading::argb(0xFFFACC15), /*compact=*/false, this);
     connect(undoButton_, &CartoonPillButton::tapped, this, [this] { undo(); });
 
     retranslate();
@@ -237,10 +227,7 @@ BallSortView::BallSortView(GameSessionController* controller, QWidget* parent)
 BallSortView::~BallSortView() = default;
 
 QWidget* BallSortView::tubeWidget(int index) const {
-    if (index < 0 || index >= tubeCount()) {
-        return nullptr;
-    }
-    return tubes_[static_cast<std::size_t>(index)];
+    return tubeWidgetAt(tubes_, index);
 }
 
 void BallSortView::initFresh() {
@@ -273,42 +260,16 @@ void BallSortView::restoreSave() {
 }
 
 void BallSortView::tapTube(int index) {
-    if (!controller_ || controller_->status() != GameSessionStatus::playing) {
+    const bool moved = tubeSortTap(
+        controller_, engine_->tubes(), selected_, index, [this](int from, int to) { return engine_->moveBall(from, to); },
+        [this](std::optional<int> tube) { select(tube); });
+    if (!moved) {
         return;
     }
-    const SortTubes& tubes = engine_->tubes();
-    if (index < 0 || index >= static_cast<int>(tubes.size())) {
-        return;
-    }
-    GameAudio* audio = controller_->audio();
-    if (!selected_) {
-        if (tubes[static_cast<std::size_t>(index)].empty()) {
-            return;
-        }
-        if (audio) audio->playTap();
-        select(index);
-        return;
-    }
-    if (*selected_ == index) {
-        select(std::nullopt);
-        return;
-    }
-    if (!engine_->moveBall(*selected_, index)) {
-        if (audio) audio->playError();
-        select(tubes[static_cast<std::size_t>(index)].empty() ? std::nullopt : std::optional<int>(index));
-        return;
-    }
-    if (audio) audio->playMerge();
     selected_.reset();
     showEngine();
-    const QPointer<BallSortView> alive(this);
-    const qint64 score = engine_->calculateScore();
-    controller_->updateScore(score);
-    if (!alive || !controller_) {
-        return;
-    }
-    const auto ending = engine_->isSolved() ? std::optional(GameSessionStatus::won) : std::nullopt;
-    SavedGameSession::afterMove(*controller_, score, ending, [this] { return engine_->toJson(); });
+    reportTubeSortMove(controller_, this, engine_->calculateScore(), engine_->isSolved(),
+                       [this] { return engine_->toJson(); });
 }
 
 void BallSortView::undo() {
@@ -328,32 +289,16 @@ void BallSortView::select(std::optional<int> tube) {
 
 void BallSortView::showEngine() {
     const SortTubes& tubes = engine_->tubes();
-    if (tubes.size() != tubes_.size()) {
-        for (BallSortTube* tube : tubes_) {
-            tube->hide();
-            tube->deleteLater();
-        }
-        tubes_.clear();
-        std::vector<QWidget*> widgets;
-        for (std::size_t i = 0; i < tubes.size(); ++i) {
-            auto* tube = new BallSortTube(static_cast<int>(i), faces_.get(), [this](int index) { tapTube(index); },
-                                          board_->rack());
-            tube->show();
-            tubes_.push_back(tube);
-            widgets.push_back(tube);
-        }
-        board_->setTubes(std::move(widgets));
-    }
+    syncTubeWidgets(board_, tubes_, tubes.size(), [this](int index, QWidget* rack) {
+        return new BallSortTube(index, faces_.get(), [this](int tapped) { tapTube(tapped); }, rack);
+    });
     for (std::size_t i = 0; i < tubes.size(); ++i) {
         tubes_[i]->setBalls(tubes[i], selected_ == static_cast<int>(i));
     }
-    const bool canUndo = engine_->canUndo();
-    undoButton_->setEnabled(canUndo);
-    undoDim_->setEnabled(!canUndo);
+    undoButton_->setAvailable(engine_->canUndo());
 }
 
 void BallSortView::retranslate() {
-    undoButton_->setLabel(currentTexts().gameUndo());
     layoutColumn();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "games/ball_sort/logic/ball_sort_engine.h"
+#include "games/common/undo_pill.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -9,13 +10,10 @@
 #include <optional>
 #include <vector>
 
-class QGraphicsOpacityEffect;
-
 namespace tolvaren {
 
 class BallSortFaces;
 class BallSortTube;
-class CartoonPillButton;
 class GameSessionController;
 class TubeRackBoard;
 
@@ -41,7 +39,7 @@ public:
     int tubeCount() const { return static_cast<int>(tubes_.size()); }
     // The widget that takes the taps of tube `index`.
     QWidget* tubeWidget(int index) const;
-    CartoonPillButton* undoButton() const { return undoButton_; }
+    UndoPill* undoButton() const { return undoButton_; }
     TubeRackBoard* board() const { return board_; }
 
 protected:
@@ -64,8 +62,7 @@ private:
     std::unique_ptr<BallSortFaces> faces_;
     TubeRackBoard* board_ = nullptr;
     std::vector<BallSortTube*> tubes_;
-    CartoonPillButton* undoButton_ = nullptr;
-    QGraphicsOpacityEffect* undoDim_ = nullptr;
+    UndoPill* undoButton_ = nullptr;
 };
 
 }  // namespace tolvaren

@@ -44,33 +44,19 @@ BattleshipBoard::BattleshipBoard(const BattleshipEngine* engine, QWidget* parent
 }
 
 int BattleshipBoard::cell() const {
-    return std::max(0, static_cast<int>(std::floor((squareSide() - 2 * kGridInset) / BattleshipEngine::kSize)));
+    return squareGrid(BattleshipEngine::kSize, kGridInset, 0).cell;
 }
 
 QPoint BattleshipBoard::origin() const {
-    const int side = squareSide();
-    const int offset = static_cast<int>(std::lround((side - cell() * BattleshipEngine::kSize) / 2.0));
-    return {(width() - side) / 2 + offset, offset};
+    return squareGrid(BattleshipEngine::kSize, kGridInset, 0).origin;
 }
 
 QRect BattleshipBoard::cellRect(int row, int col) const {
-    const int c = cell();
-    const QPoint o = origin();
-    return QRect(o.x() + col * c, o.y() + row * c, c, c);
+    return gridCellRect(squareGrid(BattleshipEngine::kSize, kGridInset, 0), row, col);
 }
 
 std::optional<std::pair<int, int>> BattleshipBoard::cellAt(QPointF at) const {
-    const int c = cell();
-    if (c <= 0) {
-        return std::nullopt;
-    }
-    const QPointF local = at - QPointF(origin());
-    const int col = static_cast<int>(std::floor(local.x() / c));
-    const int row = static_cast<int>(std::floor(local.y() / c));
-    if (row < 0 || col < 0 || row >= BattleshipEngine::kSize || col >= BattleshipEngine::kSize) {
-        return std::nullopt;
-    }
-    return std::pair{row, col};
+    return gridCellAt(squareGrid(BattleshipEngine::kSize, kGridInset, 0), BattleshipEngine::kSize, at);
 }
 
 void BattleshipBoard::paintBackground(QPainter& painter) {

@@ -1,19 +1,12 @@
 #pragma once
 
 #include "games/battleship/logic/battleship_engine.h"
-
-#include <QPointer>
-#include <QWidget>
-
-#include <optional>
+#include "games/common/chip_board_view.h"
 
 namespace tolvaren {
 
 class GameSessionController;
-class GestureArea;
 class BattleshipBoard;
-class ResetInPlaceOnRestart;
-class StatPill;
 
 // Battleship against a hidden fleet: two chips (hits out of the ship cells,
 // shots left) above the sea, in a column of at most 420 × 500 centred in the
@@ -23,44 +16,31 @@ class StatPill;
 // finishes the session won or lost. The ships are never revealed. No sounds
 // of its own. A restart resets the same engine in place (a new fleet from the
 // continuing generator; only while playing, at a score of 0, after a shot).
-class BattleshipView : public QWidget {
+class BattleshipView : public ChipBoardView {
     Q_OBJECT
 
 public:
     static constexpr double kMaxWidth = 420;
     static constexpr double kMaxHeight = 500;
     static constexpr int kInset = 12;
-    static constexpr int kGap = 8;
-    static constexpr int kChipGap = 8;
-    static constexpr int kChipRunGap = 6;
-    static constexpr double kChipTextSize = 13;
 
     explicit BattleshipView(GameSessionController* controller, QWidget* parent = nullptr);
     ~BattleshipView() override;
 
     const BattleshipEngine& engine() const { return engine_; }
     BattleshipBoard* board() const { return board_; }
-    StatPill* goalChip() const { return goal_; }
-    StatPill* shotsChip() const { return shots_; }
-    std::optional<int> seenRestartNonce() const;
+    StatPill* goalChip() const { return firstChip(); }
+    StatPill* shotsChip() const { return secondChip(); }
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEngine() override;
+    void tapBoard(QPointF at) override;
 
 private:
-    void onTapDown(QPointF at);
     void onTapCell(int row, int col);
-    void showEngine();
-    void layoutColumn();
 
-    QPointer<GameSessionController> controller_;
     BattleshipEngine engine_;
-    StatPill* goal_ = nullptr;
-    StatPill* shots_ = nullptr;
     BattleshipBoard* board_ = nullptr;
-    GestureArea* gestures_ = nullptr;
-    ResetInPlaceOnRestart* restart_ = nullptr;
 };
 
 }  // namespace tolvaren

@@ -47,10 +47,7 @@ void BigTwoEngine::reset() {
         }
     }
     random_.shuffle(deck);
-    for (std::size_t seat = 0; seat < kSeats; ++seat) {
-        const auto from = deck.begin() + static_cast<std::ptrdiff_t>(seat * kHandSize);
-        hands_[seat].assign(from, from + kHandSize);
-    }
+    ddzDealInBlocks(deck, hands_, kHandSize, /*sorted=*/false);
     start();
 }
 
@@ -60,28 +57,28 @@ void BigTwoEngine::setDeal(std::array<std::vector<DdzCard>, kSeats> hands) {
 }
 
 void BigTwoEngine::start() {
-    currentSeat_ = 0;
+    int first = 0;
     for (int seat = 0; seat < kSeats; ++seat) {
         auto& hand = hands_[static_cast<std::size_t>(seat)];
         sortByBigTwoPower(hand);
         const auto isThreeOfDiamonds = [](const DdzCard& card) { return card.rank == 3 && card.suit == 3; };
         if (std::any_of(hand.begin(), hand.end(), isThreeOfDiamonds)) {
-            currentSeat_ = seat;
+            first = seat;
         }
     }
-    lastSeat_ = -1;
-    lastPlay_.clear();
-    passCount_ = 0;
+    turns_.start(first);
     winnerSeat_ = -1;
     score_ = 0;
     runAiTurns();
 }
 
 std::vector<DdzCard> BigTwoEngine::tableFor(int seat) const {
-    if (lastSeat_ == seat) {
-        return {};
-    }
-    return lastPlay_;
+    return turns_.tableFor(seat).value_or(std::vector<DdzCard>{});
+}
+
+const std::vector<DdzCard>& BigTwoEngine::lastPlay() const {
+    static const std::vector<DdzCard> kClear;
+    return turns_.last() ? *turns_.last() : kClear;
 }
 
 bool BigTwoEngine::isValidSet(const std::vector<DdzCard>& cards) {
@@ -115,15 +112,10 @@ bool BigTwoEngine::beats(const std::vector<DdzCard>& cards, const std::vector<Dd
 }
 
 bool BigTwoEngine::playHuman(const std::set<int>& ids) {
-    if (isOver() || currentSeat_ != 0) {
+    if (isOver() || turns_.current() != 0) {
         return false;
     }
-    std::vector<DdzCard> selected;
-    for (const DdzCard& card : hands_[0]) {
-        if (ids.contains(card.id)) {
-            selected.push_back(card);
-        }
-    }
+    const std::vector<DdzCard> selected = ddzCardsWithIds(hands_[0], ids);
     if (!canBeat(selected)) {
         return false;
     }
@@ -133,28 +125,25 @@ bool BigTwoEngine::playHuman(const std::set<int>& ids) {
 }
 
 bool BigTwoEngine::humanMayPass() const {
-    return !isOver() && currentSeat_ == 0 && !lastPlay_.empty() && lastSeat_ != 0;
+    return !isOver() && turns_.current() == 0 && turns_.tableFor(0);
 }
 
 bool BigTwoEngine::passHuman() {
     if (!humanMayPass()) {
         return false;
     }
-    commitPass(0);
+    turns_.pass();
     runAiTurns();
     return true;
 }
 
 void BigTwoEngine::runAiTurns() {
-    for (int turn = 0; turn < kMaxAiTurns && !isOver() && currentSeat_ != 0; ++turn) {
-        const int seat = currentSeat_;
-        const auto play = findPlay(hands_[static_cast<std::size_t>(seat)], tableFor(seat));
-        if (play) {
-            commitPlay(seat, *play);
-        } else {
-            commitPass(seat);
-        }
-    }
+    turns_.runComputers(
+        kMaxAiTurns, [this] { return !isOver(); },
+        [this](int seat, const std::optional<std::vector<DdzCard>>& table) {
+            return findPlay(hands_[static_cast<std::size_t>(seat)], table.value_or(std::vector<DdzCard>{}));
+        },
+        [this](int seat, const std::vector<DdzCard>& play) { commitPlay(seat, play); });
 }
 
 std::optional<std::vector<DdzCard>> BigTwoEngine::findHintForHuman() const {
@@ -200,23 +189,10 @@ std::optional<std::vector<DdzCard>> BigTwoEngine::findPlay(const std::vector<Ddz
     return std::nullopt;
 }
 
-void BigTwoEngine::commitPass(int) {
-    ++passCount_;
-    if (passCount_ >= 3) {
-        lastPlay_.clear();
-        passCount_ = 0;
-    }
-    currentSeat_ = (currentSeat_ + 1) % kSeats;
-}
-
 void BigTwoEngine::commitPlay(int seat, const std::vector<DdzCard>& cards) {
     auto& hand = hands_[static_cast<std::size_t>(seat)];
-    for (const DdzCard& card : cards) {
-        std::erase_if(hand, [&](const DdzCard& held) { return held.id == card.id; });
-    }
-    lastPlay_ = cards;
-    lastSeat_ = seat;
-    passCount_ = 0;
+    ddzRemoveCards(hand, cards);
+    turns_.record(seat, cards);
     if (seat == 0) {
         score_ += kPointsPerCard * static_cast<int>(cards.size());
     }
@@ -227,7 +203,7 @@ void BigTwoEngine::commitPlay(int seat, const std::vector<DdzCard>& cards) {
         }
         return;
     }
-    currentSeat_ = (seat + 1) % kSeats;
+    turns_.moveOnFrom(seat);
 }
 
 }  // namespace tolvaren

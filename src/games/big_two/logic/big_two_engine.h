@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/random/seeded_random.h"
+#include "games/common/cards/climbing_turns.h"
 #include "games/common/cards/ddz_card.h"
 
 #include <array>
@@ -61,10 +62,11 @@ public:
     std::vector<DdzCard> tableFor(int seat) const;
 
     const std::array<std::vector<DdzCard>, kSeats>& hands() const { return hands_; }
-    int currentSeat() const { return currentSeat_; }
-    int lastSeat() const { return lastSeat_; }
-    const std::vector<DdzCard>& lastPlay() const { return lastPlay_; }
-    int passCount() const { return passCount_; }
+    int currentSeat() const { return turns_.current(); }
+    int lastSeat() const { return turns_.lastSeat(); }
+    // The play on the table; empty when it is clear.
+    const std::vector<DdzCard>& lastPlay() const;
+    int passCount() const { return turns_.passes(); }
     int winnerSeat() const { return winnerSeat_; }
     bool isOver() const { return winnerSeat_ >= 0; }
     int score() const { return score_; }
@@ -78,14 +80,10 @@ public:
 private:
     void start();
     void commitPlay(int seat, const std::vector<DdzCard>& cards);
-    void commitPass(int seat);
 
     SeededRandom random_;
     std::array<std::vector<DdzCard>, kSeats> hands_;
-    int currentSeat_ = 0;
-    int lastSeat_ = -1;
-    std::vector<DdzCard> lastPlay_;
-    int passCount_ = 0;
+    ClimbingTurns<std::vector<DdzCard>> turns_{kSeats};
     int winnerSeat_ = -1;
     int score_ = 0;
 };

@@ -2,24 +2,17 @@
 
 #include "games/bubble_shooter/logic/bubble_shooter_engine.h"
 #include "games/bubble_shooter/ui/bubble_shooter_painter.h"
-
-#include <QPointer>
-#include <QWidget>
+#include "games/common/aim_and_release_view.h"
 
 #include <optional>
 
 class QGraphicsOpacityEffect;
-class QLabel;
 
 namespace tolvaren {
 
-class BoardBox;
 class CartoonPillButton;
-class CartoonSurface;
-class FrameClock;
 class FrameTicker;
 class GameSessionController;
-class GestureArea;
 
 // Bubble shooter: the framed 357 × 520 board above a row with the next
 // colour and the swap button. On the board a tap aims at the point and
@@ -29,7 +22,7 @@ class GestureArea;
 // steps on the frame clock only while a bubble flies; a pop chimes and
 // reports the score, a cleared grid finishes won, a full bottom row lost. A
 // new restartNonce starts a fresh grid.
-class BubbleShooterView : public QWidget {
+class BubbleShooterView : public AimAndReleaseView {
     Q_OBJECT
 
 public:
@@ -40,33 +33,26 @@ public:
     ~BubbleShooterView() override;
 
     const BubbleShooterEngine& engine() const { return *engine_; }
-    BoardBox* board() const { return board_; }
     CartoonPillButton* swapButton() const { return swapButton_; }
     NextBubblePainter* nextPreview() const { return nextPreview_; }
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void changeEvent(QEvent* event) override;
+    void initFresh() override;
+    void retranslate() override;
+    void onFrame(double dt) override;
+    void paintBoard(QPainter& painter, const BoardBox& box) override;
+    void aimAtWorld(QPointF world) override;
+    void aimBy(int direction) override;
+    bool releaseNow() override;
+    void refresh() override;
+    void dropPaintCache() override;
+    bool gameKey(int key) override;
 
 private:
-    void initFresh();
-    void retranslate();
-    void onFrame(double dt);
-    void aimAt(QPointF screen);
-    void shoot();
     void swap(bool withSound);
-    // Redraws the board and brings the row below it up to date.
-    void refresh();
 
-    QPointer<GameSessionController> controller_;
     std::optional<BubbleShooterEngine> engine_;
     BubbleShooterPainter painter_;
-    BoardBox* board_ = nullptr;
-    GestureArea* gestures_ = nullptr;
-    CartoonSurface* nextChip_ = nullptr;
-    QLabel* nextLabel_ = nullptr;
     NextBubblePainter* nextPreview_ = nullptr;
     CartoonPillButton* swapButton_ = nullptr;
     QGraphicsOpacityEffect* swapDim_ = nullptr;

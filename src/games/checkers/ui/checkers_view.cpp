@@ -1,18 +1,9 @@
 #include "games/checkers/ui/checkers_view.h"
 
-#include "core/audio/game_audio.h"
 #include "core/session/game_session_controller.h"
 #include "games/common/board_box.h"
-#include "games/common/fresh_engine_on_restart.h"
-#include "games/common/gesture_area.h"
-#include "games/common/mode_selector.h"
 #include "shared/rendering/color_shading.h"
 
-#include <QEvent>
-#include <QHBoxLayout>
-#include <QVBoxLayout>
-
-#include <cmath>
 
 namespace tolvaren {
 namespace {
@@ -24,49 +15,25 @@ int sideOf(int value) {
 }  // namespace
 
 CheckersView::CheckersView(GameSessionController* controller, QWidget* parent)
-    : QWidget(parent), controller_(controller) {
-    modes_ = new ModeSelector(this, GameMode::vsAi);
-    connect(modes_, &ModeSelector::modeChosen, this, [this](GameMode mode) {
-        vsAi_ = mode == GameMode::vsAi;
-        initFresh();
-    });
-
-    board_ = new BoardBox(QSizeF(CheckersEngine::kSize, CheckersEngine::kSize), this);
-    board_->setFramed(true);
-    board_->setFrameColor(ColorShading::argb(0xFF78350F));
-    board_->setSurfaceColor(ColorShading::argb(0xFF451A03));
-    board_->setClipRadius(12);
-    board_->setMaximumBoxSize(QSizeF(kMaxBoardSide, kMaxBoardSide));
-    board_->setPainter([this](QPainter& painter, const BoardBox& box) {
-        painter_.paint(painter, box, engine_->board(), selected_, targets());
-    });
-    board_->installEventFilter(this);
-
-    // Over the board, so that its points are the board's.
-    gestures_ = new GestureArea(this);
-    connect(gestures_, &GestureArea::tapDown, this, [this](QPointF at) { onTapDown(at); });
-
-    auto* top = new QHBoxLayout();
-    top->addStretch(1);
-    top->addWidget(modes_, 0, Qt::AlignVCenter);
-    top->addStretch(1);
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(12, 4, 12, 12);
-    column->setSpacing(8);
-    column->addLayout(top);
-    column->addWidget(board_, 1);
-
-    initFresh();
-    new FreshEngineOnRestart(controller, this, [this] { initFresh(); });
+    : DuelBoardView(controller,
+                    {QSizeF(CheckersEngine::kSize, CheckersEngine::kSize), 0xFF78350F, 0xFF451A03, 12,
+                     QSizeF(kMaxBoardSide, kMaxBoardSide)},
+                    parent) {
+    layOutColumn();
+    start();
 }
 
 CheckersView::~CheckersView() = default;
 
 void CheckersView::initFresh() {
-    engine_.emplace(controller_ ? controller_->difficulty() : GameDifficulty::normal,
-                    controller_ ? controller_->dailySeed() : std::nullopt);
+    engine_.emplace(controller() ? controller()->difficulty() : GameDifficulty::normal,
+                    controller() ? controller()->dailySeed() : std::nullopt);
     selected_.reset();
-    board_->update();
+    board()->update();
+}
+
+void CheckersView::paintBoard(QPainter& painter, const BoardBox& box) {
+    painter_.paint(painter, box, engine_->board(), selected_, targets());
 }
 
 std::vector<CheckersView::Square> CheckersView::targets() const {
@@ -82,25 +49,8 @@ std::vector<CheckersView::Square> CheckersView::targets() const {
     return squares;
 }
 
-bool CheckersView::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == board_ && (event->type() == QEvent::Resize || event->type() == QEvent::Move)) {
-        gestures_->setGeometry(board_->geometry());
-        gestures_->raise();
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
-void CheckersView::onTapDown(QPointF at) {
-    const auto world = board_->toWorld(at);
-    if (!world || world->x() < 0 || world->y() < 0 || world->x() >= CheckersEngine::kSize ||
-        world->y() >= CheckersEngine::kSize) {
-        return;
-    }
-    onTap(static_cast<int>(std::floor(world->y())), static_cast<int>(std::floor(world->x())));
-}
-
-void CheckersView::onTap(int row, int col) {
-    if (!controller_ || controller_->status() != GameSessionStatus::playing) {
+void CheckersView::tapCell(int row, int col) {
+    if (!sessionPlays()) {
         return;
     }
     if (selected_) {
@@ -110,18 +60,16 @@ void CheckersView::onTap(int row, int col) {
                 continue;
             }
             engine_->applyMove(move);
-            if (GameAudio* audio = controller_->audio()) {
-                audio->playTap();
-            }
+            playTap();
             selected_.reset();
-            board_->update();
+            board()->update();
             const QPointer<CheckersView> alive(this);
-            if (checkEnd() || !alive || !vsAi_ || engine_->turn() != CheckersEngine::kTop) {
+            if (checkEnd() || !alive || !isVsAi() || engine_->turn() != CheckersEngine::kTop) {
                 return;
             }
             if (const auto reply = engine_->pickAiMove()) {
                 engine_->applyMove(*reply);
-                board_->update();
+                board()->update();
                 checkEnd();
             }
             return;
@@ -132,20 +80,12 @@ void CheckersView::onTap(int row, int col) {
     } else {
         selected_.reset();
     }
-    board_->update();
+    board()->update();
 }
 
 bool CheckersView::checkEnd() {
     const int winner = engine_->winner();
-    if (winner == 0 || !controller_) {
-        return false;
-    }
-    if (!vsAi_ || winner == CheckersEngine::kBottom) {
-        controller_->finish(kWonScore, GameSessionStatus::won);
-    } else {
-        controller_->finish(kLostScore, GameSessionStatus::lost);
-    }
-    return true;
+    return finishDuel(winner != 0, /*draw=*/false, winner == CheckersEngine::kBottom, kWonScore, kLostScore, 0);
 }
 
 }  // namespace tolvaren

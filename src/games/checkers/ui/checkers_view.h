@@ -2,19 +2,14 @@
 
 #include "games/checkers/logic/checkers_engine.h"
 #include "games/checkers/ui/checker_piece_painter.h"
-
-#include <QPointer>
-#include <QWidget>
+#include "games/common/duel_board_view.h"
 
 #include <optional>
 #include <vector>
 
 namespace tolvaren {
 
-class BoardBox;
 class GameSessionController;
-class GestureArea;
-class ModeSelector;
 
 // Checkers against the computer (the dark side at the top) or by two
 // players on one screen: the mode switch above a brown board of at most
@@ -23,7 +18,7 @@ class ModeSelector;
 // destination plays the move with the tap sound and the computer answers at
 // once, silently. The end reports 800 won or 100 lost; every end between two
 // players is won. A new restartNonce or a mode change starts a fresh board.
-class CheckersView : public QWidget {
+class CheckersView : public DuelBoardView {
     Q_OBJECT
 
 public:
@@ -37,29 +32,20 @@ public:
     ~CheckersView() override;
 
     const CheckersEngine& engine() const { return *engine_; }
-    bool isVsAi() const { return vsAi_; }
     std::optional<Square> selected() const { return selected_; }
     // The destinations of the selected piece's legal moves (none without a selection).
     std::vector<Square> targets() const;
-    BoardBox* board() const { return board_; }
-    ModeSelector* modeSelector() const { return modes_; }
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void initFresh() override;
+    void paintBoard(QPainter& painter, const BoardBox& box) override;
+    void tapCell(int row, int col) override;
 
 private:
-    void initFresh();
-    void onTapDown(QPointF at);
-    void onTap(int row, int col);
     bool checkEnd();
 
-    QPointer<GameSessionController> controller_;
     std::optional<CheckersEngine> engine_;
     std::optional<Square> selected_;
-    bool vsAi_ = true;
-    ModeSelector* modes_ = nullptr;
-    BoardBox* board_ = nullptr;
-    GestureArea* gestures_ = nullptr;
     CheckerPiecePainter painter_;
 };
 

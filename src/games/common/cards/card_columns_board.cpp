@@ -129,6 +129,25 @@ CardColumnsBoard::CardColumnsBoard(const Style& style, QWidget* parent)
     : QWidget(parent), style_(style), columns_(static_cast<std::size_t>(style.columns)),
       scroll_(static_cast<std::size_t>(style.columns), 0.0) {}
 
+void CardColumnsBoard::showPiles(std::span<const std::vector<PlayingCard>> piles) {
+    std::vector<std::vector<Card>> shown;
+    for (const std::vector<PlayingCard>& pile : piles) {
+        std::vector<Card> cards;
+        cards.reserve(pile.size());
+        for (const PlayingCard& card : pile) {
+            cards.push_back(patienceCard(card));
+        }
+        shown.push_back(std::move(cards));
+    }
+    setColumns(std::move(shown));
+}
+
+QPointF CardColumnsBoard::visiblePoint(int column, int index, bool covered) const {
+    const QRectF rect = cardRect(column, index);
+    const double strip = covered ? style_.step : rect.height();
+    return QPointF(rect.center().x(), rect.top() + std::min(strip, rect.height()) / 2);
+}
+
 void CardColumnsBoard::setColumns(std::vector<std::vector<Card>> columns) {
     columns.resize(static_cast<std::size_t>(style_.columns));
     for (std::size_t c = 0; c < columns.size(); ++c) {

@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -91,6 +92,8 @@ public:
     const Style& style() const { return style_; }
     // A column whose number of cards changed scrolls to show its top card.
     void setColumns(std::vector<std::vector<Card>> columns);
+    // The columns of a game's tableau, each card drawn as patienceCard does.
+    void showPiles(std::span<const std::vector<PlayingCard>> piles);
     const std::vector<std::vector<Card>>& columns() const { return columns_; }
 
     // The area height of a column with `cards` cards.
@@ -101,6 +104,9 @@ public:
     QRectF columnRect(int column) const;
     // A card's rectangle in widget coordinates at the current scroll.
     QRectF cardRect(int column, int index) const;
+    // A visible point of card `index` of `column`: the middle of its strip
+    // left uncovered when `covered`, else of the card; in widget coordinates.
+    QPointF visiblePoint(int column, int index, bool covered) const;
     // The topmost card under the point inside its column's area.
     std::optional<std::pair<int, int>> cardAt(QPointF point) const;
 

@@ -1,16 +1,42 @@
 #include "games/common/cards/card_table_3d.h"
 
+#include "shared/rendering/app_fonts.h"
 #include "shared/rendering/cartoon_box.h"
 #include "shared/rendering/color_shading.h"
+#include "shared/rendering/emoji_font.h"
 
 #include <QEvent>
+#include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QRadialGradient>
+#include <QVBoxLayout>
 
 #include <algorithm>
 
 namespace tolvaren {
+
+CardTable3D* CardTable3D::fill(QWidget* view, QWidget* child, quint32 feltColor, quint32 feltEdgeColor) {
+    auto* table = new CardTable3D(child, ColorShading::argb(feltColor), ColorShading::argb(feltEdgeColor), view);
+    auto* outer = new QVBoxLayout(view);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(table);
+    return table;
+}
+
+QLabel* CardTable3D::badge(QWidget* parent, const QString& objectName, bool highlighted) {
+    auto* text = new QLabel(parent);
+    text->setObjectName(objectName);
+    text->setTextFormat(Qt::PlainText);
+    text->setAlignment(Qt::AlignCenter);
+    text->setFont(withEmojiFallback(AppFonts::font(14, 900)));
+    text->setStyleSheet(highlighted ? QStringLiteral("color: #0F172A; background: #FACC15; border: 2px solid #0F172A;"
+                                                     " border-radius: 14px; padding: 4px 14px;")
+                                    : QStringLiteral("color: white; background: rgba(15, 23, 42, 150);"
+                                                     " border: 2px solid rgba(255, 255, 255, 70);"
+                                                     " border-radius: 14px; padding: 4px 14px;"));
+    return text;
+}
 
 CardTable3D::CardTable3D(QWidget* child, const QColor& feltColor, const QColor& feltEdgeColor, QWidget* parent)
     : CartoonHost(parent), feltColor_(feltColor), feltEdgeColor_(feltEdgeColor) {

@@ -5,6 +5,8 @@
 
 #include <QColor>
 
+class QLabel;
+
 namespace tolvaren {
 
 // The wooden card table of the card games: a frame of dark wood (navy
@@ -26,6 +28,13 @@ public:
     static constexpr double kFeltBorder = 2;
 
     CardTable3D(QWidget* child, const QColor& feltColor, const QColor& feltEdgeColor, QWidget* parent = nullptr);
+
+    // A table holding `child` that fills `view` edge to edge.
+    static CardTable3D* fill(QWidget* view, QWidget* child, quint32 feltColor, quint32 feltEdgeColor);
+    // A badge of a seat on the felt, named `objectName`: bold text in a
+    // rounded pill, yellow with a navy border when `highlighted`, else
+    // translucent navy with a faint white border.
+    static QLabel* badge(QWidget* parent, const QString& objectName, bool highlighted);
 
     QColor feltColor() const { return feltColor_; }
     QColor feltEdgeColor() const { return feltEdgeColor_; }

@@ -43,14 +43,6 @@ int feltInset() {
 
 }  // namespace
 
-std::set<int> ddzIdsOf(const std::vector<DdzCard>& cards) {
-    std::set<int> ids;
-    for (const DdzCard& card : cards) {
-        ids.insert(card.id);
-    }
-    return ids;
-}
-
 SheddingTable::SheddingTable(int seats, SeatRow row, quint32 feltColor, quint32 feltEdgeColor, QWidget* parent,
                              FrameTicker* ticker)
     : QWidget(parent), row_(row) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "games/common/cards/climbing_turns.h"
 #include "games/common/cards/ddz_card.h"
 
 #include <QWidget>
@@ -81,8 +82,5 @@ private:
     CartoonPillButton* playButton_ = nullptr;
     OverlappingCardHand* hand_ = nullptr;
 };
-
-// The ids of `cards`.
-std::set<int> ddzIdsOf(const std::vector<DdzCard>& cards);
 
 }  // namespace tolvaren

@@ -47,11 +47,7 @@ void DouDizhuEngine::reset() {
     deck.emplace_back(52, 16, 4);
     deck.emplace_back(53, 17, 4);
     random_.shuffle(deck);
-    for (std::size_t seat = 0; seat < 3; ++seat) {
-        const auto from = deck.begin() + static_cast<std::ptrdiff_t>(seat * kHandSize);
-        hands_[seat].assign(from, from + kHandSize);
-        sortNatural(hands_[seat]);
-    }
+    ddzDealInBlocks(deck, hands_, kHandSize, /*sorted=*/true);
     bottomCards_.assign(deck.begin() + 3 * kHandSize, deck.end());
     sortNatural(bottomCards_);
     startBidding();
@@ -70,10 +66,7 @@ void DouDizhuEngine::setDeal(std::array<std::vector<DdzCard>, 3> hands, std::vec
 void DouDizhuEngine::startBidding() {
     phase_ = DdzPhase::bidding;
     landlordSeat_ = -1;
-    currentSeat_ = 0;
-    lastSeat_ = -1;
-    lastCombo_.reset();
-    passCount_ = 0;
+    turns_.start(0);
     winnerSeat_ = -1;
     score_ = 0;
 }
@@ -102,7 +95,7 @@ void DouDizhuEngine::callLandlord(bool humanCalls) {
     auto& hand = hands_[static_cast<std::size_t>(landlordSeat_)];
     hand.insert(hand.end(), bottomCards_.begin(), bottomCards_.end());
     sortNatural(hand);
-    currentSeat_ = landlordSeat_;
+    turns_.start(landlordSeat_);
     phase_ = DdzPhase::playing;
     if (landlordSeat_ != 0) {
         runAiTurnsUntilHuman();
@@ -110,23 +103,14 @@ void DouDizhuEngine::callLandlord(bool humanCalls) {
 }
 
 std::optional<DdzCombo> DouDizhuEngine::tableFor(int seat) const {
-    if (!lastCombo_ || lastSeat_ == seat) {
-        return std::nullopt;
-    }
-    return lastCombo_;
+    return turns_.tableFor(seat);
 }
 
 bool DouDizhuEngine::playHumanCards(const std::set<int>& ids) {
-    if (phase_ != DdzPhase::playing || currentSeat_ != 0) {
+    if (phase_ != DdzPhase::playing || turns_.current() != 0) {
         return false;
     }
-    std::vector<DdzCard> selected;
-    for (const DdzCard& card : hands_[0]) {
-        if (ids.contains(card.id)) {
-            selected.push_back(card);
-        }
-    }
-    const DdzCombo combo = evaluateCombo(selected);
+    const DdzCombo combo = evaluateCombo(ddzCardsWithIds(hands_[0], ids));
     if (!combo.canBeat(tableFor(0))) {
         return false;
     }
@@ -138,14 +122,14 @@ bool DouDizhuEngine::playHumanCards(const std::set<int>& ids) {
 }
 
 bool DouDizhuEngine::humanMayPass() const {
-    return phase_ == DdzPhase::playing && currentSeat_ == 0 && lastCombo_ && lastSeat_ != 0;
+    return phase_ == DdzPhase::playing && turns_.current() == 0 && turns_.tableFor(0);
 }
 
 bool DouDizhuEngine::passHuman() {
     if (!humanMayPass()) {
         return false;
     }
-    commitPass(0);
+    turns_.pass();
     if (phase_ == DdzPhase::playing) {
         runAiTurnsUntilHuman();
     }
@@ -153,19 +137,16 @@ bool DouDizhuEngine::passHuman() {
 }
 
 void DouDizhuEngine::runAiTurnsUntilHuman() {
-    for (int turn = 0; turn < kMaxAiTurns && phase_ == DdzPhase::playing && currentSeat_ != 0; ++turn) {
-        const int seat = currentSeat_;
-        const auto play = findLegalPlay(hands_[static_cast<std::size_t>(seat)], tableFor(seat));
-        if (play) {
-            commitPlay(seat, *play);
-        } else {
-            commitPass(seat);
-        }
-    }
+    turns_.runComputers(
+        kMaxAiTurns, [this] { return phase_ == DdzPhase::playing; },
+        [this](int seat, const std::optional<DdzCombo>& table) {
+            return findLegalPlay(hands_[static_cast<std::size_t>(seat)], table);
+        },
+        [this](int seat, const DdzCombo& play) { commitPlay(seat, play); });
 }
 
 std::optional<std::vector<DdzCard>> DouDizhuEngine::findHintForHuman() const {
-    if (phase_ != DdzPhase::playing || currentSeat_ != 0) {
+    if (phase_ != DdzPhase::playing || turns_.current() != 0) {
         return std::nullopt;
     }
     const auto play = findLegalPlay(hands_[0], tableFor(0));
@@ -197,23 +178,10 @@ std::optional<DdzCombo> DouDizhuEngine::findLegalPlay(const std::vector<DdzCard>
     return std::nullopt;
 }
 
-void DouDizhuEngine::commitPass(int) {
-    ++passCount_;
-    if (passCount_ >= 2) {
-        lastCombo_.reset();
-        passCount_ = 0;
-    }
-    currentSeat_ = (currentSeat_ + 1) % 3;
-}
-
 void DouDizhuEngine::commitPlay(int seat, const DdzCombo& combo) {
     auto& hand = hands_[static_cast<std::size_t>(seat)];
-    for (const DdzCard& card : combo.cards()) {
-        std::erase_if(hand, [&](const DdzCard& held) { return held.id == card.id; });
-    }
-    lastCombo_ = combo;
-    lastSeat_ = seat;
-    passCount_ = 0;
+    ddzRemoveCards(hand, combo.cards());
+    turns_.record(seat, combo);
     if (seat == 0) {
         score_ += kPointsPerCard * static_cast<int>(combo.cards().size());
         if (combo.type() == DdzHandType::bomb || combo.type() == DdzHandType::rocket) {
@@ -228,7 +196,7 @@ void DouDizhuEngine::commitPlay(int seat, const DdzCombo& combo) {
         }
         return;
     }
-    currentSeat_ = (seat + 1) % 3;
+    turns_.moveOnFrom(seat);
 }
 
 bool DouDizhuEngine::humanSideWon() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/random/seeded_random.h"
+#include "games/common/cards/climbing_turns.h"
 #include "games/common/cards/ddz_card.h"
 
 #include <array>
@@ -60,10 +61,10 @@ public:
     const std::vector<DdzCard>& bottomCards() const { return bottomCards_; }
     DdzPhase phase() const { return phase_; }
     int landlordSeat() const { return landlordSeat_; }
-    int currentSeat() const { return currentSeat_; }
-    int lastSeat() const { return lastSeat_; }
-    const std::optional<DdzCombo>& lastCombo() const { return lastCombo_; }
-    int passCount() const { return passCount_; }
+    int currentSeat() const { return turns_.current(); }
+    int lastSeat() const { return turns_.lastSeat(); }
+    const std::optional<DdzCombo>& lastCombo() const { return turns_.last(); }
+    int passCount() const { return turns_.passes(); }
     int winnerSeat() const { return winnerSeat_; }
     int score() const { return score_; }
     // Whether the winner is on the human's side (false while playing).
@@ -75,7 +76,6 @@ public:
 
 private:
     void commitPlay(int seat, const DdzCombo& combo);
-    void commitPass(int seat);
     void startBidding();
 
     SeededRandom random_;
@@ -83,10 +83,7 @@ private:
     std::vector<DdzCard> bottomCards_;
     DdzPhase phase_ = DdzPhase::bidding;
     int landlordSeat_ = -1;
-    int currentSeat_ = 0;
-    int lastSeat_ = -1;
-    std::optional<DdzCombo> lastCombo_;
-    int passCount_ = 0;
+    ClimbingTurns<DdzCombo> turns_{3};
     int winnerSeat_ = -1;
     int score_ = 0;
 };

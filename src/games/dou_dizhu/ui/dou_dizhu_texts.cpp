@@ -6,17 +6,14 @@
 static void registerDouDizhuResources() { Q_INIT_RESOURCE(dou_dizhu_texts); }
 
 namespace tolvaren {
-namespace {
 
-const CardTextPairs& pairs() {
+const CardTextPairs& DouDizhuTexts::pairs() {
     static const CardTextPairs kPairs = [] {
         registerDouDizhuResources();
         return CardTextPairs(QStringLiteral(":/games/dou_dizhu_texts.tsv"));
     }();
     return kPairs;
 }
-
-}  // namespace
 
 int DouDizhuTexts::count() {
     return pairs().count();

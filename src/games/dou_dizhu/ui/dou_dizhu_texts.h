@@ -4,6 +4,8 @@
 
 namespace tolvaren {
 
+class CardTextPairs;
+
 // The built-in English / Chinese text pairs of dou dizhu (combination
 // badges, reasons, advice and hints), read from the game's data file.
 class DouDizhuTexts {
@@ -14,6 +16,7 @@ public:
     static QString text(const char* key);
     static QString english(const char* key);
     static QString chinese(const char* key);
+    static const CardTextPairs& pairs();
 };
 
 }  // namespace tolvaren

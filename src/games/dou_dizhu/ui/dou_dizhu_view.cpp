@@ -7,7 +7,6 @@
 #include "games/common/cards/cartoon_playing_card_3d.h"
 #include "games/common/cards/overlapping_card_hand.h"
 #include "games/common/cards/played_cards_3d_stack.h"
-#include "games/common/game_timer.h"
 #include "games/common/reset_in_place_on_restart.h"
 #include "games/dou_dizhu/ui/dou_dizhu_texts.h"
 #include "l10n/current_localizations.h"
@@ -94,7 +93,8 @@ DouDizhuView::DouDizhuView(GameSessionController* controller, QWidget* parent, F
     : QWidget(parent),
       controller_(controller),
       ticker_(ticker),
-      engine_(controller ? controller->effectiveSeed() : 0) {
+      engine_(controller ? controller->effectiveSeed() : 0),
+      human_(controller, this, std::chrono::milliseconds(kFeedbackMs), [this] { rebuild(); }) {
     auto* content = new QWidget();
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 0);
@@ -180,13 +180,10 @@ DouDizhuView::DouDizhuView(GameSessionController* controller, QWidget* parent, F
     connect(hintButton_, &CartoonPillButton::tapped, this, [this] { showHint(); });
     connect(playButton_, &CartoonPillButton::tapped, this, [this] { attemptPlay(); });
 
-    feedbackTimer_ = controller ? new GameTimer(controller, this) : nullptr;
     new ResetInPlaceOnRestart(
         controller, this, [this] { return engine_.phase() != DdzPhase::bidding; },
         [this] {
-            selectedIds_.clear();
-            hintIds_.clear();
-            clearFeedback();
+            human_.clear();
             engine_.reset();
             rebuild();
         });
@@ -247,16 +244,16 @@ void DouDizhuView::rebuild() {
     } else {
         stack_->setPlay({}, zh);
     }
-    banner_->setVisible(feedback_.has_value());
-    if (feedback_) {
-        banner_->setMessage(*feedback_, feedbackIsError_);
+    banner_->setVisible(human_.feedback().has_value());
+    if (human_.feedback()) {
+        banner_->setMessage(*human_.feedback(), human_.feedbackIsError());
     }
 
     buttonRow_->setVisible(playing);
     passButton_->setVisible(engine_.humanMayPass());
     playButton_->setBackground(ColorShading::argb(playLooksLegal() ? kGreen : kOrange));
 
-    hand_->setHand(engine_.hands()[0], selectedIds_, hintIds_, zh);
+    hand_->setHand(engine_.hands()[0], human_.selectedIds(), human_.hintIds(), zh);
     placeTopBand();
 }
 
@@ -310,26 +307,16 @@ void DouDizhuView::placeTopBand() {
     }
 }
 
-std::vector<DdzCard> DouDizhuView::selectedCards() const {
-    std::vector<DdzCard> cards;
-    for (const DdzCard& card : engine_.hands()[0]) {
-        if (selectedIds_.contains(card.id)) {
-            cards.push_back(card);
-        }
-    }
-    return cards;
-}
-
 bool DouDizhuView::playLooksLegal() const {
     if (engine_.phase() != DdzPhase::playing || engine_.currentSeat() != 0) {
         return false;
     }
-    const auto cards = selectedCards();
+    const auto cards = human_.selectedFrom(engine_.hands()[0]);
     return !cards.empty() && DouDizhuEngine::evaluateCombo(cards).canBeat(engine_.tableFor(0));
 }
 
 void DouDizhuView::setSelection(const std::set<int>& ids) {
-    selectedIds_ = ids;
+    human_.select(ids);
     rebuild();
 }
 
@@ -340,103 +327,42 @@ void DouDizhuView::callLandlord(bool humanCalls) {
 }
 
 void DouDizhuView::attemptPlay() {
-    const auto cards = selectedCards();
-    const auto table = engine_.tableFor(0);
+    const auto cards = human_.selectedFrom(engine_.hands()[0]);
     const DdzCombo combo = DouDizhuEngine::evaluateCombo(cards);
-    if (!cards.empty() && combo.canBeat(table)) {
-        if (!engine_.playHumanCards(selectedIds_)) {
+    if (!cards.empty() && combo.canBeat(engine_.tableFor(0))) {
+        if (!engine_.playHumanCards(human_.selectedIds())) {
             return;
         }
-        selectedIds_.clear();
-        hintIds_.clear();
-        clearFeedback();
-        const QPointer<DouDizhuView> alive(this);
-        syncEnd();
-        if (alive) {
-            rebuild();
-        }
+        human_.clear();
+        human_.afterMove(this, [this] { syncEnd(); });
         return;
     }
     const auto hint = engine_.findHintForHuman();
-    hintIds_.clear();
-    if (hint) {
-        for (const DdzCard& card : *hint) {
-            hintIds_.insert(card.id);
-        }
-    }
-    QString reason;
-    if (cards.empty()) {
-        reason = DouDizhuTexts::text("reasonNoSelection");
-    } else if (combo.type() == DdzHandType::invalid) {
-        reason = DouDizhuTexts::text("reasonInvalid");
-    } else {
-        reason = DouDizhuTexts::text("reasonCannotBeat");
-    }
-    const QString advice =
-        hint ? DouDizhuTexts::text("adviceTry") + formatCards(*hint) : DouDizhuTexts::text("adviceNoPlay");
-    showFeedback(QStringLiteral("❌ ") + reason + advice, true);
+    human_.markHint(hint);
+    const auto hintText = hint ? std::optional<QString>(formatCards(*hint)) : std::nullopt;
+    human_.showFeedback(ddzRefusalText(DouDizhuTexts::pairs(), cards.empty(), combo, hintText), true);
 }
 
 void DouDizhuView::showHint() {
     const auto hint = engine_.findHintForHuman();
     if (!hint) {
         if (engine_.humanMayPass()) {
-            showFeedback(DouDizhuTexts::text("hintNoPlay"), false);
+            human_.showFeedback(DouDizhuTexts::text("hintNoPlay"), false);
         }
         return;
     }
-    std::set<int> ids;
-    for (const DdzCard& card : *hint) {
-        ids.insert(card.id);
-    }
-    selectedIds_ = ids;
-    hintIds_ = ids;
-    showFeedback(DouDizhuTexts::text("hintSuggested") + formatCards(*hint), false);
+    human_.takeHint(*hint);
+    human_.showFeedback(DouDizhuTexts::text("hintSuggested") + formatCards(*hint), false);
 }
 
 void DouDizhuView::pass() {
-    selectedIds_.clear();
-    hintIds_.clear();
-    clearFeedback();
+    human_.clear();
     engine_.passHuman();
-    const QPointer<DouDizhuView> alive(this);
-    syncEnd();
-    if (alive) {
-        rebuild();
-    }
-}
-
-void DouDizhuView::showFeedback(const QString& text, bool isError) {
-    if (feedbackTimer_) {
-        feedbackTimer_->cancel();
-    }
-    feedback_ = text;
-    feedbackIsError_ = isError;
-    rebuild();
-    if (feedbackTimer_) {
-        feedbackTimer_->startSingleShot(std::chrono::milliseconds(kFeedbackMs), [this] {
-            feedback_.reset();
-            hintIds_.clear();
-            rebuild();
-        });
-    }
-}
-
-void DouDizhuView::clearFeedback() {
-    if (feedbackTimer_) {
-        feedbackTimer_->cancel();
-    }
-    feedback_.reset();
+    human_.afterMove(this, [this] { syncEnd(); });
 }
 
 void DouDizhuView::syncEnd() {
-    if (!controller_) {
-        return;
-    }
-    controller_->updateScore(engine_.score());
-    if (controller_ && engine_.phase() == DdzPhase::finished) {
-        controller_->finish(engine_.score(), engine_.humanSideWon() ? GameSessionStatus::won : GameSessionStatus::lost);
-    }
+    reportSheddingScore(controller_, engine_.score(), engine_.phase() == DdzPhase::finished, engine_.humanSideWon());
 }
 
 QString DouDizhuView::comboBanner(const DdzCombo& combo) {

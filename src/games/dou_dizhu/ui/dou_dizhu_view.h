@@ -1,6 +1,7 @@
 #pragma once
 
 #include "games/common/cards/cartoon_playing_card_3d.h"
+#include "games/common/cards/shedding_hand_state.h"
 #include "games/dou_dizhu/logic/dou_dizhu_engine.h"
 
 #include <QPointer>
@@ -21,7 +22,6 @@ class CartoonPillButton;
 class CartoonPlayerAvatar;
 class FrameTicker;
 class GameSessionController;
-class GameTimer;
 class OverlappingCardHand;
 class PlayedCards3DStack;
 
@@ -44,10 +44,10 @@ public:
     ~DouDizhuView() override;
 
     const DouDizhuEngine& engine() const { return engine_; }
-    const std::set<int>& selectedIds() const { return selectedIds_; }
-    const std::set<int>& hintIds() const { return hintIds_; }
-    const std::optional<QString>& feedback() const { return feedback_; }
-    bool feedbackIsError() const { return feedbackIsError_; }
+    const std::set<int>& selectedIds() const { return human_.selectedIds(); }
+    const std::set<int>& hintIds() const { return human_.hintIds(); }
+    const std::optional<QString>& feedback() const { return human_.feedback(); }
+    bool feedbackIsError() const { return human_.feedbackIsError(); }
 
     // The actions of the buttons.
     void callLandlord(bool humanCalls);
@@ -85,20 +85,13 @@ private:
     void rebuild();
     void refreshTexts();
     void placeTopBand();
-    void showFeedback(const QString& text, bool isError = true);
-    void clearFeedback();
     void syncEnd();
-    std::vector<DdzCard> selectedCards() const;
     bool chinese() const;
 
     QPointer<GameSessionController> controller_;
     FrameTicker* ticker_;
     DouDizhuEngine engine_;
-    std::set<int> selectedIds_;
-    std::set<int> hintIds_;
-    std::optional<QString> feedback_;
-    bool feedbackIsError_ = true;
-    GameTimer* feedbackTimer_ = nullptr;
+    SheddingHandState human_;
 
     CardTable3D* table_ = nullptr;
     QGridLayout* topBand_ = nullptr;

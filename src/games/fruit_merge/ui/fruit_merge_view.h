@@ -1,22 +1,15 @@
 #pragma once
 
+#include "games/common/aim_and_release_view.h"
 #include "games/fruit_merge/logic/fruit_merge_engine.h"
 #include "games/fruit_merge/ui/fruit_merge_painter.h"
 
-#include <QPointer>
-#include <QWidget>
-
 #include <optional>
-
-class QLabel;
 
 namespace tolvaren {
 
-class BoardBox;
-class CartoonSurface;
 class FrameTicker;
 class GameSessionController;
-class GestureArea;
 
 // Fruit merge: the next-fruit chip above the framed box (W × 520 units, W by
 // difficulty). On the box a tap aims at its x and drops, a drag aims and its
@@ -25,7 +18,7 @@ class GestureArea;
 // while playing. The engine steps on every playing frame; a frame with
 // merges chimes once and reports the score, and game over finishes lost. A
 // new restartNonce starts an empty box.
-class FruitMergeView : public QWidget {
+class FruitMergeView : public AimAndReleaseView {
     Q_OBJECT
 
 public:
@@ -36,30 +29,22 @@ public:
     ~FruitMergeView() override;
 
     const FruitMergeEngine& engine() const { return *engine_; }
-    BoardBox* board() const { return board_; }
     NextFruitBadge* nextBadge() const { return nextBadge_; }
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void changeEvent(QEvent* event) override;
+    void initFresh() override;
+    void retranslate() override;
+    void onFrame(double dt) override;
+    void paintBoard(QPainter& painter, const BoardBox& box) override;
+    void aimAtWorld(QPointF world) override;
+    void aimBy(int direction) override;
+    bool releaseNow() override;
+    void refresh() override;
+    void dropPaintCache() override;
 
 private:
-    void initFresh();
-    void retranslate();
-    void onFrame(double dt);
-    void aimAt(QPointF screen);
-    void drop();
-    void refresh();
-
-    QPointer<GameSessionController> controller_;
     std::optional<FruitMergeEngine> engine_;
     FruitMergePainter painter_;
-    BoardBox* board_ = nullptr;
-    GestureArea* gestures_ = nullptr;
-    CartoonSurface* nextChip_ = nullptr;
-    QLabel* nextLabel_ = nullptr;
     NextFruitBadge* nextBadge_ = nullptr;
 };
 

@@ -51,23 +51,15 @@ QPoint GoBadukBoard::origin() const {
 }
 
 QRect GoBadukBoard::cellRect(int row, int col) const {
-    const int c = cell();
-    const QPoint o = origin();
-    return QRect(o.x() + col * c, o.y() + row * c, c, c);
+    return gridCellRect(squareGrid(GoBadukEngine::kSize, kGridInset, 0), row, col);
 }
 
 std::optional<GoBadukEngine::Point> GoBadukBoard::cellAt(QPointF at) const {
-    const int c = cell();
-    if (c <= 0) {
+    const auto cell = gridCellAt(squareGrid(GoBadukEngine::kSize, kGridInset, 0), GoBadukEngine::kSize, at);
+    if (!cell) {
         return std::nullopt;
     }
-    const QPointF local = at - QPointF(origin());
-    const int col = static_cast<int>(std::floor(local.x() / c));
-    const int row = static_cast<int>(std::floor(local.y() / c));
-    if (row < 0 || col < 0 || row >= GoBadukEngine::kSize || col >= GoBadukEngine::kSize) {
-        return std::nullopt;
-    }
-    return GoBadukEngine::Point{row, col};
+    return GoBadukEngine::Point{cell->first, cell->second};
 }
 
 void GoBadukBoard::paintBackground(QPainter& painter) {

@@ -1,19 +1,14 @@
 #pragma once
 
+#include "games/common/duel_board_view.h"
 #include "games/gomoku/logic/gomoku_engine.h"
 #include "games/gomoku/ui/gomoku_painter.h"
-
-#include <QPointer>
-#include <QWidget>
 
 #include <optional>
 
 namespace tolvaren {
 
-class BoardBox;
 class GameSessionController;
-class GestureArea;
-class ModeSelector;
 
 // Gomoku against the computer (white) or by two players on one screen: the
 // mode switch above a square wooden board of at most 440 × 440. A point is
@@ -22,7 +17,7 @@ class ModeSelector;
 // makes five (every five in two-player mode), 100 lost when white does
 // against the computer, 200 for a full board. The score is never updated
 // during play. A new restartNonce or a mode change starts a fresh board.
-class GomokuView : public QWidget {
+class GomokuView : public DuelBoardView {
     Q_OBJECT
 
 public:
@@ -35,25 +30,16 @@ public:
     ~GomokuView() override;
 
     const GomokuEngine& engine() const { return *engine_; }
-    bool isVsAi() const { return vsAi_; }
-    BoardBox* board() const { return board_; }
-    ModeSelector* modeSelector() const { return modes_; }
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void initFresh() override;
+    void paintBoard(QPainter& painter, const BoardBox& box) override;
+    void tapCell(int row, int col) override;
 
 private:
-    void initFresh();
-    void onTapDown(QPointF at);
-    void onTapCell(int row, int col);
     bool checkEnd();
 
-    QPointer<GameSessionController> controller_;
     std::optional<GomokuEngine> engine_;
-    bool vsAi_ = true;
-    ModeSelector* modes_ = nullptr;
-    BoardBox* board_ = nullptr;
-    GestureArea* gestures_ = nullptr;
     GomokuPainter painter_;
 };
 

@@ -1,24 +1,17 @@
 #include "games/reversi/ui/reversi_view.h"
 
-#include "core/audio/game_audio.h"
 #include "core/session/game_session_controller.h"
 #include "games/common/board_box.h"
 #include "games/common/board_pixmaps.h"
-#include "games/common/fresh_engine_on_restart.h"
-#include "games/common/gesture_area.h"
-#include "games/common/mode_selector.h"
 #include "shared/rendering/animated_value.h"
 #include "shared/rendering/app_fonts.h"
 #include "shared/rendering/color_shading.h"
 #include "shared/widgets/cartoon_surface.h"
 
-#include <QEvent>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QRadialGradient>
-#include <QVBoxLayout>
 
 #include <cmath>
 
@@ -51,13 +44,11 @@ QPixmap discFace(double diameter, qreal ratio, bool black) {
 }  // namespace
 
 ReversiView::ReversiView(GameSessionController* controller, QWidget* parent, FrameTicker* ticker)
-    : QWidget(parent), controller_(controller), ticker_(ticker) {
-    modes_ = new ModeSelector(this, GameMode::vsAi);
-    connect(modes_, &ModeSelector::modeChosen, this, [this](GameMode mode) {
-        vsAi_ = mode == GameMode::vsAi;
-        initFresh();
-    });
-
+    : DuelBoardView(controller,
+                    {QSizeF(ReversiEngine::kSize, ReversiEngine::kSize), 0xFF065F46, 0xFF047857, 14,
+                     QSizeF(kMaxBoardSide, kMaxBoardSide)},
+                    parent),
+      ticker_(ticker) {
     pill_ = new CartoonSurface(this);
     pill_->setColor(ColorShading::argb(0xFFFEF9C3));
     pill_->setPadding(QMarginsF(14, 6, 14, 6));
@@ -71,44 +62,20 @@ ReversiView::ReversiView(GameSessionController* controller, QWidget* parent, Fra
     counts_->setLayoutDirection(Qt::LeftToRight);
     pill_->setChild(counts_);
 
-    board_ = new BoardBox(QSizeF(ReversiEngine::kSize, ReversiEngine::kSize), this);
-    board_->setFramed(true);
-    board_->setFrameColor(ColorShading::argb(0xFF065F46));
-    board_->setSurfaceColor(ColorShading::argb(0xFF047857));
-    board_->setClipRadius(14);
-    board_->setMaximumBoxSize(QSizeF(kMaxBoardSide, kMaxBoardSide));
-    board_->setPainter([this](QPainter& painter, const BoardBox& box) { paintBoard(painter, box); });
-    board_->installEventFilter(this);
-
-    // Over the board, so that its points are the board's.
-    gestures_ = new GestureArea(this);
-    connect(gestures_, &GestureArea::tapDown, this, [this](QPointF at) { onTapDown(at); });
-
-    auto* top = new QHBoxLayout();
-    top->setSpacing(8);
-    top->addStretch(1);
-    top->addWidget(modes_, 0, Qt::AlignVCenter);
-    top->addWidget(pill_, 0, Qt::AlignVCenter);
-    top->addStretch(1);
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(12, 4, 12, 12);
-    column->setSpacing(8);
-    column->addLayout(top);
-    column->addWidget(board_, 1);
+    layOutColumn(pill_);
 
     for (auto& disc : discs_) {
         disc = new AnimatedValue(0.0, kDiscAnimationMs, QEasingCurve::OutBack, ticker_, this);
-        connect(disc, &AnimatedValue::changed, board_, [this] { board_->update(); });
+        connect(disc, &AnimatedValue::changed, board(), [this] { board()->update(); });
     }
-    initFresh();
-    new FreshEngineOnRestart(controller, this, [this] { initFresh(); });
+    start();
 }
 
 ReversiView::~ReversiView() = default;
 
 void ReversiView::initFresh() {
-    engine_.emplace(controller_ ? controller_->difficulty() : GameDifficulty::normal,
-                    controller_ ? controller_->dailySeed() : std::nullopt);
+    engine_.emplace(controller() ? controller()->difficulty() : GameDifficulty::normal,
+                    controller() ? controller()->dailySeed() : std::nullopt);
     shown_ = ReversiEngine::Board{};
     for (auto* disc : discs_) {
         disc->jumpTo(0.0);
@@ -126,16 +93,16 @@ double ReversiView::discScale(int row, int col) const {
 }
 
 void ReversiView::showEngine(bool animate) {
-    const auto& board = engine_->board();
+    const auto& position = engine_->board();
     for (int row = 0; row < ReversiEngine::kSize; ++row) {
         for (int col = 0; col < ReversiEngine::kSize; ++col) {
             const auto r = static_cast<std::size_t>(row);
             const auto c = static_cast<std::size_t>(col);
-            if (board[r][c] == shown_[r][c]) {
+            if (position[r][c] == shown_[r][c]) {
                 continue;
             }
             AnimatedValue* disc = discs_[r * ReversiEngine::kSize + c];
-            const double target = board[r][c] == ReversiEngine::kEmpty ? 0.0 : 1.0;
+            const double target = position[r][c] == ReversiEngine::kEmpty ? 0.0 : 1.0;
             if (animate) {
                 // A turned disc pops in its new colour from half its size.
                 if (shown_[r][c] != ReversiEngine::kEmpty) {
@@ -147,45 +114,27 @@ void ReversiView::showEngine(bool animate) {
             }
         }
     }
-    shown_ = board;
+    shown_ = position;
     counts_->setText(QChar(0x200E) + countText());  // a left-to-right mark: the order never flips
-    board_->update();
+    board()->update();
 }
 
-bool ReversiView::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == board_ && (event->type() == QEvent::Resize || event->type() == QEvent::Move)) {
-        gestures_->setGeometry(board_->geometry());
-        gestures_->raise();
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
-void ReversiView::onTapDown(QPointF at) {
-    const auto world = board_->toWorld(at);
-    if (!world || world->x() < 0 || world->y() < 0) {
-        return;
-    }
-    onTap(static_cast<int>(std::floor(world->y())), static_cast<int>(std::floor(world->x())));
-}
-
-void ReversiView::onTap(int row, int col) {
-    if (!controller_ || controller_->status() != GameSessionStatus::playing) {
+void ReversiView::tapCell(int row, int col) {
+    if (!sessionPlays()) {
         return;
     }
     if (!engine_->play(row, col)) {
         return;
     }
-    if (GameAudio* audio = controller_->audio()) {
-        audio->playTap();
-    }
+    playTap();
     const QPointer<ReversiView> alive(this);
-    controller_->updateScore(engine_->countDiscs(ReversiEngine::kBlack) * 10);
+    controller()->updateScore(engine_->countDiscs(ReversiEngine::kBlack) * 10);
     if (!alive) {
         return;
     }
     showEngine(true);
-    while (alive && controller_) {
-        if (checkEnd() || !alive || !vsAi_) {
+    while (alive && controller()) {
+        if (checkEnd() || !alive || !isVsAi()) {
             return;
         }
         if (engine_->winner() != 0 || engine_->currentPlayer() != ReversiEngine::kWhite) {
@@ -202,17 +151,9 @@ void ReversiView::onTap(int row, int col) {
 
 bool ReversiView::checkEnd() {
     const int winner = engine_->winner();
-    if (winner == 0 || !controller_) {
-        return false;
-    }
     const int black = engine_->countDiscs(ReversiEngine::kBlack);
-    if (winner == ReversiEngine::kDraw) {
-        controller_->finish(black * 15, GameSessionStatus::draw);
-    } else {
-        const bool won = !vsAi_ || winner == ReversiEngine::kBlack;
-        controller_->finish(black * 20, won ? GameSessionStatus::won : GameSessionStatus::lost);
-    }
-    return true;
+    return finishDuel(winner != 0, winner == ReversiEngine::kDraw, winner == ReversiEngine::kBlack, black * 20,
+                      black * 20, black * 15);
 }
 
 void ReversiView::prepareCaches(QSize boxSize, qreal pixelRatio) {

@@ -23,11 +23,7 @@ void RunFastEngine::reset() {
     }
     deck.emplace_back(static_cast<int>(deck.size()), 15, 0);
     random_.shuffle(deck);
-    for (std::size_t seat = 0; seat < 3; ++seat) {
-        const auto from = deck.begin() + static_cast<std::ptrdiff_t>(seat * kHandSize);
-        hands_[seat].assign(from, from + kHandSize);
-        sortNatural(hands_[seat]);
-    }
+    ddzDealInBlocks(deck, hands_, kHandSize, /*sorted=*/true);
     start();
 }
 
@@ -40,40 +36,29 @@ void RunFastEngine::setDeal(std::array<std::vector<DdzCard>, 3> hands) {
 }
 
 void RunFastEngine::start() {
-    currentSeat_ = 0;
+    int first = 0;
     for (int seat = 0; seat < 3; ++seat) {
         const auto& hand = hands_[static_cast<std::size_t>(seat)];
         const auto isThreeOfSpades = [](const DdzCard& card) { return card.rank == 3 && card.suit == 0; };
         if (std::any_of(hand.begin(), hand.end(), isThreeOfSpades)) {
-            currentSeat_ = seat;
+            first = seat;
         }
     }
-    lastSeat_ = -1;
-    lastCombo_.reset();
-    passCount_ = 0;
+    turns_.start(first);
     winnerSeat_ = -1;
     score_ = 0;
     runAiTurns();
 }
 
 std::optional<DdzCombo> RunFastEngine::tableFor(int seat) const {
-    if (!lastCombo_ || lastSeat_ == seat) {
-        return std::nullopt;
-    }
-    return lastCombo_;
+    return turns_.tableFor(seat);
 }
 
 bool RunFastEngine::playHuman(const std::set<int>& ids) {
-    if (isOver() || currentSeat_ != 0) {
+    if (isOver() || turns_.current() != 0) {
         return false;
     }
-    std::vector<DdzCard> selected;
-    for (const DdzCard& card : hands_[0]) {
-        if (ids.contains(card.id)) {
-            selected.push_back(card);
-        }
-    }
-    const DdzCombo combo = evaluateDdzCombo(selected);
+    const DdzCombo combo = evaluateDdzCombo(ddzCardsWithIds(hands_[0], ids));
     if (!combo.canBeat(tableFor(0))) {
         return false;
     }
@@ -83,32 +68,29 @@ bool RunFastEngine::playHuman(const std::set<int>& ids) {
 }
 
 bool RunFastEngine::humanCanPass() const {
-    return !isOver() && currentSeat_ == 0 && lastCombo_ && lastSeat_ != 0 && !findHintForHuman();
+    return !isOver() && turns_.current() == 0 && turns_.tableFor(0) && !findHintForHuman();
 }
 
 bool RunFastEngine::passHuman() {
     if (!humanCanPass()) {
         return false;
     }
-    commitPass(0);
+    turns_.pass();
     runAiTurns();
     return true;
 }
 
 void RunFastEngine::runAiTurns() {
-    for (int turn = 0; turn < kMaxAiTurns && !isOver() && currentSeat_ != 0; ++turn) {
-        const int seat = currentSeat_;
-        const auto play = findPlay(hands_[static_cast<std::size_t>(seat)], tableFor(seat));
-        if (play) {
-            commitPlay(seat, *play);
-        } else {
-            commitPass(seat);
-        }
-    }
+    turns_.runComputers(
+        kMaxAiTurns, [this] { return !isOver(); },
+        [this](int seat, const std::optional<DdzCombo>& table) {
+            return findPlay(hands_[static_cast<std::size_t>(seat)], table);
+        },
+        [this](int seat, const DdzCombo& play) { commitPlay(seat, play); });
 }
 
 std::optional<std::vector<DdzCard>> RunFastEngine::findHintForHuman() const {
-    if (isOver() || currentSeat_ != 0) {
+    if (isOver() || turns_.current() != 0) {
         return std::nullopt;
     }
     const auto play = findPlay(hands_[0], tableFor(0));
@@ -133,23 +115,10 @@ std::optional<DdzCombo> RunFastEngine::findPlay(const std::vector<DdzCard>& hand
     return std::nullopt;
 }
 
-void RunFastEngine::commitPass(int) {
-    ++passCount_;
-    if (passCount_ >= 2) {
-        lastCombo_.reset();
-        passCount_ = 0;
-    }
-    currentSeat_ = (currentSeat_ + 1) % 3;
-}
-
 void RunFastEngine::commitPlay(int seat, const DdzCombo& combo) {
     auto& hand = hands_[static_cast<std::size_t>(seat)];
-    for (const DdzCard& card : combo.cards()) {
-        std::erase_if(hand, [&](const DdzCard& held) { return held.id == card.id; });
-    }
-    lastCombo_ = combo;
-    lastSeat_ = seat;
-    passCount_ = 0;
+    ddzRemoveCards(hand, combo.cards());
+    turns_.record(seat, combo);
     if (seat == 0) {
         score_ += kPointsPerCard * static_cast<int>(combo.cards().size());
     }
@@ -160,7 +129,7 @@ void RunFastEngine::commitPlay(int seat, const DdzCombo& combo) {
         }
         return;
     }
-    currentSeat_ = (seat + 1) % 3;
+    turns_.moveOnFrom(seat);
 }
 
 }  // namespace tolvaren

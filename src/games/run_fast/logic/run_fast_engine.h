@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/random/seeded_random.h"
+#include "games/common/cards/climbing_turns.h"
 #include "games/common/cards/ddz_card.h"
 
 #include <array>
@@ -50,10 +51,10 @@ public:
     std::optional<DdzCombo> tableFor(int seat) const;
 
     const std::array<std::vector<DdzCard>, 3>& hands() const { return hands_; }
-    int currentSeat() const { return currentSeat_; }
-    int lastSeat() const { return lastSeat_; }
-    const std::optional<DdzCombo>& lastCombo() const { return lastCombo_; }
-    int passCount() const { return passCount_; }
+    int currentSeat() const { return turns_.current(); }
+    int lastSeat() const { return turns_.lastSeat(); }
+    const std::optional<DdzCombo>& lastCombo() const { return turns_.last(); }
+    int passCount() const { return turns_.passes(); }
     int winnerSeat() const { return winnerSeat_; }
     bool isOver() const { return winnerSeat_ >= 0; }
     int score() const { return score_; }
@@ -67,14 +68,10 @@ public:
 private:
     void start();
     void commitPlay(int seat, const DdzCombo& combo);
-    void commitPass(int seat);
 
     SeededRandom random_;
     std::array<std::vector<DdzCard>, 3> hands_;
-    int currentSeat_ = 0;
-    int lastSeat_ = -1;
-    std::optional<DdzCombo> lastCombo_;
-    int passCount_ = 0;
+    ClimbingTurns<DdzCombo> turns_{3};
     int winnerSeat_ = -1;
     int score_ = 0;
 };

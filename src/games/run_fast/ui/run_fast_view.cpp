@@ -5,7 +5,6 @@
 #include "games/common/cards/cartoon_playing_card_3d.h"
 #include "games/common/cards/overlapping_card_hand.h"
 #include "games/common/cards/shedding_table.h"
-#include "games/common/game_timer.h"
 #include "games/common/reset_in_place_on_restart.h"
 #include "games/run_fast/ui/run_fast_texts.h"
 #include "l10n/current_localizations.h"
@@ -18,7 +17,10 @@
 namespace tolvaren {
 
 RunFastView::RunFastView(GameSessionController* controller, QWidget* parent, FrameTicker* ticker)
-    : QWidget(parent), controller_(controller), engine_(controller ? controller->effectiveSeed() : 0) {
+    : QWidget(parent),
+      controller_(controller),
+      engine_(controller ? controller->effectiveSeed() : 0),
+      human_(controller, this, std::chrono::milliseconds(kFeedbackMs), [this] { rebuild(); }) {
     table_ = new SheddingTable(2, SheddingTable::SeatRow::atTheEnds, kFelt, kFeltEdge, this, ticker);
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
@@ -30,14 +32,11 @@ RunFastView::RunFastView(GameSessionController* controller, QWidget* parent, Fra
     connect(table_->hintButton(), &CartoonPillButton::tapped, this, [this] { showHint(); });
     connect(table_->playButton(), &CartoonPillButton::tapped, this, [this] { attemptPlay(); });
 
-    feedbackTimer_ = controller ? new GameTimer(controller, this) : nullptr;
     new ResetInPlaceOnRestart(
         controller, this,
         [this] { return static_cast<int>(engine_.hands()[0].size()) < RunFastEngine::kHandSize; },
         [this] {
-            selectedIds_.clear();
-            hintIds_.clear();
-            clearFeedback();
+            human_.clear();
             engine_.reset();
             rebuild();
         });
@@ -73,66 +72,40 @@ void RunFastView::rebuild() {
     }
     const auto& last = engine_.lastCombo();
     table_->showPlay(last ? last->cards() : std::vector<DdzCard>{}, runFastTexts().text("tableEmpty"), zh);
-    table_->showFeedback(feedback_, feedbackIsError_);
+    table_->showFeedback(human_.feedback(), human_.feedbackIsError());
     table_->passButton()->setVisible(engine_.humanCanPass());
     table_->setPlayLooksLegal(playLooksLegal());
-    table_->hand()->setHand(engine_.hands()[0], selectedIds_, hintIds_, zh);
-}
-
-std::vector<DdzCard> RunFastView::selectedCards() const {
-    std::vector<DdzCard> cards;
-    for (const DdzCard& card : engine_.hands()[0]) {
-        if (selectedIds_.contains(card.id)) {
-            cards.push_back(card);
-        }
-    }
-    return cards;
+    table_->hand()->setHand(engine_.hands()[0], human_.selectedIds(), human_.hintIds(), zh);
 }
 
 bool RunFastView::playLooksLegal() const {
     if (engine_.isOver() || engine_.currentSeat() != 0) {
         return false;
     }
-    const auto cards = selectedCards();
+    const auto cards = human_.selectedFrom(engine_.hands()[0]);
     return !cards.empty() && evaluateDdzCombo(cards).canBeat(engine_.tableFor(0));
 }
 
 void RunFastView::setSelection(const std::set<int>& ids) {
-    selectedIds_ = ids;
+    human_.select(ids);
     rebuild();
 }
 
 void RunFastView::attemptPlay() {
-    const auto cards = selectedCards();
+    const auto cards = human_.selectedFrom(engine_.hands()[0]);
     const DdzCombo combo = evaluateDdzCombo(cards);
     if (!cards.empty() && combo.canBeat(engine_.tableFor(0))) {
-        if (!engine_.playHuman(selectedIds_)) {
+        if (!engine_.playHuman(human_.selectedIds())) {
             return;
         }
-        selectedIds_.clear();
-        hintIds_.clear();
-        clearFeedback();
-        const QPointer<RunFastView> alive(this);
-        syncEnd();
-        if (alive) {
-            rebuild();
-        }
+        human_.clear();
+        human_.afterMove(this, [this] { syncEnd(); });
         return;
     }
     const auto hint = engine_.findHintForHuman();
-    hintIds_ = hint ? ddzIdsOf(*hint) : std::set<int>{};
-    const CardTextPairs& pairs = runFastTexts();
-    QString reason;
-    if (cards.empty()) {
-        reason = pairs.text("reasonNoSelection");
-    } else if (combo.type() == DdzHandType::invalid) {
-        reason = pairs.text("reasonInvalid");
-    } else {
-        reason = pairs.text("reasonCannotBeat");
-    }
-    const QString advice =
-        hint ? pairs.text("adviceTry") + SheddingTable::cardsText(*hint) : pairs.text("adviceNoPlay");
-    showFeedback(QStringLiteral("❌ ") + reason + advice, true);
+    human_.markHint(hint);
+    const auto hintText = hint ? std::optional<QString>(SheddingTable::cardsText(*hint)) : std::nullopt;
+    human_.showFeedback(ddzRefusalText(runFastTexts(), cards.empty(), combo, hintText), true);
 }
 
 void RunFastView::showHint() {
@@ -140,55 +113,18 @@ void RunFastView::showHint() {
     if (!hint) {
         return;
     }
-    selectedIds_ = ddzIdsOf(*hint);
-    hintIds_ = selectedIds_;
-    showFeedback(runFastTexts().text("hintTry") + SheddingTable::cardsText(*hint), false);
+    human_.takeHint(*hint);
+    human_.showFeedback(runFastTexts().text("hintTry") + SheddingTable::cardsText(*hint), false);
 }
 
 void RunFastView::pass() {
-    selectedIds_.clear();
-    hintIds_.clear();
-    clearFeedback();
+    human_.clear();
     engine_.passHuman();
-    const QPointer<RunFastView> alive(this);
-    syncEnd();
-    if (alive) {
-        rebuild();
-    }
-}
-
-void RunFastView::showFeedback(const QString& text, bool isError) {
-    if (feedbackTimer_) {
-        feedbackTimer_->cancel();
-    }
-    feedback_ = text;
-    feedbackIsError_ = isError;
-    rebuild();
-    if (feedbackTimer_) {
-        feedbackTimer_->startSingleShot(std::chrono::milliseconds(kFeedbackMs), [this] {
-            feedback_.reset();
-            hintIds_.clear();
-            rebuild();
-        });
-    }
-}
-
-void RunFastView::clearFeedback() {
-    if (feedbackTimer_) {
-        feedbackTimer_->cancel();
-    }
-    feedback_.reset();
+    human_.afterMove(this, [this] { syncEnd(); });
 }
 
 void RunFastView::syncEnd() {
-    if (!controller_) {
-        return;
-    }
-    controller_->updateScore(engine_.score());
-    if (controller_ && engine_.isOver()) {
-        controller_->finish(engine_.score(),
-                            engine_.winnerSeat() == 0 ? GameSessionStatus::won : GameSessionStatus::lost);
-    }
+    reportSheddingScore(controller_, engine_.score(), engine_.isOver(), engine_.winnerSeat() == 0);
 }
 
 }  // namespace tolvaren

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "games/common/cards/shedding_hand_state.h"
 #include "games/run_fast/logic/run_fast_engine.h"
 
 #include <QPointer>
@@ -12,7 +13,6 @@ namespace tolvaren {
 
 class FrameTicker;
 class GameSessionController;
-class GameTimer;
 class SheddingTable;
 
 // Run fast on a blue felt table: the two computer seats along the top, the
@@ -33,10 +33,10 @@ public:
     ~RunFastView() override;
 
     const RunFastEngine& engine() const { return engine_; }
-    const std::set<int>& selectedIds() const { return selectedIds_; }
-    const std::set<int>& hintIds() const { return hintIds_; }
-    const std::optional<QString>& feedback() const { return feedback_; }
-    bool feedbackIsError() const { return feedbackIsError_; }
+    const std::set<int>& selectedIds() const { return human_.selectedIds(); }
+    const std::set<int>& hintIds() const { return human_.hintIds(); }
+    const std::optional<QString>& feedback() const { return human_.feedback(); }
+    bool feedbackIsError() const { return human_.feedbackIsError(); }
     SheddingTable* table() const { return table_; }
 
     // The actions of the buttons.
@@ -52,18 +52,11 @@ public:
 private:
     void rebuild();
     void refreshTexts();
-    void showFeedback(const QString& text, bool isError);
-    void clearFeedback();
     void syncEnd();
-    std::vector<DdzCard> selectedCards() const;
 
     QPointer<GameSessionController> controller_;
     RunFastEngine engine_;
-    std::set<int> selectedIds_;
-    std::set<int> hintIds_;
-    std::optional<QString> feedback_;
-    bool feedbackIsError_ = true;
-    GameTimer* feedbackTimer_ = nullptr;
+    SheddingHandState human_;
     SheddingTable* table_ = nullptr;
 };
 

@@ -1,15 +1,14 @@
 #include "games/solitaire/ui/solitaire_view.h"
 
-#include "core/audio/game_audio.h"
 #include "core/session/game_session_controller.h"
 #include "games/common/cards/card_columns_board.h"
 #include "games/common/cards/card_table_3d.h"
+#include "games/common/cards/patience_moves.h"
 #include "games/common/fresh_engine_on_restart.h"
 #include "games/solitaire/ui/solitaire_top_row.h"
 #include "shared/rendering/color_shading.h"
 
 #include <QEvent>
-#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -42,10 +41,7 @@ SolitaireView::SolitaireView(GameSessionController* controller, QWidget* parent)
     topRow_ = new SolitaireTopRow(content_);
     columns_ = new CardColumnsBoard(columnStyle(), content_);
     content_->installEventFilter(this);
-    table_ = new CardTable3D(content_, ColorShading::argb(0xFF059669), ColorShading::argb(0xFF064E3B), this);
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(table_);
+    table_ = CardTable3D::fill(this, content_, 0xFF059669, 0xFF064E3B);
 
     connect(topRow_, &SolitaireTopRow::stockTapped, this, [this] { drawFromStock(); });
     connect(topRow_, &SolitaireTopRow::wasteTapped, this, [this] { afterAction(engine_->tryAutoMoveWaste()); });
@@ -75,9 +71,7 @@ bool SolitaireView::showLayout(const SolitaireEngine::Layout& layout) {
 
 void SolitaireView::drawFromStock() {
     engine_->drawFromStock();
-    if (controller_ && controller_->audio()) {
-        controller_->audio()->playTap();
-    }
+    playPatienceTap(controller_);
     showEngine();
 }
 
@@ -85,35 +79,13 @@ void SolitaireView::afterAction(bool moved) {
     if (!moved) {
         return;
     }
-    if (controller_ && controller_->audio()) {
-        controller_->audio()->playTap();
-    }
-    const QPointer<SolitaireView> alive(this);
-    const qint64 score = engine_->score();
-    if (controller_) {
-        controller_->updateScore(score);
-    }
-    if (!alive) {
-        return;
-    }
-    showEngine();
-    if (controller_ && engine_->isWon()) {
-        controller_->finish(score, GameSessionStatus::won);
-    }
+    reportPatienceMove(
+        controller_, this, engine_->score(), [this] { showEngine(); }, [this] { return engine_->isWon(); });
 }
 
 void SolitaireView::showEngine() {
     topRow_->showEngine(*engine_);
-    std::vector<std::vector<CardColumnsBoard::Card>> shown;
-    for (const CardPile& column : engine_->tableau()) {
-        std::vector<CardColumnsBoard::Card> cards;
-        cards.reserve(column.size());
-        for (const PlayingCard& card : column) {
-            cards.push_back(patienceCard(card));
-        }
-        shown.push_back(std::move(cards));
-    }
-    columns_->setColumns(std::move(shown));
+    columns_->showPiles(engine_->tableau());
 }
 
 void SolitaireView::layoutContent() {
@@ -140,11 +112,8 @@ QPointF SolitaireView::wastePoint() const {
 }
 
 QPointF SolitaireView::cardPoint(int column, int index) const {
-    const QRectF rect = columns_->cardRect(column, index);
-    const double strip = index + 1 < static_cast<int>(engine_->tableau()[static_cast<std::size_t>(column)].size())
-                             ? columns_->style().step
-                             : rect.height();
-    return columns_->mapTo(this, QPointF(rect.center().x(), rect.top() + std::min(strip, rect.height()) / 2));
+    const bool covered = index + 1 < static_cast<int>(engine_->tableau()[static_cast<std::size_t>(column)].size());
+    return columns_->mapTo(this, columns_->visiblePoint(column, index, covered));
 }
 
 }  // namespace tolvaren

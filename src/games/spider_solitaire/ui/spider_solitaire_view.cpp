@@ -1,9 +1,9 @@
 #include "games/spider_solitaire/ui/spider_solitaire_view.h"
 
-#include "core/audio/game_audio.h"
 #include "core/session/game_session_controller.h"
 #include "games/common/cards/card_columns_board.h"
 #include "games/common/cards/card_table_3d.h"
+#include "games/common/cards/patience_moves.h"
 #include "games/common/fresh_engine_on_restart.h"
 #include "l10n/current_localizations.h"
 #include "shared/rendering/app_fonts.h"
@@ -14,7 +14,6 @@
 
 #include <QEvent>
 #include <QLabel>
-#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -60,10 +59,7 @@ SpiderSolitaireView::SpiderSolitaireView(GameSessionController* controller, QWid
     columns_ = new CardColumnsBoard(columnStyle(), content_);
     connect(columns_, &CardColumnsBoard::cardTapped, this, [this](int column, int index) { onCard(column, index); });
     content_->installEventFilter(this);
-    table_ = new CardTable3D(content_, ColorShading::argb(0xFF059669), ColorShading::argb(0xFF064E3B), this);
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(table_);
+    table_ = CardTable3D::fill(this, content_, 0xFF059669, 0xFF064E3B);
 
     connect(&CurrentLocalizations::instance(), &CurrentLocalizations::changed, this, [this] { retranslate(); });
     initFresh();
@@ -91,30 +87,16 @@ void SpiderSolitaireView::onCard(int column, int index) {
     if (!engine_->tryAutoMove(column, index)) {
         return;
     }
-    if (controller_ && controller_->audio()) {
-        controller_->audio()->playTap();
-    }
-    const QPointer<SpiderSolitaireView> alive(this);
-    const qint64 score = engine_->score();
-    if (controller_) {
-        controller_->updateScore(score);
-    }
-    if (!alive) {
-        return;
-    }
-    showEngine();
-    if (controller_ && engine_->completedRuns() >= SpiderSolitaireEngine::kRunsToWin) {
-        controller_->finish(score, GameSessionStatus::won);
-    }
+    reportPatienceMove(
+        controller_, this, engine_->score(), [this] { showEngine(); },
+        [this] { return engine_->completedRuns() >= SpiderSolitaireEngine::kRunsToWin; });
 }
 
 void SpiderSolitaireView::dealRow() {
     if (!engine_->dealRowFromStock()) {
         return;
     }
-    if (controller_ && controller_->audio()) {
-        controller_->audio()->playTap();
-    }
+    playPatienceTap(controller_);
     showEngine();
 }
 
@@ -123,16 +105,7 @@ QString SpiderSolitaireView::runsText() const {
 }
 
 void SpiderSolitaireView::showEngine() {
-    std::vector<std::vector<CardColumnsBoard::Card>> shown;
-    for (const auto& column : engine_->tableau()) {
-        std::vector<CardColumnsBoard::Card> cards;
-        cards.reserve(column.size());
-        for (const PlayingCard& card : column) {
-            cards.push_back(patienceCard(card));
-        }
-        shown.push_back(std::move(cards));
-    }
-    columns_->setColumns(std::move(shown));
+    columns_->showPiles(engine_->tableau());
     retranslate();
 }
 
@@ -168,10 +141,8 @@ bool SpiderSolitaireView::eventFilter(QObject* watched, QEvent* event) {
 }
 
 QPointF SpiderSolitaireView::cardPoint(int column, int index) const {
-    const QRectF rect = columns_->cardRect(column, index);
     const bool covered = index + 1 < static_cast<int>(engine_->tableau()[static_cast<std::size_t>(column)].size());
-    const double strip = covered ? columns_->style().step : rect.height();
-    return columns_->mapTo(this, QPointF(rect.center().x(), rect.top() + std::min(strip, rect.height()) / 2));
+    return columns_->mapTo(this, columns_->visiblePoint(column, index, covered));
 }
 
 }  // namespace tolvaren

@@ -22,20 +22,6 @@ namespace tolvaren {
 
 namespace {
 
-QLabel* chip(QWidget* parent, const QString& name, bool highlighted) {
-    auto* text = new QLabel(parent);
-    text->setObjectName(name);
-    text->setTextFormat(Qt::PlainText);
-    text->setAlignment(Qt::AlignCenter);
-    text->setFont(withEmojiFallback(AppFonts::font(14, 900)));
-    text->setStyleSheet(highlighted ? QStringLiteral("color: #0F172A; background: #FACC15; border: 2px solid #0F172A;"
-                                                     " border-radius: 14px; padding: 4px 14px;")
-                                    : QStringLiteral("color: white; background: rgba(15, 23, 42, 150);"
-                                                     " border: 2px solid rgba(255, 255, 255, 70);"
-                                                     " border-radius: 14px; padding: 4px 14px;"));
-    return text;
-}
-
 CartoonPlayingCard3D::Face tileFace(const TractorEngine& engine, const DdzCard& card, bool chinese) {
     CartoonPlayingCard3D::Face face =
         CartoonPlayingCard3D::faceOf(card, chinese, TractorView::kCardWidth, TractorView::kCardHeight, true);
@@ -119,10 +105,10 @@ TractorView::TractorView(GameSessionController* controller, QWidget* parent)
     auto* chips = new QWidget(content);
     auto* flow = new CenteredFlowLayout(chips, 8, 6);
     flow->setContentsMargins(0, 0, 0, 0);
-    trumpChip_ = chip(chips, QStringLiteral("trumpChip"), true);
-    teamChip_ = chip(chips, QStringLiteral("teamChip"), false);
-    opponentChip_ = chip(chips, QStringLiteral("opponentChip"), false);
-    roundChip_ = chip(chips, QStringLiteral("roundChip"), false);
+    trumpChip_ = CardTable3D::badge(chips, QStringLiteral("trumpChip"), true);
+    teamChip_ = CardTable3D::badge(chips, QStringLiteral("teamChip"), false);
+    opponentChip_ = CardTable3D::badge(chips, QStringLiteral("opponentChip"), false);
+    roundChip_ = CardTable3D::badge(chips, QStringLiteral("roundChip"), false);
     for (QLabel* label : {trumpChip_, teamChip_, opponentChip_, roundChip_}) {
         flow->addWidget(label);
     }
@@ -150,10 +136,7 @@ TractorView::TractorView(GameSessionController* controller, QWidget* parent)
     hand_->setObjectName(QStringLiteral("hand"));
     column->addWidget(hand_);
 
-    auto* table = new CardTable3D(content, ColorShading::argb(0xFF15803D), ColorShading::argb(0xFF052E16), this);
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(table);
+    CardTable3D::fill(this, content, 0xFF15803D, 0xFF052E16);
 
     new ResetInPlaceOnRestart(
         controller, this, [this] { return engine_.tricksPlayed() > 0; },

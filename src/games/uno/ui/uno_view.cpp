@@ -61,20 +61,6 @@ private:
     qreal ratio_ = 0;
 };
 
-QLabel* badge(QWidget* parent, const QString& name, bool highlighted) {
-    auto* text = new QLabel(parent);
-    text->setObjectName(name);
-    text->setTextFormat(Qt::PlainText);
-    text->setAlignment(Qt::AlignCenter);
-    text->setFont(withEmojiFallback(AppFonts::font(14, 900)));
-    text->setStyleSheet(highlighted ? QStringLiteral("color: #0F172A; background: #FACC15; border: 2px solid #0F172A;"
-                                                     " border-radius: 14px; padding: 4px 14px;")
-                                    : QStringLiteral("color: white; background: rgba(15, 23, 42, 150);"
-                                                     " border: 2px solid rgba(255, 255, 255, 70);"
-                                                     " border-radius: 14px; padding: 4px 14px;"));
-    return text;
-}
-
 }  // namespace
 
 // The top card in a frame tinted with the colour to match.
@@ -193,8 +179,8 @@ UnoView::UnoView(GameSessionController* controller, QWidget* parent)
 
     auto* badges = new QHBoxLayout();
     badges->setSpacing(10);
-    aiBadge_ = badge(content, QStringLiteral("aiBadge"), false);
-    humanBadge_ = badge(content, QStringLiteral("humanBadge"), true);
+    aiBadge_ = CardTable3D::badge(content, QStringLiteral("aiBadge"), false);
+    humanBadge_ = CardTable3D::badge(content, QStringLiteral("humanBadge"), true);
     badges->addStretch(1);
     badges->addWidget(aiBadge_);
     badges->addWidget(humanBadge_);
@@ -232,10 +218,7 @@ UnoView::UnoView(GameSessionController* controller, QWidget* parent)
     hand_->setObjectName(QStringLiteral("hand"));
     column->addWidget(hand_);
 
-    auto* table = new CardTable3D(content, ColorShading::argb(0xFF0D9488), ColorShading::argb(0xFF134E4A), this);
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(table);
+    CardTable3D::fill(this, content, 0xFF0D9488, 0xFF134E4A);
 
     connect(drawButton_, &CartoonPillButton::tapped, this, [this] { draw(); });
     new ResetInPlaceOnRestart(

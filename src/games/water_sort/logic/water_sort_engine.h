@@ -1,13 +1,9 @@
 #pragma once
 
-#include "core/random/seeded_random.h"
-#include "core/registry/game_difficulty.h"
-#include "games/common/saved_game_reader.h"
-#include "games/common/tube_sort_rules.h"
+#include "games/common/tube_sort_puzzle.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <optional>
 
 namespace tolvaren {
@@ -25,25 +21,17 @@ struct WaterSortSetup {
 // pour moves the top run of one colour into another tube while it fits;
 // every tube complete (four of one colour) or empty solves it. Keeps up to
 // 40 undo steps and the saved-game payload.
-class WaterSortEngine {
+class WaterSortEngine : public TubeSortPuzzle {
 public:
     static constexpr std::size_t kUndoLimit = 40;
 
     explicit WaterSortEngine(GameDifficulty difficulty, WaterSortSetup setup = {});
 
-    GameDifficulty difficulty() const { return difficulty_; }
-    int colorCount() const { return colorCount_; }
-    const SortTubes& tubes() const { return tubes_; }
-    // Accepted pours minus undone ones, never below 0.
-    std::int64_t moves() const { return moves_; }
     std::int64_t level() const { return level_; }
 
     bool canPour(int from, int to) const;
     // The number of units moved; 0 when refused (nothing changes then).
     int pour(int from, int to);
-    bool undo();
-    bool canUndo() const { return !history_.empty(); }
-    bool isSolved() const;
     // 250 x C plus 15 for each move below 6 x C.
     std::int64_t calculateScore() const;
 
@@ -55,13 +43,7 @@ public:
     static std::optional<WaterSortEngine> fromJson(const SavedGamePayload& payload, GameDifficulty difficulty);
 
 private:
-    GameDifficulty difficulty_;
-    int colorCount_;
-    SeededRandom random_;
-    SortTubes tubes_;
-    std::int64_t moves_ = 0;
     std::int64_t level_ = 1;
-    std::deque<SortTubes> history_;
 };
 
 }  // namespace tolvaren

@@ -1,22 +1,21 @@
 #include "games/water_sort/ui/water_sort_view.h"
 
-#include "core/audio/game_audio.h"
 #include "core/session/game_session_controller.h"
 #include "core/theme/theme_spec.h"
 #include "games/common/fresh_engine_on_restart.h"
 #include "games/common/saved_game_session.h"
 #include "games/common/tube_rack_board.h"
 #include "games/common/tube_sort_drawing.h"
+#include "games/common/tube_sort_taps.h"
+#include "games/common/undo_pill.h"
 #include "l10n/current_localizations.h"
 #include "shared/rendering/animated_value.h"
 #include "shared/rendering/app_fonts.h"
 #include "shared/rendering/color_shading.h"
 #include "shared/rendering/emoji_font.h"
-#include "shared/widgets/cartoon_pill_button.h"
 #include "shared/widgets/cartoon_surface.h"
 
 #include <QEvent>
-#include <QGraphicsOpacityEffect>
 #include <QHash>
 #include <QLabel>
 #include <QLinearGradient>
@@ -290,14 +289,7 @@ WaterSortView::WaterSortView(GameSessionController* controller, QWidget* parent)
     board_->setSurfaceColor(ColorShading::argb(0xFFE0F2FE));
     board_->setRadius(24);
 
-    undoButton_ = new CartoonPillButton(QString(), this);
-    undoButton_->setIconName(QStringLiteral("undo_rounded"));
-    undoButton_->setBackground(ColorShading::argb(0xFFFACC15));
-    undoButton_->setForeground(ColorShading::argb(kNavy));
-    undoButton_->setCompact(true);
-    undoDim_ = new QGraphicsOpacityEffect(undoButton_);
-    undoDim_->setOpacity(0.45);
-    undoButton_->setGraphicsEffect(undoDim_);
+    undoButton_ = new UndoPill(ColorShading::argb(0xFFFACC15), /*compact=*/true, this);
     connect(undoButton_, &CartoonPillButton::tapped, this, [this] { undo(); });
 
     retranslate();
@@ -311,10 +303,7 @@ WaterSortView::WaterSortView(GameSessionController* controller, QWidget* parent)
 WaterSortView::~WaterSortView() = default;
 
 QWidget* WaterSortView::tubeWidget(int index) const {
-    if (index < 0 || index >= tubeCount()) {
-        return nullptr;
-    }
-    return tubes_[static_cast<std::size_t>(index)];
+    return tubeWidgetAt(tubes_, index);
 }
 
 void WaterSortView::initFresh() {
@@ -347,42 +336,16 @@ void WaterSortView::restoreSave() {
 }
 
 void WaterSortView::tapTube(int index) {
-    if (!controller_ || controller_->status() != GameSessionStatus::playing) {
+    const bool poured = tubeSortTap(
+        controller_, engine_->tubes(), selected_, index, [this](int from, int to) { return engine_->pour(from, to) > 0; },
+        [this](std::optional<int> tube) { select(tube); });
+    if (!poured) {
         return;
     }
-    const SortTubes& tubes = engine_->tubes();
-    if (index < 0 || index >= static_cast<int>(tubes.size())) {
-        return;
-    }
-    GameAudio* audio = controller_->audio();
-    if (!selected_) {
-        if (tubes[static_cast<std::size_t>(index)].empty()) {
-            return;
-        }
-        if (audio) audio->playTap();
-        select(index);
-        return;
-    }
-    if (*selected_ == index) {
-        select(std::nullopt);
-        return;
-    }
-    if (engine_->pour(*selected_, index) == 0) {
-        if (audio) audio->playError();
-        select(tubes[static_cast<std::size_t>(index)].empty() ? std::nullopt : std::optional<int>(index));
-        return;
-    }
-    if (audio) audio->playMerge();
     selected_.reset();
     showEngine(true);
-    const QPointer<WaterSortView> alive(this);
-    const qint64 score = engine_->calculateScore();
-    controller_->updateScore(score);
-    if (!alive || !controller_) {
-        return;
-    }
-    const auto ending = engine_->isSolved() ? std::optional(GameSessionStatus::won) : std::nullopt;
-    SavedGameSession::afterMove(*controller_, score, ending, [this] { return engine_->toJson(); });
+    reportTubeSortMove(controller_, this, engine_->calculateScore(), engine_->isSolved(),
+                       [this] { return engine_->toJson(); });
 }
 
 void WaterSortView::undo() {
@@ -403,21 +366,9 @@ void WaterSortView::select(std::optional<int> tube) {
 
 void WaterSortView::showEngine(bool animate) {
     const SortTubes& tubes = engine_->tubes();
-    if (tubes.size() != tubes_.size()) {
-        for (WaterSortTube* tube : tubes_) {
-            tube->deleteLater();
-            tube->hide();
-        }
-        tubes_.clear();
-        std::vector<QWidget*> widgets;
-        for (std::size_t i = 0; i < tubes.size(); ++i) {
-            auto* tube = new WaterSortTube(static_cast<int>(i), faces_.get(), [this](int index) { tapTube(index); },
-                                           board_->rack());
-            tube->show();
-            tubes_.push_back(tube);
-            widgets.push_back(tube);
-        }
-        board_->setTubes(std::move(widgets));
+    if (syncTubeWidgets(board_, tubes_, tubes.size(), [this](int index, QWidget* rack) {
+            return new WaterSortTube(index, faces_.get(), [this](int tapped) { tapTube(tapped); }, rack);
+        })) {
         animate = false;
     }
     for (std::size_t i = 0; i < tubes.size(); ++i) {
@@ -425,14 +376,11 @@ void WaterSortView::showEngine(bool animate) {
         tubes_[i]->setSelected(selected_ == static_cast<int>(i), animate);
     }
     updateMovesText();
-    const bool canUndo = engine_->canUndo();
-    undoButton_->setEnabled(canUndo);
-    undoDim_->setEnabled(!canUndo);
+    undoButton_->setAvailable(engine_->canUndo());
     layoutColumn();
 }
 
 void WaterSortView::retranslate() {
-    undoButton_->setLabel(currentTexts().gameUndo());
     if (engine_) {
         updateMovesText();
     }

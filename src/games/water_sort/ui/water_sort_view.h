@@ -1,5 +1,6 @@
 #pragma once
 
+#include "games/common/undo_pill.h"
 #include "games/water_sort/logic/water_sort_engine.h"
 
 #include <QPointer>
@@ -9,12 +10,10 @@
 #include <optional>
 #include <vector>
 
-class QGraphicsOpacityEffect;
 class QLabel;
 
 namespace tolvaren {
 
-class CartoonPillButton;
 class CartoonSurface;
 class GameSessionController;
 class TubeRackBoard;
@@ -43,7 +42,7 @@ public:
     int tubeCount() const { return static_cast<int>(tubes_.size()); }
     // The widget that takes the taps of tube `index`.
     QWidget* tubeWidget(int index) const;
-    CartoonPillButton* undoButton() const { return undoButton_; }
+    UndoPill* undoButton() const { return undoButton_; }
     QLabel* movesLabel() const { return movesLabel_; }
     TubeRackBoard* board() const { return board_; }
 
@@ -72,8 +71,7 @@ private:
     QLabel* movesLabel_ = nullptr;
     TubeRackBoard* board_ = nullptr;
     std::vector<WaterSortTube*> tubes_;
-    CartoonPillButton* undoButton_ = nullptr;
-    QGraphicsOpacityEffect* undoDim_ = nullptr;
+    UndoPill* undoButton_ = nullptr;
 };
 
 }  // namespace tolvaren

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 #include <algorithm>
@@ -47,12 +48,33 @@ private:
     const StageEffects& m_effects;
 };
 
+// Fills the background of the widgets it watches before they paint, as their
+// own background filling would (switched off while the view is transformed).
+class Game3DStage::BackgroundFiller : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && watched->isWidgetType()) {
+            auto* widget = static_cast<QWidget*>(watched);
+            QPainter painter(widget);
+            const QBrush brush = widget->palette().brush(widget->backgroundRole());
+            for (const QRect& rect : static_cast<QPaintEvent*>(event)->region()) {
+                painter.fillRect(rect, brush);
+            }
+        }
+        return false;
+    }
+};
+
 Game3DStage::Game3DStage(QWidget* view, QWidget* parent, FrameTicker* ticker, StageEffects::RandomSource random)
     : QWidget(parent),
       m_view(view),
       m_ticker(ticker != nullptr ? ticker : FrameTicker::shared()),
       m_viewEffect(new StageViewEffect()),
       m_fxLayer(nullptr),
+      m_backgroundFiller(new BackgroundFiller(this)),
       m_entrance(new FrameAnimation(kEntranceMs, m_ticker, this)),
       m_tiltReset(new FrameAnimation(kTiltResetMs, m_ticker, this)),
       m_punch(new FrameAnimation(kPunchMs, m_ticker, this)),
@@ -81,6 +103,7 @@ Game3DStage::Game3DStage(QWidget* view, QWidget* parent, FrameTicker* ticker, St
 }
 
 Game3DStage::~Game3DStage() {
+    restoreOpaqueChildren();
     if (qApp != nullptr) {
         qApp->removeEventFilter(this);
     }
@@ -139,7 +162,67 @@ void Game3DStage::updateView() {
     const QSizeF size = m_view != nullptr ? QSizeF(m_view->size()) : QSizeF(this->size());
     m_viewEffect->setTransform(stageTransform(size, entrance, punch, m_tiltX, m_tiltY));
     m_viewEffect->setViewOpacity(std::clamp(entrance * 2.2, 0.0, 1.0));
-    m_viewEffect->setEnabled(!m_viewEffect->isPassThrough());
+    const bool transformed = !m_viewEffect->isPassThrough();
+    if (transformed) {
+        releaseOpaqueChildren();
+    }
+    m_viewEffect->setEnabled(transformed);
+    if (!transformed) {
+        restoreOpaqueChildren();
+    }
+}
+
+void Game3DStage::releaseOpaqueChildren() {
+    if (m_view == nullptr) {
+        return;
+    }
+    // Runs on every frame of a transform, so that widgets added meanwhile
+    // (a view rebuilt during its entrance) are released too.
+    const QList<QWidget*> widgets = m_view->findChildren<QWidget*>();
+    for (QWidget* widget : widgets) {
+        if (widget->isWindow()) {
+            continue;
+        }
+        const bool autoFill = widget->autoFillBackground();
+        const bool opaquePaint = widget->testAttribute(Qt::WA_OpaquePaintEvent);
+        if (!autoFill && !opaquePaint) {
+            continue;
+        }
+        const auto known = std::find_if(m_released.begin(), m_released.end(),
+                                        [widget](const ReleasedWidget& r) { return r.widget == widget; });
+        if (known == m_released.end()) {
+            m_released.push_back(ReleasedWidget{widget, autoFill, opaquePaint});
+        } else {
+            // Turned back on meanwhile (a new style sheet): restored as well.
+            known->autoFill = known->autoFill || autoFill;
+            known->opaquePaint = known->opaquePaint || opaquePaint;
+        }
+        if (opaquePaint) {
+            widget->setAttribute(Qt::WA_OpaquePaintEvent, false);
+        }
+        if (autoFill) {
+            widget->removeEventFilter(m_backgroundFiller);  // never twice
+            widget->installEventFilter(m_backgroundFiller);
+            widget->setAutoFillBackground(false);
+        }
+    }
+}
+
+void Game3DStage::restoreOpaqueChildren() {
+    std::vector<ReleasedWidget> released;
+    released.swap(m_released);
+    for (const ReleasedWidget& r : released) {
+        if (r.widget == nullptr) {
+            continue;
+        }
+        if (r.autoFill) {
+            r.widget->removeEventFilter(m_backgroundFiller);
+            r.widget->setAutoFillBackground(true);
+        }
+        if (r.opaquePaint) {
+            r.widget->setAttribute(Qt::WA_OpaquePaintEvent, true);
+        }
+    }
 }
 
 void Game3DStage::playEntrance() {

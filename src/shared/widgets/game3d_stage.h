@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <optional>
+#include <vector>
 
 namespace tolvaren {
 
@@ -24,7 +25,8 @@ class StageViewEffect;
 // The game view stays an ordinary child that fills the stage and receives
 // its input untransformed; the stage only observes pointer presses through an
 // application event filter and never consumes them. The view is drawn
-// through a homography while the transform is not the identity.
+// through a homography while the transform is not the identity. Meanwhile no
+// widget inside the view counts as opaque (see releaseOpaqueChildren()).
 //
 // The stage knows no session. The game frame feeds it plain values: call
 // setInitialState() once before showing it, then connect the session's change
@@ -83,6 +85,15 @@ protected:
 
 private:
     class FxLayer;
+    class BackgroundFiller;
+
+    // A widget inside the view whose opaqueness is lifted while the view is
+    // drawn through the effect, with what it had before.
+    struct ReleasedWidget {
+        QPointer<QWidget> widget;
+        bool autoFill = false;
+        bool opaquePaint = false;
+    };
 
     void playEntrance();
     void updateTilt(QPointF position);
@@ -91,12 +102,23 @@ private:
     void ensureFxRunning();
     void stepFx(qint64 nowMs);
     void updateView();
+    // Qt leaves the area of opaque widgets to those widgets when it repaints
+    // their ancestors, also inside a widget drawn through a graphics effect:
+    // the transformed view would then never be repainted over them (a view
+    // in a scroll area, whose content fills its background, stays on its
+    // first entrance frame). While the effect draws, every opaque widget in
+    // the view is made non-opaque; one that filled its background gets it
+    // filled by the BackgroundFiller instead, so that it looks the same.
+    void releaseOpaqueChildren();
+    void restoreOpaqueChildren();
     bool isInside(QObject* watched) const;
 
     QPointer<QWidget> m_view;
     QPointer<FrameTicker> m_ticker;
     StageViewEffect* m_viewEffect;
     FxLayer* m_fxLayer;
+    BackgroundFiller* m_backgroundFiller;
+    std::vector<ReleasedWidget> m_released;
     FrameAnimation* m_entrance;
     FrameAnimation* m_tiltReset;
     FrameAnimation* m_punch;

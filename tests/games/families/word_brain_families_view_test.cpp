@@ -7,10 +7,12 @@
 #include "games/common/game_view_harness.h"
 #include "games/families/family_hud.h"
 #include "shared/widgets/cartoon_pill_button.h"
+#include "shared/widgets/game3d_stage.h"
 
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QScreen>
 
 #include <algorithm>
 
@@ -146,6 +148,37 @@ TEST_F(WordBrainFamiliesViewTest, AQuizIsLostOnTheThirdWrongAnswer) {
     }
     EXPECT_EQ(result(), GameSessionStatus::lost);
     expectMatch("lost", 0);
+}
+
+// The quiz keeps its content in a scroll area, which makes that content fill
+// its background: on the game stage the window must still show each entrance
+// frame and, once the entrance is over, the quiz as it draws itself.
+TEST_F(WordBrainFamiliesViewTest, AQuizOnTheGameStageEndsItsEntranceFlatOnScreen) {
+    for (const QSize size : {kDesktop, kPhone}) {
+        start(kGameId);
+        auto* quiz = new QuizTriviaView(session.get(), quizRecord(QuizTopic::worldTrivia, 8));
+        auto* stage = show(new Game3DStage(quiz, nullptr, &ticker), size);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(stage));
+        const auto onScreen = [stage] {
+            QApplication::processEvents();
+            return stage->screen()->grabWindow(stage->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        };
+        const QPoint corner(1, size.height() - 2);
+        frames(4);
+        ASSERT_TRUE(stage->isEntranceRunning());
+        const QImage during = onScreen();
+        EXPECT_NE(during.pixel(corner), qRgb(0, 0, 0)) << size.width();
+        frames(30);
+        ASSERT_TRUE(stage->viewTransform().isIdentity());
+        const QImage shot = onScreen();
+        const QImage flat = quiz->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(shot.size(), flat.size());
+        for (const QPoint p : {corner, QPoint(1, 1), QPoint(size.width() / 2, size.height() / 2),
+                               centreOf(quiz->answerRows()[3]).toPoint()}) {
+            EXPECT_EQ(shot.pixel(p), flat.pixel(p)) << size.width() << ": " << p.x() << "," << p.y();
+        }
+        EXPECT_TRUE(shot == flat) << "the window differs from the quiz at width " << size.width();
+    }
 }
 
 TEST_F(WordBrainFamiliesViewTest, TheColourTestPromptIsShownInItsInk) {

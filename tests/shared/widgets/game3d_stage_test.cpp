@@ -2,8 +2,14 @@
 #include "shared/rendering/frame_ticker.h"
 #include "shared/widgets/game3d_stage.h"
 
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
+#include <QScreen>
+#include <QScrollArea>
+#include <QTest>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -231,6 +237,102 @@ TEST_F(StageTest, ViewIsDrawnThroughTheEntranceTransformThenDirectly) {
     const QImage rest = testing::renderWidget(stage.get());
     EXPECT_EQ(rest.pixel(1, 1), green);
     EXPECT_EQ(rest.pixel(200, 150), green);
+}
+
+// A stage in a window, looked at as the screen shows it (the window's
+// backing store), around a view whose content sits in a scroll area: the
+// scroll area makes its content fill its own background, so the view holds
+// an opaque widget. Each frame runs the ticker and then the event loop, where
+// the window repaints what became dirty.
+class StageOnScreenTest : public ::testing::Test {
+protected:
+    static constexpr QRgb kPage = qRgb(0xDC, 0x26, 0x26);
+    static constexpr QRgb kContent = qRgb(0x22, 0xC5, 0x5E);
+
+    void SetUp() override {
+        ticker.setDrivenByHand(true);
+        window.resize(400, 300);
+        window.setAutoFillBackground(true);
+        setWindowColor(&window, kPage);
+
+        auto* view = new QWidget();
+        auto* scroll = new QScrollArea(view);
+        scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setWidgetResizable(true);
+        scroll->viewport()->setAutoFillBackground(false);
+        content = new QWidget();
+        setWindowColor(content, kContent);
+        scroll->setWidget(content);
+        auto* layout = new QVBoxLayout(view);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(scroll);
+
+        stage = new Game3DStage(view, &window, &ticker, [] { return 0.25; });
+        stage->setGeometry(window.rect());
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        QCoreApplication::processEvents();
+    }
+
+    static void setWindowColor(QWidget* widget, QRgb color) {
+        QPalette palette = widget->palette();
+        palette.setColor(QPalette::Window, QColor(color));
+        widget->setPalette(palette);
+    }
+
+    void advance(qint64 ms) {
+        for (qint64 t = 0; t < ms; t += 16) {
+            now += std::min<qint64>(16, ms - t);
+            ticker.tick();
+            QCoreApplication::processEvents();
+        }
+    }
+
+    QImage screen() {
+        QCoreApplication::processEvents();
+        return window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    }
+
+    qint64 now = 100000;
+    FrameTicker ticker{[this] { return now; }};
+    QWidget window;
+    QWidget* content = nullptr;
+    Game3DStage* stage = nullptr;
+};
+
+TEST_F(StageOnScreenTest, ViewWithOpaqueContentIsRepaintedOnEveryFrameAndAfterTheEntrance) {
+    const QPoint corner(1, 298);  // the bottom edge is the narrower one
+    const QPoint centre(200, 150);
+    advance(100);  // shrunk, tilted back and half transparent
+    ASSERT_FALSE(stage->viewTransform().isIdentity());
+    QImage shot = screen();
+    // The page shows around the view, and the view is blended over it.
+    EXPECT_EQ(shot.pixel(corner), kPage | 0xFF000000u);
+    EXPECT_NE(shot.pixel(centre), kContent | 0xFF000000u);
+    EXPECT_GT(qGreen(shot.pixel(centre)), 0x50);
+    EXPECT_GT(qRed(shot.pixel(centre)), 0x50);
+
+    advance(400);
+    ASSERT_TRUE(stage->viewTransform().isIdentity());
+    shot = screen();
+    for (const QPoint p : {corner, centre, QPoint(1, 1), QPoint(398, 1), QPoint(398, 298)}) {
+        EXPECT_EQ(shot.pixel(p), kContent | 0xFF000000u) << p.x() << "," << p.y();
+    }
+    // The content fills its background by itself again.
+    EXPECT_TRUE(content->autoFillBackground());
+}
+
+TEST_F(StageOnScreenTest, ContentFillsItsBackgroundAgainWhenTheStageGoes) {
+    advance(100);
+    EXPECT_FALSE(content->autoFillBackground());  // filled for it meanwhile
+    stage->setParent(nullptr);
+    QPointer<QWidget> kept = content;
+    QWidget* view = stage->view();
+    view->setParent(&window);  // outlives the stage
+    delete stage;
+    stage = nullptr;
+    ASSERT_FALSE(kept.isNull());
+    EXPECT_TRUE(kept->autoFillBackground());
 }
 
 }  // namespace

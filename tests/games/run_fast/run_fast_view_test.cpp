@@ -178,7 +178,9 @@ TEST_F(RunFastViewTest, FacingABeatablePlayPassIsHiddenAndHintSelectsTheAnswer) 
 }
 
 TEST_F(RunFastViewTest, TheBannerGoesFourSecondsAfterTheLastFeedback) {
-    RunFastView& game = openGame();
+    // A deal the human leads: facing a play he cannot beat, the hint would
+    // pass for him and the computers' turns could clear the banner early.
+    RunFastView& game = openHumanLeads();
     pressButton(game.table()->hintButton());
     ASSERT_TRUE(game.feedback());
     const auto selected = game.selectedIds();

@@ -4,7 +4,7 @@
 set -euo pipefail
 
 TOLVAREN_PACKAGES=(
-  build-essential cmake ninja-build ccache pkg-config
+  build-essential cmake ninja-build ccache mold pkg-config
   qt6-base-dev qt6-multimedia-dev libgl-dev
   libsqlite3-dev libqrencode-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev

@@ -7,23 +7,28 @@
 
 namespace tolvaren::bench {
 
-// The one QApplication of a view benchmark: offscreen unless a platform is
-// set, with the light theme applied.
-inline QApplication& themedApplication() {
+// The one QApplication of a benchmark, offscreen unless a platform is set.
+// Never destroyed: torn down among the other statics at exit, the
+// application outlived Qt's input devices and crashed on the way out.
+inline QApplication& application() {
     static int argc = 1;
     static char name[] = "tolvaren_bench";
     static char* argv[] = {name, nullptr};
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
-    // Never destroyed: torn down among the other statics at exit, the
-    // application outlived Qt's input devices and crashed on the way out.
-    static QApplication* application = [] {
-        auto* created = new QApplication(argc, argv);
-        AppTheme::light().applyTo(*created);
-        return created;
+    static QApplication* created = new QApplication(argc, argv);
+    return *created;
+}
+
+// The application of a view benchmark, with the light theme applied.
+inline QApplication& themedApplication() {
+    static QApplication* themed = [] {
+        QApplication* app = &application();
+        AppTheme::light().applyTo(*app);
+        return app;
     }();
-    return *application;
+    return *themed;
 }
 
 // Session timers that never fire, for benchmarks that only paint or step a

@@ -2,6 +2,7 @@
 // the cards in view) over 250 fake registered games, and one repaint of the
 // catalog and of the favourites tab at 1280x800 with every game played and
 // marked as a favourite.
+#include "bench_app.h"
 #include "../tests/support/fake_catalog.h"
 #include "features/catalog/catalog_screen.h"
 #include "features/favorites/favorites_screen.h"
@@ -22,18 +23,7 @@ using namespace tolvaren;
 
 constexpr int kGames = 250;
 
-void ensureApplication() {
-    static int argc = 1;
-    static char name[] = "catalog_bench";
-    static char* argv[] = {name, nullptr};
-    if (QApplication::instance() == nullptr) {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        }
-        // Never destroyed: tearing Qt down at exit is not what is measured.
-        new QApplication(argc, argv);
-    }
-}
+void ensureApplication() { bench::application(); }
 
 // Games with real text keys (resolved like shipped games) and unresolved
 // family-style keys, in all ten categories, with a tag each.

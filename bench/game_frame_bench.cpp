@@ -1,6 +1,7 @@
 // One full repaint of the game frame (top bar, heads-up pills, quick guide,
 // stage and a trivial game view) at 1280 × 800 into its window's backing
 // store: once while playing, once with the result card over the stage.
+#include "bench_app.h"
 #include "core/providers/provider_container.h"
 #include "core/providers/providers.h"
 #include "core/registry/game_module.h"
@@ -24,16 +25,7 @@ namespace {
 
 using namespace tolvaren;
 
-QApplication& app() {
-    static int argc = 1;
-    static char name[] = "game_frame_bench";
-    static char* argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    static QApplication application(argc, argv);
-    return application;
-}
+QApplication& app() { return bench::application(); }
 
 // A game view that only fills its area.
 class FlatView : public QWidget {

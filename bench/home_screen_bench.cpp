@@ -1,6 +1,7 @@
 // The cost of one full repaint of the home screen (hero banner, daily card,
 // 16 featured cards and the recently played row) and of one rebuild after new
 // statistics, with a catalog of 250 fake games that have all been played.
+#include "bench_app.h"
 #include "core/providers/provider_container.h"
 #include "core/providers/providers.h"
 #include "core/storage/memory_key_value_store.h"
@@ -25,17 +26,7 @@ namespace {
 
 using namespace tolvaren;
 
-void ensureApplication() {
-    static int argc = 1;
-    static char name[] = "home_screen_bench";
-    static char* argv[] = {name, nullptr};
-    if (QApplication::instance() == nullptr) {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        }
-        static QApplication app(argc, argv);
-    }
-}
+void ensureApplication() { bench::application(); }
 
 class BenchIcon : public QWidget {
 public:

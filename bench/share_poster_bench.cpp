@@ -1,3 +1,4 @@
+#include "bench_app.h"
 #include "core/daily/daily_challenge_service.h"
 #include "core/share/share_payload_factory.h"
 #include "features/share/share_poster_widget.h"
@@ -9,17 +10,7 @@
 
 namespace {
 
-void ensureApplication() {
-    static int argc = 1;
-    static char name[] = "share_poster_bench";
-    static char* argv[] = {name, nullptr};
-    if (QApplication::instance() == nullptr) {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        }
-        static QApplication app(argc, argv);
-    }
-}
+void ensureApplication() { bench::application(); }
 
 // What the share button costs: the 3:4 preview rendered at 2.5x and encoded as PNG.
 void BM_PosterCapture(benchmark::State& state) {

@@ -1,6 +1,7 @@
 // One frame of the game stage over a 1280 × 800 game area with a full victory
 // firework burst in flight: at rest (view painted directly) and at the height
 // of the punch (view rendered to an image and drawn through the homography).
+#include "bench_app.h"
 #include "shared/rendering/frame_ticker.h"
 #include "shared/widgets/game3d_stage.h"
 
@@ -17,16 +18,7 @@ namespace {
 
 using namespace tolvaren;
 
-QApplication& app() {
-    static int argc = 1;
-    static char name[] = "stage_bench";
-    static char* argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    static QApplication application(argc, argv);
-    return application;
-}
+QApplication& app() { return bench::application(); }
 
 // A game view: a flat background, and with tiles a grid of 96 outlined
 // rounded tiles (a busy board).

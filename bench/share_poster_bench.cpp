@@ -10,7 +10,7 @@
 
 namespace {
 
-void ensureApplication() { bench::application(); }
+void ensureApplication() { tolvaren::bench::application(); }
 
 // What the share button costs: the 3:4 preview rendered at 2.5x and encoded as PNG.
 void BM_PosterCapture(benchmark::State& state) {

@@ -32,5 +32,23 @@ TEST(TsvRowsTest, RowsOfOneKindComeInFileOrderWithoutTheirKind) {
     EXPECT_FALSE(tsvNumbers(pins[0], 3));
 }
 
+TEST(TsvRowsTest, AllRowsKeepTheirFieldsAndSkipCommentsAndEmptyLines) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("table.tsv"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("# place\tid\n1\tmaze\t\t\n\n2\t \xC3\xA9t\xC3\xA9 \n#2\tskipped\n3");
+    file.close();
+
+    const auto rows = tsvRows(path);
+    ASSERT_EQ(rows.size(), 3u);
+    // Empty and padded fields stand as they are.
+    EXPECT_EQ(rows[0], (QStringList{QStringLiteral("1"), QStringLiteral("maze"), QString(), QString()}));
+    EXPECT_EQ(rows[1], (QStringList{QStringLiteral("2"), QStringLiteral(" \u00E9t\u00E9 ")}));
+    EXPECT_EQ(rows[2], QStringList{QStringLiteral("3")});
+    EXPECT_TRUE(tsvRows(dir.filePath(QStringLiteral("missing.tsv"))).empty());
+}
+
 }  // namespace
 }  // namespace tolvaren

@@ -1,8 +1,8 @@
 #pragma once
 
-// The harness of the family view tests that play one game id like a person:
-// the scores the session went through, the match it recorded, a chip's text
-// and the centre of a widget on the stage.
+// The harness of the family view tests that play a game like a person: the
+// scores the session went through, how it ended and the match it recorded,
+// a chip's text and the centre of a widget on the stage.
 
 #include "games/common/game_view_harness.h"
 #include "games/families/family_hud.h"
@@ -19,6 +19,8 @@ namespace tolvaren::testing {
 
 class FamilyViewHarness : public GameViewHarness {
 protected:
+    FamilyViewHarness() = default;
+    // A harness whose tests play the game `gameId` (see expectMatch).
     explicit FamilyViewHarness(QString gameId) : gameId_(std::move(gameId)) {}
 
     // The scores the session went through, repeats folded.
@@ -32,13 +34,24 @@ protected:
         return distinct;
     }
 
-    // The game's one recorded match, with its outcome and score.
-    void expectMatch(const char* outcome, int score) {
-        ASSERT_TRUE(waitUntil([&] { return !matches(gameId_.toStdString()).empty(); }));
-        const auto rows = matches(gameId_.toStdString());
+    // The one match recorded for `gameId`, with its outcome and score.
+    void expectMatchOf(const QString& gameId, const char* outcome, int score) {
+        ASSERT_TRUE(waitUntil([&] { return !matches(gameId.toStdString()).empty(); }));
+        const auto rows = matches(gameId.toStdString());
         ASSERT_EQ(rows.size(), 1u);
         EXPECT_EQ(rows.front().result, outcome);
         EXPECT_EQ(rows.front().score, score);
+    }
+
+    // The one match recorded for the harness's game.
+    void expectMatch(const char* outcome, int score) { expectMatchOf(gameId_, outcome, score); }
+
+    // The session of `gameId` ended with `score` and `won`, and recorded one match.
+    void expectEnd(const QString& gameId, int score, bool won) {
+        EXPECT_EQ(result(), won ? GameSessionStatus::won : GameSessionStatus::lost);
+        ASSERT_FALSE(scores.empty());
+        EXPECT_EQ(scores.back(), score);
+        expectMatchOf(gameId, won ? "won" : "lost", score);
     }
 
     static QString chipText(QWidget* chip) { return family_chips::chipLabel(chip)->text(); }

@@ -1,10 +1,9 @@
 #include "core/remote/remote_family_values.h"
 
 #include "core/remote/remote_json_reading.h"
+#include "games/common/tsv_rows.h"
 
-#include <QFile>
 #include <QHash>
-#include <QTextStream>
 
 #include <algorithm>
 #include <cmath>
@@ -82,9 +81,8 @@ std::optional<RemoteFieldReading> readingNamed(const QString& name) {
     return found == readings.constEnd() ? std::nullopt : std::optional<RemoteFieldReading>(*found);
 }
 
-// One line of the data file, or none when it is malformed.
-std::optional<RemoteFieldRow> rowOf(const QString& line) {
-    const QStringList cells = line.split(QLatin1Char('\t'));
+// One row of the data file, or none when it is malformed.
+std::optional<RemoteFieldRow> rowOf(const QStringList& cells) {
     if (cells.size() != 7 || cells[0].isEmpty() || cells[1].isEmpty()) {
         return std::nullopt;
     }
@@ -119,18 +117,8 @@ std::optional<RemoteFieldRow> rowOf(const QString& line) {
 std::vector<RemoteFamilyFields> readFieldTables() {
     registerRemoteFamilyFieldResources();
     std::vector<RemoteFamilyFields> tables;
-    QFile file(QStringLiteral(":/games/remote_family_fields.tsv"));
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        return tables;
-    }
-    QTextStream stream(&file);
-    stream.setEncoding(QStringConverter::Utf8);
-    while (!stream.atEnd()) {
-        const QString line = stream.readLine();
-        if (line.isEmpty() || line.startsWith(QLatin1Char('#'))) {
-            continue;
-        }
-        std::optional<RemoteFieldRow> row = rowOf(line);
+    for (const QStringList& cells : tsvRows(QStringLiteral(":/games/remote_family_fields.tsv"))) {
+        std::optional<RemoteFieldRow> row = rowOf(cells);
         if (!row) {
             continue;
         }

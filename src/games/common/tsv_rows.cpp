@@ -4,14 +4,32 @@
 
 namespace tolvaren {
 
-std::vector<QStringList> tsvRowsOfKind(const QString& resource, const QString& kind) {
-    std::vector<QStringList> rows;
+namespace {
+
+// The non-empty lines of a UTF-8 text resource; none when it is missing.
+QStringList linesOf(const QString& resource) {
     QFile file(resource);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        return rows;
+        return {};
     }
-    const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    for (const QString& line : lines) {
+    return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+}  // namespace
+
+std::vector<QStringList> tsvRows(const QString& resource) {
+    std::vector<QStringList> rows;
+    for (const QString& line : linesOf(resource)) {
+        if (!line.startsWith(QLatin1Char('#'))) {
+            rows.push_back(line.split(QLatin1Char('\t')));
+        }
+    }
+    return rows;
+}
+
+std::vector<QStringList> tsvRowsOfKind(const QString& resource, const QString& kind) {
+    std::vector<QStringList> rows;
+    for (const QString& line : linesOf(resource)) {
         QStringList fields = line.trimmed().split(QLatin1Char('\t'));
         if (fields.size() > 1 && fields.front() == kind) {
             fields.removeFirst();

@@ -7,6 +7,7 @@
 #include "games/families/casual/tube_sort_game.h"
 #include "games/families/family_game_module.h"
 #include "games/families/phase_b_entries.h"
+#include "games/families/phase_variants.h"
 #include "games/families/puzzle/lights_toggle_game.h"
 #include "games/families/puzzle/logic_grid_game.h"
 #include "games/families/puzzle/maze_path_game.h"
@@ -49,28 +50,6 @@ bool isCasualGroup(const QString& group) {
            group == u"launch";
 }
 
-GameMetadata metadataFor(const PhaseBEntry& entry) {
-    const QString id = QString::fromLatin1(entry.id);
-    GameMetadata metadata;
-    metadata.id = id;
-    metadata.titleKey = QStringLiteral("pb_") + id + QStringLiteral("_t");
-    metadata.descriptionKey = QStringLiteral("pb_") + id + QStringLiteral("_d");
-    metadata.category = isCasualGroup(QString::fromLatin1(entry.group)) ? GameCategory::casual : GameCategory::puzzle;
-    metadata.engineTier = GameEngineTier::plainCanvas;
-    metadata.supportedModes = {GameMode::singlePlayer};
-    metadata.supportedDifficulties = {GameDifficulty::easy, GameDifficulty::normal, GameDifficulty::hard,
-                                      GameDifficulty::expert};
-    metadata.dailyEligible = true;
-    metadata.resumable = true;
-    metadata.isFeatured = false;
-    return metadata;
-}
-
-QStringList ruleKeysFor(const PhaseBEntry& entry) {
-    const QString prefix = QStringLiteral("pb_") + QString::fromLatin1(entry.group) + QStringLiteral("_r");
-    return {prefix + u'1', prefix + u'2', prefix + u'3'};
-}
-
 }  // namespace
 
 std::vector<GameModulePtr> buildPhaseBGameModules() {
@@ -92,10 +71,11 @@ std::vector<GameModulePtr> buildPhaseBGameModules() {
             throw std::logic_error(std::string("Phase B entry without a builder: ") + entry.id);
         }
         builders.insert(QString::fromLatin1(entry.id), builder);
-        modules.push_back(std::make_shared<FamilyGameModule>(
-            metadataFor(entry), ruleKeysFor(entry), std::vector<QColor>{QColor::fromRgba(entry.gradientFrom),
-                                                                        QColor::fromRgba(entry.gradientTo)},
-            QString::fromLatin1(entry.icon), std::nullopt, std::move(builder)));
+        const PhaseVariant variant{QString::fromLatin1(entry.id), QString::fromLatin1(entry.group), entry.gradientFrom,
+                                   entry.gradientTo, QString::fromLatin1(entry.icon)};
+        const GameCategory category = isCasualGroup(variant.group) ? GameCategory::casual : GameCategory::puzzle;
+        modules.push_back(
+            phaseVariantModule(QStringLiteral("pb_"), variant, category, {GameMode::singlePlayer}, std::move(builder)));
     }
     return modules;
 }

@@ -4,7 +4,7 @@
 // to look at.
 #include "action_party_families_fixture.h"
 
-#include "games/common/game_view_harness.h"
+#include "family_png_harness.h"
 
 #include <gtest/gtest.h>
 
@@ -17,31 +17,21 @@ using testing::duelRecord;
 using testing::towerRecord;
 using testing::waveRecord;
 
-class ActionPartyFamiliesPngTest : public testing::GameViewHarness {
+class ActionPartyFamiliesPngTest : public testing::FamilyPngHarness {
 protected:
     using Make = std::function<QWidget*(GameSessionController*)>;
     using Play = std::function<void(QWidget*)>;
 
     void renderAll(const QString& stem, const Make& make, const Play& play, bool chinese = false) {
-        struct Size {
-            QSize size;
-            const char* name;
-        };
         if (chinese) {
             useChinese();
         }
-        for (const Size& size : {Size{kDesktop, "1280x800"}, Size{kPhone, "390x844"}}) {
-            for (bool dark : {false, true}) {
-                const QString name = stem + QLatin1Char('_') + QLatin1String(size.name) +
-                                     (dark ? QStringLiteral("_dark.png") : QStringLiteral("_light.png"));
-                SCOPED_TRACE(name.toStdString());
-                start(QStringLiteral("action_party_png"));
-                QWidget* view = show(make(session.get()), size.size);
-                play(view);
-                frames(20);
-                ASSERT_TRUE(savePng(QStringLiteral("families"), name, dark ? AppTheme::dark() : AppTheme::light()));
-            }
-        }
+        savePictures(stem, [&](QSize size) {
+            start(QStringLiteral("action_party_png"));
+            QWidget* view = show(make(session.get()), size);
+            play(view);
+            frames(20);
+        });
     }
 
     void ticks(int n, std::chrono::milliseconds period) {

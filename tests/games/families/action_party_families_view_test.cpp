@@ -4,7 +4,7 @@
 // session's timers to a win and a loss; each checks what the session saw.
 #include "action_party_families_fixture.h"
 
-#include "games/common/game_view_harness.h"
+#include "family_view_harness.h"
 #include "games/families/family_hud.h"
 #include "shared/widgets/cartoon_pill_button.h"
 #include "shared/widgets/cartoon_surface.h"
@@ -19,23 +19,13 @@ namespace {
 
 using testing::duelRecord;
 using testing::towerRecord;
-using testing::waitUntil;
 using testing::waveRecord;
 
 const QString kGameId = QStringLiteral("action_party_family_view");
 
-class ActionPartyFamiliesViewTest : public testing::GameViewHarness {
+class ActionPartyFamiliesViewTest : public testing::FamilyViewHarness {
 protected:
-    void expectMatch(const char* outcome, int score) {
-        ASSERT_TRUE(waitUntil([&] { return !matches(kGameId.toStdString()).empty(); }));
-        const auto rows = matches(kGameId.toStdString());
-        ASSERT_EQ(rows.size(), 1u);
-        EXPECT_EQ(rows.front().result, outcome);
-        EXPECT_EQ(rows.front().score, score);
-    }
-
-    static QString chipText(QWidget* chip) { return family_chips::chipLabel(chip)->text(); }
-    QPointF centreOf(QWidget* widget) const { return widget->mapTo(view(), QRectF(widget->rect()).center()); }
+    ActionPartyFamiliesViewTest() : FamilyViewHarness(kGameId) {}
 
     // Session timer ticks of `period` until the game ends or `limit` passed.
     void tickUntilOver(std::chrono::milliseconds period, int limit, const std::function<void()>& beforeTick = {}) {

@@ -4,8 +4,8 @@
 // freezes every loop.
 #include "arcade_families_fixture.h"
 
+#include "family_view_harness.h"
 #include "games/common/board_box.h"
-#include "games/common/game_view_harness.h"
 #include "games/families/family_hud.h"
 #include "shared/widgets/cartoon_pill_button.h"
 
@@ -21,9 +21,8 @@ using testing::arcadeModule;
 using testing::laneRecord;
 using testing::rallyRecord;
 using testing::timingRecord;
-using testing::waitUntil;
 
-class ArcadeFamiliesViewTest : public testing::GameViewHarness {
+class ArcadeFamiliesViewTest : public testing::FamilyViewHarness {
 protected:
     template <class View, class Config>
     View* openView(const QString& id, Config record, int level = 1) {
@@ -42,24 +41,10 @@ protected:
         return qobject_cast<View*>(open(*module));
     }
 
-    // The session ended with `score` and `won`, and recorded one match.
-    void expectEnd(const QString& id, int score, bool won) {
-        EXPECT_EQ(result(), won ? GameSessionStatus::won : GameSessionStatus::lost);
-        ASSERT_FALSE(scores.empty());
-        EXPECT_EQ(scores.back(), score);
-        ASSERT_TRUE(waitUntil([&] { return !matches(id.toStdString()).empty(); }));
-        const auto rows = matches(id.toStdString());
-        ASSERT_EQ(rows.size(), 1u);
-        EXPECT_EQ(rows[0].score, score);
-        EXPECT_EQ(rows[0].result, won ? "won" : "lost");
-    }
-
     // A tap on the rally court at world x (the paddle's height).
     void tapCourt(BallRallyView* view, double x) {
         tapWorld(*view->court(), QPointF(x, BallRallyEngine::kPlayerY));
     }
-
-    static QString chipText(QWidget* chip) { return family_chips::chipLabel(chip)->text(); }
 };
 
 TEST_F(ArcadeFamiliesViewTest, ARallyIsWonWithThePaddleUnderTheBall) {

@@ -3,7 +3,7 @@
 // <build>/gallery/families/ for a person to look at.
 #include "casual_families_fixture.h"
 
-#include "games/common/game_view_harness.h"
+#include "family_png_harness.h"
 
 #include <gtest/gtest.h>
 
@@ -16,32 +16,16 @@ using testing::dropRecord;
 using testing::tripleRecord;
 using testing::tubeRecord;
 
-struct Picture {
-    const char* suffix;
-    QSize size;
-    bool dark;
-};
-
-const std::vector<Picture> kPictures = {{"1280x800_light", {1280, 800}, false},
-                                        {"1280x800_dark", {1280, 800}, true},
-                                        {"390x844_light", {390, 844}, false},
-                                        {"390x844_dark", {390, 844}, true}};
-
-class CasualFamiliesPngTest : public testing::GameViewHarness {
+class CasualFamiliesPngTest : public testing::FamilyPngHarness {
 protected:
     template <class Build, class Play>
     void renderAll(const QString& family, Build build, Play play) {
-        for (const Picture& picture : kPictures) {
-            SCOPED_TRACE(picture.suffix);
-            auto module = casualModule(family + QStringLiteral("_png"), build);
-            start(module->metadata().id, Daily{QStringLiteral("2026-12-16"), 20261216});
-            QWidget* view = open(*module, picture.size);
-            ASSERT_NE(view, nullptr);
-            play(view);
-            frames(20);
-            const QString name = family + QStringLiteral("_") + QString::fromLatin1(picture.suffix) + QStringLiteral(".png");
-            ASSERT_TRUE(savePng(QStringLiteral("families"), name, picture.dark ? AppTheme::dark() : AppTheme::light()));
-        }
+        saveModulePictures(
+            family, [&](const QString& id) { return casualModule(id, build); },
+            [&](QWidget* view) {
+                play(view);
+                frames(20);
+            });
     }
 };
 

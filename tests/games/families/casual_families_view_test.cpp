@@ -4,7 +4,7 @@
 // repaints after one, so that its dropped selection shows.
 #include "casual_families_fixture.h"
 
-#include "games/common/game_view_harness.h"
+#include "family_view_harness.h"
 #include "games/families/family_hud.h"
 #include "shared/widgets/cartoon_block3d.h"
 #include "shared/widgets/cartoon_surface.h"
@@ -24,9 +24,8 @@ using testing::casualModule;
 using testing::dropRecord;
 using testing::tripleRecord;
 using testing::tubeRecord;
-using testing::waitUntil;
 
-class CasualFamiliesViewTest : public testing::GameViewHarness {
+class CasualFamiliesViewTest : public testing::FamilyViewHarness {
 protected:
     template <class View, class Config>
     View* openView(const QString& id, Config record, std::optional<Daily> daily = std::nullopt) {
@@ -41,21 +40,6 @@ protected:
         start(id, daily);
         return qobject_cast<View*>(open(*module));
     }
-
-    // The session ended with `score` and `won`, saw the score at every
-    // accepted input, and recorded one match.
-    void expectEnd(const QString& id, int score, bool won) {
-        EXPECT_EQ(result(), won ? GameSessionStatus::won : GameSessionStatus::lost);
-        ASSERT_FALSE(scores.empty());
-        EXPECT_EQ(scores.back(), score);
-        ASSERT_TRUE(waitUntil([&] { return !matches(id.toStdString()).empty(); }));
-        const auto rows = matches(id.toStdString());
-        ASSERT_EQ(rows.size(), 1u);
-        EXPECT_EQ(rows[0].score, score);
-        EXPECT_EQ(rows[0].result, won ? "won" : "lost");
-    }
-
-    static QString chipText(QWidget* chip) { return family_chips::chipLabel(chip)->text(); }
 };
 
 TEST_F(CasualFamiliesViewTest, TripleTilePlaysACleanClearToTheWin) {

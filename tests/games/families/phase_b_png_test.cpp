@@ -1,7 +1,8 @@
 // Renders phase B variants as the catalog opens them (through their modules)
 // at desktop and phone size in both themes into PNG files under
 // <build>/gallery/families/ for a person to look at.
-#include "games/common/game_view_harness.h"
+#include "family_png_harness.h"
+
 #include "games/families/phase_b_game_modules.h"
 
 #include <gtest/gtest.h>
@@ -9,7 +10,7 @@
 namespace tolvaren {
 namespace {
 
-class PhaseBPngTest : public testing::GameViewHarness {};
+class PhaseBPngTest : public testing::FamilyPngHarness {};
 
 TEST_F(PhaseBPngTest, OfferedVariantsAsOpened) {
     const QStringList ids{"hexa_block_puzzle", "coin_sort",      "classic_maze",     "kenken",
@@ -18,18 +19,11 @@ TEST_F(PhaseBPngTest, OfferedVariantsAsOpened) {
     for (const auto& module : phaseBGameModules()) {
         const QString& id = module->metadata().id;
         if (!ids.contains(id)) continue;
-        for (const auto& [size, sizeName] : {std::pair{kDesktop, "1280x800"}, std::pair{kPhone, "390x844"}}) {
-            for (bool dark : {false, true}) {
-                const QString name = QStringLiteral("pb_%1_%2_%3.png")
-                                         .arg(id, QLatin1String(sizeName), dark ? QStringLiteral("dark")
-                                                                                : QStringLiteral("light"));
-                SCOPED_TRACE(name.toStdString());
-                start(id);
-                open(*module, size);
-                frames(20);
-                ASSERT_TRUE(savePng(QStringLiteral("families"), name, dark ? AppTheme::dark() : AppTheme::light()));
-            }
-        }
+        savePictures(QStringLiteral("pb_") + id, [&](QSize size) {
+            start(id);
+            open(*module, size);
+            frames(20);
+        });
     }
 }
 

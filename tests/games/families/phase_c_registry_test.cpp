@@ -3,6 +3,7 @@
 // the catalog texts, and the 40 variants the shipped registry offers after
 // phase B's.
 #include "arcade_families_fixture.h"
+#include "phase_variant_checks.h"
 
 #include "core/registry/game_registry.h"
 #include "core/registry/game_registry_composition.h"
@@ -11,7 +12,6 @@
 #include "games/families/phase_c_registry.h"
 #include "l10n/app_localizations.h"
 #include "l10n/app_localizations_lookup.h"
-#include "shared/rendering/icon_font.h"
 
 #include <gtest/gtest.h>
 
@@ -26,38 +26,14 @@ const FamilyGameModule& moduleAt(std::size_t index) {
     return dynamic_cast<const FamilyGameModule&>(*phaseCGameModules().at(index));
 }
 
-const FamilyGameModule* moduleNamed(const QString& id) {
-    for (const auto& module : phaseCGameModules()) {
-        if (module->metadata().id == id) {
-            return dynamic_cast<const FamilyGameModule*>(module.get());
-        }
-    }
-    return nullptr;
-}
+const FamilyGameModule* moduleNamed(const QString& id) { return testing::variantNamed(phaseCGameModules(), id); }
 
 template <class View>
 std::unique_ptr<View> viewOf(const QString& id) {
-    const FamilyGameModule* module = moduleNamed(id);
-    if (module == nullptr) {
-        return nullptr;
-    }
-    QWidget* widget = module->buildGame(nullptr, nullptr);
-    auto* view = dynamic_cast<View*>(widget);
-    if (view == nullptr) {
-        delete widget;
-    }
-    return std::unique_ptr<View>(view);
+    return testing::variantView<View>(phaseCGameModules(), id);
 }
 
-std::vector<FamilyVariantRow> phaseCRows() {
-    std::vector<FamilyVariantRow> rows;
-    for (const FamilyVariantRow& row : familyVariantTable()) {
-        if (row.phase == 'C') {
-            rows.push_back(row);
-        }
-    }
-    return rows;
-}
+std::vector<FamilyVariantRow> phaseCRows() { return testing::declaredVariantRows('C'); }
 
 TEST(PhaseCRegistryTest, HoldsTheEightyVariantsInListOrderWithTheirGroups) {
     const auto& modules = phaseCGameModules();
@@ -76,20 +52,9 @@ TEST(PhaseCRegistryTest, HoldsTheEightyVariantsInListOrderWithTheirGroups) {
         const QString group = QLatin1String(rows[i].group);
         ++groups[group];
         ids.insert(metadata.id);
-        EXPECT_EQ(module.ruleKeys(), (QStringList{QStringLiteral("pc_") + group + QStringLiteral("_r1"),
-                                                 QStringLiteral("pc_") + group + QStringLiteral("_r2"),
-                                                 QStringLiteral("pc_") + group + QStringLiteral("_r3")}));
-        EXPECT_EQ(metadata.titleKey, QStringLiteral("pc_") + metadata.id + QStringLiteral("_t"));
-        EXPECT_EQ(metadata.descriptionKey, QStringLiteral("pc_") + metadata.id + QStringLiteral("_d"));
-        EXPECT_EQ(metadata.engineTier, GameEngineTier::plainCanvas);
+        EXPECT_EQ(module.ruleKeys(), testing::variantRuleKeys(QStringLiteral("pc_"), group));
+        testing::expectVariantEntry(module, QStringLiteral("pc_"));
         EXPECT_EQ(metadata.supportedModes, QList<GameMode>{GameMode::singlePlayer});
-        EXPECT_EQ(metadata.supportedDifficulties.size(), 4);
-        EXPECT_TRUE(metadata.dailyEligible);
-        EXPECT_TRUE(metadata.resumable);
-        EXPECT_FALSE(metadata.isFeatured);
-        EXPECT_TRUE(metadata.tags.isEmpty());
-        EXPECT_FALSE(module.badgeText().has_value());
-        EXPECT_TRUE(IconFont::has(module.icon())) << module.icon().toStdString();
         ASSERT_EQ(module.gradientColors().size(), 2u);
         if (rows[i].offered) {
             EXPECT_EQ(metadata.category, QLatin1String(rows[i].category) == QLatin1String("sports")

@@ -1,6 +1,8 @@
 // The board and card variant list: its order, categories, rule groups and
 // records against the declared variant table, the shared builders, and the
 // 24 variants the shipped registry offers.
+#include "phase_variant_checks.h"
+
 #include "core/registry/game_registry.h"
 #include "core/registry/game_registry_composition.h"
 #include "games/families/family_game_module.h"
@@ -10,7 +12,6 @@
 #include "games/families/tabletop/card_table_game.h"
 #include "games/families/tabletop/dice_board_game.h"
 #include "games/families/tabletop/strategy_board_game.h"
-#include "shared/rendering/icon_font.h"
 
 #include <gtest/gtest.h>
 
@@ -21,39 +22,15 @@
 namespace tolvaren {
 namespace {
 
-const FamilyGameModule* moduleNamed(const QString& id) {
-    for (const auto& module : phaseDGameModules()) {
-        if (module->metadata().id == id) {
-            return dynamic_cast<const FamilyGameModule*>(module.get());
-        }
-    }
-    return nullptr;
-}
+const FamilyGameModule* moduleNamed(const QString& id) { return testing::variantNamed(phaseDGameModules(), id); }
 
 // A view of the module (without a session).
 template <class View>
 std::unique_ptr<View> viewOf(const QString& id) {
-    const FamilyGameModule* module = moduleNamed(id);
-    if (module == nullptr) {
-        return nullptr;
-    }
-    QWidget* widget = module->buildGame(nullptr, nullptr);
-    auto* view = dynamic_cast<View*>(widget);
-    if (view == nullptr) {
-        delete widget;
-    }
-    return std::unique_ptr<View>(view);
+    return testing::variantView<View>(phaseDGameModules(), id);
 }
 
-std::vector<FamilyVariantRow> declaredRows() {
-    std::vector<FamilyVariantRow> rows;
-    for (const FamilyVariantRow& row : familyVariantTable()) {
-        if (row.phase == 'D') {
-            rows.push_back(row);
-        }
-    }
-    return rows;
-}
+std::vector<FamilyVariantRow> declaredRows() { return testing::declaredVariantRows('D'); }
 
 TEST(PhaseDRegistryTest, HoldsTheEightyNineVariantsOfTheDeclaredList) {
     const auto& modules = phaseDGameModules();
@@ -72,25 +49,14 @@ TEST(PhaseDRegistryTest, HoldsTheEightyNineVariantsOfTheDeclaredList) {
         ids.insert(metadata.id);
         const QString group = QLatin1String(row.group);
         ++groups[group];
-        EXPECT_EQ(module.ruleKeys(), (QStringList{QStringLiteral("pd_") + group + QStringLiteral("_r1"),
-                                                 QStringLiteral("pd_") + group + QStringLiteral("_r2"),
-                                                 QStringLiteral("pd_") + group + QStringLiteral("_r3")}));
-        EXPECT_EQ(metadata.titleKey, QStringLiteral("pd_") + metadata.id + QStringLiteral("_t"));
-        EXPECT_EQ(metadata.descriptionKey, QStringLiteral("pd_") + metadata.id + QStringLiteral("_d"));
+        EXPECT_EQ(module.ruleKeys(), testing::variantRuleKeys(QStringLiteral("pd_"), group));
+        testing::expectVariantEntry(module, QStringLiteral("pd_"));
         EXPECT_EQ(metadata.category, row.place <= 42 ? GameCategory::board : GameCategory::card);
-        EXPECT_EQ(metadata.engineTier, GameEngineTier::plainCanvas);
         const bool strategy = group == QLatin1String("connect") || group == QLatin1String("capture");
         const QList<GameMode> modes = strategy ? QList<GameMode>{GameMode::vsAi, GameMode::localMultiplayer}
                                                : QList<GameMode>{GameMode::singlePlayer};
         EXPECT_EQ(metadata.supportedModes, modes);
-        EXPECT_EQ(metadata.supportedDifficulties.size(), 4);
-        EXPECT_TRUE(metadata.dailyEligible);
-        EXPECT_TRUE(metadata.resumable);
-        EXPECT_FALSE(metadata.isFeatured);
-        EXPECT_TRUE(metadata.tags.isEmpty());
-        EXPECT_FALSE(module.badgeText().has_value());
         ASSERT_EQ(module.gradientColors().size(), 2u);
-        EXPECT_TRUE(IconFont::has(module.icon())) << module.icon().toStdString();
         if (row.offered) {
             EXPECT_EQ(metadata.category == GameCategory::board ? "board" : "card", std::string(row.category));
             EXPECT_EQ(module.gradientColors()[0].rgba(), row.gradientFrom);

@@ -1,5 +1,7 @@
 // The word and brain variant list: its order, categories, rule groups and
 // records, the word banks, and the 34 variants the shipped registry offers.
+#include "phase_variant_checks.h"
+
 #include "core/registry/game_registry.h"
 #include "core/registry/game_registry_composition.h"
 #include "games/families/brain/brain_grid_game.h"
@@ -7,7 +9,6 @@
 #include "games/families/phase_e_registry.h"
 #include "games/families/word/quiz_trivia_game.h"
 #include "games/families/word/word_guess_game.h"
-#include "shared/rendering/icon_font.h"
 
 #include <gtest/gtest.h>
 
@@ -22,28 +23,12 @@ const FamilyGameModule& moduleAt(int place) {
     return dynamic_cast<const FamilyGameModule&>(*phaseEGameModules().at(static_cast<std::size_t>(place - 1)));
 }
 
-const FamilyGameModule* moduleNamed(const QString& id) {
-    for (const auto& module : phaseEGameModules()) {
-        if (module->metadata().id == id) {
-            return dynamic_cast<const FamilyGameModule*>(module.get());
-        }
-    }
-    return nullptr;
-}
+const FamilyGameModule* moduleNamed(const QString& id) { return testing::variantNamed(phaseEGameModules(), id); }
 
 // A view of the module (without a session), kept until the end of the test.
 template <class View>
 std::unique_ptr<View> viewOf(const QString& id) {
-    const FamilyGameModule* module = moduleNamed(id);
-    if (module == nullptr) {
-        return nullptr;
-    }
-    QWidget* widget = module->buildGame(nullptr, nullptr);
-    auto* view = dynamic_cast<View*>(widget);
-    if (view == nullptr) {
-        delete widget;
-    }
-    return std::unique_ptr<View>(view);
+    return testing::variantView<View>(phaseEGameModules(), id);
 }
 
 TEST(PhaseERegistryTest, HoldsTheHundredVariantsInListOrder) {
@@ -62,9 +47,7 @@ TEST(PhaseERegistryTest, HoldsTheHundredVariantsInListOrder) {
         const FamilyGameModule& module = moduleAt(spot.place);
         EXPECT_EQ(module.metadata().id, QLatin1String(spot.id)) << spot.place;
         const QString group = QLatin1String(spot.group);
-        EXPECT_EQ(module.ruleKeys(), (QStringList{QStringLiteral("pe_") + group + QStringLiteral("_r1"),
-                                                 QStringLiteral("pe_") + group + QStringLiteral("_r2"),
-                                                 QStringLiteral("pe_") + group + QStringLiteral("_r3")}));
+        EXPECT_EQ(module.ruleKeys(), testing::variantRuleKeys(QStringLiteral("pe_"), group));
     }
     QSet<QString> ids;
     int wordGroup = 0;
@@ -77,15 +60,7 @@ TEST(PhaseERegistryTest, HoldsTheHundredVariantsInListOrder) {
         SCOPED_TRACE(metadata.id.toStdString());
         ids.insert(metadata.id);
         EXPECT_EQ(metadata.category, place <= 50 ? GameCategory::word : GameCategory::brain);
-        EXPECT_EQ(metadata.titleKey, QStringLiteral("pe_") + metadata.id + QStringLiteral("_t"));
-        EXPECT_EQ(metadata.descriptionKey, QStringLiteral("pe_") + metadata.id + QStringLiteral("_d"));
-        EXPECT_EQ(metadata.engineTier, GameEngineTier::plainCanvas);
-        EXPECT_TRUE(metadata.dailyEligible);
-        EXPECT_FALSE(metadata.isFeatured);
-        EXPECT_TRUE(metadata.tags.isEmpty());
-        EXPECT_EQ(module.gradientColors().size(), 2u);
-        EXPECT_TRUE(IconFont::has(module.icon())) << module.icon().toStdString();
-        EXPECT_FALSE(module.badgeText().has_value());
+        testing::expectVariantEntry(module, QStringLiteral("pe_"));
         const QString first = module.ruleKeys().front();
         wordGroup += first == QLatin1String("pe_word_r1") ? 1 : 0;
         quizGroup += first == QLatin1String("pe_quiz_r1") ? 1 : 0;

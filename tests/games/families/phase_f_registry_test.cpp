@@ -1,6 +1,8 @@
 // The action and party variant list: its order, categories, modes, rule
 // groups and records, the prompt tables, and the 29 variants the shipped
 // registry offers.
+#include "phase_variant_checks.h"
+
 #include "core/registry/game_registry_composition.h"
 #include "games/families/action/tower_defense_game.h"
 #include "games/families/action/wave_shooter_game.h"
@@ -8,7 +10,6 @@
 #include "games/families/party/party_duel_game.h"
 #include "games/families/party/party_prompts.h"
 #include "games/families/phase_f_registry.h"
-#include "shared/rendering/icon_font.h"
 
 #include <gtest/gtest.h>
 
@@ -23,27 +24,11 @@ const FamilyGameModule& moduleAt(int place) {
     return dynamic_cast<const FamilyGameModule&>(*phaseFGameModules().at(static_cast<std::size_t>(place - 1)));
 }
 
-const FamilyGameModule* moduleNamed(const QString& id) {
-    for (const auto& module : phaseFGameModules()) {
-        if (module->metadata().id == id) {
-            return dynamic_cast<const FamilyGameModule*>(module.get());
-        }
-    }
-    return nullptr;
-}
+const FamilyGameModule* moduleNamed(const QString& id) { return testing::variantNamed(phaseFGameModules(), id); }
 
 template <class View>
 std::unique_ptr<View> viewOf(const QString& id) {
-    const FamilyGameModule* module = moduleNamed(id);
-    if (module == nullptr) {
-        return nullptr;
-    }
-    QWidget* widget = module->buildGame(nullptr, nullptr);
-    auto* view = dynamic_cast<View*>(widget);
-    if (view == nullptr) {
-        delete widget;
-    }
-    return std::unique_ptr<View>(view);
+    return testing::variantView<View>(phaseFGameModules(), id);
 }
 
 QString groupOf(const FamilyGameModule& module) {
@@ -68,9 +53,7 @@ TEST(PhaseFRegistryTest, HoldsTheHundredVariantsInListOrder) {
         const FamilyGameModule& module = moduleAt(spot.place);
         EXPECT_EQ(module.metadata().id, QLatin1String(spot.id)) << spot.place;
         const QString group = QLatin1String(spot.group);
-        EXPECT_EQ(module.ruleKeys(), (QStringList{QStringLiteral("pf_") + group + QStringLiteral("_r1"),
-                                                 QStringLiteral("pf_") + group + QStringLiteral("_r2"),
-                                                 QStringLiteral("pf_") + group + QStringLiteral("_r3")}));
+        EXPECT_EQ(module.ruleKeys(), testing::variantRuleKeys(QStringLiteral("pf_"), group));
     }
     QSet<QString> ids;
     std::map<QString, int> groups;
@@ -92,16 +75,7 @@ TEST(PhaseFRegistryTest, HoldsTheHundredVariantsInListOrder) {
         } else {
             EXPECT_EQ(metadata.supportedModes, QList<GameMode>{GameMode::singlePlayer});
         }
-        EXPECT_EQ(metadata.titleKey, QStringLiteral("pf_") + metadata.id + QStringLiteral("_t"));
-        EXPECT_EQ(metadata.descriptionKey, QStringLiteral("pf_") + metadata.id + QStringLiteral("_d"));
-        EXPECT_EQ(metadata.engineTier, GameEngineTier::plainCanvas);
-        EXPECT_TRUE(metadata.dailyEligible);
-        EXPECT_TRUE(metadata.resumable);
-        EXPECT_FALSE(metadata.isFeatured);
-        EXPECT_TRUE(metadata.tags.isEmpty());
-        EXPECT_EQ(module.gradientColors().size(), 2u);
-        EXPECT_TRUE(IconFont::has(module.icon())) << module.icon().toStdString();
-        EXPECT_FALSE(module.badgeText().has_value());
+        testing::expectVariantEntry(module, QStringLiteral("pf_"));
     }
     EXPECT_EQ(ids.size(), 100);
     EXPECT_EQ(groups[QStringLiteral("wave")], 29);

@@ -4,7 +4,7 @@
 // for a person to look at.
 #include "tabletop_families_fixture.h"
 
-#include "games/common/game_view_harness.h"
+#include "family_png_harness.h"
 
 #include <gtest/gtest.h>
 
@@ -17,28 +17,18 @@ using testing::cardRecord;
 using testing::diceRecord;
 using testing::strategyRecord;
 
-class TabletopFamiliesPngTest : public testing::GameViewHarness {
+class TabletopFamiliesPngTest : public testing::FamilyPngHarness {
 protected:
     using Make = std::function<QWidget*(GameSessionController*)>;
     using Play = std::function<void(QWidget*)>;
 
     void renderAll(const QString& stem, const Make& make, const Play& play) {
-        struct Size {
-            QSize size;
-            const char* name;
-        };
-        for (const Size& size : {Size{kDesktop, "1280x800"}, Size{kPhone, "390x844"}}) {
-            for (bool dark : {false, true}) {
-                const QString name = stem + QLatin1Char('_') + QLatin1String(size.name) +
-                                     (dark ? QStringLiteral("_dark.png") : QStringLiteral("_light.png"));
-                SCOPED_TRACE(name.toStdString());
-                start(QStringLiteral("tabletop_png"), Daily{QStringLiteral("2026-12-16"), 4242});
-                QWidget* view = show(make(session.get()), size.size);
-                play(view);
-                frames(20);
-                ASSERT_TRUE(savePng(QStringLiteral("families"), name, dark ? AppTheme::dark() : AppTheme::light()));
-            }
-        }
+        savePictures(stem, [&](QSize size) {
+            start(QStringLiteral("tabletop_png"), Daily{QStringLiteral("2026-12-16"), 4242});
+            QWidget* view = show(make(session.get()), size);
+            play(view);
+            frames(20);
+        });
     }
 };
 

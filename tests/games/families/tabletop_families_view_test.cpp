@@ -1,10 +1,10 @@
 // The card table, dice board and strategy board views played like a person:
 // each mode clicked to a win and to a loss (or a draw), checking the scores
 // the session saw, the result, the recorded match and the chips.
+#include "family_view_harness.h"
 #include "tabletop_families_fixture.h"
 
 #include "games/common/cards/card_table_3d.h"
-#include "games/common/game_view_harness.h"
 #include "games/families/family_hud.h"
 #include "shared/rendering/color_shading.h"
 #include "shared/rendering/icon_font.h"
@@ -21,32 +21,13 @@ namespace {
 using testing::cardRecord;
 using testing::diceRecord;
 using testing::strategyRecord;
-using testing::waitUntil;
 
 const QString kGameId = QStringLiteral("tabletop_family_view");
 
-class TabletopFamiliesViewTest : public testing::GameViewHarness {
+class TabletopFamiliesViewTest : public testing::FamilyViewHarness {
 protected:
-    std::vector<qint64> distinctScores() const {
-        std::vector<qint64> distinct;
-        for (qint64 score : scores) {
-            if (distinct.empty() || distinct.back() != score) {
-                distinct.push_back(score);
-            }
-        }
-        return distinct;
-    }
+    TabletopFamiliesViewTest() : FamilyViewHarness(kGameId) {}
 
-    void expectMatch(const char* outcome, int score) {
-        ASSERT_TRUE(waitUntil([&] { return !matches(kGameId.toStdString()).empty(); }));
-        const auto rows = matches(kGameId.toStdString());
-        ASSERT_EQ(rows.size(), 1u);
-        EXPECT_EQ(rows.front().result, outcome);
-        EXPECT_EQ(rows.front().score, score);
-    }
-
-    static QString chipText(QWidget* chip) { return family_chips::chipLabel(chip)->text(); }
-    QPointF centreOf(QWidget* widget) const { return widget->mapTo(view(), QRectF(widget->rect()).center()); }
     // Lays out the cards a rebuild put on the table before clicking.
     void click(QWidget* widget) {
         QApplication::processEvents();

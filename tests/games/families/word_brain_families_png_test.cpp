@@ -4,7 +4,7 @@
 // under <build>/gallery/families/ for a person to look at.
 #include "word_brain_families_fixture.h"
 
-#include "games/common/game_view_harness.h"
+#include "family_png_harness.h"
 
 #include <gtest/gtest.h>
 
@@ -18,28 +18,18 @@ using testing::brainRecord;
 using testing::quizRecord;
 using testing::wordRecord;
 
-class WordBrainFamiliesPngTest : public testing::GameViewHarness {
+class WordBrainFamiliesPngTest : public testing::FamilyPngHarness {
 protected:
     using Make = std::function<QWidget*(GameSessionController*)>;
     using Play = std::function<void(QWidget*)>;
 
     void renderAll(const QString& stem, const Make& make, const Play& play) {
-        struct Size {
-            QSize size;
-            const char* name;
-        };
-        for (const Size& size : {Size{kDesktop, "1280x800"}, Size{kPhone, "390x844"}}) {
-            for (bool dark : {false, true}) {
-                const QString name = stem + QLatin1Char('_') + QLatin1String(size.name) +
-                                     (dark ? QStringLiteral("_dark.png") : QStringLiteral("_light.png"));
-                SCOPED_TRACE(name.toStdString());
-                start(QStringLiteral("word_brain_png"));
-                QWidget* view = show(make(session.get()), size.size);
-                play(view);
-                frames(20);
-                ASSERT_TRUE(savePng(QStringLiteral("families"), name, dark ? AppTheme::dark() : AppTheme::light()));
-            }
-        }
+        savePictures(stem, [&](QSize size) {
+            start(QStringLiteral("word_brain_png"));
+            QWidget* view = show(make(session.get()), size);
+            play(view);
+            frames(20);
+        });
     }
 };
 

@@ -4,7 +4,7 @@
 // saw, the result and the recorded match.
 #include "word_brain_families_fixture.h"
 
-#include "games/common/game_view_harness.h"
+#include "family_view_harness.h"
 #include "games/families/family_hud.h"
 #include "shared/widgets/cartoon_pill_button.h"
 #include "shared/widgets/game3d_stage.h"
@@ -21,34 +21,13 @@ namespace {
 
 using testing::brainRecord;
 using testing::quizRecord;
-using testing::waitUntil;
 using testing::wordRecord;
 
 const QString kGameId = QStringLiteral("word_brain_family_view");
 
-class WordBrainFamiliesViewTest : public testing::GameViewHarness {
+class WordBrainFamiliesViewTest : public testing::FamilyViewHarness {
 protected:
-    // The scores the session went through, repeats folded.
-    std::vector<qint64> distinctScores() const {
-        std::vector<qint64> distinct;
-        for (qint64 score : scores) {
-            if (distinct.empty() || distinct.back() != score) {
-                distinct.push_back(score);
-            }
-        }
-        return distinct;
-    }
-
-    void expectMatch(const char* outcome, int score) {
-        ASSERT_TRUE(waitUntil([&] { return !matches(kGameId.toStdString()).empty(); }));
-        const auto rows = matches(kGameId.toStdString());
-        ASSERT_EQ(rows.size(), 1u);
-        EXPECT_EQ(rows.front().result, outcome);
-        EXPECT_EQ(rows.front().score, score);
-    }
-
-    static QString chipText(QWidget* chip) { return family_chips::chipLabel(chip)->text(); }
-    QPointF centreOf(QWidget* widget) const { return widget->mapTo(view(), QRectF(widget->rect()).center()); }
+    WordBrainFamiliesViewTest() : FamilyViewHarness(kGameId) {}
 };
 
 TEST_F(WordBrainFamiliesViewTest, ANumberTableIsClickedInOrderToTheWin) {

@@ -1,7 +1,6 @@
 #include "games/families/word/quiz_trivia_engine.h"
 
-#include <QFile>
-#include <QTextStream>
+#include "games/common/tsv_rows.h"
 
 #include <algorithm>
 #include <charconv>
@@ -70,18 +69,7 @@ std::optional<QuizTopic> bankTopic(const QString& name) {
 std::vector<QuizBankEntry> loadBanks() {
     registerQuizTriviaResources();
     std::vector<QuizBankEntry> entries;
-    QFile file(QStringLiteral(":/games/quiz_trivia_banks.tsv"));
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        return entries;
-    }
-    QTextStream stream(&file);
-    stream.setEncoding(QStringConverter::Utf8);
-    while (!stream.atEnd()) {
-        const QString line = stream.readLine();
-        if (line.isEmpty() || line.startsWith(QLatin1Char('#'))) {
-            continue;
-        }
-        const QStringList cells = line.split(QLatin1Char('\t'));
+    for (const QStringList& cells : tsvRows(QStringLiteral(":/games/quiz_trivia_banks.tsv"))) {
         const auto topic = cells.size() == 12 ? bankTopic(cells[0]) : std::nullopt;
         bool ok = false;
         const int right = cells.size() == 12 ? cells[11].toInt(&ok) : 0;

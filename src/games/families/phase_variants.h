@@ -1,0 +1,45 @@
+#pragma once
+
+#include "core/registry/game_module.h"
+#include "games/families/family_game_module.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <vector>
+
+namespace tolvaren {
+
+// What every family variant has besides its record: its id, its rule group,
+// the two colours of its catalog tile and the tile's glyph.
+struct PhaseVariant {
+    QString id;
+    QString group;
+    std::uint32_t from = 0;
+    std::uint32_t to = 0;
+    QString icon;
+};
+
+// One row of a variant table: its place in the list, the common fields and
+// the table's other fields in their order.
+struct PhaseVariantRow : PhaseVariant {
+    int place = 0;
+    QStringList values;
+};
+
+// The rows of a variant table resource with `fieldCount` fields: place, id
+// and rule group, then the two colours (hexadecimal) from `colourField` on,
+// followed by the icon. A row with another number of fields, a place that
+// is not a number or a colour that is not one is left out.
+std::vector<PhaseVariantRow> phaseVariantRows(const QString& resource, int fieldCount, int colourField = 3);
+
+// The module of a variant: its title and description under `prefix`
+// ("<prefix><id>_t", "_d"), the three rule texts of its group
+// ("<prefix><group>_r1" to "_r3"), a plain canvas, daily and resumable, not
+// featured, its tile colours and glyph, no badge, and its builder.
+GameModulePtr phaseVariantModule(const QString& prefix, const PhaseVariant& variant, GameCategory category,
+                                 QList<GameMode> modes, FamilyGameModule::ViewBuilder builder);
+
+}  // namespace tolvaren

@@ -142,28 +142,33 @@ TEST_F(NumberConnectViewTest, ADragThatJumpsACellAddsNothingUntilBesideThePathsE
 }
 
 TEST_F(NumberConnectViewTest, CuttingAConnectedPathLowersTheScoreAndTheCounter) {
-    auto session = start();
-    auto view = show(*session);
-    const NumberConnectEngine& engine = view->engine();
-    const auto solution = solve(engine);
-    for (const auto& [mover, moverPath] : solution) {
-        for (const auto& [other, otherPath] : solution) {
-            for (std::size_t i = 1; other != mover && i + 1 < otherPath.size(); ++i) {
-                if (NumberConnectSolver::distance(moverPath.front(), otherPath[i]) != 1) {
-                    continue;
+    // Not every puzzle has a number beside the middle of another pair's
+    // path: daily seeds make the deals repeatable, and the first that has
+    // one is played.
+    for (int seed = 1; seed <= 40; ++seed) {
+        auto session = start(Daily{"2026-12-16", seed});
+        auto view = show(*session);
+        const NumberConnectEngine& engine = view->engine();
+        const auto solution = solve(engine);
+        for (const auto& [mover, moverPath] : solution) {
+            for (const auto& [other, otherPath] : solution) {
+                for (std::size_t i = 1; other != mover && i + 1 < otherPath.size(); ++i) {
+                    if (NumberConnectSolver::distance(moverPath.front(), otherPath[i]) != 1) {
+                        continue;
+                    }
+                    drag(view.get(), otherPath);
+                    ASSERT_EQ(session->score(), 150);
+                    EXPECT_EQ(view->counter()->text(), counterText(1, engine.pairCount()));
+                    drag(view.get(), {moverPath.front(), otherPath[i]});
+                    EXPECT_FALSE(engine.isPairConnected(other));
+                    EXPECT_EQ(session->score(), 0);
+                    EXPECT_EQ(view->counter()->text(), counterText(0, engine.pairCount()));
+                    return;
                 }
-                drag(view.get(), otherPath);
-                ASSERT_EQ(session->score(), 150);
-                EXPECT_EQ(view->counter()->text(), counterText(1, engine.pairCount()));
-                drag(view.get(), {moverPath.front(), otherPath[i]});
-                EXPECT_FALSE(engine.isPairConnected(other));
-                EXPECT_EQ(session->score(), 0);
-                EXPECT_EQ(view->counter()->text(), counterText(0, engine.pairCount()));
-                return;
             }
         }
     }
-    FAIL() << "no number beside another path";
+    FAIL() << "no number beside another path in 40 puzzles";
 }
 
 TEST_F(NumberConnectViewTest, APressOnAConnectedNumberUndoesTheConnectionAndReportsIt) {

@@ -29,12 +29,11 @@ protected:
     int reportedScore() const override;
     std::optional<ArcadeResult> result() const override;
     void pointAt(QPointF world) override;
+    // Jumps: a tap down, Space or Up.
+    void actionKey() override;
     void paintBoard(QPainter& painter, const BoardBox& box) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void jump();
-
     std::optional<DinoRunEngine> engine_;
 };
 

@@ -26,11 +26,8 @@ constexpr double kDrawnPocket = 17;
 constexpr double kSpotScale = 0.44;
 
 ArcadeBoardLook tableLook() {
-    ArcadeBoardLook look;
-    look.world = QSizeF(EightBallEngine::kWidth, EightBallEngine::kHeight);
-    look.clipRadius = 14;
-    look.frameColor = ColorShading::argb(kWood);
-    look.surfaceColor = ColorShading::argb(kSurface);
+    ArcadeBoardLook look = ArcadeBoardLook::framed(QSizeF(EightBallEngine::kWidth, EightBallEngine::kHeight), 14,
+                                                   ColorShading::argb(kWood), ColorShading::argb(kSurface));
     look.margins = QMargins(14, 14, 14, 14);
     look.pointOnTap = false;
     look.keyboard = false;

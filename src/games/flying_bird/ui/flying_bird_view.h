@@ -28,12 +28,11 @@ protected:
     int reportedScore() const override;
     std::optional<ArcadeResult> result() const override;
     void pointAt(QPointF world) override;
+    // Flaps: a tap down, Space or Up.
+    void actionKey() override;
     void paintBoard(QPainter& painter, const BoardBox& box) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void flap();
-
     std::optional<FlyingBirdEngine> engine_;
 };
 

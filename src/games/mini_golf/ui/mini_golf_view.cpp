@@ -25,11 +25,8 @@ constexpr double kGreenInset = 10;
 constexpr int kBands = 10;
 
 ArcadeBoardLook greenLook() {
-    ArcadeBoardLook look;
-    look.world = QSizeF(MiniGolfEngine::kWidth, MiniGolfEngine::kHeight);
-    look.clipRadius = 16;
-    look.frameColor = ColorShading::argb(0xFF92400E);
-    look.surfaceColor = ColorShading::argb(kFringe);
+    ArcadeBoardLook look = ArcadeBoardLook::framed(QSizeF(MiniGolfEngine::kWidth, MiniGolfEngine::kHeight), 16,
+                                                   ColorShading::argb(0xFF92400E), ColorShading::argb(kFringe));
     look.chipTextSize = 13;
     look.spacing = 10;
     look.pointOnTap = false;

@@ -33,8 +33,8 @@ protected:
     int reportedScore() const override;
     std::optional<ArcadeResult> result() const override;
     void pointAt(QPointF world) override;
+    bool directionKey(GameDirection direction) override;
     void paintBoard(QPainter& painter, const BoardBox& box) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     std::optional<MiniRacingEngine> engine_;

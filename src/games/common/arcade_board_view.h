@@ -134,4 +134,19 @@ private:
     std::optional<int> shownLives_;
 };
 
+// An arcade view over one engine built from the session's difficulty and
+// daily seed, afresh for every game.
+template <class Engine>
+class SeededArcadeView : public ArcadeBoardView {
+public:
+    const Engine& engine() const { return *engine_; }
+
+protected:
+    using ArcadeBoardView::ArcadeBoardView;
+
+    void initFresh() override { engine_.emplace(difficulty(), dailySeed()); }
+
+    std::optional<Engine> engine_;
+};
+
 }  // namespace tolvaren

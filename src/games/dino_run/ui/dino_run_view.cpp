@@ -33,15 +33,11 @@ ArcadeBoardLook fieldLook() {
 }  // namespace
 
 DinoRunView::DinoRunView(GameSessionController* controller, QWidget* parent, FrameTicker* ticker)
-    : ArcadeBoardView(controller, fieldLook(), parent, ticker) {
+    : SeededArcadeView(controller, fieldLook(), parent, ticker) {
     start();
 }
 
 DinoRunView::~DinoRunView() = default;
-
-void DinoRunView::initFresh() {
-    engine_.emplace(difficulty(), dailySeed());
-}
 
 bool DinoRunView::advance(double dt) {
     engine_->step(dt);

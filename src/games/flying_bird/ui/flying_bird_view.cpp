@@ -32,15 +32,11 @@ ArcadeBoardLook fieldLook() {
 }  // namespace
 
 FlyingBirdView::FlyingBirdView(GameSessionController* controller, QWidget* parent, FrameTicker* ticker)
-    : ArcadeBoardView(controller, fieldLook(), parent, ticker) {
+    : SeededArcadeView(controller, fieldLook(), parent, ticker) {
     start();
 }
 
 FlyingBirdView::~FlyingBirdView() = default;
-
-void FlyingBirdView::initFresh() {
-    engine_.emplace(difficulty(), dailySeed());
-}
 
 bool FlyingBirdView::advance(double dt) {
     return engine_->step(dt);

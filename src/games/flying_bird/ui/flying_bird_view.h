@@ -12,7 +12,7 @@ namespace tolvaren {
 // session plays. The frame clock steps the engine; a pair passed plays the
 // merge chime and reports the score; the crash finishes the game as lost
 // with the score. The sky and grass are painted once per size and palette.
-class FlyingBirdView : public ArcadeBoardView {
+class FlyingBirdView : public SeededArcadeView<FlyingBirdEngine> {
     Q_OBJECT
 
 public:
@@ -20,10 +20,7 @@ public:
                             FrameTicker* ticker = nullptr);
     ~FlyingBirdView() override;
 
-    const FlyingBirdEngine& engine() const { return *engine_; }
-
 protected:
-    void initFresh() override;
     bool advance(double dt) override;
     int reportedScore() const override;
     std::optional<ArcadeResult> result() const override;
@@ -31,9 +28,6 @@ protected:
     // Flaps: a tap down, Space or Up.
     void actionKey() override;
     void paintBoard(QPainter& painter, const BoardBox& box) override;
-
-private:
-    std::optional<FlyingBirdEngine> engine_;
 };
 
 }  // namespace tolvaren

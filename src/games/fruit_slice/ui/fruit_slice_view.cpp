@@ -31,14 +31,14 @@ ArcadeBoardLook fieldLook() {
 }  // namespace
 
 FruitSliceView::FruitSliceView(GameSessionController* controller, QWidget* parent, FrameTicker* ticker)
-    : ArcadeBoardView(controller, fieldLook(), parent, ticker) {
+    : SeededArcadeView(controller, fieldLook(), parent, ticker) {
     start();
 }
 
 FruitSliceView::~FruitSliceView() = default;
 
 void FruitSliceView::initFresh() {
-    engine_.emplace(difficulty(), dailySeed());
+    SeededArcadeView::initFresh();
     trail_.clear();
 }
 

@@ -97,15 +97,11 @@ void drawCar(QPainter& p, const QColor& colour, bool player, QPointF centre, dou
 }  // namespace
 
 MiniRacingView::MiniRacingView(GameSessionController* controller, QWidget* parent, FrameTicker* ticker)
-    : ArcadeBoardView(controller, roadLook(), parent, ticker) {
+    : SeededArcadeView(controller, roadLook(), parent, ticker) {
     start();
 }
 
 MiniRacingView::~MiniRacingView() = default;
-
-void MiniRacingView::initFresh() {
-    engine_.emplace(difficulty(), dailySeed());
-}
 
 bool MiniRacingView::advance(double dt) {
     engine_->step(dt);

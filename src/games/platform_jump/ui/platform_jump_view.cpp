@@ -54,15 +54,11 @@ void paintSky(QPainter& p, QSizeF size) {
 }  // namespace
 
 PlatformJumpView::PlatformJumpView(GameSessionController* controller, QWidget* parent, FrameTicker* ticker)
-    : ArcadeBoardView(controller, fieldLook(), parent, ticker) {
+    : SeededArcadeView(controller, fieldLook(), parent, ticker) {
     start();
 }
 
 PlatformJumpView::~PlatformJumpView() = default;
-
-void PlatformJumpView::initFresh() {
-    engine_.emplace(difficulty(), dailySeed());
-}
 
 bool PlatformJumpView::advance(double dt) {
     if (engine_->step(dt) && controller()) {

@@ -2,35 +2,17 @@
 // thirty frames into a tapped throw at the sliding hoop.
 #include "bench_view_scene.h"
 
-#include "games/common/board_box.h"
-#include "games/common/gesture_area.h"
 #include "games/basketball_shot/ui/basketball_shot_view.h"
 
 namespace {
 
 using namespace tolvaren;
 
-// A drag through the view's gesture area between two world points.
-[[maybe_unused]] void dragWorld(QWidget& view, const BoardBox& board, QPointF from, QPointF to) {
-    static qint64 clockMs = 0;
-    auto* gestures = view.findChild<GestureArea*>();
-    const QPointF a = board.toScreen(from);
-    const QPointF b = board.toScreen(to);
-    gestures->press(GestureArea::kMousePointer, a, clockMs += 100);
-    for (int i = 1; i <= 8; ++i) {
-        gestures->move(GestureArea::kMousePointer, a + (b - a) * (i / 8.0), clockMs += 16);
-    }
-    gestures->release(GestureArea::kMousePointer, b, clockMs += 16);
-}
-
 void run(benchmark::State& state, QSize size) {
-    bench::SceneSession setup(QStringLiteral("basketball_shot"));
-    setup.notDaily();
-    bench::ViewScene<BasketballShotView> scene(size, setup, bench::onSceneTicker<BasketballShotView>);
-    auto& view = scene.view();
-    bench::tap(view, view.board()->toScreen({100, 300}));
+    bench::ViewScene<BasketballShotView> scene(size, bench::SceneSession(QStringLiteral("basketball_shot")).notDaily(),
+                                               bench::onSceneTicker<BasketballShotView>);
+    bench::tap(scene.view(), scene.view().board()->toScreen({100, 300}));
     scene.runFrames(30);
-    QApplication::processEvents();
     scene.repaintLoop(state);
 }
 

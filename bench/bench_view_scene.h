@@ -77,6 +77,20 @@ inline void tap(QWidget& view, QPointF at) {
     gestures->release(GestureArea::kMousePointer, at, clockMs += 50);
 }
 
+// A drag in eight moves between two world points of a board, through the
+// view's gesture area.
+inline void dragWorld(QWidget& view, const BoardBox& board, QPointF from, QPointF to) {
+    static qint64 clockMs = 0;
+    auto* gestures = view.findChild<GestureArea*>();
+    const QPointF a = board.toScreen(from);
+    const QPointF b = board.toScreen(to);
+    gestures->press(GestureArea::kMousePointer, a, clockMs += 100);
+    for (int i = 1; i <= 8; ++i) {
+        gestures->move(GestureArea::kMousePointer, a + (b - a) * (i / 8.0), clockMs += 16);
+    }
+    gestures->release(GestureArea::kMousePointer, b, clockMs += 16);
+}
+
 // A tap on the centre of a board cell (world units of one per cell), through
 // the view's gesture area.
 inline void tapBoardCell(QWidget& view, const BoardBox& board, int row, int column) {

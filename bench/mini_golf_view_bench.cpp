@@ -2,35 +2,17 @@
 // twenty frames into the first putt.
 #include "bench_view_scene.h"
 
-#include "games/common/board_box.h"
-#include "games/common/gesture_area.h"
 #include "games/mini_golf/ui/mini_golf_view.h"
 
 namespace {
 
 using namespace tolvaren;
 
-// A drag through the view's gesture area between two world points.
-[[maybe_unused]] void dragWorld(QWidget& view, const BoardBox& board, QPointF from, QPointF to) {
-    static qint64 clockMs = 0;
-    auto* gestures = view.findChild<GestureArea*>();
-    const QPointF a = board.toScreen(from);
-    const QPointF b = board.toScreen(to);
-    gestures->press(GestureArea::kMousePointer, a, clockMs += 100);
-    for (int i = 1; i <= 8; ++i) {
-        gestures->move(GestureArea::kMousePointer, a + (b - a) * (i / 8.0), clockMs += 16);
-    }
-    gestures->release(GestureArea::kMousePointer, b, clockMs += 16);
-}
-
 void run(benchmark::State& state, QSize size) {
-    bench::SceneSession setup(QStringLiteral("mini_golf"));
-    setup.notDaily();
-    bench::ViewScene<MiniGolfView> scene(size, setup, bench::onSceneTicker<MiniGolfView>);
-    auto& view = scene.view();
-    dragWorld(view, *view.board(), {170, 250}, {120, 330});
+    bench::ViewScene<MiniGolfView> scene(size, bench::SceneSession(QStringLiteral("mini_golf")).notDaily(),
+                                         bench::onSceneTicker<MiniGolfView>);
+    bench::dragWorld(scene.view(), *scene.view().board(), {170, 250}, {120, 330});
     scene.runFrames(20);
-    QApplication::processEvents();
     scene.repaintLoop(state);
 }
 

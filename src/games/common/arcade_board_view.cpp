@@ -20,7 +20,13 @@ namespace tolvaren {
 
 ArcadeBoardView::ArcadeBoardView(GameSessionController* controller, const ArcadeBoardLook& look, QWidget* parent,
                                  FrameTicker* ticker)
-    : QWidget(parent), controller_(controller), ticker_(ticker), keyboard_(look.keyboard) {
+    : QWidget(parent),
+      controller_(controller),
+      ticker_(ticker),
+      keyboard_(look.keyboard),
+      keyRepeat_(look.keyRepeat),
+      actionKeys_(look.actionKeys),
+      scoreEveryFrame_(look.scoreEveryFrame) {
     if (keyboard_) {
         setFocusPolicy(Qt::StrongFocus);
         takeFocusOnFirstShow(this);
@@ -59,10 +65,34 @@ ArcadeBoardView::ArcadeBoardView(GameSessionController* controller, const Arcade
     column->addWidget(board_, 1);
 }
 
+ArcadeBoardLook ArcadeBoardLook::framed(QSizeF world, double clipRadius, QColor frame, QColor surface) {
+    ArcadeBoardLook look;
+    look.world = world;
+    look.clipRadius = clipRadius;
+    look.frameColor = frame;
+    look.surfaceColor = surface;
+    return look;
+}
+
 ArcadeBoardView::~ArcadeBoardView() = default;
 
 GameSessionController* ArcadeBoardView::controller() const {
     return controller_;
+}
+
+GameDifficulty ArcadeBoardView::difficulty() const {
+    return controller_ ? controller_->difficulty() : GameDifficulty::normal;
+}
+
+std::optional<qint64> ArcadeBoardView::dailySeed() const {
+    return controller_ ? controller_->dailySeed() : std::nullopt;
+}
+
+std::optional<ArcadeResult> ArcadeBoardView::lostOnceOver(bool over, int score) {
+    if (!over) {
+        return std::nullopt;
+    }
+    return ArcadeResult{score, GameSessionStatus::lost};
 }
 
 void ArcadeBoardView::start() {
@@ -101,6 +131,8 @@ void ArcadeBoardView::step(double dt) {
             audio->playMerge();
         }
         controller_->updateScore(reportedScore());
+    } else if (scoreEveryFrame_ && controller_) {
+        controller_->updateScore(reportedScore());
     }
     if (!alive) {
         return;
@@ -126,7 +158,16 @@ void ArcadeBoardView::pointAtScreen(QPointF at) {
 }
 
 void ArcadeBoardView::keyPressEvent(QKeyEvent* event) {
-    const auto direction = GameInputAdapter::directionFromKey(event->key());
+    if (actionKeys_ && (event->key() == Qt::Key_Space || event->key() == Qt::Key_Up)) {
+        if (!event->isAutoRepeat()) {
+            actionKey();
+            board_->update();
+        }
+        event->accept();
+        return;
+    }
+    const auto direction = keyRepeat_ ? GameInputAdapter::directionFromKey(event->key())
+                                      : GameInputAdapter::directionFromKeyEvent(*event);
     if (direction && directionKey(*direction)) {
         event->accept();
         board_->update();

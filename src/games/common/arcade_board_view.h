@@ -37,6 +37,13 @@ struct ArcadeBoardLook {
     bool pointOnDrag = true;  // drags point too; off for the one-tap games
     bool chip = true;         // the stat chip above the board; off for a bare playfield
     bool keyboard = true;    // takes focus on first show for direction keys
+    bool keyRepeat = true;   // direction key repeats count; off for key-down only
+    bool actionKeys = false; // Space and Up (key-down only) call actionKey()
+    bool scoreEveryFrame = false;  // reports the score after every step, not only scoring ones
+
+    // A field of `world` units framed in `frame` on `surface`, with the other
+    // settings at their defaults.
+    static ArcadeBoardLook framed(QSizeF world, double clipRadius, QColor frame, QColor surface);
 };
 
 // The final result of an arcade game, reported once its step ends it.
@@ -66,6 +73,11 @@ protected:
     void start();
 
     GameSessionController* controller() const;
+    // The session's difficulty and daily seed; normal and none without a session.
+    GameDifficulty difficulty() const;
+    std::optional<qint64> dailySeed() const;
+    // Lost with `score` once `over`; no result before.
+    static std::optional<ArcadeResult> lostOnceOver(bool over, int score);
     // The gesture overlay on the board, for games that take more than
     // pointAt (drag ends, tap-ups).
     GestureArea* gestures() const { return gestures_; }
@@ -93,6 +105,8 @@ protected:
     virtual void pointAt(QPointF world) = 0;
     // A direction key; true when the game used it.
     virtual bool directionKey(GameDirection /*direction*/) { return false; }
+    // Space or Up pressed (not repeated), for a look with action keys.
+    virtual void actionKey() {}
     virtual void paintBoard(QPainter& painter, const BoardBox& box) = 0;
     // Drops caches beyond backdrop() on resize and palette change.
     virtual void invalidateCaches() {}
@@ -110,11 +124,29 @@ private:
     QPointer<GameSessionController> controller_;
     FrameTicker* ticker_ = nullptr;
     bool keyboard_ = true;
+    bool keyRepeat_ = true;
+    bool actionKeys_ = false;
+    bool scoreEveryFrame_ = false;
     StatPill* chip_ = nullptr;
     BoardBox* board_ = nullptr;
     GestureArea* gestures_ = nullptr;
     PaintCache backdrop_;
     std::optional<int> shownLives_;
+};
+
+// An arcade view over one engine built from the session's difficulty and
+// daily seed, afresh for every game.
+template <class Engine>
+class SeededArcadeView : public ArcadeBoardView {
+public:
+    const Engine& engine() const { return *engine_; }
+
+protected:
+    using ArcadeBoardView::ArcadeBoardView;
+
+    void initFresh() override { engine_.emplace(difficulty(), dailySeed()); }
+
+    std::optional<Engine> engine_;
 };
 
 }  // namespace tolvaren

@@ -1,12 +1,11 @@
 // The basketball shot view in a session: ten tapped throws on easy to the
 // 3,250 maximum, swipes, input while a ball flies, the throws line, the
 // module and pictures.
-#include "core/theme/app_theme.h"
 #include "games/basketball_shot/basketball_shot_module.h"
 #include "games/basketball_shot/ui/basketball_shot_view.h"
+#include "games/common/game_icon_checks.h"
 #include "games/common/game_view_harness.h"
 #include "games/common/stat_pill.h"
-#include "shared/rendering/icon_font.h"
 
 #include <gtest/gtest.h>
 
@@ -101,10 +100,7 @@ TEST_F(BasketballShotViewTest, TheModuleAndARestart) {
     EXPECT_EQ(meta.category, GameCategory::sports);
     EXPECT_FALSE(meta.dailyEligible);
     EXPECT_EQ(module.ruleKeys().size(), 3);
-    std::unique_ptr<QWidget> icon(module.buildIcon(44, nullptr));
-    auto* tile = qobject_cast<GlyphTileIcon*>(icon.get());
-    ASSERT_NE(tile, nullptr);
-    EXPECT_TRUE(IconFont::has(tile->style().glyph));
+    expectGlyphTileIcon(module);
 
     BasketballShotView& view = openView(GameDifficulty::normal);
     tapWorld(*view.board(), {100, 300});
@@ -121,14 +117,7 @@ TEST_F(BasketballShotViewTest, PicturesAtBothSizesInBothThemes) {
     BasketballShotView& view = openView(GameDifficulty::normal);
     tapWorld(*view.board(), {100, 300});
     frames(30);
-    for (QSize size : {kDesktop, kPhone}) {
-        resize(size);
-        const QString suffix = QStringLiteral("_%1x%2").arg(size.width()).arg(size.height());
-        EXPECT_TRUE(savePng(QStringLiteral("basketball_shot"),
-                            QStringLiteral("basketball_shot_light") + suffix + ".png", AppTheme::light()));
-        EXPECT_TRUE(savePng(QStringLiteral("basketball_shot"),
-                            QStringLiteral("basketball_shot_dark") + suffix + ".png", AppTheme::dark()));
-    }
+    savePngsAtBothSizes(QStringLiteral("basketball_shot"));
 }
 
 }  // namespace

@@ -1,12 +1,11 @@
 // The bowling view in a session: ten frames bowled with taps to the 2,500
 // maximum, swipes that curve the ball, input while the ball rolls, the
 // frame line, the module and pictures.
-#include "core/theme/app_theme.h"
 #include "games/bowling/bowling_module.h"
 #include "games/bowling/ui/bowling_view.h"
+#include "games/common/game_icon_checks.h"
 #include "games/common/game_view_harness.h"
 #include "games/common/stat_pill.h"
-#include "shared/rendering/icon_font.h"
 
 #include <gtest/gtest.h>
 
@@ -110,10 +109,7 @@ TEST_F(BowlingViewTest, TheModuleAndARestart) {
     EXPECT_FALSE(meta.dailyEligible);
     EXPECT_EQ(meta.tags.size(), 4);
     EXPECT_EQ(module.ruleKeys().size(), 3);
-    std::unique_ptr<QWidget> icon(module.buildIcon(44, nullptr));
-    auto* tile = qobject_cast<GlyphTileIcon*>(icon.get());
-    ASSERT_NE(tile, nullptr);
-    EXPECT_TRUE(IconFont::has(tile->style().glyph));
+    expectGlyphTileIcon(module);
 
     BowlingView& view = openView();
     tapWorld(*view.board(), {150, 300});
@@ -132,14 +128,7 @@ TEST_F(BowlingViewTest, PicturesAtBothSizesInBothThemes) {
     rollOut(view);
     tapWorld(*view.board(), {108, 300});
     frames(24);
-    for (QSize size : {kDesktop, kPhone}) {
-        resize(size);
-        const QString suffix = QStringLiteral("_%1x%2").arg(size.width()).arg(size.height());
-        EXPECT_TRUE(savePng(QStringLiteral("bowling"), QStringLiteral("bowling_light") + suffix + ".png",
-                            AppTheme::light()));
-        EXPECT_TRUE(savePng(QStringLiteral("bowling"), QStringLiteral("bowling_dark") + suffix + ".png",
-                            AppTheme::dark()));
-    }
+    savePngsAtBothSizes(QStringLiteral("bowling"));
 }
 
 }  // namespace

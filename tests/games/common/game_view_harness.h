@@ -25,6 +25,8 @@
 #include <QPointingDevice>
 #include <QTest>
 
+#include <gtest/gtest.h>
+
 #include <chrono>
 #include <memory>
 #include <optional>
@@ -218,6 +220,28 @@ protected:
         host->render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
         painter.end();
         return image.save(QDir(galleryFolder(folder)).filePath(name));
+    }
+
+    // Renders <folder>_light and <folder>_dark, each at the desktop and the
+    // phone size (named _<width>x<height>.png), into the gallery folder.
+    void savePngsAtBothSizes(const QString& folder) {
+        for (QSize size : {kDesktop, kPhone}) {
+            resize(size);
+            const QString suffix = QStringLiteral("_%1x%2.png").arg(size.width()).arg(size.height());
+            EXPECT_TRUE(savePng(folder, folder + QStringLiteral("_light") + suffix, AppTheme::light()));
+            EXPECT_TRUE(savePng(folder, folder + QStringLiteral("_dark") + suffix, AppTheme::dark()));
+        }
+    }
+
+    // ---- daily challenges ------------------------------------------------------
+
+    // Runs `record` twice, each run opening its own view, and expects the
+    // same non-empty record both times.
+    template <class Record>
+    void expectSameOnBothRuns(Record record) {
+        const auto first = record();
+        EXPECT_FALSE(first.empty());
+        EXPECT_EQ(record(), first);
     }
 
     FrameTicker ticker{[this] { return nowMs(); }};

@@ -2,13 +2,12 @@
 // cactus and the game ends lost and recorded with distance / 10; jumps from
 // the ground only; keys, a pause, a long frame, daily cacti; the module and
 // pictures.
-#include "core/theme/app_theme.h"
+#include "games/common/game_icon_checks.h"
 #include "games/common/game_view_harness.h"
 #include "games/common/glyph_tile_icon.h"
 #include "games/common/stat_pill.h"
 #include "games/dino_run/dino_run_module.h"
 #include "games/dino_run/ui/dino_run_view.h"
-#include "shared/rendering/icon_font.h"
 
 #include <gtest/gtest.h>
 
@@ -113,8 +112,7 @@ TEST_F(DinoRunViewTest, ALongFrameAdvancesTheRunBy003Seconds) {
 
 TEST_F(DinoRunViewTest, ADailyChallengeRepeatsTheCacti) {
     const Daily daily{QStringLiteral("2026-12-16"), 77};
-    std::vector<double> first;
-    for (int run = 0; run < 2; ++run) {
+    expectSameOnBothRuns([&] {
         DinoRunView& view = openView(kDesktop, daily);
         frames(120);
         std::vector<double> sizes;
@@ -122,13 +120,8 @@ TEST_F(DinoRunViewTest, ADailyChallengeRepeatsTheCacti) {
             sizes.push_back(cactus.width);
             sizes.push_back(cactus.height);
         }
-        ASSERT_FALSE(sizes.empty());
-        if (run == 0) {
-            first = sizes;
-        } else {
-            EXPECT_EQ(sizes, first);
-        }
-    }
+        return sizes;
+    });
 }
 
 TEST_F(DinoRunViewTest, TheModuleIsADailyArcadeGame) {
@@ -136,11 +129,7 @@ TEST_F(DinoRunViewTest, TheModuleIsADailyArcadeGame) {
     EXPECT_EQ(module.metadata().id, QStringLiteral("dino_run"));
     EXPECT_EQ(module.metadata().category, GameCategory::arcade);
     EXPECT_TRUE(module.metadata().dailyEligible);
-    std::unique_ptr<QWidget> icon(module.buildIcon(44, nullptr));
-    EXPECT_EQ(icon->size(), QSize(44, 44));
-    auto* tile = qobject_cast<GlyphTileIcon*>(icon.get());
-    ASSERT_NE(tile, nullptr);
-    EXPECT_TRUE(IconFont::has(tile->style().glyph));
+    expectGlyphTileIcon(module);
 }
 
 TEST_F(DinoRunViewTest, PicturesAtBothSizesInBothThemes) {
@@ -149,14 +138,7 @@ TEST_F(DinoRunViewTest, PicturesAtBothSizesInBothThemes) {
         jumpCacti(view);
         frames(1);
     }
-    for (QSize size : {kDesktop, kPhone}) {
-        resize(size);
-        const QString suffix = QStringLiteral("_%1x%2").arg(size.width()).arg(size.height());
-        EXPECT_TRUE(savePng(QStringLiteral("dino_run"), QStringLiteral("dino_run_light") + suffix + ".png",
-                            AppTheme::light()));
-        EXPECT_TRUE(savePng(QStringLiteral("dino_run"), QStringLiteral("dino_run_dark") + suffix + ".png",
-                            AppTheme::dark()));
-    }
+    savePngsAtBothSizes(QStringLiteral("dino_run"));
 }
 
 }  // namespace

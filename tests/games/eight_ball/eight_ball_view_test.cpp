@@ -1,7 +1,6 @@
 // The eight ball view in a session: a rack played to its end by aimed
 // pull-back shots, pulls while balls roll or while paused, short pulls,
 // the module and pictures.
-#include "core/theme/app_theme.h"
 #include "games/common/game_view_harness.h"
 #include "games/eight_ball/eight_ball_module.h"
 #include "games/eight_ball/ui/eight_ball_view.h"
@@ -144,14 +143,7 @@ TEST_F(EightBallViewTest, PicturesAtBothSizesInBothThemes) {
     press(screenOf(*view.board(), {160, 300}));
     moveTo(screenOf(*view.board(), {130, 360}));
     ASSERT_TRUE(view.pullStart());
-    for (QSize size : {kDesktop, kPhone}) {
-        resize(size);
-        const QString suffix = QStringLiteral("_%1x%2").arg(size.width()).arg(size.height());
-        EXPECT_TRUE(savePng(QStringLiteral("eight_ball"), QStringLiteral("eight_ball_light") + suffix + ".png",
-                            AppTheme::light()));
-        EXPECT_TRUE(savePng(QStringLiteral("eight_ball"), QStringLiteral("eight_ball_dark") + suffix + ".png",
-                            AppTheme::dark()));
-    }
+    savePngsAtBothSizes(QStringLiteral("eight_ball"));
     release(screenOf(*view.board(), {130, 360}));
 }
 

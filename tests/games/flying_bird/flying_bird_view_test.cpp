@@ -2,13 +2,12 @@
 // left to fall ends the game lost and recorded; steered flaps pass pipes and
 // score; keys, a pause, a long frame, the daily gaps; the module and
 // pictures.
-#include "core/theme/app_theme.h"
+#include "games/common/game_icon_checks.h"
 #include "games/common/game_view_harness.h"
 #include "games/common/glyph_tile_icon.h"
 #include "games/common/stat_pill.h"
 #include "games/flying_bird/flying_bird_module.h"
 #include "games/flying_bird/ui/flying_bird_view.h"
-#include "shared/rendering/icon_font.h"
 
 #include <gtest/gtest.h>
 
@@ -124,19 +123,14 @@ TEST_F(FlyingBirdViewTest, ALongFrameAdvancesTheWorldBy003Seconds) {
 
 TEST_F(FlyingBirdViewTest, ADailyChallengeRepeatsTheGaps) {
     const Daily daily{QStringLiteral("2026-12-16"), 99};
-    std::vector<double> first;
-    for (int run = 0; run < 2; ++run) {
+    expectSameOnBothRuns([&] {
         FlyingBirdView& view = openView(kDesktop, daily);
         std::vector<double> gaps;
         for (const PipeObstacle& pipe : view.engine().pipes) {
             gaps.push_back(pipe.gapCentre);
         }
-        if (run == 0) {
-            first = gaps;
-        } else {
-            EXPECT_EQ(gaps, first);
-        }
-    }
+        return gaps;
+    });
 }
 
 TEST_F(FlyingBirdViewTest, TheModuleIsADailyArcadeGame) {
@@ -145,11 +139,7 @@ TEST_F(FlyingBirdViewTest, TheModuleIsADailyArcadeGame) {
     EXPECT_EQ(module.metadata().category, GameCategory::arcade);
     EXPECT_TRUE(module.metadata().dailyEligible);
     EXPECT_FALSE(module.metadata().isFeatured);
-    std::unique_ptr<QWidget> icon(module.buildIcon(44, nullptr));
-    EXPECT_EQ(icon->size(), QSize(44, 44));
-    auto* tile = qobject_cast<GlyphTileIcon*>(icon.get());
-    ASSERT_NE(tile, nullptr);
-    EXPECT_TRUE(IconFont::has(tile->style().glyph));
+    expectGlyphTileIcon(module);
 }
 
 TEST_F(FlyingBirdViewTest, PicturesAtBothSizesInBothThemes) {
@@ -159,14 +149,7 @@ TEST_F(FlyingBirdViewTest, PicturesAtBothSizesInBothThemes) {
         steer(view);
         frames(1);
     }
-    for (QSize size : {kDesktop, kPhone}) {
-        resize(size);
-        const QString suffix = QStringLiteral("_%1x%2").arg(size.width()).arg(size.height());
-        EXPECT_TRUE(savePng(QStringLiteral("flying_bird"), QStringLiteral("flying_bird_light") + suffix + ".png",
-                            AppTheme::light()));
-        EXPECT_TRUE(savePng(QStringLiteral("flying_bird"), QStringLiteral("flying_bird_dark") + suffix + ".png",
-                            AppTheme::dark()));
-    }
+    savePngsAtBothSizes(QStringLiteral("flying_bird"));
 }
 
 }  // namespace

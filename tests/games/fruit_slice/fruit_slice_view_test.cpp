@@ -2,14 +2,13 @@
 // recorded at once; three fruits left to fall end it too, the hearts chip
 // counting down; cut fruits score with a chime; the trail of touches; a
 // pause, a long frame, the daily throws; the module and pictures.
-#include "core/theme/app_theme.h"
+#include "games/common/game_icon_checks.h"
 #include "games/common/game_view_harness.h"
 #include "games/common/glyph_tile_icon.h"
 #include "games/common/stat_pill.h"
 #include "games/fruit_slice/fruit_slice_module.h"
 #include "games/fruit_slice/ui/fruit_slice_view.h"
 #include "l10n/current_localizations.h"
-#include "shared/rendering/icon_font.h"
 
 #include <gtest/gtest.h>
 
@@ -130,21 +129,15 @@ TEST_F(FruitSliceViewTest, ALongFrameAdvancesTheThrowsBy003Seconds) {
 
 TEST_F(FruitSliceViewTest, ADailyChallengeRepeatsTheThrows) {
     const Daily daily{QStringLiteral("2026-12-16"), 2718};
-    std::vector<double> first;
-    for (int run = 0; run < 2; ++run) {
+    expectSameOnBothRuns([&] {
         FruitSliceView& view = openView(kDesktop, daily);
         frames(150);
         std::vector<double> throws;
         for (const TossItem& item : view.engine().items) {
             throws.insert(throws.end(), {item.x, item.vy, item.isBomb ? 1.0 : 0.0, double(item.kind)});
         }
-        ASSERT_FALSE(throws.empty());
-        if (run == 0) {
-            first = throws;
-        } else {
-            EXPECT_EQ(throws, first);
-        }
-    }
+        return throws;
+    });
 }
 
 TEST_F(FruitSliceViewTest, TheModuleIsADailyArcadeGame) {
@@ -152,11 +145,7 @@ TEST_F(FruitSliceViewTest, TheModuleIsADailyArcadeGame) {
     EXPECT_EQ(module.metadata().id, QStringLiteral("fruit_slice"));
     EXPECT_EQ(module.metadata().category, GameCategory::arcade);
     EXPECT_TRUE(module.metadata().dailyEligible);
-    std::unique_ptr<QWidget> icon(module.buildIcon(44, nullptr));
-    EXPECT_EQ(icon->size(), QSize(44, 44));
-    auto* tile = qobject_cast<GlyphTileIcon*>(icon.get());
-    ASSERT_NE(tile, nullptr);
-    EXPECT_TRUE(IconFont::has(tile->style().glyph));
+    expectGlyphTileIcon(module);
 }
 
 TEST_F(FruitSliceViewTest, PicturesAtBothSizesInBothThemes) {
@@ -167,14 +156,7 @@ TEST_F(FruitSliceViewTest, PicturesAtBothSizesInBothThemes) {
     for (int i = 1; i <= 8; ++i) {
         moveTo(screenOf(*view.board(), {60 + 14.0 * i, 380 - 22.0 * i}));
     }
-    for (QSize size : {kDesktop, kPhone}) {
-        resize(size);
-        const QString suffix = QStringLiteral("_%1x%2").arg(size.width()).arg(size.height());
-        EXPECT_TRUE(savePng(QStringLiteral("fruit_slice"), QStringLiteral("fruit_slice_light") + suffix + ".png",
-                            AppTheme::light()));
-        EXPECT_TRUE(savePng(QStringLiteral("fruit_slice"), QStringLiteral("fruit_slice_dark") + suffix + ".png",
-                            AppTheme::dark()));
-    }
+    savePngsAtBothSizes(QStringLiteral("fruit_slice"));
 }
 
 }  // namespace

@@ -1,12 +1,11 @@
 // The mini golf view in a session: the course putted round by a player
 // following a route around each hole's walls, the hole line, pulls while
 // the ball rolls, the module and pictures.
-#include "core/theme/app_theme.h"
+#include "games/common/game_icon_checks.h"
 #include "games/common/game_view_harness.h"
 #include "games/common/stat_pill.h"
 #include "games/mini_golf/mini_golf_module.h"
 #include "games/mini_golf/ui/mini_golf_view.h"
-#include "shared/rendering/icon_font.h"
 
 #include <gtest/gtest.h>
 
@@ -151,10 +150,7 @@ TEST_F(MiniGolfViewTest, TheModuleAndARestartOnADifficultyChange) {
     EXPECT_FALSE(meta.dailyEligible);
     EXPECT_FALSE(meta.isFeatured);
     EXPECT_EQ(module.ruleKeys().size(), 3);
-    std::unique_ptr<QWidget> icon(module.buildIcon(44, nullptr));
-    auto* tile = qobject_cast<GlyphTileIcon*>(icon.get());
-    ASSERT_NE(tile, nullptr);
-    EXPECT_TRUE(IconFont::has(tile->style().glyph));
+    expectGlyphTileIcon(module);
 
     MiniGolfView& view = openView();
     dragWorld(*view.board(), {170, 250}, {170, 300});
@@ -170,14 +166,7 @@ TEST_F(MiniGolfViewTest, PicturesAtBothSizesInBothThemes) {
     MiniGolfView& view = openView();
     press(screenOf(*view.board(), {170, 250}));
     moveTo(screenOf(*view.board(), {200, 320}));
-    for (QSize size : {kDesktop, kPhone}) {
-        resize(size);
-        const QString suffix = QStringLiteral("_%1x%2").arg(size.width()).arg(size.height());
-        EXPECT_TRUE(savePng(QStringLiteral("mini_golf"), QStringLiteral("mini_golf_light") + suffix + ".png",
-                            AppTheme::light()));
-        EXPECT_TRUE(savePng(QStringLiteral("mini_golf"), QStringLiteral("mini_golf_dark") + suffix + ".png",
-                            AppTheme::dark()));
-    }
+    savePngsAtBothSizes(QStringLiteral("mini_golf"));
     release(screenOf(*view.board(), {200, 320}));
 }
 

@@ -3,13 +3,12 @@
 // round the traffic keeps going; lane taps (clamped to the road) with a tap
 // each, key-down lanes without sound; a pause, a long frame, the daily
 // traffic; the module and pictures.
-#include "core/theme/app_theme.h"
+#include "games/common/game_icon_checks.h"
 #include "games/common/game_view_harness.h"
 #include "games/common/glyph_tile_icon.h"
 #include "games/common/stat_pill.h"
 #include "games/mini_racing/mini_racing_module.h"
 #include "games/mini_racing/ui/mini_racing_view.h"
-#include "shared/rendering/icon_font.h"
 
 #include <gtest/gtest.h>
 
@@ -118,8 +117,7 @@ TEST_F(MiniRacingViewTest, ALongFrameAdvancesTheRoadBy003Seconds) {
 
 TEST_F(MiniRacingViewTest, ADailyChallengeRepeatsTheTraffic) {
     const Daily daily{QStringLiteral("2026-12-16"), 555};
-    std::vector<int> first;
-    for (int run = 0; run < 2; ++run) {
+    expectSameOnBothRuns([&] {
         MiniRacingView& view = openView(kDesktop, daily);
         frames(120);
         std::vector<int> traffic;
@@ -127,13 +125,8 @@ TEST_F(MiniRacingViewTest, ADailyChallengeRepeatsTheTraffic) {
             traffic.push_back(rival.lane);
             traffic.push_back(rival.colour);
         }
-        ASSERT_FALSE(traffic.empty());
-        if (run == 0) {
-            first = traffic;
-        } else {
-            EXPECT_EQ(traffic, first);
-        }
-    }
+        return traffic;
+    });
 }
 
 TEST_F(MiniRacingViewTest, TheModuleIsAFeaturedDailySportsGame) {
@@ -142,11 +135,7 @@ TEST_F(MiniRacingViewTest, TheModuleIsAFeaturedDailySportsGame) {
     EXPECT_EQ(module.metadata().category, GameCategory::sports);
     EXPECT_TRUE(module.metadata().dailyEligible);
     EXPECT_TRUE(module.metadata().isFeatured);
-    std::unique_ptr<QWidget> icon(module.buildIcon(44, nullptr));
-    EXPECT_EQ(icon->size(), QSize(44, 44));
-    auto* tile = qobject_cast<GlyphTileIcon*>(icon.get());
-    ASSERT_NE(tile, nullptr);
-    EXPECT_TRUE(IconFont::has(tile->style().glyph));
+    expectGlyphTileIcon(module);
 }
 
 TEST_F(MiniRacingViewTest, PicturesAtBothSizesInBothThemes) {
@@ -155,14 +144,7 @@ TEST_F(MiniRacingViewTest, PicturesAtBothSizesInBothThemes) {
         dodge(view);
         frames(1);
     }
-    for (QSize size : {kDesktop, kPhone}) {
-        resize(size);
-        const QString suffix = QStringLiteral("_%1x%2").arg(size.width()).arg(size.height());
-        EXPECT_TRUE(savePng(QStringLiteral("mini_racing"), QStringLiteral("mini_racing_light") + suffix + ".png",
-                            AppTheme::light()));
-        EXPECT_TRUE(savePng(QStringLiteral("mini_racing"), QStringLiteral("mini_racing_dark") + suffix + ".png",
-                            AppTheme::dark()));
-    }
+    savePngsAtBothSizes(QStringLiteral("mini_racing"));
 }
 
 }  // namespace

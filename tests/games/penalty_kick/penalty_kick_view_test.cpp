@@ -1,8 +1,8 @@
 // The penalty kick view in a session: a daily shoot-out played to its
 // result and recorded, the cells after a goal and a save, taps while paused
 // or after the end, the module and pictures.
-#include "core/theme/app_theme.h"
 #include "games/common/board_box.h"
+#include "games/common/game_icon_checks.h"
 #include "games/common/game_view_harness.h"
 #include "games/common/stat_pill.h"
 #include "games/penalty_kick/penalty_kick_module.h"
@@ -90,10 +90,7 @@ TEST_F(PenaltyKickViewTest, TheModuleIsADailySportsGame) {
     EXPECT_TRUE(meta.dailyEligible);
     EXPECT_FALSE(meta.isFeatured);
     EXPECT_EQ(module.ruleKeys().size(), 3);
-    std::unique_ptr<QWidget> icon(module.buildIcon(44, nullptr));
-    auto* tile = qobject_cast<GlyphTileIcon*>(icon.get());
-    ASSERT_NE(tile, nullptr);
-    EXPECT_TRUE(IconFont::has(tile->style().glyph));
+    expectGlyphTileIcon(module);
     for (const char* glyph : {"back_hand_rounded", "sports_soccer_rounded", "gps_fixed_rounded"}) {
         EXPECT_TRUE(IconFont::has(QString::fromLatin1(glyph))) << glyph;
     }
@@ -105,14 +102,7 @@ TEST_F(PenaltyKickViewTest, PicturesAtBothSizesInBothThemes) {
     PenaltyKickView& view = openView(Daily{"2026-12-16", 5});
     tapZone(view, 0);
     tapZone(view, 4);
-    for (QSize size : {kDesktop, kPhone}) {
-        resize(size);
-        const QString suffix = QStringLiteral("_%1x%2").arg(size.width()).arg(size.height());
-        EXPECT_TRUE(savePng(QStringLiteral("penalty_kick"), QStringLiteral("penalty_kick_light") + suffix + ".png",
-                            AppTheme::light()));
-        EXPECT_TRUE(savePng(QStringLiteral("penalty_kick"), QStringLiteral("penalty_kick_dark") + suffix + ".png",
-                            AppTheme::dark()));
-    }
+    savePngsAtBothSizes(QStringLiteral("penalty_kick"));
 }
 
 }  // namespace

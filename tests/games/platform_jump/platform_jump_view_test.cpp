@@ -3,13 +3,12 @@
 // steered onto the platforms climbs with a tap on every bounce; wrapping
 // keys and clamped touch in any state; a pause, a long frame, the daily
 // layout; the module and pictures.
-#include "core/theme/app_theme.h"
+#include "games/common/game_icon_checks.h"
 #include "games/common/game_view_harness.h"
 #include "games/common/glyph_tile_icon.h"
 #include "games/common/stat_pill.h"
 #include "games/platform_jump/platform_jump_module.h"
 #include "games/platform_jump/ui/platform_jump_view.h"
-#include "shared/rendering/icon_font.h"
 
 #include <gtest/gtest.h>
 
@@ -122,19 +121,14 @@ TEST_F(PlatformJumpViewTest, ALongFrameAdvancesTheBallBy003Seconds) {
 
 TEST_F(PlatformJumpViewTest, ADailyChallengeRepeatsTheLayout) {
     const Daily daily{QStringLiteral("2026-12-16"), 1234};
-    std::vector<double> first;
-    for (int run = 0; run < 2; ++run) {
+    expectSameOnBothRuns([&] {
         PlatformJumpView& view = openView(kDesktop, daily);
         std::vector<double> layout;
         for (const JumpPlatform& platform : view.engine().platforms) {
             layout.push_back(platform.x);
         }
-        if (run == 0) {
-            first = layout;
-        } else {
-            EXPECT_EQ(layout, first);
-        }
-    }
+        return layout;
+    });
 }
 
 TEST_F(PlatformJumpViewTest, TheModuleIsADailyArcadeGame) {
@@ -142,11 +136,7 @@ TEST_F(PlatformJumpViewTest, TheModuleIsADailyArcadeGame) {
     EXPECT_EQ(module.metadata().id, QStringLiteral("platform_jump"));
     EXPECT_EQ(module.metadata().category, GameCategory::arcade);
     EXPECT_TRUE(module.metadata().dailyEligible);
-    std::unique_ptr<QWidget> icon(module.buildIcon(44, nullptr));
-    EXPECT_EQ(icon->size(), QSize(44, 44));
-    auto* tile = qobject_cast<GlyphTileIcon*>(icon.get());
-    ASSERT_NE(tile, nullptr);
-    EXPECT_TRUE(IconFont::has(tile->style().glyph));
+    expectGlyphTileIcon(module);
 }
 
 TEST_F(PlatformJumpViewTest, PicturesAtBothSizesInBothThemes) {
@@ -156,14 +146,7 @@ TEST_F(PlatformJumpViewTest, PicturesAtBothSizesInBothThemes) {
         steer(view);
         frames(1);
     }
-    for (QSize size : {kDesktop, kPhone}) {
-        resize(size);
-        const QString suffix = QStringLiteral("_%1x%2").arg(size.width()).arg(size.height());
-        EXPECT_TRUE(savePng(QStringLiteral("platform_jump"), QStringLiteral("platform_jump_light") + suffix + ".png",
-                            AppTheme::light()));
-        EXPECT_TRUE(savePng(QStringLiteral("platform_jump"), QStringLiteral("platform_jump_dark") + suffix + ".png",
-                            AppTheme::dark()));
-    }
+    savePngsAtBothSizes(QStringLiteral("platform_jump"));
 }
 
 }  // namespace

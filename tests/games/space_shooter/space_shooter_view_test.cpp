@@ -1,10 +1,9 @@
 // The space shooter view in a session: a ship steered under the enemies
 // scores until it is parked and the game ends lost and recorded; keys and
 // drags during a pause; daily enemies; the lives chip; pictures.
-#include "core/theme/app_theme.h"
+#include "games/common/game_icon_checks.h"
 #include "games/common/game_view_harness.h"
 #include "games/common/stat_pill.h"
-#include "shared/rendering/icon_font.h"
 #include "games/space_shooter/space_shooter_module.h"
 #include "games/space_shooter/ui/space_shooter_view.h"
 
@@ -100,21 +99,15 @@ TEST_F(SpaceShooterViewTest, WhilePausedNothingFiresButKeysAndDragsMoveTheShip) 
 
 TEST_F(SpaceShooterViewTest, ADailyChallengeSendsTheSameEnemies) {
     const Daily daily{QStringLiteral("2026-12-16"), 424242};
-    std::vector<double> first;
-    for (int run = 0; run < 2; ++run) {
+    expectSameOnBothRuns([&] {
         SpaceShooterView& view = openView(kDesktop, daily);
         frames(200);
         std::vector<double> xs;
         for (const EnemyShip& enemy : view.engine().enemies) {
             xs.push_back(enemy.x);
         }
-        ASSERT_FALSE(xs.empty());
-        if (run == 0) {
-            first = xs;
-        } else {
-            EXPECT_EQ(xs, first);
-        }
-    }
+        return xs;
+    });
 }
 
 TEST_F(SpaceShooterViewTest, ALongFrameAdvancesTheWorldBy003Seconds) {
@@ -130,11 +123,7 @@ TEST_F(SpaceShooterViewTest, TheModuleIsADailyArcadeGame) {
     EXPECT_EQ(module.metadata().id, QStringLiteral("space_shooter"));
     EXPECT_EQ(module.metadata().category, GameCategory::arcade);
     EXPECT_TRUE(module.metadata().dailyEligible);
-    std::unique_ptr<QWidget> icon(module.buildIcon(44, nullptr));
-    EXPECT_EQ(icon->size(), QSize(44, 44));
-    auto* tile = qobject_cast<GlyphTileIcon*>(icon.get());
-    ASSERT_NE(tile, nullptr);
-    EXPECT_TRUE(IconFont::has(tile->style().glyph));
+    expectGlyphTileIcon(module);
 }
 
 TEST_F(SpaceShooterViewTest, PicturesAtBothSizesInBothThemes) {
@@ -143,14 +132,7 @@ TEST_F(SpaceShooterViewTest, PicturesAtBothSizesInBothThemes) {
         dragShipTo(view, 120 + (i % 40) * 3);
         frames(1);
     }
-    for (QSize size : {kDesktop, kPhone}) {
-        resize(size);
-        const QString suffix = QStringLiteral("_%1x%2").arg(size.width()).arg(size.height());
-        EXPECT_TRUE(savePng(QStringLiteral("space_shooter"), QStringLiteral("space_shooter_light") + suffix + ".png",
-                            AppTheme::light()));
-        EXPECT_TRUE(savePng(QStringLiteral("space_shooter"), QStringLiteral("space_shooter_dark") + suffix + ".png",
-                            AppTheme::dark()));
-    }
+    savePngsAtBothSizes(QStringLiteral("space_shooter"));
 }
 
 TEST_F(SpaceShooterViewTest, ARestartOrADifficultyChangeBuildsAFreshEngine) {

@@ -1,7 +1,6 @@
 // The tower stack view in a session: drops on taps, Space and Down until a
 // missed drop ends the game lost and recorded; a held key drops once; a
 // pause freezes the slab and its input; the module and pictures.
-#include "core/theme/app_theme.h"
 #include "games/common/game_view_harness.h"
 #include "games/common/stat_pill.h"
 #include "games/tower_stack/tower_stack_module.h"
@@ -144,14 +143,7 @@ TEST_F(TowerStackViewTest, PicturesAtBothSizesInBothThemes) {
         key(Qt::Key_Space);
     }
     frames(7);
-    for (QSize size : {kDesktop, kPhone}) {
-        resize(size);
-        const QString suffix = QStringLiteral("_%1x%2").arg(size.width()).arg(size.height());
-        EXPECT_TRUE(savePng(QStringLiteral("tower_stack"), QStringLiteral("tower_stack_light") + suffix + ".png",
-                            AppTheme::light()));
-        EXPECT_TRUE(savePng(QStringLiteral("tower_stack"), QStringLiteral("tower_stack_dark") + suffix + ".png",
-                            AppTheme::dark()));
-    }
+    savePngsAtBothSizes(QStringLiteral("tower_stack"));
 }
 
 }  // namespace

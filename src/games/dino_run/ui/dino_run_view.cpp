@@ -6,7 +6,6 @@
 #include "shared/rendering/cartoon3d.h"
 #include "shared/rendering/color_shading.h"
 
-#include <QKeyEvent>
 #include <QPainter>
 
 namespace tolvaren {
@@ -21,36 +20,27 @@ constexpr double kFieldRadius = 14;
 constexpr double kMaxWidth = 540;
 
 ArcadeBoardLook fieldLook() {
-    ArcadeBoardLook look;
-    look.world = QSizeF(DinoRunEngine::kWidth, DinoRunEngine::kHeight);
-    look.clipRadius = kFieldRadius;
-    look.frameColor = ColorShading::argb(kFrameColor);
-    look.surfaceColor = ColorShading::argb(kSurfaceColor);
+    ArcadeBoardLook look = ArcadeBoardLook::framed(QSizeF(DinoRunEngine::kWidth, DinoRunEngine::kHeight), kFieldRadius,
+                                                   ColorShading::argb(kFrameColor), ColorShading::argb(kSurfaceColor));
     look.maximumBoxSize = QSizeF(kMaxWidth, kMaxWidth * DinoRunEngine::kHeight / DinoRunEngine::kWidth);
     look.pointOnDrag = false;
     look.chip = false;
+    look.actionKeys = true;
+    look.scoreEveryFrame = true;
     return look;
 }
 
 }  // namespace
 
 DinoRunView::DinoRunView(GameSessionController* controller, QWidget* parent, FrameTicker* ticker)
-    : ArcadeBoardView(controller, fieldLook(), parent, ticker) {
+    : SeededArcadeView(controller, fieldLook(), parent, ticker) {
     start();
 }
 
 DinoRunView::~DinoRunView() = default;
 
-void DinoRunView::initFresh() {
-    engine_.emplace(controller() ? controller()->difficulty() : GameDifficulty::normal,
-                    controller() ? controller()->dailySeed() : std::nullopt);
-}
-
 bool DinoRunView::advance(double dt) {
     engine_->step(dt);
-    if (GameSessionController* session = controller()) {
-        session->updateScore(engine_->score());
-    }
     return false;
 }
 
@@ -59,17 +49,14 @@ int DinoRunView::reportedScore() const {
 }
 
 std::optional<ArcadeResult> DinoRunView::result() const {
-    if (!engine_->gameOver) {
-        return std::nullopt;
-    }
-    return ArcadeResult{engine_->score(), GameSessionStatus::lost};
+    return lostOnceOver(engine_->gameOver, engine_->score());
 }
 
 void DinoRunView::pointAt(QPointF) {
-    jump();
+    actionKey();
 }
 
-void DinoRunView::jump() {
+void DinoRunView::actionKey() {
     GameSessionController* session = controller();
     if (!session || session->status() != GameSessionStatus::playing || !engine_->onGround()) {
         return;
@@ -78,17 +65,6 @@ void DinoRunView::jump() {
     if (GameAudio* audio = session->audio()) {
         audio->playTap();
     }
-}
-
-void DinoRunView::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Space || event->key() == Qt::Key_Up) {
-        if (!event->isAutoRepeat()) {
-            jump();
-        }
-        event->accept();
-        return;
-    }
-    ArcadeBoardView::keyPressEvent(event);
 }
 
 void DinoRunView::paintBoard(QPainter& painter, const BoardBox& box) {

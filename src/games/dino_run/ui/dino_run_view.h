@@ -13,7 +13,7 @@ namespace tolvaren {
 // clock steps the engine and reports distance / 10 on every frame; a cactus
 // hit finishes the game as lost with that score. The sky and sand are
 // painted once per size and palette.
-class DinoRunView : public ArcadeBoardView {
+class DinoRunView : public SeededArcadeView<DinoRunEngine> {
     Q_OBJECT
 
 public:
@@ -21,21 +21,14 @@ public:
                          FrameTicker* ticker = nullptr);
     ~DinoRunView() override;
 
-    const DinoRunEngine& engine() const { return *engine_; }
-
 protected:
-    void initFresh() override;
     bool advance(double dt) override;
     int reportedScore() const override;
     std::optional<ArcadeResult> result() const override;
     void pointAt(QPointF world) override;
+    // Jumps: a tap down, Space or Up.
+    void actionKey() override;
     void paintBoard(QPainter& painter, const BoardBox& box) override;
-    void keyPressEvent(QKeyEvent* event) override;
-
-private:
-    void jump();
-
-    std::optional<DinoRunEngine> engine_;
 };
 
 }  // namespace tolvaren

@@ -3,7 +3,6 @@
 #include "core/audio/game_audio.h"
 #include "core/session/game_session_controller.h"
 #include "games/common/board_box.h"
-#include "games/common/gesture_area.h"
 #include "games/common/stat_pill.h"
 #include "shared/rendering/cartoon3d.h"
 #include "shared/rendering/color_shading.h"
@@ -27,11 +26,8 @@ constexpr double kDrawnPocket = 17;
 constexpr double kSpotScale = 0.44;
 
 ArcadeBoardLook tableLook() {
-    ArcadeBoardLook look;
-    look.world = QSizeF(EightBallEngine::kWidth, EightBallEngine::kHeight);
-    look.clipRadius = 14;
-    look.frameColor = ColorShading::argb(kWood);
-    look.surfaceColor = ColorShading::argb(kSurface);
+    ArcadeBoardLook look = ArcadeBoardLook::framed(QSizeF(EightBallEngine::kWidth, EightBallEngine::kHeight), 14,
+                                                   ColorShading::argb(kWood), ColorShading::argb(kSurface));
     look.margins = QMargins(14, 14, 14, 14);
     look.pointOnTap = false;
     look.keyboard = false;
@@ -65,11 +61,8 @@ void paintTable(QPainter& p, QSizeF size, double s, double sy) {
 EightBallView::EightBallView(GameSessionController* controller, QWidget* parent, FrameTicker* ticker)
     : ArcadeBoardView(controller, tableLook(), parent, ticker) {
     chip()->hide();
-    connect(gestures(), &GestureArea::dragStarted, this,
-            [this](QPointF origin, QPointF at) { beginPull(origin, at); });
-    connect(gestures(), &GestureArea::dragUpdated, this, [this](QPointF at, QPointF) { movePull(at); });
-    connect(gestures(), &GestureArea::dragEnded, this, [this](QPointF, QPointF) { endPull(); });
-    connect(gestures(), &GestureArea::dragCancelled, this, [this] { endPull(); });
+    pull_.attach(this, gestures(), board(), [this] { return !engine_->isMoving(); },
+                 [this](QPointF pull) { shoot(pull); });
     start();
 }
 
@@ -77,8 +70,7 @@ EightBallView::~EightBallView() = default;
 
 void EightBallView::initFresh() {
     engine_.emplace(controller() ? controller()->difficulty() : GameDifficulty::normal);
-    pullStart_.reset();
-    pullCurrent_.reset();
+    pull_.reset();
 }
 
 bool EightBallView::advance(double dt) {
@@ -101,42 +93,12 @@ std::optional<ArcadeResult> EightBallView::result() const {
 
 void EightBallView::pointAt(QPointF /*world*/) {}
 
-void EightBallView::beginPull(QPointF origin, QPointF at) {
-    if (engine_->isMoving()) {
-        return;
-    }
-    // The pull is measured from where the finger went down.
-    const auto from = board()->toWorld(origin);
-    const auto to = board()->toWorld(at);
-    if (from && to) {
-        pullStart_ = from;
-        pullCurrent_ = to;
-        board()->update();
-    }
-}
-
-void EightBallView::movePull(QPointF screen) {
-    if (!pullStart_) {
-        return;
-    }
-    if (const auto world = board()->toWorld(screen)) {
-        pullCurrent_ = world;
-        board()->update();
-    }
-}
-
-void EightBallView::endPull() {
-    if (pullStart_ && pullCurrent_) {
-        const QPointF pull = *pullStart_ - *pullCurrent_;
-        if (engine_->shoot(pull.x() * kShotPerPull, pull.y() * kShotPerPull) && controller()) {
-            if (GameAudio* audio = controller()->audio()) {
-                audio->playTap();
-            }
+void EightBallView::shoot(QPointF pull) {
+    if (engine_->shoot(pull.x() * kShotPerPull, pull.y() * kShotPerPull) && controller()) {
+        if (GameAudio* audio = controller()->audio()) {
+            audio->playTap();
         }
     }
-    pullStart_.reset();
-    pullCurrent_.reset();
-    board()->update();
 }
 
 void EightBallView::paintBoard(QPainter& painter, const BoardBox& box) {
@@ -148,9 +110,9 @@ void EightBallView::paintBoard(QPainter& painter, const BoardBox& box) {
 
     const EightBallEngine& e = *engine_;
     painter.setRenderHint(QPainter::Antialiasing, true);
-    if (pullStart_ && pullCurrent_ && !e.isMoving()) {
+    if (const auto drawn = pull_.pull(); drawn && !e.isMoving()) {
         const QPointF cue(e.cueBall().x * s, e.cueBall().y * sy);
-        const QPointF pull = *pullStart_ - *pullCurrent_;
+        const QPointF pull = *drawn;
         QColor guide(Qt::white);
         guide.setAlphaF(0.85);
         painter.setPen(QPen(guide, 3, Qt::SolidLine, Qt::RoundCap));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "games/common/arcade_board_view.h"
+#include "games/common/pull_back_drag.h"
 #include "games/eight_ball/logic/eight_ball_engine.h"
 
 #include <optional>
@@ -27,8 +28,8 @@ public:
 
     const EightBallEngine& engine() const { return *engine_; }
     // The pull under way, in world units; none between pulls.
-    std::optional<QPointF> pullStart() const { return pullStart_; }
-    std::optional<QPointF> pullCurrent() const { return pullCurrent_; }
+    std::optional<QPointF> pullStart() const { return pull_.start(); }
+    std::optional<QPointF> pullCurrent() const { return pull_.current(); }
 
 protected:
     void initFresh() override;
@@ -39,13 +40,10 @@ protected:
     void paintBoard(QPainter& painter, const BoardBox& box) override;
 
 private:
-    void beginPull(QPointF origin, QPointF at);
-    void movePull(QPointF screen);
-    void endPull();
+    void shoot(QPointF pull);
 
     std::optional<EightBallEngine> engine_;
-    std::optional<QPointF> pullStart_;
-    std::optional<QPointF> pullCurrent_;
+    PullBackDrag pull_;
 };
 
 }  // namespace tolvaren

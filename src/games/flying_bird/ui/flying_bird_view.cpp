@@ -6,7 +6,6 @@
 #include "shared/rendering/cartoon3d.h"
 #include "shared/rendering/color_shading.h"
 
-#include <QKeyEvent>
 #include <QPainter>
 
 namespace tolvaren {
@@ -21,29 +20,23 @@ constexpr quint32 kPupil = 0xFF1E293B;
 constexpr double kFieldRadius = 16;
 
 ArcadeBoardLook fieldLook() {
-    ArcadeBoardLook look;
-    look.world = QSizeF(FlyingBirdEngine::kWidth, FlyingBirdEngine::kHeight);
-    look.clipRadius = kFieldRadius;
-    look.frameColor = ColorShading::argb(kFrameColor);
-    look.surfaceColor = ColorShading::argb(kSurfaceColor);
+    ArcadeBoardLook look = ArcadeBoardLook::framed(QSizeF(FlyingBirdEngine::kWidth, FlyingBirdEngine::kHeight),
+                                                   kFieldRadius, ColorShading::argb(kFrameColor),
+                                                   ColorShading::argb(kSurfaceColor));
     look.pointOnDrag = false;
     look.chip = false;
+    look.actionKeys = true;
     return look;
 }
 
 }  // namespace
 
 FlyingBirdView::FlyingBirdView(GameSessionController* controller, QWidget* parent, FrameTicker* ticker)
-    : ArcadeBoardView(controller, fieldLook(), parent, ticker) {
+    : SeededArcadeView(controller, fieldLook(), parent, ticker) {
     start();
 }
 
 FlyingBirdView::~FlyingBirdView() = default;
-
-void FlyingBirdView::initFresh() {
-    engine_.emplace(controller() ? controller()->difficulty() : GameDifficulty::normal,
-                    controller() ? controller()->dailySeed() : std::nullopt);
-}
 
 bool FlyingBirdView::advance(double dt) {
     return engine_->step(dt);
@@ -54,17 +47,14 @@ int FlyingBirdView::reportedScore() const {
 }
 
 std::optional<ArcadeResult> FlyingBirdView::result() const {
-    if (!engine_->gameOver) {
-        return std::nullopt;
-    }
-    return ArcadeResult{engine_->score, GameSessionStatus::lost};
+    return lostOnceOver(engine_->gameOver, engine_->score);
 }
 
 void FlyingBirdView::pointAt(QPointF) {
-    flap();
+    actionKey();
 }
 
-void FlyingBirdView::flap() {
+void FlyingBirdView::actionKey() {
     GameSessionController* session = controller();
     if (!session || session->status() != GameSessionStatus::playing) {
         return;
@@ -73,18 +63,6 @@ void FlyingBirdView::flap() {
     if (GameAudio* audio = session->audio()) {
         audio->playTap();
     }
-}
-
-void FlyingBirdView::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Space || event->key() == Qt::Key_Up) {
-        if (!event->isAutoRepeat()) {
-            flap();
-            board()->update();
-        }
-        event->accept();
-        return;
-    }
-    ArcadeBoardView::keyPressEvent(event);
 }
 
 void FlyingBirdView::paintBoard(QPainter& painter, const BoardBox& box) {

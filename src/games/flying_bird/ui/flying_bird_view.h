@@ -12,7 +12,7 @@ namespace tolvaren {
 // session plays. The frame clock steps the engine; a pair passed plays the
 // merge chime and reports the score; the crash finishes the game as lost
 // with the score. The sky and grass are painted once per size and palette.
-class FlyingBirdView : public ArcadeBoardView {
+class FlyingBirdView : public SeededArcadeView<FlyingBirdEngine> {
     Q_OBJECT
 
 public:
@@ -20,21 +20,14 @@ public:
                             FrameTicker* ticker = nullptr);
     ~FlyingBirdView() override;
 
-    const FlyingBirdEngine& engine() const { return *engine_; }
-
 protected:
-    void initFresh() override;
     bool advance(double dt) override;
     int reportedScore() const override;
     std::optional<ArcadeResult> result() const override;
     void pointAt(QPointF world) override;
+    // Flaps: a tap down, Space or Up.
+    void actionKey() override;
     void paintBoard(QPainter& painter, const BoardBox& box) override;
-    void keyPressEvent(QKeyEvent* event) override;
-
-private:
-    void flap();
-
-    std::optional<FlyingBirdEngine> engine_;
 };
 
 }  // namespace tolvaren

@@ -21,11 +21,9 @@ constexpr std::array<quint32, 5> kFruits{0xFFEF4444, 0xFFF97316, 0xFFEAB308, 0xF
 constexpr double kFieldRadius = 16;
 
 ArcadeBoardLook fieldLook() {
-    ArcadeBoardLook look;
-    look.world = QSizeF(FruitSliceEngine::kWidth, FruitSliceEngine::kHeight);
-    look.clipRadius = kFieldRadius;
-    look.frameColor = ColorShading::argb(kFrameColor);
-    look.surfaceColor = ColorShading::argb(kSurfaceColor);
+    ArcadeBoardLook look = ArcadeBoardLook::framed(QSizeF(FruitSliceEngine::kWidth, FruitSliceEngine::kHeight),
+                                                   kFieldRadius, ColorShading::argb(kFrameColor),
+                                                   ColorShading::argb(kSurfaceColor));
     look.keyboard = false;
     return look;
 }
@@ -33,15 +31,14 @@ ArcadeBoardLook fieldLook() {
 }  // namespace
 
 FruitSliceView::FruitSliceView(GameSessionController* controller, QWidget* parent, FrameTicker* ticker)
-    : ArcadeBoardView(controller, fieldLook(), parent, ticker) {
+    : SeededArcadeView(controller, fieldLook(), parent, ticker) {
     start();
 }
 
 FruitSliceView::~FruitSliceView() = default;
 
 void FruitSliceView::initFresh() {
-    engine_.emplace(controller() ? controller()->difficulty() : GameDifficulty::normal,
-                    controller() ? controller()->dailySeed() : std::nullopt);
+    SeededArcadeView::initFresh();
     trail_.clear();
 }
 
@@ -58,10 +55,7 @@ int FruitSliceView::reportedScore() const {
 }
 
 std::optional<ArcadeResult> FruitSliceView::result() const {
-    if (!engine_->gameOver) {
-        return std::nullopt;
-    }
-    return ArcadeResult{engine_->score, GameSessionStatus::lost};
+    return lostOnceOver(engine_->gameOver, engine_->score);
 }
 
 std::optional<int> FruitSliceView::lives() const {

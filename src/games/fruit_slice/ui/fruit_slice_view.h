@@ -17,7 +17,7 @@ namespace tolvaren {
 // the score, a cut bomb finishes the game as lost at once. The frame clock
 // steps the engine; the last life lost finishes the game as lost with the
 // score. No keys. The sky and floor are painted once per size and palette.
-class FruitSliceView : public ArcadeBoardView {
+class FruitSliceView : public SeededArcadeView<FruitSliceEngine> {
     Q_OBJECT
 
 public:
@@ -27,7 +27,6 @@ public:
                             FrameTicker* ticker = nullptr);
     ~FruitSliceView() override;
 
-    const FruitSliceEngine& engine() const { return *engine_; }
     // The trail in world units, oldest first.
     const std::deque<QPointF>& trail() const { return trail_; }
 
@@ -41,7 +40,6 @@ protected:
     void paintBoard(QPainter& painter, const BoardBox& box) override;
 
 private:
-    std::optional<FruitSliceEngine> engine_;
     std::deque<QPointF> trail_;
 };
 

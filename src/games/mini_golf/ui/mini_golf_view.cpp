@@ -3,7 +3,6 @@
 #include "core/audio/game_audio.h"
 #include "core/session/game_session_controller.h"
 #include "games/common/board_box.h"
-#include "games/common/gesture_area.h"
 #include "games/common/stat_pill.h"
 #include "l10n/current_localizations.h"
 #include "shared/rendering/cartoon3d.h"
@@ -26,11 +25,8 @@ constexpr double kGreenInset = 10;
 constexpr int kBands = 10;
 
 ArcadeBoardLook greenLook() {
-    ArcadeBoardLook look;
-    look.world = QSizeF(MiniGolfEngine::kWidth, MiniGolfEngine::kHeight);
-    look.clipRadius = 16;
-    look.frameColor = ColorShading::argb(0xFF92400E);
-    look.surfaceColor = ColorShading::argb(kFringe);
+    ArcadeBoardLook look = ArcadeBoardLook::framed(QSizeF(MiniGolfEngine::kWidth, MiniGolfEngine::kHeight), 16,
+                                                   ColorShading::argb(0xFF92400E), ColorShading::argb(kFringe));
     look.chipTextSize = 13;
     look.spacing = 10;
     look.pointOnTap = false;
@@ -102,11 +98,8 @@ void paintHole(QPainter& p, QSizeF size, double a, double c, const MiniGolfEngin
 
 MiniGolfView::MiniGolfView(GameSessionController* controller, QWidget* parent, FrameTicker* ticker)
     : ArcadeBoardView(controller, greenLook(), parent, ticker) {
-    connect(gestures(), &GestureArea::dragStarted, this,
-            [this](QPointF origin, QPointF at) { beginPull(origin, at); });
-    connect(gestures(), &GestureArea::dragUpdated, this, [this](QPointF at, QPointF) { movePull(at); });
-    connect(gestures(), &GestureArea::dragEnded, this, [this](QPointF, QPointF) { endPull(); });
-    connect(gestures(), &GestureArea::dragCancelled, this, [this] { endPull(); });
+    pull_.attach(this, gestures(), board(), [this] { return !engine_->isMoving(); },
+                 [this](QPointF pull) { shoot(pull); });
     start();
 }
 
@@ -114,8 +107,7 @@ MiniGolfView::~MiniGolfView() = default;
 
 void MiniGolfView::initFresh() {
     engine_.emplace();
-    pullStart_.reset();
-    pullCurrent_.reset();
+    pull_.reset();
 }
 
 bool MiniGolfView::advance(double dt) {
@@ -142,45 +134,16 @@ QString MiniGolfView::chipText() {
 
 void MiniGolfView::pointAt(QPointF /*world*/) {}
 
-void MiniGolfView::beginPull(QPointF origin, QPointF at) {
-    if (engine_->isMoving()) {
+void MiniGolfView::shoot(QPointF pull) {
+    if (!engine_->putt(pull.x() * kPuttPerPull, pull.y() * kPuttPerPull)) {
         return;
     }
-    // The pull is measured from where the finger went down.
-    const auto from = board()->toWorld(origin);
-    const auto to = board()->toWorld(at);
-    if (from && to) {
-        pullStart_ = from;
-        pullCurrent_ = to;
-        board()->update();
-    }
-}
-
-void MiniGolfView::movePull(QPointF screen) {
-    if (!pullStart_) {
-        return;
-    }
-    if (const auto world = board()->toWorld(screen)) {
-        pullCurrent_ = world;
-        board()->update();
-    }
-}
-
-void MiniGolfView::endPull() {
-    if (pullStart_ && pullCurrent_) {
-        const QPointF pull = *pullStart_ - *pullCurrent_;
-        if (engine_->putt(pull.x() * kPuttPerPull, pull.y() * kPuttPerPull)) {
-            refreshChip();
-            if (controller()) {
-                if (GameAudio* audio = controller()->audio()) {
-                    audio->playTap();
-                }
-            }
+    refreshChip();
+    if (controller()) {
+        if (GameAudio* audio = controller()->audio()) {
+            audio->playTap();
         }
     }
-    pullStart_.reset();
-    pullCurrent_.reset();
-    board()->update();
 }
 
 void MiniGolfView::paintBoard(QPainter& painter, const BoardBox& box) {
@@ -193,8 +156,8 @@ void MiniGolfView::paintBoard(QPainter& painter, const BoardBox& box) {
 
     painter.setRenderHint(QPainter::Antialiasing, true);
     const QPointF ball(e.ballX * a, e.ballY * c);
-    if (pullStart_ && pullCurrent_ && !e.isMoving()) {
-        const QPointF pull = *pullStart_ - *pullCurrent_;
+    if (const auto drawn = pull_.pull(); drawn && !e.isMoving()) {
+        const QPointF pull = *drawn;
         const QPointF tip = ball + QPointF(pull.x() * a, pull.y() * c) * kGuidePerPull;
         painter.setPen(QPen(ColorShading::argb(Cartoon3D::kNavy), 5, Qt::SolidLine, Qt::RoundCap));
         painter.drawLine(ball, tip);

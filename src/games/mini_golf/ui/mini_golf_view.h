@@ -1,6 +1,7 @@
 #pragma once
 
 #include "games/common/arcade_board_view.h"
+#include "games/common/pull_back_drag.h"
 #include "games/mini_golf/logic/mini_golf_engine.h"
 
 #include <optional>
@@ -26,7 +27,7 @@ public:
     ~MiniGolfView() override;
 
     const MiniGolfEngine& engine() const { return *engine_; }
-    std::optional<QPointF> pullStart() const { return pullStart_; }
+    std::optional<QPointF> pullStart() const { return pull_.start(); }
 
 protected:
     void initFresh() override;
@@ -38,13 +39,10 @@ protected:
     void paintBoard(QPainter& painter, const BoardBox& box) override;
 
 private:
-    void beginPull(QPointF origin, QPointF at);
-    void movePull(QPointF screen);
-    void endPull();
+    void shoot(QPointF pull);
 
     std::optional<MiniGolfEngine> engine_;
-    std::optional<QPointF> pullStart_;
-    std::optional<QPointF> pullCurrent_;
+    PullBackDrag pull_;
 };
 
 }  // namespace tolvaren

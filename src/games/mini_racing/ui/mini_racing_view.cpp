@@ -1,13 +1,11 @@
 #include "games/mini_racing/ui/mini_racing_view.h"
 
 #include "core/audio/game_audio.h"
-#include "core/input/game_input_adapter.h"
 #include "core/session/game_session_controller.h"
 #include "games/common/board_box.h"
 #include "shared/rendering/cartoon3d.h"
 #include "shared/rendering/color_shading.h"
 
-#include <QKeyEvent>
 #include <QLinearGradient>
 #include <QPainter>
 
@@ -28,13 +26,13 @@ constexpr std::array<quint32, 5> kRivals{0xFFEF4444, 0xFFF59E0B, 0xFF10B981, 0xF
 constexpr double kFieldRadius = 14;
 
 ArcadeBoardLook roadLook() {
-    ArcadeBoardLook look;
-    look.world = QSizeF(MiniRacingView::kRoadWidth, MiniRacingEngine::kLength);
-    look.clipRadius = kFieldRadius;
-    look.frameColor = ColorShading::argb(kFrameColor);
-    look.surfaceColor = ColorShading::argb(kSurfaceColor);
+    ArcadeBoardLook look = ArcadeBoardLook::framed(QSizeF(MiniRacingView::kRoadWidth, MiniRacingEngine::kLength),
+                                                   kFieldRadius, ColorShading::argb(kFrameColor),
+                                                   ColorShading::argb(kSurfaceColor));
     look.pointOnDrag = false;
     look.chip = false;
+    look.keyRepeat = false;
+    look.scoreEveryFrame = true;
     return look;
 }
 
@@ -99,22 +97,14 @@ void drawCar(QPainter& p, const QColor& colour, bool player, QPointF centre, dou
 }  // namespace
 
 MiniRacingView::MiniRacingView(GameSessionController* controller, QWidget* parent, FrameTicker* ticker)
-    : ArcadeBoardView(controller, roadLook(), parent, ticker) {
+    : SeededArcadeView(controller, roadLook(), parent, ticker) {
     start();
 }
 
 MiniRacingView::~MiniRacingView() = default;
 
-void MiniRacingView::initFresh() {
-    engine_.emplace(controller() ? controller()->difficulty() : GameDifficulty::normal,
-                    controller() ? controller()->dailySeed() : std::nullopt);
-}
-
 bool MiniRacingView::advance(double dt) {
     engine_->step(dt);
-    if (GameSessionController* session = controller()) {
-        session->updateScore(engine_->score());
-    }
     return false;
 }
 
@@ -123,10 +113,7 @@ int MiniRacingView::reportedScore() const {
 }
 
 std::optional<ArcadeResult> MiniRacingView::result() const {
-    if (!engine_->gameOver) {
-        return std::nullopt;
-    }
-    return ArcadeResult{engine_->score(), GameSessionStatus::lost};
+    return lostOnceOver(engine_->gameOver, engine_->score());
 }
 
 void MiniRacingView::pointAt(QPointF world) {
@@ -139,16 +126,12 @@ void MiniRacingView::pointAt(QPointF world) {
     }
 }
 
-void MiniRacingView::keyPressEvent(QKeyEvent* event) {
-    if (const auto direction = GameInputAdapter::directionFromKeyEvent(*event)) {
-        if (*direction == GameDirection::left || *direction == GameDirection::right) {
-            engine_->moveLane(*direction == GameDirection::left ? -1 : 1);
-            board()->update();
-            event->accept();
-            return;
-        }
+bool MiniRacingView::directionKey(GameDirection direction) {
+    if (direction != GameDirection::left && direction != GameDirection::right) {
+        return false;
     }
-    ArcadeBoardView::keyPressEvent(event);
+    engine_->moveLane(direction == GameDirection::left ? -1 : 1);
+    return true;
 }
 
 void MiniRacingView::paintBoard(QPainter& painter, const BoardBox& box) {

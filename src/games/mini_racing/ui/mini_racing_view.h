@@ -14,7 +14,7 @@ namespace tolvaren {
 // distance / 8 on every frame; the crash finishes the game as lost with
 // that score. The road, kerbs and lane marks are painted once per size and
 // palette.
-class MiniRacingView : public ArcadeBoardView {
+class MiniRacingView : public SeededArcadeView<MiniRacingEngine> {
     Q_OBJECT
 
 public:
@@ -25,19 +25,13 @@ public:
                             FrameTicker* ticker = nullptr);
     ~MiniRacingView() override;
 
-    const MiniRacingEngine& engine() const { return *engine_; }
-
 protected:
-    void initFresh() override;
     bool advance(double dt) override;
     int reportedScore() const override;
     std::optional<ArcadeResult> result() const override;
     void pointAt(QPointF world) override;
+    bool directionKey(GameDirection direction) override;
     void paintBoard(QPainter& painter, const BoardBox& box) override;
-    void keyPressEvent(QKeyEvent* event) override;
-
-private:
-    std::optional<MiniRacingEngine> engine_;
 };
 
 }  // namespace tolvaren

@@ -23,12 +23,11 @@ constexpr quint32 kPupil = 0xFF1E293B;
 constexpr double kFieldRadius = 16;
 
 ArcadeBoardLook fieldLook() {
-    ArcadeBoardLook look;
-    look.world = QSizeF(PlatformJumpEngine::kWidth, PlatformJumpEngine::kHeight);
-    look.clipRadius = kFieldRadius;
-    look.frameColor = ColorShading::argb(kFrameColor);
-    look.surfaceColor = ColorShading::argb(kSurfaceColor);
+    ArcadeBoardLook look = ArcadeBoardLook::framed(QSizeF(PlatformJumpEngine::kWidth, PlatformJumpEngine::kHeight),
+                                                   kFieldRadius, ColorShading::argb(kFrameColor),
+                                                   ColorShading::argb(kSurfaceColor));
     look.chip = false;
+    look.scoreEveryFrame = true;
     return look;
 }
 
@@ -55,26 +54,17 @@ void paintSky(QPainter& p, QSizeF size) {
 }  // namespace
 
 PlatformJumpView::PlatformJumpView(GameSessionController* controller, QWidget* parent, FrameTicker* ticker)
-    : ArcadeBoardView(controller, fieldLook(), parent, ticker) {
+    : SeededArcadeView(controller, fieldLook(), parent, ticker) {
     start();
 }
 
 PlatformJumpView::~PlatformJumpView() = default;
 
-void PlatformJumpView::initFresh() {
-    engine_.emplace(controller() ? controller()->difficulty() : GameDifficulty::normal,
-                    controller() ? controller()->dailySeed() : std::nullopt);
-}
-
 bool PlatformJumpView::advance(double dt) {
-    const bool bounced = engine_->step(dt);
-    if (GameSessionController* session = controller()) {
-        if (bounced) {
-            if (GameAudio* audio = session->audio()) {
-                audio->playTap();
-            }
+    if (engine_->step(dt) && controller()) {
+        if (GameAudio* audio = controller()->audio()) {
+            audio->playTap();
         }
-        session->updateScore(engine_->score());
     }
     return false;
 }
@@ -84,10 +74,7 @@ int PlatformJumpView::reportedScore() const {
 }
 
 std::optional<ArcadeResult> PlatformJumpView::result() const {
-    if (!engine_->gameOver) {
-        return std::nullopt;
-    }
-    return ArcadeResult{engine_->score(), GameSessionStatus::lost};
+    return lostOnceOver(engine_->gameOver, engine_->score());
 }
 
 void PlatformJumpView::pointAt(QPointF world) {

@@ -14,7 +14,7 @@ namespace tolvaren {
 // sound on a bounce and reports climbed / 5 on every frame; dropping out of
 // the window finishes the game as lost with that score. The sky and clouds
 // are painted once per size and palette.
-class PlatformJumpView : public ArcadeBoardView {
+class PlatformJumpView : public SeededArcadeView<PlatformJumpEngine> {
     Q_OBJECT
 
 public:
@@ -24,19 +24,13 @@ public:
                               FrameTicker* ticker = nullptr);
     ~PlatformJumpView() override;
 
-    const PlatformJumpEngine& engine() const { return *engine_; }
-
 protected:
-    void initFresh() override;
     bool advance(double dt) override;
     int reportedScore() const override;
     std::optional<ArcadeResult> result() const override;
     void pointAt(QPointF world) override;
     bool directionKey(GameDirection direction) override;
     void paintBoard(QPainter& painter, const BoardBox& box) override;
-
-private:
-    std::optional<PlatformJumpEngine> engine_;
 };
 
 }  // namespace tolvaren

@@ -3,6 +3,7 @@
 #include "core/remote/remote_catalog_service.h"
 #include "core/remote/remote_l10n_registry.h"
 
+#include <memory>
 #include <utility>
 
 namespace tolvaren {
@@ -30,14 +31,20 @@ void RemoteCatalogNotifier::refreshInBackground(std::function<void(bool)> onDone
         report(onDone, false);
         return;
     }
-    setBusy(true);
+    // Whatever fails on the way, the refresh ends once: by the service's
+    // answer or by the failure, whichever comes first.
+    QPointer<RemoteCatalogNotifier> self(this);
+    auto ended = std::make_shared<bool>(false);
+    auto end = [self, onDone, ended](std::optional<RemoteCatalogSnapshot> snapshot) {
+        if (*ended) return;
+        *ended = true;
+        if (self) self->complete(std::move(snapshot), onDone);
+    };
     try {
-        QPointer<RemoteCatalogNotifier> self(this);
-        service_->fetchIfNewer(state_.version, [self, onDone](std::optional<RemoteCatalogSnapshot> snapshot) {
-            if (self) self->complete(std::move(snapshot), onDone);
-        });
+        setBusy(true);
+        service_->fetchIfNewer(state_.version, end);
     } catch (...) {
-        complete(std::nullopt, onDone);
+        end(std::nullopt);
     }
 }
 
@@ -55,8 +62,18 @@ void RemoteCatalogNotifier::complete(std::optional<RemoteCatalogSnapshot> snapsh
         }
     }
     busy_ = false;
-    emit changed();
-    emit refreshFinished(published);
+    // A watcher that throws must not keep the refresh from ending: the
+    // refresh then counts as failed, and onDone still hears of it once.
+    try {
+        emit changed();
+    } catch (...) {
+        published = false;
+    }
+    try {
+        emit refreshFinished(published);
+    } catch (...) {
+        // Its other listeners miss it; the caller below does not.
+    }
     report(onDone, published);
 }
 

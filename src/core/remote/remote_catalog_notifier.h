@@ -27,8 +27,10 @@ public:
 
     // Asks the service for a newer catalog. `onDone` receives true when one
     // was published and false otherwise (also, at once, when a refresh is
-    // already running or there is no service). Never throws; the flag may be
-    // ignored.
+    // already running or there is no service). Every refresh ends with one
+    // call of onDone and one refreshFinished, also when a watcher of
+    // changed() throws (the refresh then gives false). Never throws; the
+    // flag may be ignored.
     void refreshInBackground(std::function<void(bool)> onDone = {});
 
 signals:

@@ -26,7 +26,7 @@ ArcadeBoardView::ArcadeBoardView(GameSessionController* controller, const Arcade
       keyboard_(look.keyboard),
       keyRepeat_(look.keyRepeat),
       actionKeys_(look.actionKeys),
-      scoreEveryFrame_(look.scoreEveryFrame) {
+      frameScoreStep_(look.frameScoreStep) {
     if (keyboard_) {
         setFocusPolicy(Qt::StrongFocus);
         takeFocusOnFirstShow(this);
@@ -131,8 +131,9 @@ void ArcadeBoardView::step(double dt) {
             audio->playMerge();
         }
         controller_->updateScore(reportedScore());
-    } else if (scoreEveryFrame_ && controller_) {
-        controller_->updateScore(reportedScore());
+    } else if (frameScoreStep_ > 0 && controller_) {
+        const int score = reportedScore();
+        controller_->updateScore(score - score % frameScoreStep_);
     }
     if (!alive) {
         return;

@@ -39,7 +39,11 @@ struct ArcadeBoardLook {
     bool keyboard = true;    // takes focus on first show for direction keys
     bool keyRepeat = true;   // direction key repeats count; off for key-down only
     bool actionKeys = false; // Space and Up (key-down only) call actionKey()
-    bool scoreEveryFrame = false;  // reports the score after every step, not only scoring ones
+    // Above 0, the score is also reported after every step, rounded down to
+    // a whole number of these steps: a score that grows with every frame
+    // then rises (with the session's chime and the stage's burst) once per
+    // step instead of on almost every frame. The final result is exact.
+    int frameScoreStep = 0;
 
     // A field of `world` units framed in `frame` on `surface`, with the other
     // settings at their defaults.
@@ -126,7 +130,7 @@ private:
     bool keyboard_ = true;
     bool keyRepeat_ = true;
     bool actionKeys_ = false;
-    bool scoreEveryFrame_ = false;
+    int frameScoreStep_ = 0;
     StatPill* chip_ = nullptr;
     BoardBox* board_ = nullptr;
     GestureArea* gestures_ = nullptr;

@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -19,6 +21,8 @@ using SavedGamePayload = nlohmann::ordered_json;
 //   within 64 bits); `required` marks the payload unreadable otherwise;
 // - a member with a default may be absent or null (`orDefault`), but any
 //   other type still makes the payload unreadable;
+// - counts (moves, mistakes, points) go through `count` or `requiredCount`,
+//   which hold a value below 0 at 0;
 // - the engine's own consistency rules (lengths, ranges) go through `check`;
 // - when anything failed, fromJson gives no saved game and the player gets a
 //   fresh one. Nothing here throws.
@@ -54,6 +58,15 @@ public:
         auto value = read.take();
         return value ? std::move(*value) : std::move(fallback);
     }
+
+    // A count the game only ever raises from 0 (moves, mistakes, points):
+    // absent or null means 0. No game reaches a count below 0, and such a
+    // saved count would lift a score that falls as the count grows, so it is
+    // held at 0.
+    std::int64_t count(std::string_view key) { return heldAtZero(orDefault<std::int64_t>(key, 0)); }
+    // The same for a count the payload must hold.
+    std::int64_t requiredCount(std::string_view key) { return heldAtZero(required<std::int64_t>(key)); }
+    static std::int64_t heldAtZero(std::int64_t count) { return std::max<std::int64_t>(0, count); }
 
     // A rule of the engine's own; false makes the payload unreadable.
     void check(bool rule);

@@ -18,8 +18,7 @@ TubeSortPuzzle::TubeSortPuzzle(GameDifficulty difficulty, std::size_t undoLimit,
       colorCount_(TubeSortRules::colorCount(difficulty)),
       undoLimit_(undoLimit),
       random_(generatorFor(seed)),
-      // A saved count below 0 would lift the score above its highest value.
-      moves_(std::max<std::int64_t>(0, initialMoves)) {
+      moves_(SavedGameReader::heldAtZero(initialMoves)) {
     if (initialTubes) {
         tubes_ = std::move(*initialTubes);
     } else {
@@ -72,7 +71,7 @@ void TubeSortPuzzle::readSaved(SavedGameReader& reader, GameDifficulty difficult
     const auto savedDifficulty = reader.required<std::string>("difficulty");
     reader.check(savedDifficulty == gameDifficultyName(difficulty));
     tubes = reader.required<SortTubes>("tubes");
-    moves = reader.orDefault<std::int64_t>("moves", 0);
+    moves = reader.count("moves");
 }
 
 }  // namespace tolvaren

@@ -29,7 +29,7 @@ public:
     bool isSolved() const;
 
 protected:
-    // Without a seed the generator is unseeded.
+    // Without a seed the generator is unseeded; moves below 0 start at 0.
     TubeSortPuzzle(GameDifficulty difficulty, std::size_t undoLimit, const std::optional<std::int64_t>& seed,
                  std::optional<SortTubes> initialTubes, std::int64_t initialMoves);
 
@@ -41,8 +41,8 @@ protected:
     // {"difficulty", "tubes", "moves"}, in this order.
     SavedGamePayload savedPayload() const;
     // Reads "difficulty" (which must be `difficulty`'s name), "tubes" and
-    // "moves" (0 when missing) into `tubes` and `moves`; the reader records
-    // what fails.
+    // "moves" (a count: 0 when missing or below 0) into `tubes` and `moves`;
+    // the reader records what fails.
     static void readSaved(SavedGameReader& reader, GameDifficulty difficulty, SortTubes& tubes, std::int64_t& moves);
 
 private:

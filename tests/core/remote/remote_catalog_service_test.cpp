@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 
@@ -253,6 +254,43 @@ TEST_F(RemoteCatalogServiceTest, NotifierPublishesAfterCachingAndTexts) {
     RemoteCatalogNotifier restarted(remote.get());
     EXPECT_EQ(restarted.state(), notifier.state());
     EXPECT_EQ(RemoteL10nRegistry::resolve("remote_g_title", "en"), QStringLiteral("Remote"));
+}
+
+TEST_F(RemoteCatalogServiceTest, AThrowingWatcherStillEndsEveryRefreshOnce) {
+    struct Case {
+        const char* name;
+        // When the watcher of changed() throws.
+        std::function<bool(const RemoteCatalogNotifier&)> throwsWhen;
+    };
+    const Case cases[] = {
+        {"as the refresh starts", [](const RemoteCatalogNotifier& n) { return n.busy(); }},
+        {"as the new catalog is published", [](const RemoteCatalogNotifier& n) { return n.state().version == 7; }},
+        {"on every change", [](const RemoteCatalogNotifier&) { return true; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        server.setAnswer(ok(R"({"version":7})"));
+        cache->values.clear();
+        auto remote = service();
+        RemoteCatalogNotifier notifier(remote.get());
+        QObject::connect(&notifier, &RemoteCatalogNotifier::changed, [&] {
+            if (c.throwsWhen(notifier)) throw std::runtime_error("a watcher fails");
+        });
+        int finished = 0;
+        QObject::connect(&notifier, &RemoteCatalogNotifier::refreshFinished, [&](bool) { ++finished; });
+        int completions = 0;
+        std::optional<bool> published;
+        EXPECT_NO_THROW(notifier.refreshInBackground([&](bool result) {
+            ++completions;
+            published = result;
+        }));
+        ASSERT_TRUE(tolvaren::testing::waitUntil([&] { return completions > 0; }, 15s));
+        tolvaren::testing::waitUntil([] { return false; }, 100ms);
+        EXPECT_EQ(completions, 1);
+        EXPECT_EQ(finished, 1);
+        EXPECT_EQ(published, false);
+        EXPECT_FALSE(notifier.busy());
+    }
 }
 
 TEST_F(RemoteCatalogServiceTest, ASecondRefreshWhileOneRunsSendsNothing) {

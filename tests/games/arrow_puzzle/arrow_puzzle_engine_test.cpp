@@ -230,6 +230,19 @@ TEST(ArrowPuzzleSavedGameTest, LenientPayloadsLoadAsTheyRead) {
     EXPECT_EQ(engine->mistakes(), 3);
 }
 
+TEST(ArrowPuzzleSavedGameTest, SavedCountsBelowZeroAreHeldAtZero) {
+    SavedGamePayload payload = engineWith(expertGrid({{0, R}, {3, U}}), GameDifficulty::expert, -5).toJson();
+    payload["score"] = -50;
+    auto engine = ArrowPuzzleEngine::fromJson(payload, GameDifficulty::expert);
+    ASSERT_TRUE(engine);
+    EXPECT_EQ(engine->score(), 0);
+    EXPECT_EQ(engine->mistakes(), 0);
+    // Expert still ends at the third blocked tap.
+    engine->tap(0, 0);
+    engine->tap(0, 0);
+    EXPECT_EQ(engine->tap(0, 0), (ArrowTapResult{false, true, false, true}));
+}
+
 class ArrowPuzzleBadPayloadTest : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(ArrowPuzzleBadPayloadTest, LoadsAsNoSavedGame) {

@@ -356,6 +356,13 @@ TEST(BlockPuzzleSavedGameTest, LenientPayloadsLoadAsTheyRead) {
     EXPECT_EQ(trayIds(*engine), (std::vector<int>{0, 1, 2}));
     EXPECT_EQ(engine->score(), 300);
 
+    // A score below 0 is held at 0.
+    engine = BlockPuzzleEngine::fromJson(
+        payloadOf(R"({"difficulty":"normal","board":)" + kEmptyBoard + R"(,"tray":[0,1,2],"score":-400})"),
+        GameDifficulty::normal);
+    ASSERT_TRUE(engine);
+    EXPECT_EQ(engine->score(), 0);
+
     // A tray without three entries is drawn afresh.
     for (const char* tray : {"[]", "[1,2]", "[1,2,3,4]"}) {
         engine = BlockPuzzleEngine::fromJson(payloadOf(R"({"difficulty":"easy","board":[],"tray":)" +

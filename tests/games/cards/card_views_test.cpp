@@ -47,10 +47,20 @@ TEST(OverlappingCardHandLayout, FansTwentyCardsAcrossANarrowBoxAndCentresAFew) {
     EXPECT_EQ(wide.cardHeight, 92);
     EXPECT_NEAR(wide.step, 0.56 * 62, 1e-9);
 
-    // Too many for the box: the 18 px step overflows to the right from 0.
+    // A narrow box too small for the 18 px step: the step shrinks so that
+    // the last card still ends inside the box.
     const Layout crowded = OverlappingCardHand::layoutFor(20, 300);
-    EXPECT_EQ(crowded.step, 18);
+    EXPECT_NEAR(crowded.step, (300.0 - 54) / 19, 1e-9);
     EXPECT_EQ(crowded.margin, 0);
+    EXPECT_NEAR(crowded.left(19) + crowded.cardWidth, 300, 1e-9);
+    // A wide box keeps its 18 px step and overflows to the right from 0.
+    const Layout wideCrowded = OverlappingCardHand::layoutFor(30, 500);
+    EXPECT_EQ(wideCrowded.step, 18);
+    EXPECT_EQ(wideCrowded.margin, 0);
+    // Far below any window, the step keeps 10 px of every card.
+    for (const double width : {200.0, 54.0, 0.0}) {
+        EXPECT_EQ(OverlappingCardHand::layoutFor(20, width).step, 10) << width;
+    }
 
     const Layout empty = OverlappingCardHand::layoutFor(0, 400);
     EXPECT_EQ(empty.boxHeight, 98);

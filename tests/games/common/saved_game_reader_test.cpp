@@ -41,6 +41,24 @@ TEST(SavedGameReaderTest, AbsentOrNullDefaultsButAnotherTypeFails) {
     EXPECT_EQ(reader.failedKey(), "b");
 }
 
+TEST(SavedGameReaderTest, CountsBelowZeroAreHeldAtZero) {
+    const auto saved = payload(R"({"moves": 12, "mistakes": -10, "score": -9223372036854775808, "hints": null})");
+    SavedGameReader reader(saved);
+    EXPECT_EQ(reader.count("moves"), 12);
+    EXPECT_EQ(reader.count("mistakes"), 0);
+    EXPECT_EQ(reader.requiredCount("score"), 0);
+    EXPECT_EQ(reader.count("hints"), 0);
+    EXPECT_EQ(reader.count("missing"), 0);
+    EXPECT_TRUE(reader.ok());
+    EXPECT_EQ(reader.requiredCount("missing"), 0);
+    EXPECT_EQ(reader.failure(), JsonReadStatus::absent);
+
+    const auto text = payload(R"({"moves": "-3"})");
+    SavedGameReader wrong(text);
+    EXPECT_EQ(wrong.count("moves"), 0);
+    EXPECT_EQ(wrong.failure(), JsonReadStatus::wrongType);
+}
+
 struct FailureCase {
     const char* text;
     JsonReadStatus status;

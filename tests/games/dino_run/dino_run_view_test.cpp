@@ -8,6 +8,7 @@
 #include "games/common/stat_pill.h"
 #include "games/dino_run/dino_run_module.h"
 #include "games/dino_run/ui/dino_run_view.h"
+#include "shared/widgets/game3d_stage.h"
 
 #include <gtest/gtest.h>
 
@@ -39,12 +40,15 @@ TEST_F(DinoRunViewTest, ARunnerThatNeverJumpsHitsTheFirstCactusAndLoses) {
     EXPECT_FALSE(view.chip()->isVisible());
     for (int i = 0; i < 600 && result() == GameSessionStatus::playing; ++i) {
         frames(1);
-        EXPECT_EQ(session->score(), view.engine().score());
+        // By the hundred while running, in full at the end.
+        const int score = view.engine().score();
+        EXPECT_EQ(session->score(), result() == GameSessionStatus::playing ? score / 100 * 100 : score);
     }
     ASSERT_EQ(result(), GameSessionStatus::lost);
     const int score = view.engine().score();
     EXPECT_GT(score, 30);
     EXPECT_EQ(score, static_cast<int>(view.engine().distance / 10));
+    EXPECT_EQ(session->score(), score);
     EXPECT_TRUE(std::is_sorted(scores.begin(), scores.end()));
     ASSERT_TRUE(testing::waitUntil([&] { return matches("dino_run").size() == 1; }));
     EXPECT_EQ(matches("dino_run")[0].result, "lost");
@@ -63,6 +67,30 @@ TEST_F(DinoRunViewTest, JumpsClearTheCactiAndPlayTheTapSound) {
     }
     EXPECT_EQ(result(), GameSessionStatus::playing);
     EXPECT_GE(std::count(effects().begin(), effects().end(), "tap"), 5);
+}
+
+TEST_F(DinoRunViewTest, TheRunReportsItsScoreByTheHundredSoChimesAndBurstsMarkRealGains) {
+    DinoRunView& view = openView(kDesktop, Daily{QStringLiteral("2026-12-16"), 31});
+    // The stage follows the session as the game frame's does.
+    Game3DStage stage(new QWidget, nullptr, &ticker);
+    stage.setInitialState(0, session->level(), session->restartNonce(), false);
+    int bursts = 0;
+    QObject::connect(session.get(), &GameSessionController::changed, &stage, [&] {
+        const std::size_t before = stage.effects().pops().size();
+        stage.sessionChanged(static_cast<int>(session->score()), session->level(), session->restartNonce(), false);
+        bursts += stage.effects().pops().size() > before ? 1 : 0;
+    });
+    for (int i = 0; i < 900 && result() == GameSessionStatus::playing; ++i) {
+        jumpCacti(view);
+        frames(1);
+        laterForSounds();
+    }
+    ASSERT_EQ(result(), GameSessionStatus::playing);
+    const int hundreds = view.engine().score() / 100;
+    ASSERT_GE(hundreds, 3);
+    EXPECT_EQ(session->score(), hundreds * 100);
+    EXPECT_EQ(std::count(effects().begin(), effects().end(), "merge"), hundreds);
+    EXPECT_EQ(bursts, hundreds);
 }
 
 TEST_F(DinoRunViewTest, OnlyGroundedKeyDownsAndTapsJump) {

@@ -1,5 +1,6 @@
 // The dou dizhu view rendered to <build>/gallery/dou_dizhu/ at the desktop
-// and phone sizes in both themes: while bidding and in play with a hint.
+// and phone sizes in both themes: while bidding, in play with a hint, and
+// with the landlord's 20 cards in the human's hand.
 #include "core/theme/app_theme.h"
 #include "games/common/game_view_harness.h"
 #include "games/dou_dizhu/ui/dou_dizhu_view.h"
@@ -36,6 +37,14 @@ TEST_F(DouDizhuGallery, BiddingAndPlay) {
     game->attemptPlay();
     frames(20);
     pictures(QStringLiteral("error"));
+}
+
+TEST_F(DouDizhuGallery, TheLandlordsTwentyCards) {
+    start(QStringLiteral("dou_dizhu"));
+    auto* game = show(new DouDizhuView(session.get(), nullptr, &ticker), kDesktop);
+    game->callLandlord(true);
+    ASSERT_EQ(game->engine().hands()[0].size(), 20u);
+    pictures(QStringLiteral("landlord"));
 }
 
 TEST_F(DouDizhuGallery, ChineseTable) {

@@ -169,6 +169,21 @@ TEST_F(DouDizhuViewTest, TapsAndDragsOnTheHandSelectAndPlayTurnsGreen) {
     EXPECT_EQ(game.playLooksLegal(), legal);
 }
 
+TEST_F(DouDizhuViewTest, ALandlordsTwentyCardsAllShowAndAnswerTapsOnAPhone) {
+    DouDizhuView& game = openGame(kPhone);
+    pressButton(game.callButton());
+    const auto& hand = game.engine().hands()[0];
+    ASSERT_EQ(hand.size(), 20u);
+    const auto layout = game.hand()->layout();
+    EXPECT_LE(layout.left(19) + layout.cardWidth, game.hand()->width() + 1e-9);
+    EXPECT_TRUE(view()->rect().contains(QRect(game.hand()->mapTo(view(), QPoint(0, 0)), game.hand()->size())));
+    for (int i = 0; i < 20; ++i) {
+        tap(cardPoint(game, i));
+        EXPECT_EQ(game.selectedIds(), (std::set<int>{hand[static_cast<std::size_t>(i)].id})) << i;
+        tap(cardPoint(game, i));
+    }
+}
+
 TEST_F(DouDizhuViewTest, RestartAfterTheBiddingDealsAgainInPlace) {
     DouDizhuView& game = openGame();
     session->restart();  // still bidding: no progress, nothing happens

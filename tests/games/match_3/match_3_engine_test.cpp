@@ -108,6 +108,32 @@ TEST(Match3Engine, RefusedSwapsChangeNothing) {
     }
 }
 
+TEST(Match3Engine, NothingReachesOffTheBoard) {
+    // Row 0 ends in two 6s and row 1 starts with one: an exchange that ran
+    // on from (0,7) to (1,0) would make a line.
+    Board board = lineFreeBoard();
+    cell(board, 0, 5) = 6;
+    cell(board, 0, 6) = 6;
+    cell(board, 1, 0) = 6;
+    struct Case {
+        const char* name;
+        int r1, c1, r2, c2;
+    };
+    for (const Case& c : {Case{"above", 0, 0, -1, 0}, Case{"below", 7, 0, 8, 0}, Case{"from below", 8, 3, 7, 3},
+                          Case{"past the right edge", 0, 7, 0, 8}, Case{"past the left edge", 1, 0, 1, -1},
+                          Case{"both outside", -1, -1, -1, -2}}) {
+        Match3Engine engine = Match3Engine::withBoard(GameDifficulty::expert, board, 20, 0, 1);
+        EXPECT_EQ(engine.swap(c.r1, c.c1, c.r2, c.c2), (Match3SwapResult{false, false, false})) << c.name;
+        EXPECT_EQ(engine.board(), board) << c.name;
+        EXPECT_EQ(engine.movesLeft(), 20) << c.name;
+    }
+    const Match3Engine engine = Match3Engine::withBoard(GameDifficulty::expert, board, 20, 0, 1);
+    for (const auto& [row, column] : {std::pair{-1, 0}, std::pair{8, 0}, std::pair{0, -1}, std::pair{0, 8}}) {
+        EXPECT_EQ(engine.cellAt(row, column), 0) << row << "," << column;
+    }
+    EXPECT_EQ(engine.cellAt(0, 5), 6);
+}
+
 TEST(Match3Engine, HintIsTheFirstPairRowMajorRightBeforeBelow) {
     const Match3Engine engine = Match3Engine::withBoard(GameDifficulty::expert, boardWithOneMove(), 20, 0, 1);
     const auto hint = engine.findHint();

@@ -52,11 +52,14 @@ TEST_F(MiniRacingViewTest, ACarLeftInItsLaneMeetsARivalAndLoses) {
     EXPECT_FALSE(view.chip()->isVisible());
     for (int i = 0; i < 3000 && result() == GameSessionStatus::playing; ++i) {
         frames(1);
-        EXPECT_EQ(session->score(), view.engine().score());
+        // By the hundred while driving, in full at the end.
+        const int score = view.engine().score();
+        EXPECT_EQ(session->score(), result() == GameSessionStatus::playing ? score / 100 * 100 : score);
     }
     ASSERT_EQ(result(), GameSessionStatus::lost);
     const int score = view.engine().score();
     EXPECT_GT(score, 0);
+    EXPECT_EQ(session->score(), score);
     EXPECT_EQ(view.engine().lane, 1);
     ASSERT_TRUE(testing::waitUntil([&] { return matches("mini_racing").size() == 1; }));
     EXPECT_EQ(matches("mini_racing")[0].result, "lost");
@@ -72,11 +75,14 @@ TEST_F(MiniRacingViewTest, ACarSteeredRoundTheTrafficKeepsGoing) {
     for (int i = 0; i < 900 && result() == GameSessionStatus::playing; ++i) {
         dodge(view);
         frames(1);
+        laterForSounds();
     }
     EXPECT_EQ(result(), GameSessionStatus::playing);
     EXPECT_GE(view.engine().score(), 500);
     EXPECT_TRUE(std::is_sorted(scores.begin(), scores.end()));
     EXPECT_EQ(std::count(effects().begin(), effects().end(), "tap"), 0);  // keys play nothing
+    // One chime for each hundred driven.
+    EXPECT_EQ(std::count(effects().begin(), effects().end(), "merge"), view.engine().score() / 100);
 }
 
 TEST_F(MiniRacingViewTest, TapsTakeTheLaneUnderTheFingerAndKeysMoveOneLane) {

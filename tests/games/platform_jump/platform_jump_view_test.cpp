@@ -76,7 +76,9 @@ TEST_F(PlatformJumpViewTest, ASteeredBallClimbsWithATapOnEveryBounce) {
     }
     const int score = view.engine().score();
     EXPECT_GE(score, 60);
-    EXPECT_EQ(session->score(), score);
+    // The height is reported by the hundred while climbing: one chime for each.
+    EXPECT_EQ(session->score(), score / 100 * 100);
+    EXPECT_EQ(std::count(effects().begin(), effects().end(), "merge"), score / 100);
     EXPECT_TRUE(std::is_sorted(scores.begin(), scores.end()));
     EXPECT_GE(std::count(effects().begin(), effects().end(), "tap"), 5);
 }

@@ -203,6 +203,18 @@ TEST_F(SlidingPuzzleViewTest, LeavingMidGameAndReturningRestoresItWithTheScoreAt
     EXPECT_EQ(next->score(), 1280 - 4 * (moved + 1));
 }
 
+TEST_F(SlidingPuzzleViewTest, ASavedMoveCountBelowZeroCannotLiftTheScore) {
+    // Written as a tampered file would hold it: 1,000 moves below none.
+    storeSave({1, 2, 3, 4, 5, 6, 7, 0, 8}, -1000, GameDifficulty::easy);
+    auto session = start();
+    session->setDifficulty(GameDifficulty::easy);
+    auto view = showRestored(*session, {1, 2, 3, 4, 5, 6, 7, 0, 8});
+    EXPECT_EQ(view->engine().moves(), 0);
+    key(view.get(), Qt::Key_Left);
+    ASSERT_EQ(session->status(), GameSessionStatus::won);
+    EXPECT_EQ(session->score(), 716);  // a real 3 x 3 game gives at most 720
+}
+
 TEST_F(SlidingPuzzleViewTest, ASaveOfAnotherDifficultyIsNotRestored) {
     storeSave({1, 2, 3, 4, 5, 6, 7, 0, 8}, 4, GameDifficulty::easy);
     const std::string stored = *rawSave(kGameId);

@@ -312,6 +312,17 @@ TEST_F(SudokuViewTest, LeavingMidGameAndReturningRestoresItWithTheScoreAtZero) {
     EXPECT_EQ(next->score(), 1140);
 }
 
+TEST_F(SudokuViewTest, ASavedMistakeCountBelowZeroCannotLiftTheScore) {
+    auto session = start();
+    session->setDifficulty(GameDifficulty::easy);
+    auto view = showRestored(*session, gameWithHoles({40}, -10, GameDifficulty::easy));
+    EXPECT_EQ(view->engine().mistakes(), 0);
+    select(*view, 4, 4);
+    digit(view.get(), digitAt(40));
+    ASSERT_EQ(session->status(), GameSessionStatus::won);
+    EXPECT_EQ(session->score(), 800);  // the most an easy game gives
+}
+
 TEST_F(SudokuViewTest, ARestoreKeepsTheSelectionAndNotesModeAndCountsNoHints) {
     storeSave(gameWithHoles({20, 30, 40}, 1));
     auto session = start();

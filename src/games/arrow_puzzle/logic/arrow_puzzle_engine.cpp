@@ -147,8 +147,8 @@ std::optional<ArrowPuzzleEngine> ArrowPuzzleEngine::fromJson(const SavedGamePayl
         SavedGameReader reader(payload);
         const auto difficultyName = reader.required<std::string>("difficulty");
         const auto entries = reader.required<std::vector<std::optional<std::int64_t>>>("grid");
-        const auto score = reader.orDefault<std::int64_t>("score", 0);
-        const auto mistakes = reader.orDefault<std::int64_t>("mistakes", 0);
+        const auto score = reader.count("score");
+        const auto mistakes = reader.count("mistakes");
         reader.check(difficultyName == gameDifficultyName(difficulty));
         reader.check(std::all_of(entries.begin(), entries.end(),
                                  [](const std::optional<std::int64_t>& e) { return !e || (*e >= 0 && *e <= 3); }));

@@ -202,7 +202,7 @@ std::optional<BlockPuzzleEngine> BlockPuzzleEngine::fromJson(const SavedGamePayl
         const auto difficultyName = reader.required<std::string>("difficulty");
         const auto board = reader.required<std::vector<std::int64_t>>("board");
         auto tray = reader.required<std::vector<std::optional<std::int64_t>>>("tray");
-        const auto score = reader.required<std::int64_t>("score");
+        const auto score = reader.requiredCount("score");
         reader.check(difficultyName == gameDifficultyName(difficulty));
         // A value past the palette cannot be drawn, and a negative one would
         // be a well that refuses every piece.

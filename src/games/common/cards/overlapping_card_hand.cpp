@@ -28,7 +28,7 @@ OverlappingCardHand::Layout OverlappingCardHand::layoutFor(int count, double wid
     if (count > 1) {
         step = std::min(step, (width - layout.cardWidth) / (count - 1));
     }
-    layout.step = std::max(kMinStep, step);
+    layout.step = std::max(narrow ? kNarrowMinStep : kMinStep, step);
     layout.margin = std::max(0.0, (width - ((count - 1) * layout.step + layout.cardWidth)) / 2);
     layout.boxHeight = layout.cardHeight + kRoomAbove;
     return layout;

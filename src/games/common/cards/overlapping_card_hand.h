@@ -30,7 +30,10 @@ public:
 
     static constexpr double kEmptyHeight = 98;
     static constexpr double kNarrowBelow = 420;
+    // The step never goes below kMinStep, except on a narrow box, where it
+    // shrinks (down to kNarrowMinStep) so that every card stays inside.
     static constexpr double kMinStep = 18;
+    static constexpr double kNarrowMinStep = 10;
     static constexpr double kRoomAbove = 22;
     static constexpr int kMoveMs = 110;
 

@@ -26,7 +26,7 @@ ArcadeBoardLook fieldLook() {
     look.pointOnDrag = false;
     look.chip = false;
     look.actionKeys = true;
-    look.scoreEveryFrame = true;
+    look.frameScoreStep = 100;
     return look;
 }
 

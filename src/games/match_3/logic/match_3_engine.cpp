@@ -221,7 +221,8 @@ void Match3Engine::collapseAndRefill() {
 }
 
 Match3SwapResult Match3Engine::swap(int row1, int column1, int row2, int column2) {
-    if (isWon() || isLost() || !areAdjacent(row1, column1, row2, column2)) {
+    if (isWon() || isLost() || !onBoard(row1, column1) || !onBoard(row2, column2) ||
+        !areAdjacent(row1, column1, row2, column2)) {
         return {false, isWon(), isLost()};
     }
     const int a = row1 * kSize + column1;

@@ -61,7 +61,8 @@ public:
                                   std::uint64_t seed);
 
     // The player's move; refused (valid false, nothing changed) after the
-    // end, for cells that are not neighbours, and when no line forms.
+    // end, for a cell off the board, for cells that are not neighbours, and
+    // when no line forms.
     Match3SwapResult swap(int row1, int column1, int row2, int column2);
 
     // The first pair, row-major, right neighbour before the one below, whose
@@ -71,7 +72,11 @@ public:
     // Rearranges the board until it has no line and a move exists.
     void shuffle();
 
-    int cellAt(int row, int column) const { return board_[static_cast<std::size_t>(row * kSize + column)]; }
+    static bool onBoard(int row, int column) { return row >= 0 && row < kSize && column >= 0 && column < kSize; }
+    // 0 (no gem) off the board.
+    int cellAt(int row, int column) const {
+        return onBoard(row, column) ? board_[static_cast<std::size_t>(row * kSize + column)] : 0;
+    }
     const Board& board() const { return board_; }
 
     static bool areAdjacent(int row1, int column1, int row2, int column2);

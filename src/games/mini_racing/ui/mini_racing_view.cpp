@@ -32,7 +32,7 @@ ArcadeBoardLook roadLook() {
     look.pointOnDrag = false;
     look.chip = false;
     look.keyRepeat = false;
-    look.scoreEveryFrame = true;
+    look.frameScoreStep = 100;
     return look;
 }
 

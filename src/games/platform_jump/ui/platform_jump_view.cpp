@@ -27,7 +27,7 @@ ArcadeBoardLook fieldLook() {
                                                    kFieldRadius, ColorShading::argb(kFrameColor),
                                                    ColorShading::argb(kSurfaceColor));
     look.chip = false;
-    look.scoreEveryFrame = true;
+    look.frameScoreStep = 100;
     return look;
 }
 

@@ -145,7 +145,7 @@ std::optional<SlidingPuzzleEngine> SlidingPuzzleEngine::fromJson(const SavedGame
         SavedGameReader reader(payload);
         const auto name = reader.required<std::string>("difficulty");
         auto board = reader.required<std::vector<std::int64_t>>("board");
-        const auto moves = reader.orDefault<std::int64_t>("moves", 0);
+        const auto moves = reader.count("moves");
         reader.check(name == gameDifficultyName(difficulty));
         // A board of full size is taken as it stands, but it needs its blank:
         // every move starts from it.

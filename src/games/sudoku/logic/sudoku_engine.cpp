@@ -175,7 +175,7 @@ std::optional<SudokuEngine> SudokuEngine::fromJson(const SavedGamePayload& paylo
         auto board = reader.required<std::vector<std::int64_t>>("board");
         auto solution = reader.required<std::vector<std::int64_t>>("solution");
         auto fixed = reader.required<std::vector<bool>>("fixed");
-        const auto mistakes = reader.orDefault<std::int64_t>("mistakes", 0);
+        const auto mistakes = reader.count("mistakes");
         reader.check(name == gameDifficultyName(difficulty));
         if (!reader.ok()) return std::nullopt;
         SudokuSetup setup;

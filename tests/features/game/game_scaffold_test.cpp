@@ -295,14 +295,16 @@ TEST_F(GameScaffoldTest, RealTimeGamesStandStillUntilStartPlayingOnAFirstVisit) 
     QStringList held;
     for (const GameModulePtr& module : registry->all()) {
         const QString id = module->metadata().id;
-        auto frame = open(module);
-        GameSessionController& session = *frame->session();
+        // Not shown and not waiting for the stored scores: the hold comes with the frame.
+        GameScaffold frame(module, std::nullopt, std::nullopt, *services.container);
+        frame.resize(1280, 800);
+        GameSessionController& session = *frame.session();
         if (!session.isRealTime()) {
             EXPECT_EQ(session.status(), GameSessionStatus::playing) << id.toStdString();
             continue;
         }
         held.append(id);
-        EXPECT_TRUE(frame->isQuickGuideShown()) << id.toStdString();
+        EXPECT_TRUE(frame.isQuickGuideShown()) << id.toStdString();
         EXPECT_EQ(session.status(), GameSessionStatus::paused) << id.toStdString();
         QTest::qWait(200);
         EXPECT_EQ(session.status(), GameSessionStatus::paused) << id.toStdString();

@@ -44,18 +44,17 @@ AppLocale TolvarenApp::resolveLocale(const std::optional<QString>& code, const Q
     return LocaleResolution::resolve(parseLocale(code.value_or(QString())), systemLanguages);
 }
 
-bool TolvarenApp::showsDarkTheme(ThemeMode mode) {
+bool TolvarenApp::showsDarkTheme(ThemeMode mode) const {
     switch (mode) {
         case ThemeMode::dark: return true;
         case ThemeMode::light: return false;
-        case ThemeMode::system: return platformPrefersDark();
+        case ThemeMode::system: return platformDark_;
     }
     return false;
 }
 
 TolvarenApp::TolvarenApp(ProviderContainer& container, RouterPageFactories pages, QWidget* parent)
-    : QWidget(parent), container_(container) {
-    platformPrefersDark();
+    : QWidget(parent), container_(container), platformDark_(platformPrefersDark()) {
     // Settings first: a store that cannot be read stops the start here.
     applyPreferences();
     routerView_ = new AppRouterView(container_, std::move(pages), this);
@@ -83,7 +82,8 @@ void TolvarenApp::applyPreferences() {
             // The previous look and language stay.
         }
     });
-    applyTheme(showsDarkTheme(preferences.themeMode), dark_.has_value());
+    themeMode_ = preferences.themeMode;
+    applyTheme(showsDarkTheme(themeMode_), dark_.has_value());
     CurrentLocalizations& localizations = CurrentLocalizations::instance();
     localizations.setLocale(resolveLocale(preferences.localeCode, LocaleResolution::systemPreferredNames()));
     if (QApplication::layoutDirection() != localizations.layoutDirection()) {
@@ -108,6 +108,39 @@ void TolvarenApp::applyTheme(bool dark, bool animate) {
         }
         crossfade_ = new ThemeCrossfade(picture, this);
     } else {
+        (dark ? AppTheme::dark() : AppTheme::light()).applyTo(*app);
+    }
+}
+
+bool TolvarenApp::event(QEvent* event) {
+    const QEvent::Type type = event->type();
+    if ((type == QEvent::ThemeChange || type == QEvent::ApplicationPaletteChange) && !platformReadPending_) {
+        // Read once the announcement has been delivered to every widget (a
+        // desktop often sends both events for one change).
+        platformReadPending_ = true;
+        QTimer::singleShot(0, this, [this] {
+            platformReadPending_ = false;
+            try {
+                followPlatformPalette();
+            } catch (...) {
+                // The look stays as it is.
+            }
+        });
+    }
+    return QWidget::event(event);
+}
+
+void TolvarenApp::followPlatformPalette() {
+    const QPalette palette = QGuiApplication::palette();
+    if (AppTheme::isThemePalette(palette)) {
+        return;  // still the theme's own palette: the platform told nothing new
+    }
+    platformDark_ = ThemeSpec::isDarkPalette(palette);
+    const bool dark = showsDarkTheme(themeMode_);
+    if (dark_ != dark) {
+        applyTheme(dark, true);
+    } else if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) {
+        // Same brightness: the theme's palette replaces the platform's again.
         (dark ? AppTheme::dark() : AppTheme::light()).applyTo(*app);
     }
 }

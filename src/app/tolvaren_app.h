@@ -22,6 +22,12 @@ class ProviderContainer;
 // Arabic and Hebrew). Neither change rebuilds the router or its pages; views
 // re-read their texts when the active language changes. Once, right after
 // creation, it asks the remote catalog for a newer version in the background.
+//
+// The system theme mode shows the platform's brightness: read at start-up,
+// and again whenever the desktop announces a new theme (a theme or
+// application palette change that leaves a palette other than the themes'
+// own); the theme then goes back on, crossfading when the brightness
+// changed. A desktop that announces nothing keeps the start-up brightness.
 class TolvarenApp : public QWidget {
     Q_OBJECT
 
@@ -42,22 +48,29 @@ public:
     static AppLocale resolveLocale(const std::optional<QString>& code, const QStringList& systemLanguages);
 
     // Whether a theme mode shows the dark theme; the system mode follows the
-    // platform's colour scheme as it was at start-up.
-    static bool showsDarkTheme(ThemeMode mode);
+    // platform's brightness as last read.
+    bool showsDarkTheme(ThemeMode mode) const;
 
     AppRouterView* routerView() const { return routerView_; }
     // The crossfade running after a theme change, or null.
     ThemeCrossfade* crossfade() const { return crossfade_; }
 
+protected:
+    bool event(QEvent* event) override;
+
 private:
     void applyPreferences();
     void applyTheme(bool dark, bool animate);
+    void followPlatformPalette();
     void refreshTitle();
 
     ProviderContainer& container_;
     AppRouterView* routerView_;
     QPointer<ThemeCrossfade> crossfade_;
     std::optional<bool> dark_;
+    ThemeMode themeMode_ = ThemeMode::light;
+    bool platformDark_ = false;
+    bool platformReadPending_ = false;
 };
 
 }  // namespace tolvaren

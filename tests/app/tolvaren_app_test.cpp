@@ -126,6 +126,52 @@ TEST_F(TolvarenAppTest, ThemeAndLanguageChangesKeepTheOpenPage) {
   EXPECT_EQ(view->shell()->branch(0)->topPage(), home);
 }
 
+// What a desktop does when its theme changes: it installs its own palette
+// (which sends the application palette change) and announces a theme change.
+void announcePlatformTheme(QWidget* window, const QColor& windowColor, const QColor& textColor) {
+  QPalette palette(windowColor);
+  palette.setColor(QPalette::Window, windowColor);
+  palette.setColor(QPalette::WindowText, textColor);
+  QApplication::setPalette(palette);
+  QEvent themeChange(QEvent::ThemeChange);
+  QCoreApplication::sendEvent(window, &themeChange);
+}
+
+TEST_F(TolvarenAppTest, SystemModeFollowsTheBrightnessADesktopAnnounces) {
+  start();
+  settings().setThemeMode(ThemeMode::system);
+  announcePlatformTheme(app_.get(), QColor(0xF0, 0xF0, 0xF0), Qt::black);
+  ASSERT_TRUE(testing::waitUntil([] { return AppTheme::isThemePalette(QGuiApplication::palette()); }));
+  EXPECT_FALSE(AppTheme::current().isDark);
+  ASSERT_TRUE(testing::waitUntil([&] { return app_->crossfade() == nullptr; }));
+
+  // A dark desktop: the dark theme fades in over 200 ms.
+  announcePlatformTheme(app_.get(), QColor(0x20, 0x22, 0x26), Qt::white);
+  ASSERT_TRUE(testing::waitUntil([] { return AppTheme::current().isDark; }));
+  ASSERT_NE(app_->crossfade(), nullptr);
+  EXPECT_EQ(QGuiApplication::palette().color(QPalette::Window), AppTheme::dark().palette().color(QPalette::Window));
+  ASSERT_TRUE(testing::waitUntil([&] { return app_->crossfade() == nullptr; }));
+
+  // An announcement that leaves the theme's own palette tells nothing.
+  QEvent themeChange(QEvent::ThemeChange);
+  QCoreApplication::sendEvent(app_.get(), &themeChange);
+  for (int i = 0; i < 5; ++i) {
+    QCoreApplication::processEvents();
+  }
+  EXPECT_TRUE(AppTheme::current().isDark);
+  EXPECT_EQ(app_->crossfade(), nullptr);
+
+  // A fixed mode keeps its theme and puts its palette back over the desktop's.
+  settings().setThemeMode(ThemeMode::light);
+  EXPECT_FALSE(AppTheme::current().isDark);
+  announcePlatformTheme(app_.get(), QColor(0x10, 0x10, 0x10), Qt::white);
+  ASSERT_TRUE(testing::waitUntil([] { return AppTheme::isThemePalette(QGuiApplication::palette()); }));
+  EXPECT_FALSE(AppTheme::current().isDark);
+  // The system mode then shows the brightness read last.
+  settings().setThemeMode(ThemeMode::system);
+  EXPECT_TRUE(AppTheme::current().isDark);
+}
+
 TEST_F(TolvarenAppTest, AsksTheRemoteCatalogOnceAfterStart) {
   QTcpServer server;
   ASSERT_TRUE(server.listen(QHostAddress::LocalHost));

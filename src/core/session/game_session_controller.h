@@ -71,6 +71,12 @@ public:
     // test's manual source in tests); game views start theirs on it too.
     const std::shared_ptr<SessionTimerSource>& timers() const { return timers_; }
 
+    // A view whose game moves on by itself (a frame loop, a periodic tick, a
+    // timed playback) says so once; the frame then holds the game paused
+    // while the quick guide of a first visit is shown.
+    void markRealTime() { realTime_ = true; }
+    bool isRealTime() const { return realTime_; }
+
     // Both the daily date and the daily seed are set.
     bool isDaily() const { return dailyDate_.has_value() && dailySeed_.has_value(); }
     // 1 without stored stars, else the largest stored level plus one, at most 30.
@@ -135,6 +141,7 @@ private:
     SessionTimerSource::TimerId clockTimer_ = 0;
     SessionTimerSource::TimerId autoSaveTimer_ = 0;
     bool disposed_ = false;
+    bool realTime_ = false;
 };
 
 }  // namespace tolvaren

@@ -33,6 +33,15 @@ int AppStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidge
         return 0;
     case SH_Menu_Scrollable:
         return 1;
+    case SH_ToolTip_WakeUpDelay:
+        if (widget != nullptr) {
+            bool ok = false;
+            const int delay = widget->property(kToolTipDelayProperty).toInt(&ok);
+            if (ok && delay >= 0) {
+                return delay;
+            }
+        }
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
     default:
         return QProxyStyle::styleHint(hint, option, widget, returnData);
     }

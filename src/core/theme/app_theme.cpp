@@ -17,6 +17,9 @@ QColor c(quint32 argb) {
     return QColor::fromRgba(argb);
 }
 
+constexpr quint32 kLightPage = 0xFFEEF6FF;
+constexpr quint32 kDarkPage = 0xFF0B1120;
+
 QString css(const QColor& color) {
     return QStringLiteral("rgba(%1, %2, %3, %4)")
         .arg(color.red())
@@ -24,6 +27,10 @@ QString css(const QColor& color) {
         .arg(color.blue())
         .arg(color.alpha());
 }
+
+// A tonal filled button: the filled button's shape and type on the
+// secondary container colour with its on-colour.
+const QString kTonalSelector = QStringLiteral("QPushButton[tvButton=\"tonal\"]");
 
 QString px(double value) {
     return QString::number(static_cast<int>(std::lround(value))) + QStringLiteral("px");
@@ -214,7 +221,7 @@ AppTheme AppTheme::light() {
     s.surfaceContainer = c(0xFFFFFFFF); s.surfaceContainerHigh = c(0xFFE0EEFF);
     s.surfaceContainerHighest = c(0xFFD6E8FF);
     s.outline = c(0xFF1E293B); s.outlineVariant = c(0xFF94A3B8);
-    s.pageBackground = c(0xFFEEF6FF);
+    s.pageBackground = c(kLightPage);
     s.cardFill = c(0xFFFFFFFF); s.cardBorder = c(0xFF1E293B); s.cardBorderWidth = 2.2;
     s.appBarBackground = c(0xFF2563EB); s.appBarForeground = c(0xFFFFFFFF);
 
@@ -257,6 +264,8 @@ AppTheme AppTheme::light() {
          QStringLiteral("; color: ") + css(s.onSecondaryContainer) + QStringLiteral("; }\n");
     q += buttonRule(QStringLiteral("QPushButton[tvButton=\"elevated\"]"),
                     {c(0xFFFACC15), navy, navy, 2.2, 15, 900, 18, 11}, disabledBg, disabledFg);
+    q += buttonRule(kTonalSelector, {s.secondaryContainer, s.onSecondaryContainer, navy, 2.2, 15, 800, 18, 11},
+                    disabledBg, disabledFg);
     q += chipRule({white, c(0xFFFACC15), navy, 2.2, navy, navy, 800});
     q += textFieldRule(white, navy, navy, 2.2);
     return AppTheme(s, q);
@@ -264,8 +273,8 @@ AppTheme AppTheme::light() {
 
 AppTheme AppTheme::dark() {
     ThemeSpec s = seedScheme(true);
-    s.surface = c(0xFF0B1120);
-    s.pageBackground = c(0xFF0B1120);
+    s.surface = c(kDarkPage);
+    s.pageBackground = c(kDarkPage);
     s.cardFill = c(0xFF1E293B); s.cardBorder = c(0xFF475569); s.cardBorderWidth = 2.0;
     s.appBarBackground = c(0xFF1E1B4B); s.appBarForeground = c(0xFFFFFFFF);
 
@@ -299,6 +308,8 @@ AppTheme AppTheme::dark() {
                     disabledBg, disabledFg);
     q += buttonRule(QStringLiteral("QPushButton[tvButton=\"elevated\"]"),
                     {c(0xFFFACC15), navy, navy, 2.2, 15, 900, 18, 11}, disabledBg, disabledFg);
+    q += buttonRule(kTonalSelector, {s.secondaryContainer, s.onSecondaryContainer, slate, 2.0, 15, 900, 20, 12},
+                    disabledBg, disabledFg);
     const ButtonLook segment{navy, c(0xFFE2E8F0), slate, 1.8, 14, 500, 12, 8};
     q += buttonRule(QStringLiteral("QPushButton[tvButton=\"segment\"]"), segment, disabledBg, disabledFg);
     q += QStringLiteral("QPushButton[tvButton=\"segment\"]:checked { background-color: ") + css(c(0xFF2563EB)) +
@@ -332,6 +343,11 @@ void AppTheme::applyTo(QApplication& app) const {
 
 const ThemeSpec& AppTheme::current() {
     return currentSpec();
+}
+
+bool AppTheme::isThemePalette(const QPalette& palette) {
+    const QRgb window = palette.color(QPalette::Active, QPalette::Window).rgba();
+    return window == kLightPage || window == kDarkPage;
 }
 
 }  // namespace tolvaren

@@ -18,6 +18,8 @@ namespace tolvaren {
 //   QPushButton                      filled button (orange, white text)
 //   QPushButton[tvButton="outlined"] outlined button
 //   QPushButton[tvButton="elevated"] elevated button (yellow, navy text)
+//   QPushButton[tvButton="tonal"]    tonal filled button (secondary container,
+//                                    its on-colour for the text; TonalButton)
 //   QPushButton[tvButton="segment"]  one segment of a segmented button (checkable)
 //   QPushButton[tvChip="true"]       chip (checkable; checked = selected)
 //   QFrame[tvCard="true"]            card
@@ -46,6 +48,11 @@ public:
 
     // The spec of the theme applied last (light before any).
     static const ThemeSpec& current();
+
+    // Whether a palette is one of the two themes' (told by its window
+    // colour); an application palette that is not was put there by the
+    // platform or the desktop.
+    static bool isThemePalette(const QPalette& palette);
 
 private:
     AppTheme(ThemeSpec spec, QString styleSheet);

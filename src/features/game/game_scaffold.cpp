@@ -28,6 +28,8 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace tolvaren {
 
 namespace {
@@ -250,6 +252,9 @@ void GameScaffold::refreshTexts() {
 
 void GameScaffold::refresh() {
     const GameSessionController& session = *session_;
+    if (session.status() != GameSessionStatus::paused) {
+        heldForGuide_ = false;  // the player went on before the guide's button
+    }
     const AppLocalizations& texts = currentTexts();
     topBar_->setLevel(session.level(), texts.gameLevel());
     topBar_->setDifficulty(session.difficulty());
@@ -367,6 +372,12 @@ void GameScaffold::checkFirstTimeGuide() {
     try {
         if (preferences_->getBool(kGuidePrefix + module_->metadata().id) != std::optional<bool>(true)) {
             showQuickGuide_ = true;
+            // A game that moves on by itself waits until the player has read the guide.
+            if (!module_->ruleKeys().isEmpty() && session_->isRealTime() &&
+                session_->status() == GameSessionStatus::playing) {
+                session_->pause();
+                heldForGuide_ = session_->status() == GameSessionStatus::paused;
+            }
         }
     } catch (const std::exception&) {
         // An unreadable preference leaves the guide hidden.
@@ -376,6 +387,9 @@ void GameScaffold::checkFirstTimeGuide() {
 void GameScaffold::dismissQuickGuide() {
     showQuickGuide_ = false;
     quickGuide_->hide();
+    if (std::exchange(heldForGuide_, false) && session_->status() == GameSessionStatus::paused) {
+        session_->resume();
+    }
     if (!preferences_) {
         return;
     }

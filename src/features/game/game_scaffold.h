@@ -35,7 +35,9 @@ class SharePosterSheet;
 // where game views are created: a new view whenever the game id, level,
 // restart count or difficulty change (the old one is deleted later, never
 // inside a signal it sent). The application's active state only switches the
-// music; the game and its clock go on.
+// music; the game and its clock go on. A real-time game (one whose view
+// marks its session so) stays paused while the quick guide of a first visit
+// is shown, until the guide's button or the player resumes it.
 class GameScaffold : public QWidget {
     Q_OBJECT
 
@@ -130,6 +132,8 @@ private:
     QPointer<RulesDialog> rulesDialog_;
     QPointer<SharePosterSheet> shareSheet_;
     bool showQuickGuide_ = false;
+    // The game is paused because the quick guide shows.
+    bool heldForGuide_ = false;
     bool dark_ = false;
 
     // The press seen last by the body's listener (a press that its receiver

@@ -1,5 +1,6 @@
 #include "features/game/game_top_bar.h"
 
+#include "core/theme/app_style.h"
 #include "features/game/difficulty_menu_button.h"
 #include "features/game/game_press_surface.h"
 #include "features/game/speaker_icon.h"
@@ -90,9 +91,11 @@ GamePressSurface* GameTopBar::iconButton(const QString& icon, QColor background,
             IconFont::paint(painter, rect, icon, iconColor);
         };
     }
-    return new GamePressSurface(QSizeF(kIconSize, kIconSize), background, 999,
-                                QMarginsF(kButtonPadding, kButtonPadding, kButtonPadding, kButtonPadding),
-                                std::move(content), this);
+    auto* button = new GamePressSurface(QSizeF(kIconSize, kIconSize), background, 999,
+                                        QMarginsF(kButtonPadding, kButtonPadding, kButtonPadding, kButtonPadding),
+                                        std::move(content), this);
+    button->setProperty(AppStyle::kToolTipDelayProperty, kToolTipDelayMs);
+    return button;
 }
 
 void GameTopBar::setTitle(const QString& title) { m_title->setText(title); }

@@ -21,6 +21,8 @@ class GameTopBar : public QWidget {
 public:
     static constexpr int kWideHeight = 60;
     static constexpr int kNarrowHeight = 98;
+    // Hovering an icon button shows its tooltip after this long.
+    static constexpr int kToolTipDelayMs = 350;
 
     explicit GameTopBar(QWidget* parent = nullptr);
 

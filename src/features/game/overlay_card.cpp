@@ -87,7 +87,7 @@ OverlayCard::OverlayCard(const Content& content, QWidget* parent)
     column->addWidget(m_secondary);
     if (content.shareLabel) {
         column->addSpacing(10);
-        m_share = makeButton(*content.shareLabel, "elevated", body);
+        m_share = makeButton(*content.shareLabel, "tonal", body);
         column->addWidget(m_share);
         connect(m_share, &QPushButton::clicked, this, &OverlayCard::shareTapped);
     }

@@ -11,6 +11,9 @@ FrameClock::FrameClock(GameSessionController* controller, QWidget* view, Step st
       view_(view),
       step_(std::move(step)),
       ticker_(ticker != nullptr ? ticker : FrameTicker::shared()) {
+    if (controller != nullptr) {
+        controller->markRealTime();
+    }
     if (ticker_.isNull()) {
         return;
     }

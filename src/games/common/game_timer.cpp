@@ -16,7 +16,9 @@ std::shared_ptr<SessionTimerSource> sourceOf(GameSessionController* controller) 
 
 }  // namespace
 
-GameTimer::GameTimer(GameSessionController* controller, QObject* view) : GameTimer(sourceOf(controller), view) {}
+GameTimer::GameTimer(GameSessionController* controller, QObject* view) : GameTimer(sourceOf(controller), view) {
+    controller_ = controller;
+}
 
 GameTimer::GameTimer(std::shared_ptr<SessionTimerSource> source, QObject* view)
     : QObject(view), source_(std::move(source)) {}
@@ -26,6 +28,10 @@ GameTimer::~GameTimer() {
 }
 
 void GameTimer::startPeriodic(std::chrono::milliseconds interval, std::function<void()> onTick) {
+    // A periodic tick moves the game on by itself.
+    if (controller_) {
+        controller_->markRealTime();
+    }
     periodic_ = true;
     interval_ = interval;
     callback_ = std::move(onTick);

@@ -3,6 +3,7 @@
 #include "core/session/session_timer_source.h"
 
 #include <QObject>
+#include <QPointer>
 
 #include <chrono>
 #include <functional>
@@ -42,6 +43,7 @@ private:
     void start();
 
     std::weak_ptr<SessionTimerSource> source_;
+    QPointer<GameSessionController> controller_;
     std::function<void()> callback_;
     std::chrono::milliseconds interval_{0};
     bool periodic_ = false;

@@ -113,6 +113,9 @@ void FamilyViewBase::startFrameLoop(std::function<void()> onFrame, FrameTicker* 
     if (detached_) {
         return;
     }
+    if (controller_) {
+        controller_->markRealTime();
+    }
     ticker_ = ticker != nullptr ? ticker : FrameTicker::shared();
     if (!ticker_) {
         return;

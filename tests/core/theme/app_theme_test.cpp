@@ -1,5 +1,7 @@
 #include "core/theme/app_theme.h"
 
+#include "shared/widgets/tonal_button.h"
+
 #include <QApplication>
 #include <QLineEdit>
 #include <QPainter>
@@ -92,6 +94,38 @@ TEST(AppThemeTest, ElevatedButtonLooksTheSameInBothThemes) {
     EXPECT_TRUE(near(images[0].pixel(images[0].width() / 2, 4), 0xFFFACC15));
     EXPECT_EQ(images[0].pixel(images[0].width() / 2, 4), images[1].pixel(images[1].width() / 2, 4));
     EXPECT_TRUE(near(images[0].pixel(images[0].width() / 2, 0), 0xFF1E293B, 20));
+}
+
+TEST(AppThemeTest, TonalButtonTakesTheSecondaryContainerWithItsOnColourInBothThemes) {
+    const struct {
+        AppTheme theme;
+        QRgb fill;
+        QRgb label;
+        QRgb outline;
+    } cases[] = {{AppTheme::light(), 0xFFFEF9C3, 0xFF1E293B, 0xFF1E293B},
+                 {AppTheme::dark(), 0xFF414659, 0xFFDDE1F9, 0xFF475569}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.theme.spec().secondaryContainer.rgba(), c.fill) << c.theme.isDark();
+        EXPECT_EQ(c.theme.spec().onSecondaryContainer.rgba(), c.label) << c.theme.isDark();
+        auto* button = new TonalButton(QStringLiteral("undo_rounded"));
+        button->setText(QStringLiteral("Undo"));
+        Styled styled(c.theme, button);
+        const QImage image = styled.render();
+        EXPECT_TRUE(near(image.pixel(image.width() / 2, 3), c.fill)) << c.theme.isDark();
+        EXPECT_TRUE(near(image.pixel(image.width() / 2, 0), c.outline, 20)) << c.theme.isDark();
+        EXPECT_FALSE(near(image.pixel(1, 1), c.fill, 40)) << c.theme.isDark();
+        // The label and the icon are drawn in the on-colour.
+        EXPECT_EQ(button->palette().color(QPalette::ButtonText).rgba(), c.label) << c.theme.isDark();
+        EXPECT_EQ(button->iconColor(), c.label) << c.theme.isDark();
+    }
+}
+
+TEST(AppThemeTest, TonalButtonIconFollowsAChangeOfTheme) {
+    auto* button = new TonalButton(QStringLiteral("lightbulb_outline_rounded"));
+    Styled styled(AppTheme::light(), button);
+    EXPECT_EQ(button->iconColor(), 0xFF1E293Bu);
+    styled.host->setStyleSheet(AppTheme::dark().styleSheet());
+    EXPECT_EQ(button->iconColor(), 0xFFDDE1F9u);
 }
 
 TEST(AppThemeTest, SelectedChipIsYellowAndItsDarkLabelTurnsNavy) {

@@ -31,6 +31,9 @@ FakeGameModule::FakeGameModule(QString id, QStringList ruleKeys) : ruleKeys_(std
 }
 
 QWidget* FakeGameModule::buildGame(QWidget* parent, GameSessionController* controller) const {
+    if (realTime) {
+        controller->markRealTime();
+    }
     auto* view = new FakeGameView(parent, controller, finishes);
     views->append(view);
     return view;

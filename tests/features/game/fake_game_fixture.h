@@ -44,6 +44,8 @@ public:
     QWidget* buildIcon(int size, QWidget* parent) const override;
     void onGameClosed() const override { ++*closedCount; }
 
+    // Its views mark the session as real-time (a game that moves on by itself).
+    bool realTime = false;
     std::shared_ptr<QList<QPointer<FakeGameView>>> views = std::make_shared<QList<QPointer<FakeGameView>>>();
     std::shared_ptr<int> closedCount = std::make_shared<int>(0);
     // Every end of game reported by a view, until its storage steps are done.

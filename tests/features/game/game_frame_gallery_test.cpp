@@ -52,6 +52,16 @@ protected:
         return frame;
     }
 
+    // Ends the game with `result` and saves the result card once its entrance is over.
+    static void saveResultCard(GameScaffold& frame, GameSessionStatus result, const QString& name) {
+        const StorageFuture<void> ended = frame.session()->finish(frame.session()->score(), result);
+        ASSERT_TRUE(waitUntil([&] { return ended.isReady(); }));
+        ASSERT_NE(frame.overlayCard(), nullptr);
+        frame.overlayCard()->finishAnimations();
+        QCoreApplication::processEvents();
+        saveFrame(&frame, name);
+    }
+
     FrameServices services;
 };
 
@@ -78,12 +88,7 @@ TEST_F(GameFrameGallery, RendersTheFrame) {
         saveFrame(wide.get(), QStringLiteral("frame_level_selector.png"));
         wide->levelSelector()->close();
 
-        const StorageFuture<void> won = wide->session()->finish(120, GameSessionStatus::won);
-        ASSERT_TRUE(waitUntil([&] { return won.isReady(); }));
-        ASSERT_NE(wide->overlayCard(), nullptr);
-        wide->overlayCard()->finishAnimations();
-        QCoreApplication::processEvents();
-        saveFrame(wide.get(), QStringLiteral("frame_result_card.png"));
+        saveResultCard(*wide, GameSessionStatus::won, QStringLiteral("frame_result_card.png"));
 
     }
     {
@@ -95,14 +100,13 @@ TEST_F(GameFrameGallery, RendersTheFrame) {
         narrow->showLevelSelector();
         QCoreApplication::processEvents();
         saveFrame(narrow.get(), QStringLiteral("frame_narrow_level_selector.png"));
+        narrow->levelSelector()->close();
+        saveResultCard(*narrow, GameSessionStatus::won, QStringLiteral("frame_narrow_result_card.png"));
     }
-    {
-        auto dark = open(QStringLiteral("dark_game"), QSize(1280, 800), true);
-        const StorageFuture<void> lost = dark->session()->finish(0, GameSessionStatus::lost);
-        ASSERT_TRUE(waitUntil([&] { return lost.isReady(); }));
-        dark->overlayCard()->finishAnimations();
-        QCoreApplication::processEvents();
-        saveFrame(dark.get(), QStringLiteral("frame_dark_result_lost.png"));
+    for (const auto& [size, name] : {std::pair{QSize(1280, 800), "frame_dark_result_lost.png"},
+                                     std::pair{QSize(390, 844), "frame_dark_narrow_result_lost.png"}}) {
+        auto dark = open(QStringLiteral("dark_game"), size, true);
+        saveResultCard(*dark, GameSessionStatus::lost, QLatin1String(name));
     }
     AppTheme::light().applyTo(*qApp);
 }

@@ -1,8 +1,10 @@
 #include "fake_game_fixture.h"
 
 #include "core/providers/providers.h"
+#include "core/registry/game_registry.h"
 #include "core/session/game_session_controller.h"
 #include "core/storage/memory_key_value_store.h"
+#include "core/theme/app_theme.h"
 #include "features/game/difficulty_menu_button.h"
 #include "features/game/game_press_surface.h"
 #include "features/game/game_scaffold.h"
@@ -15,11 +17,15 @@
 #include "features/game/rules_dialog.h"
 #include "features/share/share_poster_sheet.h"
 #include "features/share/share_poster_widget.h"
+#include "l10n/current_localizations.h"
 #include "support/test_support.h"
 
+#include <QElapsedTimer>
 #include <QMenu>
 #include <QPushButton>
+#include <QStyle>
 #include <QTest>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -43,7 +49,7 @@ public:
 
 class GameScaffoldTest : public ::testing::Test {
 protected:
-    std::unique_ptr<GameScaffold> open(std::shared_ptr<FakeGameModule> module, QSize size = QSize(1280, 800),
+    std::unique_ptr<GameScaffold> open(GameModulePtr module, QSize size = QSize(1280, 800),
                                        std::optional<QString> dailyDate = std::nullopt,
                                        std::optional<int> dailySeed = std::nullopt) {
         auto frame = std::make_unique<GameScaffold>(module, dailyDate, dailySeed, *services.container);
@@ -248,6 +254,93 @@ TEST_F(GameScaffoldTest, TheQuickGuideShowsOncePerGame) {
     EXPECT_FALSE(withoutRules->isQuickGuideShown());
 }
 
+TEST_F(GameScaffoldTest, ARealTimeGameWaitsForTheQuickGuideOfAFirstVisit) {
+    auto module = std::make_shared<FakeGameModule>(QStringLiteral("clock_game"));
+    module->realTime = true;
+    {
+        auto first = open(module);
+        ASSERT_TRUE(first->isQuickGuideShown());
+        EXPECT_EQ(first->session()->status(), GameSessionStatus::paused);
+        ASSERT_NE(first->overlayCard(), nullptr);
+        tap(first->quickGuide()->button());
+        EXPECT_FALSE(first->isQuickGuideShown());
+        EXPECT_EQ(first->session()->status(), GameSessionStatus::playing);
+        EXPECT_EQ(first->overlayCard(), nullptr);
+    }
+    // The guide has been read: the next visit plays at once.
+    auto second = open(module);
+    EXPECT_FALSE(second->isQuickGuideShown());
+    EXPECT_EQ(second->session()->status(), GameSessionStatus::playing);
+
+    // The player may go on from the pause card first; the guide's button
+    // then changes nothing, and a later pause of the player's own stays.
+    auto other = std::make_shared<FakeGameModule>(QStringLiteral("other_clock_game"));
+    other->realTime = true;
+    auto third = open(other);
+    ASSERT_NE(third->overlayCard(), nullptr);
+    third->overlayCard()->primaryButton()->click();
+    EXPECT_EQ(third->session()->status(), GameSessionStatus::playing);
+    tap(third->topBar()->pauseButton());
+    tap(third->quickGuide()->button());
+    EXPECT_EQ(third->session()->status(), GameSessionStatus::paused);
+
+    // A game that waits for the player anyway is not held.
+    auto calm = open(std::make_shared<FakeGameModule>(QStringLiteral("calm_game")));
+    EXPECT_TRUE(calm->isQuickGuideShown());
+    EXPECT_EQ(calm->session()->status(), GameSessionStatus::playing);
+}
+
+TEST_F(GameScaffoldTest, RealTimeGamesStandStillUntilStartPlayingOnAFirstVisit) {
+    const auto registry = services.container->read(gameRegistryProvider);
+    QStringList held;
+    for (const GameModulePtr& module : registry->all()) {
+        const QString id = module->metadata().id;
+        // Not shown and not waiting for the stored scores: the hold comes with the frame.
+        GameScaffold frame(module, std::nullopt, std::nullopt, *services.container);
+        frame.resize(1280, 800);
+        GameSessionController& session = *frame.session();
+        if (!session.isRealTime()) {
+            EXPECT_EQ(session.status(), GameSessionStatus::playing) << id.toStdString();
+            continue;
+        }
+        held.append(id);
+        EXPECT_TRUE(frame.isQuickGuideShown()) << id.toStdString();
+        EXPECT_EQ(session.status(), GameSessionStatus::paused) << id.toStdString();
+        QTest::qWait(200);
+        EXPECT_EQ(session.status(), GameSessionStatus::paused) << id.toStdString();
+        EXPECT_EQ(session.score(), 0) << id.toStdString();
+        EXPECT_EQ(session.elapsedSeconds(), 0) << id.toStdString();
+    }
+    for (const char* id : {"snake", "dino_run", "mini_racing", "platform_jump", "tap_battle", "fruit_slice",
+                           "space_shooter", "pong", "brick_breaker", "whack_a_mole", "flying_bird",
+                           "falling_blocks", "simon_sequence"}) {
+        EXPECT_TRUE(held.contains(QLatin1String(id))) << id;
+    }
+}
+
+TEST_F(GameScaffoldTest, SnakeAndDinoRunStartOnStartPlayingAndPlayToTheResultCard) {
+    const auto registry = services.container->read(gameRegistryProvider);
+    for (const QString& id : {QStringLiteral("snake"), QStringLiteral("dino_run")}) {
+        auto frame = open(registry->byId(id));
+        GameSessionController& session = *frame->session();
+        QTest::qWait(1500);
+        EXPECT_EQ(session.status(), GameSessionStatus::paused) << id.toStdString();
+        EXPECT_FALSE(storage().getStats(id.toStdString()).wait().has_value()) << id.toStdString();
+        tap(frame->quickGuide()->button());
+        EXPECT_EQ(session.status(), GameSessionStatus::playing) << id.toStdString();
+        // Left alone, the snake meets a wall and the runner an obstacle.
+        ASSERT_TRUE(waitUntil([&] { return session.status() == GameSessionStatus::lost; },
+                              std::chrono::milliseconds(30000)))
+            << id.toStdString();
+        ASSERT_NE(frame->overlayCard(), nullptr);
+        EXPECT_NE(frame->overlayCard()->shareButton(), nullptr);
+        ASSERT_TRUE(waitUntil([&] {
+            const std::optional<GameStat> stats = storage().getStats(id.toStdString()).wait();
+            return stats && stats->playCount == 1 && stats->winCount == 0;
+        }));
+    }
+}
+
 TEST_F(GameScaffoldTest, PressingShareTwiceStartsOneShareWithASafeLinkAndFileName) {
     const QString oddId = QStringLiteral("odd/../id ü?#");
     auto frame = open(std::make_shared<FakeGameModule>(oddId));
@@ -352,6 +445,31 @@ TEST_F(GameScaffoldTest, TopBarFollowsWidthDailySessionsAndTheSpeaker) {
     frame.reset();
     EXPECT_FALSE(audio->inGame()) << "closing the frame leaves the game";
     EXPECT_EQ(*module->closedCount, 2);
+}
+
+TEST_F(GameScaffoldTest, TopBarIconButtonsShowTheirTooltipsAfter350Ms) {
+    AppTheme::light().applyTo(*qApp);
+    auto frame = open(std::make_shared<FakeGameModule>(QStringLiteral("tip_game")));
+    GameTopBar* bar = frame->topBar();
+    for (QWidget* button : {static_cast<QWidget*>(bar->exitButton()), static_cast<QWidget*>(bar->shareButton()),
+                            static_cast<QWidget*>(bar->rulesButton()), static_cast<QWidget*>(bar->restartButton()),
+                            static_cast<QWidget*>(bar->soundButton()), static_cast<QWidget*>(bar->pauseButton())}) {
+        EXPECT_EQ(button->style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay, nullptr, button), 350)
+            << button->toolTip().toStdString();
+    }
+    // Other widgets keep the platform's delay.
+    EXPECT_NE(frame->style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay, nullptr, frame.get()), 350);
+
+    // Hovering the rules button shows its text once the delay has passed.
+    QToolTip::hideText();
+    QWidget* rules = bar->rulesButton();
+    QElapsedTimer hovered;
+    hovered.start();
+    QTest::mouseMove(rules, rules->rect().center());
+    ASSERT_TRUE(waitUntil([] { return QToolTip::isVisible(); }));
+    EXPECT_GE(hovered.elapsed(), 340);
+    EXPECT_EQ(QToolTip::text(), currentTexts().gameRules());
+    QToolTip::hideText();
 }
 
 TEST_F(GameScaffoldTest, LevelSelectorShowsTheUnlockedPath) {

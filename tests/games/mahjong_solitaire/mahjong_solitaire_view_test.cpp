@@ -7,7 +7,7 @@
 #include "games/mahjong_solitaire/ui/mahjong_solitaire_icon.h"
 #include "games/mahjong_solitaire/ui/mahjong_solitaire_view.h"
 #include "l10n/current_localizations.h"
-#include "shared/widgets/cartoon_pill_button.h"
+#include "shared/widgets/tonal_button.h"
 
 #include <gtest/gtest.h>
 
@@ -57,7 +57,7 @@ protected:
         tap(visiblePoint(view, id));
         laterForSounds();
     }
-    void tapButton(CartoonPillButton* button) {
+    void tapButton(QWidget* button) {
         tap(QRectF(button->geometry()).center());
         laterForSounds();
     }
@@ -310,8 +310,8 @@ TEST_F(MahjongSolitaireViewTest, Pictures) {
 TEST_F(MahjongSolitaireViewTest, ChineseButtonLabels) {
     useChinese();
     MahjongSolitaireView& view = openMahjong(GameDifficulty::hard, kPhone);
-    EXPECT_EQ(view.hintButton()->label(), currentTexts().gameHint());
-    EXPECT_EQ(view.shuffleButton()->label(), currentTexts().gameShuffle());
+    EXPECT_EQ(view.hintButton()->text(), currentTexts().gameHint());
+    EXPECT_EQ(view.shuffleButton()->text(), currentTexts().gameShuffle());
     EXPECT_TRUE(savePng(QStringLiteral("mahjong_solitaire"), QStringLiteral("mahjong_solitaire_hard_390x844_zh.png"),
                         AppTheme::light()));
 }

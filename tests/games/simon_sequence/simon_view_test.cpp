@@ -2,6 +2,7 @@
 #include "games/common/puzzle_session_fixture.h"
 #include "games/simon_sequence/simon_sequence_module.h"
 #include "games/simon_sequence/ui/simon_view.h"
+#include "shared/rendering/frame_ticker.h"
 #include "support/test_support.h"
 
 #include <gtest/gtest.h>
@@ -135,6 +136,83 @@ TEST_F(SimonViewTest, ARestartAfterAScoringTapPlaysANewSequenceInPlace) {
     // A new view of the session shows the first sequence again.
     auto again = show(*session);
     EXPECT_EQ(again->engine().sequence(), first);
+}
+
+TEST_F(SimonViewTest, TheFirstPlaybackWaitsUntilTheSessionPlays) {
+    auto session = start();
+    session->pause();  // as the frame holds a first visit while its quick guide shows
+    auto view = show(*session);
+    EXPECT_TRUE(session->isRealTime());
+    for (int elapsed = 0; elapsed < 3000; elapsed += 10) {
+        timers->advance(milliseconds(10));
+        ASSERT_FALSE(view->litPad()) << elapsed;
+    }
+    EXPECT_TRUE(view->playingBack());
+    EXPECT_TRUE(view->waitingToPlay());
+    click(*view, view->engine().sequence()[0]);  // the pads take no taps before the sequence was shown
+    EXPECT_EQ(session->score(), 0);
+
+    session->resume();
+    EXPECT_EQ(watch(*view), view->engine().sequence());
+    EXPECT_EQ(lastPlaybackMs, SimonView::kLeadIn + 600 * 2);
+    EXPECT_EQ(view->roundLabel()->text(), QStringLiteral("🧠 Round: 2/6"));
+}
+
+TEST_F(SimonViewTest, APlaybackInterruptedByAPauseStartsOverOnResume) {
+    auto session = start();
+    auto view = show(*session);
+    timers->advance(milliseconds(SimonView::kLeadIn + SimonView::kLitTime + SimonView::kDarkTime + 100));
+    ASSERT_EQ(view->litPad(), view->engine().sequence()[1]);
+    session->pause();
+    EXPECT_FALSE(view->litPad());
+    for (int elapsed = 0; elapsed < 2000; elapsed += 10) {
+        timers->advance(milliseconds(10));
+        ASSERT_FALSE(view->litPad()) << elapsed;
+    }
+    session->resume();
+    EXPECT_EQ(watch(*view), view->engine().sequence());
+    EXPECT_FALSE(view->playingBack());
+}
+
+TEST_F(SimonViewTest, ThePadCentreGrowsAndFadesOver120Ms) {
+    qint64 nowMs = 0;
+    FrameTicker ticker([&nowMs] { return nowMs; });
+    ticker.setDrivenByHand(true);
+    auto session = start();
+    SimonView view(session.get(), nullptr, &ticker);
+    view.resize(1280, 800);
+    view.show();
+    timers->advance(milliseconds(SimonView::kLeadIn));
+    ASSERT_TRUE(view.litPad());
+    const int pad = *view.litPad();
+    const int other = (pad + 1) % 4;
+    const auto centreAt = [&](qint64 ms, int which) {
+        nowMs = ms;
+        ticker.tick();
+        return view.pads()->centre(which);
+    };
+    struct Step {
+        qint64 ms;
+        double diameter;
+        double opacity;
+    };
+    // Lit at 0 ms: 22 px at 22 % grows linearly to 34 px at 65 %.
+    for (const Step& step : {Step{0, 22, 0.22}, Step{30, 25, 0.3275}, Step{60, 28, 0.435}, Step{120, 34, 0.65},
+                             Step{300, 34, 0.65}}) {
+        const SimonPads::Centre centre = centreAt(step.ms, pad);
+        EXPECT_NEAR(centre.diameter, step.diameter, 1e-6) << step.ms;
+        EXPECT_NEAR(centre.opacity, step.opacity, 1e-6) << step.ms;
+        EXPECT_NEAR(view.pads()->centre(other).diameter, 22, 1e-6) << step.ms;
+    }
+    // Dark again at 400 ms: back to 22 px at 22 % by 520 ms.
+    nowMs = 400;
+    timers->advance(milliseconds(SimonView::kLitTime));
+    ASSERT_FALSE(view.litPad());
+    for (const Step& step : {Step{400, 34, 0.65}, Step{460, 28, 0.435}, Step{520, 22, 0.22}}) {
+        const SimonPads::Centre centre = centreAt(step.ms, pad);
+        EXPECT_NEAR(centre.diameter, step.diameter, 1e-6) << step.ms;
+        EXPECT_NEAR(centre.opacity, step.opacity, 1e-6) << step.ms;
+    }
 }
 
 TEST_F(SimonViewTest, AViewClosedMidPlaybackIsLeftAlone) {

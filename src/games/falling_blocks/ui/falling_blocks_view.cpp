@@ -45,6 +45,9 @@ FallingBlocksView::FallingBlocksView(GameSessionController* controller, QWidget*
     column->addWidget(pad_, 0, Qt::AlignHCenter);
 
     gravity_ = new GameTimer(controller, this);
+    if (controller) {
+        controller->markRealTime();  // the pieces fall by themselves
+    }
     initFresh();
     new FreshEngineOnRestart(controller, this, [this] { initFresh(); });
 }

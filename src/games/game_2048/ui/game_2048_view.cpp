@@ -8,8 +8,8 @@
 #include "games/common/swipe_recognizer.h"
 #include "games/game_2048/ui/game_2048_board.h"
 #include "l10n/current_localizations.h"
-#include "shared/rendering/icon_font.h"
 #include "shared/widgets/cartoon_board3d.h"
+#include "shared/widgets/tonal_button.h"
 
 #include <QKeyEvent>
 #include <QPushButton>
@@ -41,10 +41,8 @@ Game2048View::Game2048View(GameSessionController* controller, QWidget* parent)
 
     board_ = new Game2048Board(this);
 
-    undoButton_ = new QPushButton(this);
+    undoButton_ = new TonalButton(QStringLiteral("undo_rounded"), this);
     undoButton_->setFocusPolicy(Qt::NoFocus);
-    undoButton_->setIcon(IconFont::icon(QStringLiteral("undo_rounded"), Qt::white, 20));
-    undoButton_->setIconSize(QSize(20, 20));
     connect(undoButton_, &QPushButton::clicked, this, [this] { handleUndo(); });
     retranslate();
     connect(&CurrentLocalizations::instance(), &CurrentLocalizations::changed, this, [this] { retranslate(); });
@@ -149,6 +147,14 @@ void Game2048View::layoutColumn() {
     board_->setGeometry((width() - side) / 2, top, side, side + shadow);
     undoButton_->setGeometry((width() - button.width()) / 2, top + side + shadow + kButtonGap, button.width(),
                              button.height());
+}
+
+bool Game2048View::event(QEvent* event) {
+    // The button changed its size (text, theme or font).
+    if (event->type() == QEvent::LayoutRequest) {
+        layoutColumn();
+    }
+    return QWidget::event(event);
 }
 
 void Game2048View::keyPressEvent(QKeyEvent* event) {

@@ -6,19 +6,14 @@
 #include "games/common/gesture_area.h"
 #include "games/mahjong_solitaire/ui/mahjong_solitaire_board.h"
 #include "l10n/current_localizations.h"
-#include "shared/rendering/color_shading.h"
 #include "shared/widgets/cartoon_board3d.h"
-#include "shared/widgets/cartoon_pill_button.h"
+#include "shared/widgets/tonal_button.h"
+
+#include <QEvent>
 
 #include <algorithm>
 
 namespace tolvaren {
-namespace {
-
-constexpr quint32 kTonalFill = 0xFFD1FAE5;
-constexpr quint32 kTonalText = 0xFF065F46;
-
-}  // namespace
 
 MahjongSolitaireView::MahjongSolitaireView(GameSessionController* controller, QWidget* parent)
     : QWidget(parent), controller_(controller) {
@@ -30,17 +25,13 @@ MahjongSolitaireView::MahjongSolitaireView(GameSessionController* controller, QW
         }
     });
 
-    hintButton_ = new CartoonPillButton(QString(), this);
-    shuffleButton_ = new CartoonPillButton(QString(), this);
-    hintButton_->setIconName(QStringLiteral("lightbulb_outline_rounded"));
-    shuffleButton_->setIconName(QStringLiteral("shuffle_rounded"));
-    for (CartoonPillButton* button : {hintButton_, shuffleButton_}) {
+    hintButton_ = new TonalButton(QStringLiteral("lightbulb_outline_rounded"), this);
+    shuffleButton_ = new TonalButton(QStringLiteral("shuffle_rounded"), this);
+    for (TonalButton* button : {hintButton_, shuffleButton_}) {
         button->setFocusPolicy(Qt::NoFocus);
-        button->setBackground(ColorShading::argb(kTonalFill));
-        button->setForeground(ColorShading::argb(kTonalText));
     }
-    connect(hintButton_, &CartoonPillButton::tapped, this, [this] { showHint(); });
-    connect(shuffleButton_, &CartoonPillButton::tapped, this, [this] { reshuffle(); });
+    connect(hintButton_, &TonalButton::clicked, this, [this] { showHint(); });
+    connect(shuffleButton_, &TonalButton::clicked, this, [this] { reshuffle(); });
 
     retranslate();
     connect(&CurrentLocalizations::instance(), &CurrentLocalizations::changed, this, [this] { retranslate(); });
@@ -142,8 +133,8 @@ QRectF MahjongSolitaireView::tileRect(int id) const {
 
 void MahjongSolitaireView::retranslate() {
     const AppLocalizations& texts = currentTexts();
-    hintButton_->setLabel(texts.gameHint());
-    shuffleButton_->setLabel(texts.gameShuffle());
+    hintButton_->setText(texts.gameHint());
+    shuffleButton_->setText(texts.gameShuffle());
     layoutColumn();
 }
 
@@ -167,6 +158,14 @@ void MahjongSolitaireView::layoutColumn() {
                           column.top() + (roomHeight - boardHeight - shadow) / 2, boardWidth, boardHeight + shadow);
     board_->setGeometry(boardRect);
     input_->setGeometry(boardRect);
+}
+
+bool MahjongSolitaireView::event(QEvent* event) {
+    // A button changed its size (text, theme or font).
+    if (event->type() == QEvent::LayoutRequest) {
+        layoutColumn();
+    }
+    return QWidget::event(event);
 }
 
 void MahjongSolitaireView::resizeEvent(QResizeEvent* event) {

@@ -10,10 +10,10 @@
 
 namespace tolvaren {
 
-class CartoonPillButton;
 class GameSessionController;
 class GestureArea;
 class MahjongSolitaireBoard;
+class TonalButton;
 
 // Mahjong solitaire: the framed stack of tiles, centred in the room above a
 // centred row of the Hint and Shuffle buttons. Tapping two free tiles of
@@ -36,14 +36,15 @@ public:
 
     const MahjongSolitaireEngine& engine() const { return *engine_; }
     MahjongSolitaireBoard* board() const { return board_; }
-    CartoonPillButton* hintButton() const { return hintButton_; }
-    CartoonPillButton* shuffleButton() const { return shuffleButton_; }
+    TonalButton* hintButton() const { return hintButton_; }
+    TonalButton* shuffleButton() const { return shuffleButton_; }
     std::optional<int> selectedId() const { return selectedId_; }
     const std::set<int>& hintIds() const { return hintIds_; }
     // The box of tile `id` in view coordinates.
     QRectF tileRect(int id) const;
 
 protected:
+    bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
@@ -61,8 +62,8 @@ private:
     std::set<int> hintIds_;
     MahjongSolitaireBoard* board_ = nullptr;
     GestureArea* input_ = nullptr;
-    CartoonPillButton* hintButton_ = nullptr;
-    CartoonPillButton* shuffleButton_ = nullptr;
+    TonalButton* hintButton_ = nullptr;
+    TonalButton* shuffleButton_ = nullptr;
 };
 
 }  // namespace tolvaren

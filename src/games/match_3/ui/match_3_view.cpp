@@ -8,6 +8,7 @@
 #include "l10n/current_localizations.h"
 #include "shared/rendering/icon_font.h"
 #include "shared/widgets/cartoon_board3d.h"
+#include "shared/widgets/tonal_button.h"
 
 #include <QEvent>
 #include <QPushButton>
@@ -37,10 +38,8 @@ Match3View::Match3View(GameSessionController* controller, QWidget* parent)
     movesChip_ = makeChip(this);
     targetChip_ = makeChip(this);
     board_ = new Match3Board(this);
-    hintButton_ = new QPushButton(this);
+    hintButton_ = new TonalButton(bulbIcon(), this);
     hintButton_->setFocusPolicy(Qt::NoFocus);
-    hintButton_->setIcon(IconFont::icon(bulbIcon(), Qt::white, 20));
-    hintButton_->setIconSize(QSize(20, 20));
     connect(hintButton_, &QPushButton::clicked, this, [this] { showHint(); });
     connect(&CurrentLocalizations::instance(), &CurrentLocalizations::changed, this, [this] { refreshTexts(); });
 

@@ -4,6 +4,7 @@
 #include "games/common/game_timer.h"
 #include "games/common/reset_in_place_on_restart.h"
 #include "l10n/current_localizations.h"
+#include "shared/rendering/animated_value.h"
 #include "shared/rendering/app_fonts.h"
 #include "shared/rendering/color_shading.h"
 #include "shared/rendering/emoji_font.h"
@@ -36,8 +37,26 @@ constexpr double kPadRadius = 22;
 
 }  // namespace
 
-SimonPads::SimonPads(const std::optional<int>* litPad, QWidget* parent) : QWidget(parent), litPad_(litPad) {
+SimonPads::SimonPads(QWidget* parent, FrameTicker* ticker) : QWidget(parent) {
     setAttribute(Qt::WA_TransparentForMouseEvents, true);
+    for (AnimatedValue*& glow : glow_) {
+        glow = new AnimatedValue(0.0, kCentreMs, QEasingCurve::Linear, ticker, this);
+        connect(glow, &AnimatedValue::changed, this, qOverload<>(&QWidget::update));
+    }
+}
+
+void SimonPads::setLitPad(std::optional<int> pad) {
+    lit_ = pad;
+    for (int i = 0; i < SimonSequenceEngine::kPads; ++i) {
+        glow_[static_cast<std::size_t>(i)]->animateTo(pad == i ? 1.0 : 0.0);
+    }
+    update();
+}
+
+SimonPads::Centre SimonPads::centre(int pad) const {
+    const double t = glow_[static_cast<std::size_t>(pad)]->value();
+    return {kDarkCentre.diameter + (kLitCentre.diameter - kDarkCentre.diameter) * t,
+            kDarkCentre.opacity + (kLitCentre.opacity - kDarkCentre.opacity) * t};
 }
 
 QRectF SimonPads::padRect(int pad) const {
@@ -60,7 +79,7 @@ void SimonPads::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing, true);
     for (int pad = 0; pad < SimonSequenceEngine::kPads; ++pad) {
-        const bool lit = *litPad_ == pad;
+        const bool lit = lit_ == pad;
         CartoonBlock3D::Look look;
         look.color = ColorShading::argb(kPadColors[static_cast<std::size_t>(pad)]);
         if (!lit) {
@@ -72,16 +91,16 @@ void SimonPads::paintEvent(QPaintEvent*) {
         const QRectF cell = padRect(pad);
         const QRectF face(cell.x(), cell.y(), cell.width(), cell.height() - kSpaceBelow - look.depth);
         CartoonBlock3D::paintTile(painter, face, look);
-        const double diameter = lit ? 34 : 22;
-        QColor dot(Qt::white);
-        dot.setAlphaF(lit ? 0.65f : 0.22f);
+        const Centre dot = centre(pad);
+        QColor white(Qt::white);
+        white.setAlphaF(static_cast<float>(dot.opacity));
         painter.setPen(Qt::NoPen);
-        painter.setBrush(dot);
-        painter.drawEllipse(face.center(), diameter / 2, diameter / 2);
+        painter.setBrush(white);
+        painter.drawEllipse(face.center(), dot.diameter / 2, dot.diameter / 2);
     }
 }
 
-SimonView::SimonView(GameSessionController* controller, QWidget* parent)
+SimonView::SimonView(GameSessionController* controller, QWidget* parent, FrameTicker* ticker)
     : QWidget(parent),
       controller_(controller),
       engine_(controller ? controller->level() : 1, controller ? controller->effectiveSeed() : 0) {
@@ -105,11 +124,15 @@ SimonView::SimonView(GameSessionController* controller, QWidget* parent)
     board_->setSurfaceColor(ColorShading::argb(kSurfaceColor));
     board_->setRadius(kBoardRadius);
     board_->setPadding(QMarginsF(kBoardPadding, kBoardPadding, kBoardPadding, kBoardPadding));
-    pads_ = new SimonPads(&litPad_, board_);
+    pads_ = new SimonPads(board_, ticker);
     board_->setChild(pads_);
 
     playback_ = new GameTimer(controller, this);
     unlight_ = new GameTimer(controller, this);
+    if (controller) {
+        controller->markRealTime();
+        connect(controller, &GameSessionController::changed, this, &SimonView::onSession);
+    }
 
     new ResetInPlaceOnRestart(
         controller, this, [this] { return engine_.score() > 0; },
@@ -134,13 +157,36 @@ void SimonView::refreshTexts() {
 
 void SimonView::setLitPad(std::optional<int> pad) {
     litPad_ = pad;
-    pads_->update();
+    pads_->setLitPad(pad);
+}
+
+bool SimonView::sessionPlays() const {
+    return !controller_ || controller_->status() == GameSessionStatus::playing;
+}
+
+void SimonView::onSession() {
+    if (!playingBack_) {
+        return;
+    }
+    if (waitingToPlay_ && sessionPlays()) {
+        playSequence();
+    } else if (!waitingToPlay_ && !sessionPlays()) {
+        // Shown to nobody: the sequence starts over once the session plays again.
+        waitingToPlay_ = true;
+        playback_->cancel();
+        setLitPad(std::nullopt);
+    }
 }
 
 void SimonView::playSequence() {
     playingBack_ = true;
     tap_.cancel();
     pressedPad_.reset();
+    waitingToPlay_ = !sessionPlays();
+    if (waitingToPlay_) {
+        playback_->cancel();
+        return;
+    }
     // The timers are children of the view: a step never runs once it is gone.
     playback_->startSingleShot(milliseconds(kLeadIn),
                                [this, sequence = engine_.sequence()] { showStep(sequence, 0); });

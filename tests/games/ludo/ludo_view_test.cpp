@@ -207,7 +207,9 @@ TEST(LudoInTheFrame, TheDieAndBothLanesFitTheWindowWithoutScrolling) {
         QApplication::processEvents();
         auto* view = qobject_cast<LudoView*>(frame.gameView());
         const QRect shown = QRect(view->mapTo(&frame, QPoint(0, 0)), view->size()).intersected(frame.rect());
-        for (QWidget* part : {static_cast<QWidget*>(view->rollButton()), view->tokenRow(0, 0), view->tokenRow(1, 3)}) {
+        // The roll button and both lanes, frames and shadows included.
+        for (QWidget* part : {static_cast<QWidget*>(view->rollButton()), view->tokenRow(0, 0)->parentWidget(),
+                              view->tokenRow(1, 3)->parentWidget()}) {
             const QRect box(part->mapTo(&frame, QPoint(0, 0)), part->size());
             EXPECT_TRUE(shown.contains(box)) << box.top() << ".." << box.bottom() << " in " << shown.top() << ".."
                                              << shown.bottom();

@@ -1,5 +1,6 @@
 // The big two view rendered to <build>/gallery/big_two/ at the desktop and
-// phone sizes in both themes: with a hint, with an error, and in Chinese.
+// phone sizes in both themes: with a hint, with an error, with the clear
+// table's pill, and in Chinese.
 #include "core/theme/app_theme.h"
 #include "games/big_two/big_two_module.h"
 #include "games/common/cards/shedding_table.h"
@@ -7,6 +8,8 @@
 #include "shared/widgets/cartoon_pill_button.h"
 
 #include <gtest/gtest.h>
+
+#include <QLabel>
 
 namespace tolvaren {
 namespace {
@@ -41,6 +44,19 @@ TEST_F(BigTwoGallery, HintAndError) {
     press(table->playButton());
     frames(20);
     pictures(QStringLiteral("error"));
+}
+
+TEST_F(BigTwoGallery, ClearTablePill) {
+    // The first deal in which the player leads: the table is clear and its
+    // pill names the two of spades, whose suit is white text on the pill.
+    SheddingTable* table = nullptr;
+    for (qint64 seed = 1; seed < 60 && !(table && table->tablePill()->isVisible()); ++seed) {
+        table = openSeed(seed);
+        frames(2);
+    }
+    ASSERT_TRUE(table && table->tablePill()->isVisible());
+    EXPECT_TRUE(table->tablePill()->text().contains(QStringLiteral("2♠")));
+    pictures(QStringLiteral("lead"));
 }
 
 TEST_F(BigTwoGallery, ChineseTable) {

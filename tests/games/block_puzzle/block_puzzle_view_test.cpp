@@ -209,6 +209,49 @@ TEST_F(BlockPuzzleViewTest, ADragOverACellWhereThePieceDoesNotFitShowsNothingAnd
     EXPECT_FALSE(view->traySlot(0)->isDragging());
 }
 
+TEST_F(BlockPuzzleViewTest, APieceDroppedOnTheGapBetweenCellsGoesToTheNearestCell) {
+    Board empty(64, 0);
+    empty[63] = 8;  // so that the restored game can be told from a fresh one
+    storeSave(empty, {0, 0, 0}, 0);
+    auto session = start();
+    auto view = showRestored(*session, empty);
+    const int gap = BlockPuzzleBoard::kCellGap;
+    ASSERT_GE(gap, 2);
+    // Each drop lands in a gap pixel beside cell (row, column): the gap's
+    // first half belongs to that cell, its second half to the next one.
+    struct Drop {
+        int row;
+        int column;
+        QPoint gapPixel;  // from the cell's bottom-right corner
+        int expected;     // row-major index of the cell that takes the single square
+    };
+    const Drop drops[] = {
+        {2, 2, QPoint(1, -3), 2 * 8 + 2},          // right of (2, 2), first half
+        {4, 4, QPoint(gap, -3), 4 * 8 + 5},        // right of (4, 4), second half
+        {6, 1, QPoint(-3, gap), 7 * 8 + 1},        // below (6, 1), second half
+    };
+    Board expected = empty;
+    for (int i = 0; i < 3; ++i) {
+        const Drop& drop = drops[i];
+        SCOPED_TRACE(i);
+        dragOver(*view, i, drop.row, drop.column);
+        const QRect cell = view->board()->cellRect(drop.row, drop.column);
+        const QPoint onGap = view->board()->pos() + cell.bottomRight() + drop.gapPixel;
+        ASSERT_FALSE(view->board()->cellAt(onGap - view->board()->pos()));  // truly on the line between cells
+        send(view.get(), QEvent::MouseMove, onGap);
+        ASSERT_EQ(view->previewCells(), std::vector<int>{drop.expected});
+        send(view.get(), QEvent::MouseButtonRelease, onGap);
+        expected[static_cast<std::size_t>(drop.expected)] = 1;
+        EXPECT_EQ(view->engine().board(), expected);
+    }
+    // Outside the grid a drop still places nothing.
+    const Board before = view->engine().board();
+    dragOver(*view, 0, 0, 0);
+    const QPoint beyond = view->board()->pos() + view->board()->cellRect(7, 7).bottomRight() + QPoint(gap + 2, 0);
+    send(view.get(), QEvent::MouseButtonRelease, beyond);
+    EXPECT_EQ(view->engine().board(), before);
+}
+
 TEST_F(BlockPuzzleViewTest, TapPlacementsSoundAndMoveTheSelection) {
     Board board(64, 0);
     for (int c = 1; c < 8; ++c) board[static_cast<std::size_t>(c)] = 8;

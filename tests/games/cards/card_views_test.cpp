@@ -7,6 +7,7 @@
 #include "games/common/cards/cartoon_playing_card_3d.h"
 #include "games/common/cards/overlapping_card_hand.h"
 #include "games/common/cards/played_cards_3d_stack.h"
+#include "games/common/cards/shedding_table.h"
 #include "games/common/gesture_area.h"
 #include "shared/rendering/frame_ticker.h"
 #include "shared/rendering/matrix4.h"
@@ -16,8 +17,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QGlyphRun>
 #include <QImage>
+#include <QLabel>
 #include <QPainter>
+#include <QRawFont>
+#include <QTextLayout>
 
 #include <memory>
 #include <optional>
@@ -287,6 +292,37 @@ TEST(CardRuleHintBanner, ErrorAndHintLooks) {
     banner.setMessage(QStringLiteral("y"), false);
     EXPECT_EQ(banner.fillColor(), QColor(0xFE, 0xF9, 0xC3));
     EXPECT_EQ(banner.message(), QStringLiteral("y"));
+}
+
+// The family a piece of text is drawn from in a font.
+QString drawingFamily(const QFont& font, const QString& text) {
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    const QList<QGlyphRun> runs = layout.glyphRuns();
+    return runs.size() == 1 ? runs.first().rawFont().familyName() : QStringLiteral("(%1 runs)").arg(runs.size());
+}
+
+TEST(CardSuitsInPills, AreTextInThePillsColourBesideColourEmoji) {
+    // The big two pill over the felt, the hint banner and the trump badge.
+    SheddingTable table(3, SheddingTable::SeatRow::centred, 0xFF0F766E, 0xFF134E4A);
+    CardRuleHintBanner banner;
+    std::unique_ptr<QLabel> badge(CardTable3D::badge(nullptr, QStringLiteral("trumpChip"), true));
+    const std::pair<const char*, QFont> fonts[] = {
+        {"table pill", table.tablePill()->font()}, {"banner", banner.textFont()}, {"badge", badge->font()}};
+    const QString emojiFamily = QStringLiteral("Noto Color Emoji");
+    for (const auto& [name, font] : fonts) {
+        SCOPED_TRACE(name);
+        for (const QString suit : {QStringLiteral("♠"), QStringLiteral("♥"), QStringLiteral("♣"), QStringLiteral("♦")}) {
+            const QString family = drawingFamily(font, suit);
+            EXPECT_FALSE(family.isEmpty());
+            EXPECT_NE(family, emojiFamily) << suit.toStdString();
+        }
+        for (const QString emoji : {QStringLiteral("👆"), QStringLiteral("💡"), QStringLiteral("❌"), QStringLiteral("⭐")}) {
+            EXPECT_EQ(drawingFamily(font, emoji), emojiFamily) << emoji.toStdString();
+        }
+    }
 }
 
 }  // namespace

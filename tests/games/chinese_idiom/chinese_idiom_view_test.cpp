@@ -70,6 +70,8 @@ TEST_F(ChineseIdiomViewTest, EachModeIsWonByClickingTheRightOptions) {
             }
         }
         EXPECT_EQ(session->status(), GameSessionStatus::won) << id;
+        // After the last round the chip stays on it.
+        EXPECT_EQ(view->roundChip()->text(), QStringLiteral("Round 8/8")) << id;
         EXPECT_EQ(session->score(), 2060);
         ASSERT_TRUE(waitUntil([&] { return !matches(id).empty(); }));
         ASSERT_EQ(matches(id).size(), 1u);
@@ -90,6 +92,7 @@ TEST_F(ChineseIdiomViewTest, ThreeWrongClicksLoseAndLaterClicksChangeNothing) {
         click(*view, wrong(*view));
     }
     EXPECT_EQ(view->livesChip()->text(), QStringLiteral("Lives: 0"));
+    EXPECT_EQ(view->roundChip()->text(), QStringLiteral("Round 4/8"));  // the round the run ended on
     EXPECT_EQ(session->status(), GameSessionStatus::lost);
     click(*view, view->engine().current().answerIndex);
     EXPECT_EQ(view->engine().answered(), 4);

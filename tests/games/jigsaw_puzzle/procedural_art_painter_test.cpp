@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 namespace tolvaren {
 namespace {
@@ -66,6 +67,37 @@ TEST(ProceduralArtPainterTest, EveryPieceIsTheMatchingCropOfTheWholePicture) {
                     }
                 }
                 EXPECT_LE(off, piece.width() * piece.height() / 100);
+            }
+        }
+    }
+}
+
+TEST(ProceduralArtPainterTest, NoTwoPiecesLookAlike) {
+    // Plain sky in one row, or plain water, would otherwise repeat: a player
+    // could finish the picture to the eye with such pieces swapped and no win.
+    // Pieces are compared where a slot shows them (inside the rounded
+    // corners), and must differ plainly in a fair number of pixels.
+    const QSize piece(80, 80);
+    constexpr int kInset = 4;
+    constexpr int kPlainGap = 40;
+    constexpr int kSeenPixels = 12;
+    for (int n = 3; n <= 6; ++n) {
+        std::vector<QImage> parts;
+        for (int p = 0; p < n * n; ++p) {
+            parts.push_back(render(ProceduralArtPainter{n, p / n, p % n}, piece));
+        }
+        for (int a = 0; a < n * n; ++a) {
+            for (int b = a + 1; b < n * n; ++b) {
+                int differing = 0;
+                for (int y = kInset; y < piece.height() - kInset; ++y) {
+                    for (int x = kInset; x < piece.width() - kInset; ++x) {
+                        differing += channelGap(parts[static_cast<std::size_t>(a)].pixel(x, y),
+                                                parts[static_cast<std::size_t>(b)].pixel(x, y)) > kPlainGap
+                                         ? 1
+                                         : 0;
+                    }
+                }
+                EXPECT_GE(differing, kSeenPixels) << n << " x " << n << ": pieces " << a << " and " << b;
             }
         }
     }

@@ -2,11 +2,14 @@
 // end, the rows and the die, the computer's long runs of 6s, refused input
 // and pictures.
 #include "core/random/seeded_random.h"
+#include "features/game/game_scaffold.h"
 #include "games/common/game_view_harness.h"
 #include "games/ludo/ludo_module.h"
 #include "games/ludo/ui/ludo_icon.h"
 #include "games/ludo/ui/ludo_view.h"
 #include "shared/widgets/cartoon_pill_button.h"
+#include "support/frame_services.h"
+#include "support/test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -190,6 +193,28 @@ TEST_F(LudoViewTest, TheLanesScrollWhenTheyDoNotFit) {
     EXPECT_LE(after + last->height(), 420);  // scrolled no further than the end
     tapRow(view, 3);  // still a plain row: not movable, nothing happens
     EXPECT_EQ(view.engine().position(0, 3), LudoEngine::kYard);
+}
+
+TEST(LudoInTheFrame, TheDieAndBothLanesFitTheWindowWithoutScrolling) {
+    for (const QSize window : {QSize(1280, 800), QSize(390, 844)}) {
+        SCOPED_TRACE(::testing::Message() << window.width() << "x" << window.height());
+        FrameServices services;
+        GameScaffold frame(std::make_shared<LudoModule>(), std::nullopt, std::nullopt, *services.container);
+        frame.resize(window);
+        frame.show();
+        frame.dismissQuickGuide();
+        ASSERT_TRUE(testing::waitUntil([&] { return qobject_cast<LudoView*>(frame.gameView()) != nullptr; }));
+        QApplication::processEvents();
+        auto* view = qobject_cast<LudoView*>(frame.gameView());
+        const QRect shown = QRect(view->mapTo(&frame, QPoint(0, 0)), view->size()).intersected(frame.rect());
+        // The roll button and both lanes, frames and shadows included.
+        for (QWidget* part : {static_cast<QWidget*>(view->rollButton()), view->tokenRow(0, 0)->parentWidget(),
+                              view->tokenRow(1, 3)->parentWidget()}) {
+            const QRect box(part->mapTo(&frame, QPoint(0, 0)), part->size());
+            EXPECT_TRUE(shown.contains(box)) << box.top() << ".." << box.bottom() << " in " << shown.top() << ".."
+                                             << shown.bottom();
+        }
+    }
 }
 
 TEST_F(LudoViewTest, Pictures) {

@@ -346,36 +346,46 @@ TEST(MahjongSolitaireEngineTest, TheHintIsTheFirstEqualPairAmongTheFreeTiles) {
     }
 }
 
-TEST(MahjongSolitaireEngineTest, AReshuffleKeepsTheTilesAndLeavesAPairWhenTwoAreFree) {
+TEST(MahjongSolitaireEngineTest, AReshuffleLeavesAPairAndMovesTilesOnlyOffAStackWithOneFreeTile) {
     int shuffles = 0;
-    int deadEnds = 0;
+    int layDowns = 0;
     for (const GameDifficulty d : kAll) {
+        std::set<Place> bottom;
+        const MahjongSolitaireEngine full(d, 0);
+        for (const MahjongTile& t : full.tiles()) {
+            if (t.layer == 0) bottom.emplace(t.x, t.y, 0);
+        }
         for (std::int64_t seed = 0; seed < 25; ++seed) {
             MahjongSolitaireEngine engine(d, seed);
             SeededRandom play(static_cast<std::uint64_t>(seed) + 99);
             while (!engine.isWon()) {
                 const std::vector<MahjongTile> before = engine.tiles();
+                int freeBefore = 0;
+                for (const MahjongTile& t : before) freeBefore += engine.isFree(t.id) ? 1 : 0;
                 engine.shuffleRemaining();
                 ++shuffles;
                 std::multiset<int> was;
                 std::multiset<int> now;
+                std::set<Place> occupied;
                 for (std::size_t i = 0; i < before.size(); ++i) {
                     const MahjongTile& t = engine.tiles()[i];
-                    EXPECT_EQ(t.copyWith(before[i].symbolId, std::nullopt), before[i]);
+                    const Place place(t.x, t.y, t.layer);
+                    EXPECT_EQ(t.removed, before[i].removed);
+                    EXPECT_EQ(t.id, before[i].id);
+                    if (freeBefore >= 2 || t.removed || before[i].layer == 0) {
+                        // Only a stack with a single free tile moves anything.
+                        EXPECT_EQ(place, Place(before[i].x, before[i].y, before[i].layer));
+                    } else {
+                        EXPECT_EQ(bottom.count(place), 1u);  // a place of the bottom layer
+                    }
                     if (!t.removed) {
+                        EXPECT_TRUE(occupied.insert(place).second);  // never two tiles on one place
                         was.insert(before[i].symbolId);
                         now.insert(t.symbolId);
                     }
                 }
                 EXPECT_EQ(was, now);
-                int free = 0;
-                for (const MahjongTile& t : engine.tiles()) free += engine.isFree(t.id) ? 1 : 0;
-                if (free < 2) {
-                    // Only a stack is left: no reshuffle can give a move.
-                    EXPECT_FALSE(engine.findHint().has_value());
-                    ++deadEnds;
-                    break;
-                }
+                layDowns += freeBefore < 2 ? 1 : 0;
                 ASSERT_TRUE(engine.findHint().has_value());
                 // Match one or two random pairs, the hint's when no other is at hand.
                 for (int step = 0; step < 1 + play.nextInt(2) && !engine.isWon(); ++step) {
@@ -387,7 +397,34 @@ TEST(MahjongSolitaireEngineTest, AReshuffleKeepsTheTilesAndLeavesAPairWhenTwoAre
         }
     }
     EXPECT_GT(shuffles, 1000);
-    EXPECT_LT(deadEnds, 4 * 25);  // most games end cleared
+    EXPECT_GT(layDowns, 0);  // the stacked ends were met and played through
+}
+
+TEST(MahjongSolitaireEngineTest, DealsPlayedByHintAlwaysEndCleared) {
+    // The player takes the hint's pair and reshuffles only when there is none.
+    int stacks = 0;
+    for (const GameDifficulty d : kAll) {
+        for (std::int64_t seed = 0; seed < 40; ++seed) {
+            SCOPED_TRACE(testing::Message() << static_cast<int>(d) << " seed " << seed);
+            MahjongSolitaireEngine engine(d, seed);
+            int shufflesInARow = 0;
+            while (!engine.isWon() && shufflesInARow < 2) {
+                if (const auto pair = engine.findHint()) {
+                    ASSERT_TRUE(engine.tryMatch(pair->first, pair->second));
+                    shufflesInARow = 0;
+                    continue;
+                }
+                int free = 0;
+                for (const MahjongTile& t : engine.tiles()) free += engine.isFree(t.id) ? 1 : 0;
+                stacks += free < 2 ? 1 : 0;
+                engine.shuffleRemaining();
+                ++shufflesInARow;
+            }
+            EXPECT_TRUE(engine.isWon());
+            EXPECT_EQ(engine.score(), 100 * static_cast<std::int64_t>(engine.tiles().size() / 2));
+        }
+    }
+    EXPECT_GT(stacks, 0);  // some of these games came to a stack
 }
 
 TEST(MahjongSolitaireEngineTest, AReshuffleWithOneTileOrNoneChangesNothing) {

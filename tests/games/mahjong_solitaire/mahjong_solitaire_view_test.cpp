@@ -26,8 +26,8 @@ constexpr qint64 kDailySeed = 20261216;
 
 class MahjongSolitaireViewTest : public testing::GameViewHarness {
 protected:
-    MahjongSolitaireView& openMahjong(GameDifficulty difficulty, QSize size = kDesktop) {
-        start(QStringLiteral("mahjong_solitaire"), Daily{QStringLiteral("2026-12-16"), kDailySeed}).setDifficulty(difficulty);
+    MahjongSolitaireView& openMahjong(GameDifficulty difficulty, QSize size = kDesktop, qint64 seed = kDailySeed) {
+        start(QStringLiteral("mahjong_solitaire"), Daily{QStringLiteral("2026-12-16"), seed}).setDifficulty(difficulty);
         auto& view = *static_cast<MahjongSolitaireView*>(open(module, size));
         sounds->effects.clear();
         return view;
@@ -125,6 +125,36 @@ TEST_F(MahjongSolitaireViewTest, AnEasyBoardClearedByTapsIsWonAndRecorded) {
     tapButton(view.hintButton());
     EXPECT_TRUE(view.hintIds().empty());
     EXPECT_TRUE(effects().empty());
+}
+
+TEST_F(MahjongSolitaireViewTest, GamesPlayedByHintReachTheirResultEvenFromAStack) {
+    // Hint, then the two marked tiles; Shuffle only when the hint shows nothing.
+    const std::pair<GameDifficulty, qint64> games[] = {
+        {GameDifficulty::normal, kDailySeed},     {GameDifficulty::normal, kDailySeed + 1},
+        {GameDifficulty::normal, kDailySeed + 2}, {GameDifficulty::hard, kDailySeed},
+        {GameDifficulty::expert, kDailySeed},
+    };
+    int stacks = 0;
+    for (const auto& [difficulty, seed] : games) {
+        SCOPED_TRACE(::testing::Message() << static_cast<int>(difficulty) << " seed " << seed);
+        MahjongSolitaireView& view = openMahjong(difficulty, kDesktop, seed);
+        const int pairs = static_cast<int>(view.engine().tiles().size() / 2);
+        for (int guard = 0; guard < 4 * pairs && result() == GameSessionStatus::playing; ++guard) {
+            tapButton(view.hintButton());
+            if (view.hintIds().empty()) {
+                int free = 0;
+                for (const MahjongTile& t : view.engine().tiles()) free += view.engine().isFree(t.id) ? 1 : 0;
+                stacks += free < 2 ? 1 : 0;
+                tapButton(view.shuffleButton());
+                continue;
+            }
+            tapTile(view, *view.hintIds().begin());
+            tapTile(view, *view.hintIds().rbegin());
+        }
+        EXPECT_EQ(result(), GameSessionStatus::won);
+        EXPECT_EQ(scores.back(), 100 * pairs);
+    }
+    EXPECT_GT(stacks, 0);  // at least one game came down to a stack with one free tile
 }
 
 TEST_F(MahjongSolitaireViewTest, ABlockedTileOnlySoundsTheErrorAndKeepsTheSelection) {

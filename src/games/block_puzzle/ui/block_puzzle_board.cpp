@@ -117,6 +117,18 @@ std::optional<std::pair<int, int>> BlockPuzzleBoard::cellAt(QPoint point) const 
     return std::make_pair(row, column);
 }
 
+std::optional<std::pair<int, int>> BlockPuzzleBoard::nearestCellAt(QPoint point) const {
+    const Grid g = grid();
+    const int step = g.cell + kCellGap;
+    const int span = size_ * step - kCellGap;
+    const QPoint offset = point - g.origin;
+    if (g.cell <= 0 || offset.x() < 0 || offset.y() < 0 || offset.x() >= span || offset.y() >= span) {
+        return std::nullopt;
+    }
+    const auto index = [&](int along) { return std::min(size_ - 1, (along + kCellGap / 2) / step); };
+    return std::make_pair(index(offset.y()), index(offset.x()));
+}
+
 void BlockPuzzleBoard::paintBackground(QPainter& painter) {
     paintSquareFrame(painter);
 

@@ -61,6 +61,10 @@ public:
     QRect cellRect(int row, int column) const;
     // The cell under a point of the widget; none in the gaps and outside.
     std::optional<std::pair<int, int>> cellAt(QPoint point) const;
+    // The cell nearest to a point of the grid, the gaps between cells
+    // included (a gap's halves belong to the cells on either side); none
+    // outside the grid.
+    std::optional<std::pair<int, int>> nearestCellAt(QPoint point) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

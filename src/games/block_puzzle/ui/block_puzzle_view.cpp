@@ -146,6 +146,10 @@ std::optional<BlockPuzzleView::Cell> BlockPuzzleView::cellAt(QPoint point) const
     return board_->cellAt(point - board_->pos());
 }
 
+std::optional<BlockPuzzleView::Cell> BlockPuzzleView::dropCellAt(QPoint point) const {
+    return board_->nearestCellAt(point - board_->pos());
+}
+
 bool BlockPuzzleView::accepts(int slot, const Cell& cell) const {
     const BlockShape* shape = engine_->tray()[static_cast<std::size_t>(slot)];
     return shape != nullptr && engine_->canPlace(*shape, cell.first, cell.second);
@@ -198,7 +202,7 @@ void BlockPuzzleView::mouseMoveEvent(QMouseEvent* event) {
 
 void BlockPuzzleView::dragTo(QPoint point) {
     carried_->move((QPointF(point) - grabOffset_).toPoint());
-    const auto cell = cellAt(point);
+    const auto cell = dropCellAt(point);
     if (cell && accepts(*pressedSlot_, *cell)) {
         selectedSlot_ = pressedSlot_;
         hoverCell_ = cell;
@@ -221,7 +225,7 @@ void BlockPuzzleView::mouseReleaseEvent(QMouseEvent* event) {
     endDrag();
     if (dragged) {
         // Only an accepting cell takes the drop; anywhere else nothing happens.
-        const auto cell = cellAt(point);
+        const auto cell = dropCellAt(point);
         if (cell && accepts(*slot, *cell)) {
             tryPlace(*slot, cell->first, cell->second);
         }

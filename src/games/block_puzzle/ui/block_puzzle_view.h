@@ -24,9 +24,9 @@ class TraySlot;
 // The block puzzle game: the framed board above a tray of three pieces.
 // A piece goes onto the board by tapping its tray place and then a cell (its
 // origin square lands there), or by dragging it: the carried piece follows
-// the pointer from where it was grabbed, a cell under the pointer accepts it
-// only where it fits with its origin there, and the accepting cell shows a
-// preview of where it would go. Every placement reports the score, chimes
+// the pointer from where it was grabbed, the cell nearest to the pointer (on
+// the grid, gaps included) accepts it only where it fits with its origin
+// there, and the accepting cell shows a preview of where it would go. Every placement reports the score, chimes
 // when lines clear (a tap otherwise) and either ends the game (no tray piece
 // fits) or asks for an auto-save. Restores the saved game outside daily
 // sessions; a new restartNonce deals a fresh game.
@@ -78,6 +78,9 @@ private:
     bool isPlaying() const;
     std::optional<int> slotAt(QPoint point) const;
     std::optional<Cell> cellAt(QPoint point) const;
+    // The cell a dragged piece goes to: the nearest one, also from the gap
+    // between two cells.
+    std::optional<Cell> dropCellAt(QPoint point) const;
     bool accepts(int slot, const Cell& cell) const;
     void dragTo(QPoint point);
     void endDrag();

@@ -252,7 +252,10 @@ ChineseIdiomView::ChineseIdiomView(GameSessionController* controller, ChineseWor
 
 void ChineseIdiomView::refreshTexts() {
     const auto& texts = currentTexts();
-    roundChip_->setText(texts.hudRound() + QStringLiteral(" ") + QString::number(engine_.answered() + 1) +
+    // The round being answered; once the run is over, the last one answered.
+    const bool over = engine_.finished() || engine_.failed();
+    const int round = std::min(engine_.answered() + (over ? 0 : 1), engine_.totalQuestions());
+    roundChip_->setText(texts.hudRound() + QStringLiteral(" ") + QString::number(round) +
                         QStringLiteral("/") + QString::number(engine_.totalQuestions()));
     streakChip_->setText(texts.hudStreak() + QStringLiteral(": ") + QString::number(engine_.streak()) +
                          QStringLiteral("x"));

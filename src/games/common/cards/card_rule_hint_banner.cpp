@@ -3,7 +3,6 @@
 #include "shared/rendering/app_fonts.h"
 #include "shared/rendering/cartoon_box.h"
 #include "shared/rendering/color_shading.h"
-#include "shared/rendering/emoji_font.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -18,7 +17,8 @@ CardRuleHintBanner::CardRuleHintBanner(QWidget* parent) : QWidget(parent) {
 }
 
 QFont CardRuleHintBanner::textFont() const {
-    return withEmojiFallback(AppFonts::font(12, 900));
+    // Suits in the suggested cards are text in the banner's colour.
+    return AppFonts::font(12, 900);
 }
 
 void CardRuleHintBanner::setMessage(const QString& message, bool isError) {

@@ -28,6 +28,7 @@ public:
     QColor borderColor() const;
     QColor fillColor() const;
     QColor textColor() const;
+    QFont textFont() const;
 
     // The longest line's width (at most the maximum width) and the wrapped height.
     QSize sizeHint() const override;
@@ -37,7 +38,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QFont textFont() const;
     void paintBanner(QPainter& painter) const;
 
     QString message_;

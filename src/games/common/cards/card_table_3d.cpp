@@ -3,7 +3,6 @@
 #include "shared/rendering/app_fonts.h"
 #include "shared/rendering/cartoon_box.h"
 #include "shared/rendering/color_shading.h"
-#include "shared/rendering/emoji_font.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -29,7 +28,8 @@ QLabel* CardTable3D::badge(QWidget* parent, const QString& objectName, bool high
     text->setObjectName(objectName);
     text->setTextFormat(Qt::PlainText);
     text->setAlignment(Qt::AlignCenter);
-    text->setFont(withEmojiFallback(AppFonts::font(14, 900)));
+    // A trump suit in a badge is text in the badge's colour.
+    text->setFont(AppFonts::font(14, 900));
     text->setStyleSheet(highlighted ? QStringLiteral("color: #0F172A; background: #FACC15; border: 2px solid #0F172A;"
                                                      " border-radius: 14px; padding: 4px 14px;")
                                     : QStringLiteral("color: white; background: rgba(15, 23, 42, 150);"

@@ -62,7 +62,10 @@ SheddingTable::SheddingTable(int seats, SeatRow row, quint32 feltColor, quint32 
     tablePill_ = new QLabel(content);
     tablePill_->setTextFormat(Qt::PlainText);
     tablePill_->setAlignment(Qt::AlignCenter);
-    tablePill_->setFont(withEmojiFallback(AppFonts::font(13, 800)));
+    // The interface font's own fallback, not withEmojiFallback: its CJK face
+    // holds the card suits, so "2♠" comes out white, as text, while the
+    // pictographs still come from the colour emoji font.
+    tablePill_->setFont(AppFonts::font(13, 800));
     tablePill_->setStyleSheet(QStringLiteral(
         "color: white; background: rgba(0, 0, 0, 90); border-radius: 14px; padding: 6px 16px;"));
     column->addWidget(tablePill_, 0, Qt::AlignHCenter);

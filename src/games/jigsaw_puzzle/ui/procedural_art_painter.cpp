@@ -1,5 +1,6 @@
 #include "games/jigsaw_puzzle/ui/procedural_art_painter.h"
 
+#include "core/random/seeded_random.h"
 #include "shared/rendering/color_shading.h"
 
 #include <QLinearGradient>
@@ -9,6 +10,7 @@
 #include <initializer_list>
 #include <iterator>
 #include <utility>
+#include <vector>
 
 namespace tolvaren {
 namespace {
@@ -32,6 +34,63 @@ QPolygonF polygon(double w, double h, std::initializer_list<std::pair<double, do
     return result;
 }
 
+// The small details that tell apart pieces of plain sky or plain water,
+// which would otherwise look alike: stars over the sky and ripples on the
+// water. Each lies in a cell of a lattice finer than the smallest piece, at
+// a place and size drawn once from a fixed seed, so every piece holds its
+// own few and the picture is the same in every game.
+struct Speck {
+    double x;       // centre, as a fraction of the width
+    double y;       // centre, as a fraction of the height
+    double size;    // radius of a star, half length of a ripple, as a fraction of the width
+    double opacity;
+};
+
+constexpr int kStarColumns = 12;
+constexpr int kStarRows = 8;
+constexpr double kStarTop = 0.0;
+constexpr double kStarBottom = kHorizon;
+constexpr int kRippleColumns = 10;
+constexpr int kRippleRows = 4;
+constexpr double kRippleTop = kHorizon + 0.02;
+constexpr double kRippleBottom = 1.0;
+constexpr double kRippleThickness = 0.007;  // of the height
+constexpr quint32 kRippleColour = 0xFFBAE6FD;
+
+std::vector<Speck> lattice(SeededRandom& random, int columns, int rows, double top, double bottom, double minSize,
+                           double maxSize, double topOpacity, double bottomOpacity) {
+    std::vector<Speck> specks;
+    const double cellWidth = 1.0 / columns;
+    const double cellHeight = (bottom - top) / rows;
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) {
+            // Kept off the cell's edges, so that neighbours never touch.
+            const double x = (column + 0.2 + 0.6 * random.nextDouble()) * cellWidth;
+            const double y = top + (row + 0.2 + 0.6 * random.nextDouble()) * cellHeight;
+            const double size = minSize + (maxSize - minSize) * random.nextDouble();
+            const double depth = (y - top) / (bottom - top);
+            specks.push_back({x, y, size, topOpacity + (bottomOpacity - topOpacity) * depth});
+        }
+    }
+    return specks;
+}
+
+const std::vector<Speck>& stars() {
+    static const std::vector<Speck> kStars = [] {
+        SeededRandom random(0x5747A125);
+        return lattice(random, kStarColumns, kStarRows, kStarTop, kStarBottom, 0.0035, 0.0075, 0.95, 0.6);
+    }();
+    return kStars;
+}
+
+const std::vector<Speck>& ripples() {
+    static const std::vector<Speck> kRipples = [] {
+        SeededRandom random(0x41991E5);
+        return lattice(random, kRippleColumns, kRippleRows, kRippleTop, kRippleBottom, 0.018, 0.03, 0.7, 0.45);
+    }();
+    return kRipples;
+}
+
 }  // namespace
 
 void ProceduralArtPainter::paintPicture(QPainter& painter, const QSizeF& size) {
@@ -48,6 +107,13 @@ void ProceduralArtPainter::paintPicture(QPainter& painter, const QSizeF& size) {
     }
     painter.fillRect(QRectF(0, 0, w, h), sky);
 
+    // Stars under the sun and the mountains, which hide those behind them.
+    for (const Speck& star : stars()) {
+        painter.setBrush(ColorShading::withAlpha(Qt::white, star.opacity));
+        const double radius = star.size * w;
+        painter.drawEllipse(QPointF(star.x * w, star.y * h), radius, radius);
+    }
+
     painter.setBrush(ColorShading::argb(kSun));
     const double sunRadius = 0.16 * w;
     painter.drawEllipse(QPointF(0.5 * w, 0.44 * h), sunRadius, sunRadius);
@@ -61,6 +127,15 @@ void ProceduralArtPainter::paintPicture(QPainter& painter, const QSizeF& size) {
     water.setColorAt(0.0, ColorShading::argb(kWaterTop));
     water.setColorAt(1.0, ColorShading::argb(kWaterBottom));
     painter.fillRect(QRectF(0, kHorizon * h, w, h - kHorizon * h), water);
+
+    // Ripples under the sun's reflection.
+    const double rippleHeight = kRippleThickness * h;
+    for (const Speck& ripple : ripples()) {
+        painter.setBrush(ColorShading::withAlpha(ColorShading::argb(kRippleColour), ripple.opacity));
+        const double half = ripple.size * w;
+        painter.drawRoundedRect(QRectF(ripple.x * w - half, ripple.y * h - rippleHeight / 2, 2 * half, rippleHeight),
+                                rippleHeight / 2, rippleHeight / 2);
+    }
 
     painter.setBrush(ColorShading::withAlpha(ColorShading::argb(kReflection), kReflectionOpacity));
     for (int i = 0; i < 5; ++i) {

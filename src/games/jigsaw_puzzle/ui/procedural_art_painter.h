@@ -6,8 +6,10 @@ class QPainter;
 
 namespace tolvaren {
 
-// The jigsaw's landscape: a dusk sky, a sun, two mountain ranges, water and
-// the sun's reflection; the same picture in every game and at every size.
+// The jigsaw's landscape: a dusk sky with stars, a sun, two mountain ranges,
+// rippled water and the sun's reflection; the same picture in every game
+// and at every size. The stars and ripples give every piece of plain sky or
+// water details of its own, so that no two pieces look alike.
 //
 // A painter of grid n paints piece (pieceRow, pieceColumn): the picture at
 // n times the painted size, shifted so that the piece fills the painted

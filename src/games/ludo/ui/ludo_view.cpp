@@ -217,13 +217,19 @@ private:
     QMargins contentMargins_;
 };
 
-// The lanes' column, at most `maxWidth` wide and centred; the wheel scrolls
-// it when it is taller than the room. A plain child (no scroll viewport), so
-// it always paints with the view, also through the stage's effects.
+// The two lanes, centred: side by side where two lanes of at least
+// `kSideBySideLane` fit across, else one above the other in a column at most
+// `maxWidth` wide, drawn tighter (through `tighten`) when the column is
+// taller than the room; the wheel scrolls them when they still do not fit.
+// A plain child (no scroll viewport), so it always paints with the view,
+// also through the stage's effects.
 class LaneScroller : public QWidget {
 public:
-    LaneScroller(QWidget* content, int maxWidth, QWidget* parent)
-        : QWidget(parent), content_(content), maxWidth_(maxWidth) {
+    static constexpr int kSideBySideLane = 340;
+
+    LaneScroller(QWidget* content, QBoxLayout* lanes, int maxWidth, std::function<void(bool)> tighten,
+                 QWidget* parent)
+        : QWidget(parent), content_(content), lanes_(lanes), maxWidth_(maxWidth), tighten_(std::move(tighten)) {
         content_->setParent(this);
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     }
@@ -246,14 +252,35 @@ protected:
 
 private:
     void place() {
-        const int w = std::min(width(), maxWidth_);
+        const bool sideBySide = width() >= 2 * kSideBySideLane + lanes_->spacing();
+        const auto direction = sideBySide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
+        if (lanes_->direction() != direction) {
+            lanes_->setDirection(direction);
+            lanes_->activate();
+        }
+        // The height at the usual spacing is measured only while it is shown,
+        // so that tightening never feeds back into its own decision.
+        if (!tight_) {
+            relaxedHeight_ = content_->sizeHint().height();
+        }
+        const bool tight = !sideBySide && relaxedHeight_ > height();
+        if (tight != tight_) {
+            tight_ = tight;
+            tighten_(tight);
+            lanes_->activate();
+        }
+        const int w = std::min(width(), sideBySide ? 2 * maxWidth_ + lanes_->spacing() : maxWidth_);
         const int h = content_->sizeHint().height();
         offset_ = std::clamp(offset_, 0, std::max(0, h - height()));
         content_->setGeometry((width() - w) / 2, -offset_, w, h);
     }
 
     QWidget* content_;
+    QBoxLayout* lanes_;
     int maxWidth_;
+    std::function<void(bool)> tighten_;
+    bool tight_ = false;
+    int relaxedHeight_ = 0;
     int offset_ = 0;
 };
 
@@ -268,7 +295,8 @@ public:
         auto* content = new QWidget();
         content->setAttribute(Qt::WA_TransparentForMouseEvents, true);
         auto* row = new QHBoxLayout(content);
-        row->setContentsMargins(8, 6, 10, 6);
+        row_ = row;
+        setTight(false);
         row->setSpacing(10);
         row->addWidget(new LudoTokenPainter(laneColour(player), token + 1, content));
         bar_ = new LudoProgressBar(laneColour(player), content);
@@ -298,6 +326,11 @@ public:
 
     QString text() const { return label_->text(); }
     bool movable() const { return movable_; }
+    // Less room above and below the token where the lanes are short of height.
+    void setTight(bool tight) {
+        const int pad = tight ? 3 : 6;
+        row_->setContentsMargins(8, pad, 10, pad);
+    }
 
 protected:
     void mousePressEvent(QMouseEvent* event) override {
@@ -315,6 +348,7 @@ protected:
     }
 
 private:
+    QHBoxLayout* row_ = nullptr;
     LudoProgressBar* bar_ = nullptr;
     QLabel* label_ = nullptr;
     bool movable_ = false;
@@ -353,16 +387,25 @@ LudoView::LudoView(GameSessionController* controller, QWidget* parent, FrameTick
     top->addStretch(1);
 
     auto* lanes = new QWidget();
-    lanes->setMaximumWidth(kMaxLaneWidth);
-    auto* laneColumn = new QVBoxLayout(lanes);
+    auto* laneColumn = new QBoxLayout(QBoxLayout::TopToBottom, lanes);
     laneColumn->setContentsMargins(0, 0, 0, 8);
-    laneColumn->setSpacing(16);
-    laneColumn->addWidget(buildLane(LudoEngine::kHuman));
-    laneColumn->addWidget(buildLane(LudoEngine::kComputer));
-    laneColumn->addStretch(1);
+    laneColumn->setSpacing(kLaneGap);
+    laneColumn->addWidget(buildLane(LudoEngine::kHuman), 0, Qt::AlignTop);
+    laneColumn->addWidget(buildLane(LudoEngine::kComputer), 0, Qt::AlignTop);
 
     lanes->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    auto* scroll = new LaneScroller(lanes, kMaxLaneWidth, this);
+    const auto tighten = [this, laneColumn](bool tight) {
+        laneColumn->setSpacing(tight ? kTightLaneGap : kLaneGap);
+        for (QBoxLayout* rows : laneRows_) {
+            rows->setSpacing(tight ? kTightRowGap : kRowGap);
+        }
+        for (const auto& lane : rows_) {
+            for (LudoTokenRow* row : lane) {
+                row->setTight(tight);
+            }
+        }
+    };
+    auto* scroll = new LaneScroller(lanes, laneColumn, kMaxLaneWidth, tighten, this);
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(12, 4, 12, 8);
@@ -384,7 +427,8 @@ QWidget* LudoView::buildLane(int player) {
     auto* content = lane;
     auto* rows = new QVBoxLayout(content);
     rows->setContentsMargins(lane->contentMargins());
-    rows->setSpacing(8);
+    rows->setSpacing(kRowGap);
+    laneRows_[static_cast<std::size_t>(player)] = rows;
     auto* title = new EmojiLine(16, Qt::AlignLeft, content);
     if (player == LudoEngine::kHuman) {
         playerTitle_ = title;

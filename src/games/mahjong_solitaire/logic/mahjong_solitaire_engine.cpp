@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 #include <map>
+#include <set>
 
 namespace tolvaren {
 namespace {
@@ -108,9 +109,18 @@ void MahjongSolitaireEngine::shuffleRemaining() {
     if (findHint()) {
         return;
     }
-    const std::vector<int> free = freeIds();
+    std::vector<int> free = freeIds();
     if (free.size() < 2) {
-        return;
+        // No symbols can make a pair of one free tile (the last two tiles
+        // stacked, say): the tiles come down to the bottom layer first.
+        layOnBottomLayer();
+        if (findHint()) {
+            return;
+        }
+        free = freeIds();
+        if (free.size() < 2) {
+            return;
+        }
     }
     const int first = free[0];
     const int second = free[1];
@@ -125,6 +135,30 @@ void MahjongSolitaireEngine::shuffleRemaining() {
     const int displaced = tile(second).symbolId;
     tiles_[static_cast<std::size_t>(second)] = tile(second).copyWith(symbol, std::nullopt);
     tiles_[static_cast<std::size_t>(*partner)] = tile(*partner).copyWith(displaced, std::nullopt);
+}
+
+void MahjongSolitaireEngine::layOnBottomLayer() {
+    // The deal's tiles still stand at every place of the stack, in layout order.
+    std::set<std::pair<int, int>> taken;
+    for (const MahjongTile& t : tiles_) {
+        if (!t.removed && t.layer == 0) {
+            taken.emplace(t.x, t.y);
+        }
+    }
+    auto place = deal_.tiles.begin();
+    for (const MahjongTile& t : std::vector<MahjongTile>(tiles_)) {
+        if (t.removed || t.layer == 0) {
+            continue;
+        }
+        while (place != deal_.tiles.end() && (place->layer != 0 || taken.count({place->x, place->y}) != 0)) {
+            ++place;
+        }
+        if (place == deal_.tiles.end()) {
+            return;
+        }
+        taken.emplace(place->x, place->y);
+        tiles_[static_cast<std::size_t>(t.id)] = MahjongTile{t.id, place->x, place->y, 0, t.symbolId, false};
+    }
 }
 
 MahjongDeal MahjongSolitaireEngine::generateSolvablePyramid(const std::vector<MahjongPosition>& positions,

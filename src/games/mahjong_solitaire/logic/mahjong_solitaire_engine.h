@@ -70,6 +70,10 @@ public:
     std::optional<MahjongPair> findHint() const;
     // Deals the symbols of the remaining tiles anew; when that leaves no
     // free pair, the second free tile swaps symbols so it matches the first.
+    // With fewer than two free tiles (a stack, where no symbols help), the
+    // tiles above the bottom layer first move onto its empty places, in
+    // layout order; there the ends of every row are free, so from two
+    // remaining tiles on a reshuffle always leaves a pair.
     void shuffleRemaining();
 
     // The free test of `tile` against the tiles of `list` that are not removed.
@@ -84,6 +88,9 @@ private:
     bool validId(int id) const { return id >= 0 && id < static_cast<int>(tiles_.size()); }
     const MahjongTile& tile(int id) const { return tiles_[static_cast<std::size_t>(id)]; }
     std::vector<int> freeIds() const;
+    // Moves every remaining tile above the bottom layer onto an empty place
+    // of the bottom layer, in id order onto the places in layout order.
+    void layOnBottomLayer();
 
     GameDifficulty difficulty_;
     SeededRandom random_;

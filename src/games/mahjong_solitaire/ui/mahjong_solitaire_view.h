@@ -19,7 +19,8 @@ class TonalButton;
 // centred row of the Hint and Shuffle buttons. Tapping two free tiles of
 // one symbol removes them; a blocked tile answers with the error sound.
 // The hint marks the first free pair; a reshuffle deals the remaining
-// symbols anew and always leaves a pair when two tiles are free. The last
+// symbols anew and always leaves a free pair while two tiles remain (tiles
+// stacked with a single free one come down to the bottom layer). The last
 // pair finishes the game as won. A new restartNonce deals a fresh stack.
 class MahjongSolitaireView : public QWidget {
     Q_OBJECT

@@ -13,6 +13,7 @@
 #include "shared/widgets/cartoon_polka_background.h"
 #include "shared/widgets/cartoon_surface.h"
 #include "shared/widgets/game3d_stage.h"
+#include "shared/widgets/tonal_button.h"
 
 #include <QApplication>
 #include <QDir>
@@ -255,9 +256,11 @@ QWidget* buildPage(const AppTheme& theme, FrameTicker* ticker, std::vector<Carto
     outlined->setProperty("tvButton", QStringLiteral("outlined"));
     auto* elevated = new QPushButton(QStringLiteral("Elevated"));
     elevated->setProperty("tvButton", QStringLiteral("elevated"));
+    auto* tonal = new TonalButton(QStringLiteral("undo_rounded"));
+    tonal->setText(QStringLiteral("Tonal"));
     auto* disabled = new QPushButton(QStringLiteral("Disabled"));
     disabled->setEnabled(false);
-    bodyLayout->addWidget(row({new QPushButton(QStringLiteral("Filled")), outlined, elevated, disabled}));
+    bodyLayout->addWidget(row({new QPushButton(QStringLiteral("Filled")), outlined, elevated, tonal, disabled}));
     auto* chipA = new QPushButton(QStringLiteral("Puzzle"));
     chipA->setProperty("tvChip", true);
     chipA->setCheckable(true);

@@ -204,10 +204,10 @@ TEST_F(SlidingPuzzleViewTest, LeavingMidGameAndReturningRestoresItWithTheScoreAt
 }
 
 TEST_F(SlidingPuzzleViewTest, ASavedMoveCountBelowZeroCannotLiftTheScore) {
-    // Written as a tampered file would hold it: 1,000 moves below none.
-    storeSave({1, 2, 3, 4, 5, 6, 7, 0, 8}, -1000, GameDifficulty::easy);
     auto session = start();
     session->setDifficulty(GameDifficulty::easy);
+    // Written as a tampered file would hold it: 1,000 moves below none.
+    storeSave({1, 2, 3, 4, 5, 6, 7, 0, 8}, -1000, GameDifficulty::easy);
     auto view = showRestored(*session, {1, 2, 3, 4, 5, 6, 7, 0, 8});
     EXPECT_EQ(view->engine().moves(), 0);
     key(view.get(), Qt::Key_Left);

@@ -206,14 +206,24 @@ TEST(LudoInTheFrame, TheDieAndBothLanesFitTheWindowWithoutScrolling) {
         ASSERT_TRUE(testing::waitUntil([&] { return qobject_cast<LudoView*>(frame.gameView()) != nullptr; }));
         QApplication::processEvents();
         auto* view = qobject_cast<LudoView*>(frame.gameView());
-        const QRect shown = QRect(view->mapTo(&frame, QPoint(0, 0)), view->size()).intersected(frame.rect());
-        // The roll button and both lanes, frames and shadows included.
-        for (QWidget* part : {static_cast<QWidget*>(view->rollButton()), view->tokenRow(0, 0)->parentWidget(),
-                              view->tokenRow(1, 3)->parentWidget()}) {
-            const QRect box(part->mapTo(&frame, QPoint(0, 0)), part->size());
-            EXPECT_TRUE(shown.contains(box)) << box.top() << ".." << box.bottom() << " in " << shown.top() << ".."
-                                             << shown.bottom();
-        }
+        // The roll button and both lanes, frames and shadows included; the
+        // lanes settle on their arrangement on a later turn of the event loop.
+        const QWidget* parts[] = {view->rollButton(), view->tokenRow(0, 0)->parentWidget(),
+                                  view->tokenRow(1, 3)->parentWidget()};
+        const auto outside = [&] {
+            const QRect shown = QRect(view->mapTo(&frame, QPoint(0, 0)), view->size()).intersected(frame.rect());
+            QStringList boxes;
+            for (const QWidget* part : parts) {
+                const QRect box(part->mapTo(&frame, QPoint(0, 0)), part->size());
+                if (!shown.contains(box)) {
+                    boxes << QStringLiteral("%1..%2 of %3..%4").arg(box.top()).arg(box.bottom()).arg(shown.top()).arg(
+                                 shown.bottom());
+                }
+            }
+            return boxes.join(QStringLiteral(", "));
+        };
+        testing::waitUntil([&] { return outside().isEmpty(); });
+        EXPECT_EQ(outside(), QString());
     }
 }
 

@@ -219,17 +219,15 @@ private:
 
 // The two lanes, centred: side by side where two lanes of at least
 // `kSideBySideLane` fit across, else one above the other in a column at most
-// `maxWidth` wide, drawn tighter (through `tighten`) when the column is
-// taller than the room; the wheel scrolls them when they still do not fit.
-// A plain child (no scroll viewport), so it always paints with the view,
-// also through the stage's effects.
+// `maxWidth` wide; the wheel scrolls them when they are taller than the
+// room. A plain child (no scroll viewport), so it always paints with the
+// view, also through the stage's effects.
 class LaneScroller : public QWidget {
 public:
     static constexpr int kSideBySideLane = 340;
 
-    LaneScroller(QWidget* content, QBoxLayout* lanes, int maxWidth, std::function<void(bool)> tighten,
-                 QWidget* parent)
-        : QWidget(parent), content_(content), lanes_(lanes), maxWidth_(maxWidth), tighten_(std::move(tighten)) {
+    LaneScroller(QWidget* content, QBoxLayout* lanes, int maxWidth, QWidget* parent)
+        : QWidget(parent), content_(content), lanes_(lanes), maxWidth_(maxWidth) {
         content_->setParent(this);
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     }
@@ -258,17 +256,6 @@ private:
             lanes_->setDirection(direction);
             lanes_->activate();
         }
-        // The height at the usual spacing is measured only while it is shown,
-        // so that tightening never feeds back into its own decision.
-        if (!tight_) {
-            relaxedHeight_ = content_->sizeHint().height();
-        }
-        const bool tight = !sideBySide && relaxedHeight_ > height();
-        if (tight != tight_) {
-            tight_ = tight;
-            tighten_(tight);
-            lanes_->activate();
-        }
         const int w = std::min(width(), sideBySide ? 2 * maxWidth_ + lanes_->spacing() : maxWidth_);
         const int h = content_->sizeHint().height();
         offset_ = std::clamp(offset_, 0, std::max(0, h - height()));
@@ -278,9 +265,6 @@ private:
     QWidget* content_;
     QBoxLayout* lanes_;
     int maxWidth_;
-    std::function<void(bool)> tighten_;
-    bool tight_ = false;
-    int relaxedHeight_ = 0;
     int offset_ = 0;
 };
 
@@ -295,8 +279,9 @@ public:
         auto* content = new QWidget();
         content->setAttribute(Qt::WA_TransparentForMouseEvents, true);
         auto* row = new QHBoxLayout(content);
-        row_ = row;
-        setTight(false);
+        // Room enough around the token for the lanes to fit a phone's height
+        // one above the other.
+        row->setContentsMargins(8, 4, 10, 4);
         row->setSpacing(10);
         row->addWidget(new LudoTokenPainter(laneColour(player), token + 1, content));
         bar_ = new LudoProgressBar(laneColour(player), content);
@@ -326,11 +311,6 @@ public:
 
     QString text() const { return label_->text(); }
     bool movable() const { return movable_; }
-    // Less room above and below the token where the lanes are short of height.
-    void setTight(bool tight) {
-        const int pad = tight ? 3 : 6;
-        row_->setContentsMargins(8, pad, 10, pad);
-    }
 
 protected:
     void mousePressEvent(QMouseEvent* event) override {
@@ -348,7 +328,6 @@ protected:
     }
 
 private:
-    QHBoxLayout* row_ = nullptr;
     LudoProgressBar* bar_ = nullptr;
     QLabel* label_ = nullptr;
     bool movable_ = false;
@@ -389,23 +368,12 @@ LudoView::LudoView(GameSessionController* controller, QWidget* parent, FrameTick
     auto* lanes = new QWidget();
     auto* laneColumn = new QBoxLayout(QBoxLayout::TopToBottom, lanes);
     laneColumn->setContentsMargins(0, 0, 0, 8);
-    laneColumn->setSpacing(kLaneGap);
+    laneColumn->setSpacing(16);
     laneColumn->addWidget(buildLane(LudoEngine::kHuman), 0, Qt::AlignTop);
     laneColumn->addWidget(buildLane(LudoEngine::kComputer), 0, Qt::AlignTop);
 
     lanes->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    const auto tighten = [this, laneColumn](bool tight) {
-        laneColumn->setSpacing(tight ? kTightLaneGap : kLaneGap);
-        for (QBoxLayout* rows : laneRows_) {
-            rows->setSpacing(tight ? kTightRowGap : kRowGap);
-        }
-        for (const auto& lane : rows_) {
-            for (LudoTokenRow* row : lane) {
-                row->setTight(tight);
-            }
-        }
-    };
-    auto* scroll = new LaneScroller(lanes, laneColumn, kMaxLaneWidth, tighten, this);
+    auto* scroll = new LaneScroller(lanes, laneColumn, kMaxLaneWidth, this);
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(12, 4, 12, 8);
@@ -427,8 +395,7 @@ QWidget* LudoView::buildLane(int player) {
     auto* content = lane;
     auto* rows = new QVBoxLayout(content);
     rows->setContentsMargins(lane->contentMargins());
-    rows->setSpacing(kRowGap);
-    laneRows_[static_cast<std::size_t>(player)] = rows;
+    rows->setSpacing(6);
     auto* title = new EmojiLine(16, Qt::AlignLeft, content);
     if (player == LudoEngine::kHuman) {
         playerTitle_ = title;

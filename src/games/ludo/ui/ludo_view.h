@@ -8,7 +8,6 @@
 #include <array>
 #include <optional>
 
-class QBoxLayout;
 class QGraphicsOpacityEffect;
 
 namespace tolvaren {
@@ -24,11 +23,11 @@ class LudoTokenRow;
 // Ludo against the computer, drawn as two lanes of progress bars: the die
 // showing the player's last roll and the roll button above the player's red
 // lane and the computer's blue lane, four token rows each; the lanes stand
-// side by side where the view is wide enough, else one above the other. A roll with no
-// move passes the turn; while a roll waits the player's movable rows glow
-// yellow and a tap moves that token (reporting 250 points per token home).
-// The computer's turns follow at once, until the turn comes back or the
-// game ends: won 1000, lost 100. A new restartNonce starts a fresh game.
+// side by side where the view is wide enough, else one above the other. A
+// roll with no move passes the turn; while a roll waits the player's movable
+// rows glow yellow and a tap moves that token (reporting 250 points per token
+// home). The computer's turns follow at once, until the turn comes back or
+// the game ends: won 1000, lost 100. A new restartNonce starts a fresh game.
 class LudoView : public QWidget {
     Q_OBJECT
 
@@ -37,12 +36,6 @@ public:
     static constexpr int kWinScore = 1000;
     static constexpr int kLossScore = 100;
     static constexpr int kMaxLaneWidth = 460;
-    // Between the lanes and between a lane's rows; tighter where the lanes,
-    // one above the other, are taller than the room.
-    static constexpr int kLaneGap = 16;
-    static constexpr int kTightLaneGap = 8;
-    static constexpr int kRowGap = 8;
-    static constexpr int kTightRowGap = 4;
     // Computer turns between two looks at the end of the game.
     static constexpr int kAiTurnsPerRun = 6;
 
@@ -85,7 +78,6 @@ private:
     EmojiLine* playerTitle_ = nullptr;
     std::array<EmojiLine*, LudoEngine::kPlayers> titles_{};
     std::array<std::array<LudoTokenRow*, LudoEngine::kTokens>, LudoEngine::kPlayers> rows_{};
-    std::array<QBoxLayout*, LudoEngine::kPlayers> laneRows_{};
 };
 
 }  // namespace tolvaren

@@ -314,12 +314,12 @@ TEST(CardSuitsInPills, AreTextInThePillsColourBesideColourEmoji) {
     const QString emojiFamily = QStringLiteral("Noto Color Emoji");
     for (const auto& [name, font] : fonts) {
         SCOPED_TRACE(name);
-        for (const QString suit : {QStringLiteral("♠"), QStringLiteral("♥"), QStringLiteral("♣"), QStringLiteral("♦")}) {
+        for (const QString& suit : {QStringLiteral("♠"), QStringLiteral("♥"), QStringLiteral("♣"), QStringLiteral("♦")}) {
             const QString family = drawingFamily(font, suit);
             EXPECT_FALSE(family.isEmpty());
             EXPECT_NE(family, emojiFamily) << suit.toStdString();
         }
-        for (const QString emoji : {QStringLiteral("👆"), QStringLiteral("💡"), QStringLiteral("❌"), QStringLiteral("⭐")}) {
+        for (const QString& emoji : {QStringLiteral("👆"), QStringLiteral("💡"), QStringLiteral("❌"), QStringLiteral("⭐")}) {
             EXPECT_EQ(drawingFamily(font, emoji), emojiFamily) << emoji.toStdString();
         }
     }

@@ -1,7 +1,5 @@
 #include "games/common/board_box.h"
 
-#include "shared/widgets/cartoon_board3d.h"
-
 #include <QEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -19,9 +17,7 @@ bool usableSize(QSizeF size) {
 }  // namespace
 
 BoardBox::BoardBox(QSizeF worldSize, QWidget* parent)
-    : QWidget(parent), worldSize_(worldSize), frame_(new CartoonBoard3D(this)) {
-    frame_->hide();
-    frame_->setPadding(QMarginsF(kFramePadding, kFramePadding, kFramePadding, kFramePadding));
+    : QWidget(parent), worldSize_(worldSize) {
     setAttribute(Qt::WA_TransparentForMouseEvents, true);
     geometryChanged();
 }
@@ -44,20 +40,20 @@ void BoardBox::setFramed(bool framed) {
 }
 
 void BoardBox::setFrameColor(const QColor& color) {
-    frame_->setFrameColor(color);
+    frame_.setFrameColor(color);
     frameCache_ = QPixmap();
     update();
 }
 
 void BoardBox::setSurfaceColor(const QColor& color) {
-    frame_->setSurfaceColor(color);
+    frame_.setSurfaceColor(color);
     frameCache_ = QPixmap();
     update();
 }
 
 void BoardBox::setClipRadius(double radius) {
     clipRadius_ = std::max(0.0, radius);
-    frame_->setRadius(clipRadius_ + kFramePadding + CartoonBoard3D::kSurfaceBorder + CartoonBoard3D::kFrameInset);
+    frame_.setRadius(clipRadius_ + kFramePadding + CartoonBoard3D::kSurfaceBorder + CartoonBoard3D::kFrameInset);
     frameCache_ = QPixmap();
     update();
 }
@@ -169,8 +165,7 @@ const QPixmap& BoardBox::frame(QRectF box, qreal pixelRatio) {
     frameCache_.setDevicePixelRatio(pixelRatio);
     frameCache_.fill(Qt::transparent);
     QPainter painter(&frameCache_);
-    frame_->resize(size);
-    frame_->render(&painter, QPoint(), QRegion(), QWidget::RenderFlags());
+    frame_.paint(painter, QRectF(QPointF(0, 0), QSizeF(size)), palette());
     return frameCache_;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shared/widgets/cartoon_board3d.h"
+
 #include <QColor>
 #include <QPixmap>
 #include <QPointF>
@@ -14,20 +16,17 @@ class QPainter;
 
 namespace tolvaren {
 
-class CartoonBoard3D;
-
 // Shows a real-time game's fixed world rectangle at its aspect ratio,
 // centred in the space the widget gets (and at most `maximumBoxSize`, when
-// set), optionally framed by a CartoonBoard3D and clipped to a corner
+// set), optionally framed like a CartoonBoard3D and clipped to a corner
 // radius. The box is on whole pixels; sx = box width / world width and
 // sy = box height / world height: painters map world to screen with them
 // and input divides by them. With no room or an empty world size there is no
 // box: nothing is painted and no point is mapped.
 //
-// The frame is painted once into a pixmap (through a hidden CartoonBoard3D
-// child) and reused until the size, palette or colours change. The box only
-// draws: mouse and touch input passes to the widget below (a GestureArea or
-// the view).
+// The frame is painted once into a pixmap by a CartoonBoardLook and reused
+// until the size, palette or colours change. The box only draws: mouse and
+// touch input passes to the widget below (a GestureArea or the view).
 class BoardBox : public QWidget {
     Q_OBJECT
 
@@ -93,7 +92,7 @@ private:
     bool framed_ = false;
     double clipRadius_ = 0.0;
     Painter painter_;
-    CartoonBoard3D* frame_;  // hidden; paints the frame into the cache
+    CartoonBoardLook frame_;
     QPixmap frameCache_;
     QRectF frameCacheBox_;
 };

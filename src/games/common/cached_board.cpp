@@ -1,7 +1,5 @@
 #include "games/common/cached_board.h"
 
-#include "shared/widgets/cartoon_board3d.h"
-
 #include <QEvent>
 #include <QPainter>
 #include <QResizeEvent>
@@ -11,9 +9,7 @@
 
 namespace tolvaren {
 
-CachedBoard::CachedBoard(QWidget* parent) : QWidget(parent), frame_(new CartoonBoard3D(this)) {
-    frame_->hide();
-}
+CachedBoard::CachedBoard(QWidget* parent) : QWidget(parent) {}
 
 const QPixmap& CachedBoard::background(qreal pixelRatio) {
     if (!background_.isNull() && background_.devicePixelRatio() == pixelRatio) {
@@ -28,8 +24,7 @@ const QPixmap& CachedBoard::background(qreal pixelRatio) {
 }
 
 void CachedBoard::paintFrame(QPainter& painter, const QRect& rect) {
-    frame_->resize(rect.size());
-    frame_->render(&painter, rect.topLeft(), QRegion(), QWidget::RenderFlags());
+    frame_.paint(painter, QRectF(rect), palette());
 }
 
 int CachedBoard::squareSide() const {

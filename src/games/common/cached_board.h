@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shared/widgets/cartoon_board3d.h"
+
 #include <QPixmap>
 #include <QWidget>
 
@@ -10,16 +12,14 @@ class QPainter;
 
 namespace tolvaren {
 
-class CartoonBoard3D;
-
 // A board widget that paints what does not change between moves (the
 // cartoon frame, empty wells, grid lines) once into a pixmap at the
 // painter's pixel ratio and blits it on every repaint. A resize or a palette
 // change drops that pixmap and whatever else the board caches
 // (`dropOtherCaches`), so the next paint draws them again.
 //
-// The frame is a hidden `CartoonBoard3D` child, styled by the board through
-// `frame()` and rendered into the cache by `paintFrame`/`paintSquareFrame`.
+// The frame is a `CartoonBoardLook`, styled by the board through `frame()`
+// and painted into the cache by `paintFrame`/`paintSquareFrame`.
 class CachedBoard : public QWidget {
     Q_OBJECT
 
@@ -27,7 +27,8 @@ public:
     explicit CachedBoard(QWidget* parent = nullptr);
 
 protected:
-    CartoonBoard3D* frame() const { return frame_; }
+    CartoonBoardLook* frame() { return &frame_; }
+    const CartoonBoardLook* frame() const { return &frame_; }
 
     // The cached background of the widget's size; `paintBackground` draws it
     // when it is missing or was drawn at another pixel ratio.
@@ -64,7 +65,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    CartoonBoard3D* frame_;
+    CartoonBoardLook frame_;
     QPixmap background_;
 };
 

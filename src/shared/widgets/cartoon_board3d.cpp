@@ -11,60 +11,29 @@
 
 namespace tolvaren {
 
-CartoonBoard3D::CartoonBoard3D(QWidget* parent) : CartoonHost(parent) {
-    updateMargins();
-}
-
-void CartoonBoard3D::setFrameColor(const QColor& color) {
-    m_frameColor = color;
-    update();
-}
-
-void CartoonBoard3D::setSurfaceColor(const QColor& color) {
-    m_surfaceColor = color;
-    update();
-}
-
-void CartoonBoard3D::setPadding(QMarginsF padding) {
-    m_padding = padding;
-    updateMargins();
-}
-
-void CartoonBoard3D::setRadius(double radius) {
-    m_radius = radius;
-    update();
-}
-
-QColor CartoonBoard3D::shownSurfaceColor() const {
-    if (ThemeSpec::isDarkPalette(palette()) && ColorShading::luminance(m_surfaceColor) > 0.8) {
+QColor CartoonBoardLook::shownSurfaceColor(const QPalette& palette) const {
+    if (ThemeSpec::isDarkPalette(palette) && ColorShading::luminance(surfaceColor_) > 0.8) {
         return ColorShading::argb(0xFF1E293B);
     }
-    return m_surfaceColor;
+    return surfaceColor_;
 }
 
-QRectF CartoonBoard3D::frameRect() const {
-    return QRectF(0, 0, width(), height() - kShadow);
+QRectF CartoonBoardLook::frameRect(const QRectF& area) {
+    return area.adjusted(0, 0, 0, -kShadow);
 }
 
-QRectF CartoonBoard3D::surfaceRect() const {
+QRectF CartoonBoardLook::surfaceRect(const QRectF& area) {
     const double inset = kFrameInset + kFrameBorder;
-    return frameRect().adjusted(inset, inset, -inset, -inset);
+    return frameRect(area).adjusted(inset, inset, -inset, -inset);
 }
 
-void CartoonBoard3D::updateMargins() {
-    const double outer = kFrameInset + kFrameBorder + kSurfaceBorder;
-    setChildMargins(outer + m_padding.left(), outer + m_padding.top(), outer + m_padding.right(),
-                    std::ceil(outer + m_padding.bottom()) + kShadow);
-}
-
-void CartoonBoard3D::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    const QRectF frame = frameRect();
+void CartoonBoardLook::paint(QPainter& painter, const QRectF& area, const QPalette& palette) const {
+    const QRectF frame = frameRect(area);
     QLinearGradient frameFill(frame.topLeft(), frame.bottomLeft());
-    frameFill.setColorAt(0.0, ColorShading::shade(m_frameColor, 0.12, 0.0, 0.92));
-    frameFill.setColorAt(1.0, ColorShading::shade(m_frameColor, -0.12, 0.05, 0.9));
+    frameFill.setColorAt(0.0, ColorShading::shade(frameColor_, 0.12, 0.0, 0.92));
+    frameFill.setColorAt(1.0, ColorShading::shade(frameColor_, -0.12, 0.05, 0.9));
     CartoonBox::Style outer;
-    outer.radius = m_radius;
+    outer.radius = radius_;
     outer.fill = QBrush(frameFill);
     outer.border = ColorShading::argb(0xFF0F172A);
     outer.borderWidth = kFrameBorder;
@@ -73,11 +42,59 @@ void CartoonBoard3D::paintEvent(QPaintEvent*) {
     CartoonBox::paint(painter, frame, outer);
 
     CartoonBox::Style inner;
-    inner.radius = std::max(0.0, m_radius - kFrameInset);
-    inner.fill = shownSurfaceColor();
+    inner.radius = std::max(0.0, radius_ - kFrameInset);
+    inner.fill = shownSurfaceColor(palette);
     inner.border = ColorShading::withAlpha(ColorShading::argb(0xFF0F172A), 0.25);
     inner.borderWidth = kSurfaceBorder;
-    CartoonBox::paint(painter, surfaceRect(), inner);
+    CartoonBox::paint(painter, surfaceRect(area), inner);
+}
+
+CartoonBoard3D::CartoonBoard3D(QWidget* parent) : CartoonHost(parent) {
+    updateMargins();
+}
+
+void CartoonBoard3D::setFrameColor(const QColor& color) {
+    m_look.setFrameColor(color);
+    update();
+}
+
+void CartoonBoard3D::setSurfaceColor(const QColor& color) {
+    m_look.setSurfaceColor(color);
+    update();
+}
+
+void CartoonBoard3D::setPadding(QMarginsF padding) {
+    m_look.setPadding(padding);
+    updateMargins();
+}
+
+void CartoonBoard3D::setRadius(double radius) {
+    m_look.setRadius(radius);
+    update();
+}
+
+QColor CartoonBoard3D::shownSurfaceColor() const {
+    return m_look.shownSurfaceColor(palette());
+}
+
+QRectF CartoonBoard3D::frameRect() const {
+    return CartoonBoardLook::frameRect(rect());
+}
+
+QRectF CartoonBoard3D::surfaceRect() const {
+    return CartoonBoardLook::surfaceRect(rect());
+}
+
+void CartoonBoard3D::updateMargins() {
+    const double outer = kFrameInset + kFrameBorder + kSurfaceBorder;
+    const QMarginsF padding = m_look.padding();
+    setChildMargins(outer + padding.left(), outer + padding.top(), outer + padding.right(),
+                    std::ceil(outer + padding.bottom()) + kShadow);
+}
+
+void CartoonBoard3D::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    m_look.paint(painter, rect(), palette());
 }
 
 }  // namespace tolvaren

@@ -4,14 +4,57 @@
 
 #include <QColor>
 #include <QMarginsF>
+#include <QRectF>
+
+class QPainter;
+class QPalette;
 
 namespace tolvaren {
 
-// A framed board: an outer frame (top-lit gradient of frameColor, navy
-// border 2.6, hard shadow 5 below) around an inner surface (surfaceColor, a
-// faint navy border) that holds the child. In a dark palette a very light
-// surface colour (relative luminance above 0.8) is shown as 0xFF1E293B. The
-// widget's height includes the 5 px shadow strip.
+// The look of a framed board and its painting: an outer frame (top-lit
+// gradient of frameColor, navy border 2.6, hard shadow 5 below) around an
+// inner surface (surfaceColor, a faint navy border). In a dark palette a
+// very light surface colour (relative luminance above 0.8) is shown as
+// 0xFF1E293B. The painted area includes the 5 px shadow strip at its bottom.
+//
+// CartoonBoard3D paints itself with it, and boards that cache their frame in
+// a pixmap paint that pixmap with it. A board must not draw its frame through
+// a hidden CartoonBoard3D child (QWidget::render): rendering a hidden widget
+// first lays out the whole window, so inside a paint event that can resize
+// the very board that is painting and free the pixmap under its painter.
+class CartoonBoardLook {
+public:
+    static constexpr double kFrameInset = 5;
+    static constexpr double kFrameBorder = 2.6;
+    static constexpr double kSurfaceBorder = 1.5;
+    static constexpr double kShadow = 5;
+
+    void setFrameColor(const QColor& color) { frameColor_ = color; }
+    void setSurfaceColor(const QColor& color) { surfaceColor_ = color; }
+    // The room between the surface's border and the content.
+    void setPadding(QMarginsF padding) { padding_ = padding; }
+    void setRadius(double radius) { radius_ = radius; }
+
+    QMarginsF padding() const { return padding_; }
+
+    // The surface colour as painted under `palette`.
+    QColor shownSurfaceColor(const QPalette& palette) const;
+    // Within an area (shadow strip included): the frame without the strip,
+    // and the surface inside the frame.
+    static QRectF frameRect(const QRectF& area);
+    static QRectF surfaceRect(const QRectF& area);
+    // Paints the frame and the surface over `area`.
+    void paint(QPainter& painter, const QRectF& area, const QPalette& palette) const;
+
+private:
+    QColor frameColor_{0x25, 0x63, 0xEB};
+    QColor surfaceColor_{Qt::white};
+    QMarginsF padding_{10, 10, 10, 10};
+    double radius_ = 22;
+};
+
+// A framed board (see CartoonBoardLook) that holds the child. The widget's
+// height includes the 5 px shadow strip.
 class CartoonBoard3D : public CartoonHost {
     Q_OBJECT
 
@@ -28,10 +71,10 @@ public:
     QRectF frameRect() const;
     QRectF surfaceRect() const;
 
-    static constexpr double kFrameInset = 5;
-    static constexpr double kFrameBorder = 2.6;
-    static constexpr double kSurfaceBorder = 1.5;
-    static constexpr double kShadow = 5;
+    static constexpr double kFrameInset = CartoonBoardLook::kFrameInset;
+    static constexpr double kFrameBorder = CartoonBoardLook::kFrameBorder;
+    static constexpr double kSurfaceBorder = CartoonBoardLook::kSurfaceBorder;
+    static constexpr double kShadow = CartoonBoardLook::kShadow;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -39,10 +82,7 @@ protected:
 private:
     void updateMargins();
 
-    QColor m_frameColor{0x25, 0x63, 0xEB};
-    QColor m_surfaceColor{Qt::white};
-    QMarginsF m_padding{10, 10, 10, 10};
-    double m_radius = 22;
+    CartoonBoardLook m_look;
 };
 
 }  // namespace tolvaren

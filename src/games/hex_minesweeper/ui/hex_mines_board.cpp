@@ -90,10 +90,10 @@ void HexMinesBoard::dropOtherCaches() {
 void HexMinesBoard::paintBackground(QPainter& painter) {
     painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
     const QSizeF natural = naturalSize();
-    frame()->resize(static_cast<int>(std::ceil(natural.width())), static_cast<int>(std::ceil(natural.height())));
     painter.translate(origin());
     painter.scale(scale(), scale());
-    frame()->render(&painter, QPoint(), QRegion(), QWidget::RenderFlags());
+    paintFrame(painter, QRect(0, 0, static_cast<int>(std::ceil(natural.width())),
+                              static_cast<int>(std::ceil(natural.height()))));
 }
 
 const QPixmap& HexMinesBoard::face(int face, qreal pixelRatio) {

@@ -34,12 +34,11 @@ bool emphasised(MahjongSolitaireBoard::Fill fill) {
 
 }  // namespace
 
-MahjongSolitaireBoard::MahjongSolitaireBoard(QWidget* parent) : QWidget(parent), frame_(new CartoonBoard3D(this)) {
-    frame_->hide();
+MahjongSolitaireBoard::MahjongSolitaireBoard(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_TransparentForMouseEvents, true);
-    frame_->setFrameColor(ColorShading::argb(kFrame));
-    frame_->setSurfaceColor(ColorShading::argb(kSurface));
-    frame_->setPadding(QMarginsF(kPadding, kPadding, kPadding, kPadding));
+    frame_.setFrameColor(ColorShading::argb(kFrame));
+    frame_.setSurfaceColor(ColorShading::argb(kSurface));
+    frame_.setPadding(QMarginsF(kPadding, kPadding, kPadding, kPadding));
 }
 
 QColor MahjongSolitaireBoard::fillColor(Fill fill) {
@@ -148,8 +147,7 @@ const QPixmap& MahjongSolitaireBoard::background(qreal pixelRatio) {
     background_.setDevicePixelRatio(pixelRatio);
     background_.fill(Qt::transparent);
     QPainter painter(&background_);
-    frame_->resize(size());
-    frame_->render(&painter, QPoint(), QRegion(), QWidget::RenderFlags());
+    frame_.paint(painter, rect(), palette());
     return background_;
 }
 

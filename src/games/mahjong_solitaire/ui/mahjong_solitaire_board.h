@@ -1,6 +1,7 @@
 #pragma once
 
 #include "games/mahjong_solitaire/logic/mahjong_solitaire_engine.h"
+#include "shared/widgets/cartoon_board3d.h"
 
 #include <QHash>
 #include <QPixmap>
@@ -12,7 +13,6 @@
 
 namespace tolvaren {
 
-class CartoonBoard3D;
 
 // The mahjong table: a green framed board (CartoonBoard3D) with the tiles
 // that are still on it as raised blocks, each layer drawn up and to the left
@@ -78,7 +78,7 @@ private:
     std::vector<Shown> shown_;  // the tiles on the board, in drawing order
     int columns_ = 1;
     int rows_ = 1;
-    CartoonBoard3D* frame_;  // a hidden child; paints the frame into the cache
+    CartoonBoardLook frame_;  // the frame painted into the cache
     QPixmap background_;
     QHash<int, QPixmap> faces_;
     QSizeF faceBox_;

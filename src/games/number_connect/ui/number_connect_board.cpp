@@ -12,13 +12,12 @@
 
 namespace tolvaren {
 
-NumberConnectBoard::NumberConnectBoard(QWidget* parent) : QWidget(parent), frame_(new CartoonBoard3D(this)) {
-    frame_->hide();
+NumberConnectBoard::NumberConnectBoard(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_TransparentForMouseEvents, true);
-    frame_->setFrameColor(ColorShading::argb(kFrameColor));
-    frame_->setSurfaceColor(ColorShading::argb(kSurfaceColor));
-    frame_->setRadius(22);
-    frame_->setPadding(QMarginsF(kPadding, kPadding, kPadding, kPadding));
+    frame_.setFrameColor(ColorShading::argb(kFrameColor));
+    frame_.setSurfaceColor(ColorShading::argb(kSurfaceColor));
+    frame_.setRadius(22);
+    frame_.setPadding(QMarginsF(kPadding, kPadding, kPadding, kPadding));
     painter_.setGridColor(gridColor());
 }
 
@@ -35,8 +34,8 @@ int NumberConnectBoard::side() const {
 
 void NumberConnectBoard::layoutArea() {
     const int s = side();
-    frame_->resize(s, s + static_cast<int>(CartoonBoard3D::kShadow));
-    const QRectF surface = frame_->surfaceRect().adjusted(kPadding, kPadding, -kPadding, -kPadding);
+    const QRectF surface = CartoonBoardLook::surfaceRect(QRectF(0, 0, s, s + CartoonBoard3D::kShadow))
+                               .adjusted(kPadding, kPadding, -kPadding, -kPadding);
     const double area = std::max(0.0, std::min(surface.width(), surface.height()));
     const QPointF corner((width() - s) / 2.0 + surface.center().x() - area / 2,
                          surface.center().y() - area / 2);
@@ -56,8 +55,7 @@ const QPixmap& NumberConnectBoard::framePixmap(qreal pixelRatio) {
     framePixmap_.fill(Qt::transparent);
     QPainter painter(&framePixmap_);
     const int s = side();
-    frame_->resize(s, s + static_cast<int>(CartoonBoard3D::kShadow));
-    frame_->render(&painter, QPoint((width() - s) / 2, 0), QRegion(), QWidget::RenderFlags());
+    frame_.paint(painter, QRectF((width() - s) / 2, 0, s, s + static_cast<int>(CartoonBoard3D::kShadow)), palette());
     return framePixmap_;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "games/number_connect/ui/number_connect_painter.h"
+#include "shared/widgets/cartoon_board3d.h"
 
 #include <QPixmap>
 #include <QWidget>
@@ -9,7 +10,6 @@
 
 namespace tolvaren {
 
-class CartoonBoard3D;
 class NumberConnectEngine;
 
 // The board of number connect: the cartoon kit's indigo framed board around a
@@ -44,7 +44,7 @@ private:
     QColor gridColor() const;
 
     const NumberConnectEngine* engine_ = nullptr;
-    CartoonBoard3D* frame_;  // a hidden child; paints the frame into the cache
+    CartoonBoardLook frame_;  // the frame painted into the cache
     NumberConnectPainter painter_;
     QPixmap framePixmap_;
     QRectF area_;

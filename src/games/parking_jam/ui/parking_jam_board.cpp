@@ -28,13 +28,12 @@ constexpr std::array<quint32, 7> kPalette{0xFFEF4444, 0xFF3B82F6, 0xFF10B981, 0x
 
 }  // namespace
 
-ParkingJamBoard::ParkingJamBoard(QWidget* parent) : QWidget(parent), frame_(new CartoonBoard3D(this)) {
-    frame_->hide();
+ParkingJamBoard::ParkingJamBoard(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_TransparentForMouseEvents, true);
-    frame_->setFrameColor(ColorShading::argb(kFrame));
-    frame_->setSurfaceColor(ColorShading::argb(kSurface));
-    frame_->setRadius(22);
-    frame_->setPadding(QMarginsF(kPadding, kPadding, kPadding, kPadding));
+    frame_.setFrameColor(ColorShading::argb(kFrame));
+    frame_.setSurfaceColor(ColorShading::argb(kSurface));
+    frame_.setRadius(22);
+    frame_.setPadding(QMarginsF(kPadding, kPadding, kPadding, kPadding));
 }
 
 QColor ParkingJamBoard::carColor(int colorIndex) {
@@ -127,8 +126,8 @@ const QPixmap& ParkingJamBoard::background(qreal pixelRatio) {
     background_.fill(Qt::transparent);
     QPainter painter(&background_);
     const int side = std::max(0, std::min(width(), height() - static_cast<int>(CartoonBoard3D::kShadow)));
-    frame_->resize(side, side + static_cast<int>(CartoonBoard3D::kShadow));
-    frame_->render(&painter, QPoint((width() - side) / 2, 0), QRegion(), QWidget::RenderFlags());
+    frame_.paint(painter, QRectF((width() - side) / 2, 0, side, side + static_cast<int>(CartoonBoard3D::kShadow)),
+                 palette());
     painter.setRenderHint(QPainter::Antialiasing, true);
     const QRectF a = area();
     const double cell = a.width() / size_;

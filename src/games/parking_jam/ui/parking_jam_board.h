@@ -1,6 +1,7 @@
 #pragma once
 
 #include "games/parking_jam/logic/parking_jam_engine.h"
+#include "shared/widgets/cartoon_board3d.h"
 
 #include <QHash>
 #include <QPixmap>
@@ -11,7 +12,6 @@
 
 namespace tolvaren {
 
-class CartoonBoard3D;
 
 // The parking lot: a framed dark cartoon board (slate frame, radius 22)
 // around a square area of N x N faint slots. Each car is a raised block in
@@ -75,7 +75,7 @@ private:
     int size_ = 6;
     std::optional<int> blocked_;
     std::optional<int> hint_;
-    CartoonBoard3D* frame_;  // a hidden child; paints the frame into the cache
+    CartoonBoardLook frame_;  // the frame painted into the cache
     QPixmap background_;
     QHash<quint64, QPixmap> faces_;
     qreal facePixelRatio_ = 0;

@@ -90,13 +90,12 @@ ScrewPuzzleBoard::DiscLook ScrewPuzzleBoard::DiscLook::between(const DiscLook& f
 }
 
 ScrewPuzzleBoard::ScrewPuzzleBoard(QWidget* parent, FrameTicker* ticker)
-    : QWidget(parent), animation_(new FrameAnimation(kAnimationMs, ticker, this)), frame_(new CartoonBoard3D(this)) {
-    frame_->hide();
+    : QWidget(parent), animation_(new FrameAnimation(kAnimationMs, ticker, this)) {
     setAttribute(Qt::WA_TransparentForMouseEvents, true);
-    frame_->setFrameColor(ColorShading::argb(kFrame));
-    frame_->setSurfaceColor(ColorShading::argb(kSurface));
-    frame_->setRadius(22);
-    frame_->setPadding(QMarginsF(kPadding, kPadding, kPadding, kPadding));
+    frame_.setFrameColor(ColorShading::argb(kFrame));
+    frame_.setSurfaceColor(ColorShading::argb(kSurface));
+    frame_.setRadius(22);
+    frame_.setPadding(QMarginsF(kPadding, kPadding, kPadding, kPadding));
     connect(animation_, &FrameAnimation::ticked, this, [this] { update(); });
 }
 
@@ -200,8 +199,7 @@ const QPixmap& ScrewPuzzleBoard::background(qreal pixelRatio) {
     background_.setDevicePixelRatio(pixelRatio);
     background_.fill(Qt::transparent);
     QPainter painter(&background_);
-    frame_->resize(size());
-    frame_->render(&painter, QPoint(), QRegion(), QWidget::RenderFlags());
+    frame_.paint(painter, rect(), palette());
     return background_;
 }
 

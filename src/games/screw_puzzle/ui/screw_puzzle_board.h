@@ -1,6 +1,7 @@
 #pragma once
 
 #include "games/screw_puzzle/logic/screw_puzzle_engine.h"
+#include "shared/widgets/cartoon_board3d.h"
 
 #include <QColor>
 #include <QPixmap>
@@ -12,7 +13,6 @@
 
 namespace tolvaren {
 
-class CartoonBoard3D;
 class FrameAnimation;
 class FrameTicker;
 
@@ -98,7 +98,7 @@ private:
     std::vector<DiscLook> from_;
     std::vector<DiscLook> to_;
     FrameAnimation* animation_;
-    CartoonBoard3D* frame_;  // a hidden child; paints the frame into the cache
+    CartoonBoardLook frame_;  // the frame painted into the cache
     QPixmap background_;
     QPixmap platesLayer_;
     std::array<QPixmap, 3> discs_;

@@ -125,7 +125,7 @@ void SudokuBoard::ensureCaches(qreal pixelRatio) {
     QPainterPath outside;
     outside.addRect(grid.adjusted(-1, -1, 1, 1));
     const QPainterPath rounded = CartoonBox::roundedRect(grid, kGridRadius);
-    painter.fillPath(outside.subtracted(rounded), frame()->shownSurfaceColor());
+    painter.fillPath(outside.subtracted(rounded), frame()->shownSurfaceColor(palette()));
     const double half = kGridBorder / 2;
     painter.setPen(QPen(ColorShading::argb(kNavy), kGridBorder));
     painter.setBrush(Qt::NoBrush);

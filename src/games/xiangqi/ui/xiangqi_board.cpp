@@ -72,13 +72,11 @@ void paintToken(QPainter& painter, const QRectF& face, XqPiece piece, double dep
 XiangqiBoard::XiangqiBoard(const XiangqiEngine* engine, QWidget* parent, FrameTicker* ticker)
     : QWidget(parent),
       engine_(engine),
-      frame_(new CartoonBoard3D(this)),
       lift_(new AnimatedValue(kRestDepth, kLiftMs, QEasingCurve::OutCubic, ticker, this)) {
-    frame_->hide();
-    frame_->setFrameColor(ColorShading::argb(kFrame));
-    frame_->setSurfaceColor(ColorShading::argb(kSurface));
-    frame_->setRadius(kFrameRadius);
-    frame_->setPadding(QMarginsF(kInnerInset, kInnerInset, kInnerInset, kInnerInset));
+    frame_.setFrameColor(ColorShading::argb(kFrame));
+    frame_.setSurfaceColor(ColorShading::argb(kSurface));
+    frame_.setRadius(kFrameRadius);
+    frame_.setPadding(QMarginsF(kInnerInset, kInnerInset, kInnerInset, kInnerInset));
     setAttribute(Qt::WA_TransparentForMouseEvents, true);
     connect(lift_, &AnimatedValue::changed, this, qOverload<>(&QWidget::update));
 }
@@ -160,7 +158,6 @@ void XiangqiBoard::resizeEvent(QResizeEvent* event) {
 
 void XiangqiBoard::changeEvent(QEvent* event) {
     if (event->type() == QEvent::PaletteChange) {
-        frame_->setPalette(palette());
         dropCaches();
         update();
     }
@@ -175,8 +172,7 @@ const QPixmap& XiangqiBoard::background(qreal pixelRatio) {
     background_.setDevicePixelRatio(pixelRatio);
     background_.fill(Qt::transparent);
     QPainter painter(&background_);
-    frame_->resize(size());
-    frame_->render(&painter, QPoint(), QRegion(), QWidget::RenderFlags());
+    frame_.paint(painter, rect(), palette());
 
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setRenderHint(QPainter::TextAntialiasing, true);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "games/xiangqi/logic/xiangqi_engine.h"
+#include "shared/widgets/cartoon_board3d.h"
 
 #include <QHash>
 #include <QPixmap>
@@ -11,7 +12,6 @@
 namespace tolvaren {
 
 class AnimatedValue;
-class CartoonBoard3D;
 class FrameTicker;
 
 // The xiangqi board: a brown CartoonBoard3D frame around ten rows of nine
@@ -68,7 +68,7 @@ private:
     QRectF tokenFace(int row, int col) const;
 
     const XiangqiEngine* engine_;
-    CartoonBoard3D* frame_;  // hidden; paints the frame into the cache
+    CartoonBoardLook frame_;  // the frame painted into the cache
     AnimatedValue* lift_;
     std::optional<XqPos> lifted_;
     QPixmap background_;

@@ -1,0 +1,354 @@
+// Every registered game, and a game of the remote catalog, in the game frame
+// of the real application window, across the shell's width classes: shown at
+// 1280 × 800, narrowed to 500 × 800 and 390 × 844 and widened again, and
+// opened directly at 390 × 844. At each size the window is painted the way a
+// window that the system resizes is (at once, before the layout requests the
+// resize posted are handled), with the stage drawing the game through its
+// effect, and then the events are processed. A board that resized or rendered
+// a widget while it painted took the application down here.
+
+#include "app/app_pages.h"
+#include "app/tolvaren_app.h"
+#include "core/providers/provider_container.h"
+#include "core/providers/providers.h"
+#include "core/registry/game_registry_composition.h"
+#include "core/remote/remote_catalog_snapshot.h"
+#include "core/router/adaptive_nav_shell.h"
+#include "core/router/app_router.h"
+#include "core/router/app_router_view.h"
+#include "core/router/game_route_page.h"
+#include "core/router/nav_shell_style.h"
+#include "core/session/game_session_controller.h"
+#include "core/storage/memory_key_value_store.h"
+#include "core/theme/app_theme.h"
+#include "features/game/game_scaffold.h"
+#include "features/game/game_top_bar.h"
+#include "features/game/level_selector_sheet.h"
+#include "features/game/overlay_card.h"
+#include "features/game/rules_dialog.h"
+#include "features/share/share_poster_sheet.h"
+#include "l10n/current_localizations.h"
+#include "shared/rendering/frame_ticker.h"
+#include "shared/widgets/game3d_stage.h"
+#include "support/test_container_overrides.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace tolvaren {
+namespace {
+
+const std::string kRemoteGameId = "remote_rally";
+
+// The catalog of the shipped games plus one remote game of a real family.
+RemoteCatalogSnapshot remoteCatalog() {
+    const auto document = nlohmann::ordered_json::parse(R"({"version": 1, "games": [
+        {"id": "remote_rally", "family": "ball_rally", "category": "arcade",
+         "i18n": {"en": {"title": "Remote Rally", "description": "A remote game",
+                         "rules": ["Hit the ball back"]}}}]})");
+    return RemoteCatalogSnapshot::fromJson(document);
+}
+
+std::vector<std::string> registeredIds() {
+    std::vector<std::string> ids;
+    for (const GameModulePtr& module : buildGameRegistry(remoteCatalog(), remoteGameModuleFactory()).all()) {
+        ids.push_back(module->metadata().id.toStdString());
+    }
+    return ids;
+}
+
+std::string testName(const ::testing::TestParamInfo<std::string>& info) {
+    return info.param;
+}
+
+// The application window over memory preferences, a temporary database and
+// silent sound, with the registry of remoteCatalog().
+class ApplicationWindow {
+public:
+    ApplicationWindow() {
+        preferences_->setString(QStringLiteral("tolvaren.locale_code"), QStringLiteral("en"));
+        container_ = std::make_unique<ProviderContainer>(std::vector<ProviderOverride>{
+            sharedPreferencesProvider.overrideWithValue(preferences_),
+            testing::temporaryDatabaseOverride(dir_.path()),
+            testing::silentAudioOverride(),
+            remoteCatalogServiceProvider.overrideWithValue(nullptr),
+            gameRegistryProvider.overrideWith([](Ref&) {
+                return std::make_shared<GameRegistry>(buildGameRegistry(remoteCatalog(), remoteGameModuleFactory()));
+            }),
+        });
+        app_ = std::make_unique<TolvarenApp>(*container_, appPageFactories());
+        app_->resize(1280, 800);
+        app_->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(app_.get()));
+        settle();
+    }
+
+    ~ApplicationWindow() {
+        app_.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        container_->dispose();
+        AppTheme::light().applyTo(*qApp);
+        CurrentLocalizations::instance().setLocale(AppLocale{"en", ""});
+    }
+
+    AppRouterView& view() { return *app_->routerView(); }
+
+    static void settle() {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // Paints the whole window into its backing store, as the screen shows it.
+    void paint() { app_->repaint(); }
+
+    // A window that the system resizes is painted at its new size at once;
+    // the events (the layout requests the resize posted) come after.
+    void resize(QSize size) {
+        if (app_->size() == size) {
+            return;
+        }
+        app_->resize(size);
+        paint();
+        settle();
+    }
+
+    // The game's page pushed over the shell and painted at once, as its
+    // first frame; its frame, or none.
+    GameScaffold* openGame(const std::string& id) {
+        push(id);
+        paint();
+        settle();
+        return shownFrame();
+    }
+
+    // The game's page laid out at `built`, and the window resized to `shown`
+    // and painted a moment into the stage's entrance, as its first frame.
+    GameScaffold* openGameWhileResizing(const std::string& id, QSize built, QSize shown) {
+        app_->resize(built);
+        settle();
+        push(id);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        advanceEntrance();
+        app_->resize(shown);
+        paint();
+        settle();
+        return shownFrame();
+    }
+
+    void closeGame() {
+        view().router().pop();
+        settle();
+    }
+
+    // A moment into the stage's entrance the view is drawn through the
+    // effect (shrunk, tilted, half transparent).
+    void paintEntrance() {
+        advanceEntrance();
+        paint();
+        settle();
+    }
+
+    static void advanceEntrance() {
+        QThread::msleep(30);
+        FrameTicker::shared()->tick();
+    }
+
+    // A pointer held on the stage tilts the view, so that the stage draws it
+    // through its effect while `whileHeld` runs.
+    template <class Action>
+    static void holdTilted(Game3DStage* stage, Action whileHeld) {
+        const QPointF at(stage->width() * 0.85, stage->height() * 0.8);
+        const QPointF global = stage->mapToGlobal(at);
+        QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(stage, &press);
+        whileHeld();
+        QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(stage, &release);
+        settle();
+    }
+
+    // The window resized while the view is drawn through the stage's effect.
+    void resizeTilted(GameScaffold* frame, QSize size) {
+        holdTilted(frame->stage(), [&] {
+            app_->resize(size);
+            paint();
+        });
+    }
+
+    // The frame fills the window, with the narrow top bar below 560, and
+    // shows the game view on the stage.
+    static void expectShown(const GameScaffold* frame, QSize size) {
+        ASSERT_NE(frame, nullptr);
+        SCOPED_TRACE(size.width());
+        EXPECT_EQ(frame->width(), size.width());
+        EXPECT_EQ(frame->topBar()->isNarrow(), size.width() < GameScaffold::kNarrowWidth);
+        ASSERT_NE(frame->gameView(), nullptr);
+        EXPECT_TRUE(frame->gameView()->isVisible());
+        EXPECT_FALSE(frame->stage()->size().isEmpty());
+    }
+
+private:
+    void push(const std::string& id) { view().router().push(QStringLiteral("/g/") + QString::fromStdString(id)); }
+
+    GameScaffold* shownFrame() {
+        auto* page = qobject_cast<GameRoutePage*>(view().currentPage());
+        return page ? qobject_cast<GameScaffold*>(page->frame()) : nullptr;
+    }
+
+    QTemporaryDir dir_;
+    std::shared_ptr<MemoryKeyValueStore> preferences_ = std::make_shared<MemoryKeyValueStore>();
+    std::unique_ptr<ProviderContainer> container_;
+    std::unique_ptr<TolvarenApp> app_;
+};
+
+// One case per game and run; the cases of a CTest entry share one window.
+// The 502 cases take about half a second each, so they weigh as many macros
+// as spread them over nine CTest entries:
+// CTest cases: 64
+class EveryGameTest : public ::testing::TestWithParam<std::string> {
+protected:
+    static void SetUpTestSuite() { window_ = new ApplicationWindow; }
+    static void TearDownTestSuite() {
+        delete window_;
+        window_ = nullptr;
+    }
+
+    static ApplicationWindow* window_;
+};
+
+ApplicationWindow* EveryGameTest::window_ = nullptr;
+
+TEST_P(EveryGameTest, SurvivesNarrowingToAPhoneAndWideningAgain) {
+    ApplicationWindow& window = *window_;
+    window.resize(QSize(1280, 800));
+    GameScaffold* frame = window.openGame(GetParam());
+    ASSERT_NE(frame, nullptr);
+    const QPointer<GameScaffold> alive(frame);
+    window.paintEntrance();
+    for (const QSize size : {QSize(500, 800), QSize(390, 844), QSize(1280, 800)}) {
+        window.resizeTilted(frame, size);
+        ASSERT_FALSE(alive.isNull());
+        ApplicationWindow::expectShown(frame, size);
+    }
+    window.closeGame();
+}
+
+// As the application started with the game's location and a phone's window
+// size: the page is built for the window's first size, 1280 × 800, and the
+// window comes up 390 × 844 wide before its first frame.
+TEST_P(EveryGameTest, OpensPhoneWide) {
+    ApplicationWindow& window = *window_;
+    GameScaffold* frame = window.openGameWhileResizing(GetParam(), QSize(1280, 800), QSize(390, 844));
+    ASSERT_NE(frame, nullptr);
+    window.paintEntrance();
+    ApplicationWindow::holdTilted(frame->stage(), [&] { window.paint(); });
+    ApplicationWindow::expectShown(frame, QSize(390, 844));
+    window.closeGame();
+}
+
+INSTANTIATE_TEST_SUITE_P(Registry, EveryGameTest, ::testing::ValuesIn(registeredIds()), testName);
+
+TEST(EveryGameRegistry, HoldsEveryShippedGameAndTheRemoteOne) {
+    const std::vector<std::string> ids = registeredIds();
+    EXPECT_EQ(ids.size(), 251u);
+    EXPECT_NE(std::find(ids.begin(), ids.end(), kRemoteGameId), ids.end());
+}
+
+// 1280 wide (wide rail), 999 and 720 (compact rail), 719, 500 and 390
+// (bottom bar), and back.
+constexpr QSize kWidthClasses[] = {QSize(1280, 800), QSize(999, 800), QSize(720, 800), QSize(719, 800),
+                                   QSize(500, 800),  QSize(390, 844), QSize(1280, 800)};
+
+// The window with `frame` open from 1280 wide through the compact rail, the
+// bottom bar and the narrow frame, and back.
+void resizeThrough(ApplicationWindow& window, GameScaffold* frame, const char* what) {
+    SCOPED_TRACE(what);
+    const QPointer<GameScaffold> alive(frame);
+    for (const QSize size : {QSize(999, 800), QSize(719, 800), QSize(390, 844), QSize(1280, 800)}) {
+        window.resizeTilted(frame, size);
+        ASSERT_FALSE(alive.isNull());
+        ApplicationWindow::expectShown(frame, size);
+    }
+}
+
+// The pause card, the level selector, the share poster, the rules dialog
+// and the result card of a real-time game and of a board game, each open
+// while the window goes through the width classes.
+class OverlaysTest : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(OverlaysTest, SurviveEveryWidthClass) {
+    ApplicationWindow window;
+    GameScaffold* frame = window.openGame(GetParam());
+    ASSERT_NE(frame, nullptr);
+    window.paintEntrance();
+
+    frame->session()->pause();
+    ApplicationWindow::settle();
+    ASSERT_NE(frame->overlayCard(), nullptr);
+    resizeThrough(window, frame, "pause card");
+    EXPECT_EQ(frame->overlayCard()->size(), frame->posterBoundary()->size());
+    frame->session()->resume();
+    ApplicationWindow::settle();
+
+    frame->showLevelSelector();
+    ApplicationWindow::settle();
+    ASSERT_NE(frame->levelSelector(), nullptr);
+    resizeThrough(window, frame, "level selector");
+    delete frame->levelSelector();
+
+    frame->openSharePoster(false);
+    ApplicationWindow::settle();
+    ASSERT_NE(frame->shareSheet(), nullptr);
+    resizeThrough(window, frame, "share poster");
+    EXPECT_EQ(frame->shareSheet()->geometry(), frame->rect());
+    delete frame->shareSheet();
+
+    frame->showRulesDialog();
+    ApplicationWindow::settle();
+    ASSERT_NE(frame->rulesDialog(), nullptr);
+    resizeThrough(window, frame, "rules dialog");
+    frame->rulesDialog()->accept();
+    ApplicationWindow::settle();
+
+    frame->session()->finish(frame->session()->score(), GameSessionStatus::lost);
+    ApplicationWindow::settle();
+    ASSERT_NE(frame->overlayCard(), nullptr);
+    resizeThrough(window, frame, "result card");
+    window.closeGame();
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, OverlaysTest, ::testing::Values("penalty_kick", "chess"), testName);
+
+// The tab screens through the wide rail, the compact rail and the bottom
+// bar, each tab shown and painted at every width.
+TEST(EveryGameScreens, SurviveEveryWidthClass) {
+    using Layout = NavShellStyle::Layout;
+    ApplicationWindow window;
+    for (const QSize size : kWidthClasses) {
+        window.resize(size);
+        const Layout expected = size.width() >= 1000  ? Layout::wideRail
+                                : size.width() >= 720 ? Layout::compactRail
+                                                      : Layout::bottomBar;
+        EXPECT_EQ(window.view().shell()->layoutMode(), expected) << size.width();
+        for (int tab : {1, 2, 3, 4, 0}) {
+            window.view().router().goBranch(tab);
+            window.paint();
+            ApplicationWindow::settle();
+            EXPECT_EQ(window.view().router().currentBranch(), tab);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace tolvaren

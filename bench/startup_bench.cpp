@@ -3,11 +3,19 @@
 // store, the root window with its theme, language and router, and the paint
 // of the shell at 1280 x 800. The cold case runs first and once (it pays the
 // one-time costs of fonts, icons and text tables); the warm case repeats it.
+//
+// The catalog-size cases start with the first 69 (the built-in games) or all
+// 250 registered games of the shipped catalog, so that a start-up that grows
+// with the number of games shows as a gap between the two. Run alone
+// (--benchmark_filter=BM_ColdStartWithGames/69, then /250, each in its own
+// process), the cold case with games compares the one-time costs as well.
 
 #include "app/app_pages.h"
 #include "app/app_startup.h"
 #include "app/tolvaren_app.h"
 #include "core/providers/provider_container.h"
+#include "core/providers/providers.h"
+#include "core/registry/game_registry_composition.h"
 #include "core/router/adaptive_nav_shell.h"
 #include "core/router/app_router_view.h"
 #include "core/storage/settings_key_value_store.h"
@@ -18,6 +26,11 @@
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -47,11 +60,25 @@ protected:
     }
 };
 
-// One start: returns when the shell has painted once.
-void startOnce(const QString& settingsFile) {
+// The registry of the first `games` modules of the shipped catalog, in
+// registration order.
+ProviderOverride registryOfFirst(int games) {
+    return gameRegistryProvider.overrideWith([games](Ref&) {
+        std::vector<GameModulePtr> modules = composeGameModules(shippedGameModules(), RemoteCatalogSnapshot{}, {});
+        modules.resize(std::min(modules.size(), static_cast<std::size_t>(games)));
+        return std::make_shared<GameRegistry>(modules);
+    });
+}
+
+// One start: returns when the shell has painted once. With `games` the
+// registry holds only that many games.
+void startOnce(const QString& settingsFile, std::optional<int> games = std::nullopt) {
     AppStartup::prepare();
+    auto preferences = std::make_shared<SettingsKeyValueStore>(settingsFile);
     std::unique_ptr<ProviderContainer> container =
-        AppStartup::createContainer(std::make_shared<SettingsKeyValueStore>(settingsFile));
+        games ? std::make_unique<ProviderContainer>(std::vector<ProviderOverride>{
+                    sharedPreferencesProvider.overrideWithValue(std::move(preferences)), registryOfFirst(*games)})
+              : AppStartup::createContainer(std::move(preferences));
     {
         TolvarenApp window(*container, appPageFactories());
         PaintProbe probe;
@@ -84,5 +111,24 @@ void BM_WarmStartToFirstPaintedShell(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_WarmStartToFirstPaintedShell)->Unit(benchmark::kMillisecond);
+
+void BM_ColdStartWithGames(benchmark::State& state) {
+    QTemporaryDir dir;
+    for (auto _ : state) {
+        ensureApplication();
+        startOnce(dir.filePath(QStringLiteral("settings.ini")), static_cast<int>(state.range(0)));
+    }
+}
+BENCHMARK(BM_ColdStartWithGames)->Arg(69)->Arg(250)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_WarmStartWithGames(benchmark::State& state) {
+    ensureApplication();
+    QTemporaryDir dir;
+    for (auto _ : state) {
+        startOnce(dir.filePath(QStringLiteral("settings.ini")), static_cast<int>(state.range(0)));
+    }
+    state.counters["games"] = static_cast<double>(state.range(0));
+}
+BENCHMARK(BM_WarmStartWithGames)->Arg(69)->Arg(250)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -22,6 +22,9 @@ CartoonPillButton::CartoonPillButton(const QString& label, QWidget* parent, Fram
 }
 
 void CartoonPillButton::setLabel(const QString& label) {
+    if (label != m_label) {
+        m_labelWidth.reset();
+    }
     m_label = label;
     updateGeometry();
     update();
@@ -44,6 +47,9 @@ void CartoonPillButton::setForeground(const QColor& color) {
 }
 
 void CartoonPillButton::setCompact(bool compact) {
+    if (compact != m_compact) {
+        m_labelWidth.reset();
+    }
     m_compact = compact;
     updateGeometry();
     update();
@@ -53,12 +59,19 @@ QFont CartoonPillButton::labelFont() const {
     return AppFonts::font(m_compact ? 13 : 14, 900);
 }
 
+double CartoonPillButton::labelWidth() const {
+    if (!m_labelWidth) {
+        m_labelWidth = QFontMetricsF(labelFont()).horizontalAdvance(m_label);
+    }
+    return *m_labelWidth;
+}
+
 QSize CartoonPillButton::sizeHint() const {
     const QFontMetricsF metrics(labelFont());
     const double padH = m_compact ? 12 : 16;
     const double padV = m_compact ? 7 : 10;
     const double iconSize = m_compact ? 16 : 18;
-    double contentW = metrics.horizontalAdvance(m_label);
+    double contentW = labelWidth();
     double contentH = metrics.height();
     if (!m_iconName.isEmpty()) {
         contentW += iconSize + 6;
@@ -97,9 +110,8 @@ void CartoonPillButton::paintEvent(QPaintEvent*) {
     CartoonBox::paint(painter, face, style);
 
     const QFont font = labelFont();
-    const QFontMetricsF metrics(font);
     const double iconSize = m_compact ? 16 : 18;
-    const double textW = metrics.horizontalAdvance(m_label);
+    const double textW = labelWidth();
     const double rowW = textW + (m_iconName.isEmpty() ? 0.0 : iconSize + 6);
     double x = face.center().x() - rowW / 2.0;
     if (!m_iconName.isEmpty()) {

@@ -17,7 +17,7 @@ constexpr int kRackMargin = 10;
 }  // namespace
 
 TubeRackBoard::TubeRackBoard(Spacing spacing, QWidget* parent)
-    : CartoonBoard3D(parent), spacing_(spacing), scroll_(new QScrollArea), rack_(new QWidget) {
+    : CachedCartoonBoard3D(parent), spacing_(spacing), scroll_(new QScrollArea), rack_(new QWidget) {
     scroll_->setFrameShape(QFrame::NoFrame);
     scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -47,7 +47,7 @@ QRect TubeRackBoard::tubePlace(int index) const {
 }
 
 void TubeRackBoard::resizeEvent(QResizeEvent* event) {
-    CartoonBoard3D::resizeEvent(event);
+    CachedCartoonBoard3D::resizeEvent(event);
     relayout();
 }
 
@@ -55,7 +55,7 @@ bool TubeRackBoard::eventFilter(QObject* watched, QEvent* event) {
     if (watched == scroll_->viewport() && event->type() == QEvent::Resize) {
         relayout();
     }
-    return CartoonBoard3D::eventFilter(watched, event);
+    return CachedCartoonBoard3D::eventFilter(watched, event);
 }
 
 void TubeRackBoard::relayout() {

@@ -8,10 +8,67 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmap>
+#include <QtGlobal>
 
+#include <algorithm>
+#include <cstddef>
 #include <cmath>
+#include <unordered_map>
+#include <utility>
 
 namespace tolvaren {
+
+namespace {
+
+constexpr std::size_t kRestingTileBytes = 16u << 20;
+
+// The picture of a resting tile of a size, look and pixel ratio. The
+// pictures kept take at most kRestingTileBytes, after which the store starts
+// again.
+const QPixmap& restingTile(const QSize& size, const QRectF& tile, const CartoonBlock3D::Look& look, qreal ratio) {
+    struct Key {
+        int width;
+        int height;
+        double tileHeight;
+        QRgb color;
+        double radius;
+        double depth;
+        double borderWidth;
+        qreal ratio;
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        std::size_t operator()(const Key& k) const {
+            return qHashMulti(0, k.width, k.height, k.tileHeight, k.color, k.radius, k.depth, k.borderWidth, k.ratio);
+        }
+    };
+    static std::unordered_map<Key, QPixmap, KeyHash> tiles;
+    static std::size_t bytes = 0;
+    const Key key{size.width(), size.height(), tile.height(), look.color.rgba(), look.radius, look.depth,
+                  look.borderWidth, ratio};
+    auto found = tiles.find(key);
+    if (found != tiles.end()) {
+        return found->second;
+    }
+    const QSize pixels(static_cast<int>(std::ceil(size.width() * ratio)),
+                       static_cast<int>(std::ceil(size.height() * ratio)));
+    const std::size_t pictureBytes = static_cast<std::size_t>(pixels.width()) * static_cast<std::size_t>(pixels.height()) * 4;
+    if (bytes + pictureBytes > kRestingTileBytes) {
+        tiles.clear();
+        bytes = 0;
+    }
+    bytes += pictureBytes;
+    QPixmap picture(pixels);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    CartoonBlock3D::paintTile(painter, tile, look);
+    painter.end();
+    return tiles.emplace(key, std::move(picture)).first->second;
+}
+
+}  // namespace
 
 CartoonBlock3D::CartoonBlock3D(QWidget* parent, FrameTicker* ticker)
     : CartoonHost(parent),
@@ -120,7 +177,18 @@ void CartoonBlock3D::paintEvent(QPaintEvent*) {
     const Look look = shownLook();
     const double reserved = std::ceil(std::max(0.0, m_to.depth));
     QPainter painter(this);
-    paintTile(painter, QRectF(0, 0, width(), height() - reserved), look);
+    const QRectF tile(0, 0, width(), height() - reserved);
+    if (m_progress->value() < 1.0) {
+        // A look on its way: drawn afresh each frame.
+        paintTile(painter, tile, look);
+        return;
+    }
+    // At rest the tile is a picture of its size, look and pixel ratio,
+    // shared by all blocks: boards and lists repeat the same few tiles.
+    const QTransform& transform = painter.deviceTransform();
+    const qreal ratio = std::max(std::hypot(transform.m11(), transform.m12()), 0.01);
+    painter.drawPixmap(QPointF(0, 0), restingTile(size(), tile, look, ratio));
 }
+
 
 }  // namespace tolvaren

@@ -11,6 +11,7 @@
 #include "l10n/current_localizations.h"
 #include "shared/rendering/cartoon3d.h"
 #include "shared/rendering/color_shading.h"
+#include "shared/rendering/paint_cache.h"
 
 #include <QEvent>
 #include <QHash>
@@ -153,6 +154,22 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
+        // The tube is one picture until its balls or its selection change.
+        QString key = QString::number(selected_);
+        for (const std::int64_t ball : balls_) {
+            key += QLatin1Char('|') + QString::number(ball);
+        }
+        picture_.paint(painter, size(), key, [this](QPainter& target) { paintTube(target); });
+    }
+
+    void changeEvent(QEvent* event) override {
+        if (event->type() == QEvent::PaletteChange) {
+            picture_.invalidate();
+        }
+        QWidget::changeEvent(event);
+    }
+
+    void paintTube(QPainter& painter) {
         const qreal ratio = painter.device()->devicePixelRatio();
         const QRectF glass = glassRect();
         painter.drawPixmap(QPointF(0, glass.top() - kOverhang), faces_->glass(selected_, ratio));
@@ -198,6 +215,7 @@ private:
     SortTube balls_;
     bool selected_ = false;
     bool pressed_ = false;
+    PaintCache picture_;
 };
 
 BallSortView::BallSortView(GameSessionController* controller, QWidget* parent)

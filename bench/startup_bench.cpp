@@ -6,9 +6,12 @@
 //
 // The catalog-size cases start with the first 69 (the built-in games) or all
 // 250 registered games of the shipped catalog, so that a start-up that grows
-// with the number of games shows as a gap between the two. Run alone
-// (--benchmark_filter=BM_ColdStartWithGames/69, then /250, each in its own
-// process), the cold case with games compares the one-time costs as well.
+// with the number of games shows as a gap between the two. Their database
+// (in a temporary folder) has one match of each of the first 16 built-in
+// games, so both catalogs feature the same 16 cards and only the number of
+// registered games differs. Run alone (--benchmark_filter=
+// BM_ColdStartWithGames/69/, then /250/, each in its own process), the cold
+// case with games compares the one-time costs as well.
 
 #include "app/app_pages.h"
 #include "app/app_startup.h"
@@ -18,6 +21,8 @@
 #include "core/registry/game_registry_composition.h"
 #include "core/router/adaptive_nav_shell.h"
 #include "core/router/app_router_view.h"
+#include "core/storage/app_database.h"
+#include "core/storage/game_storage.h"
 #include "core/storage/settings_key_value_store.h"
 
 #include <QApplication>
@@ -60,25 +65,63 @@ protected:
     }
 };
 
-// The registry of the first `games` modules of the shipped catalog, in
-// registration order.
-ProviderOverride registryOfFirst(int games) {
-    return gameRegistryProvider.overrideWith([games](Ref&) {
-        std::vector<GameModulePtr> modules = composeGameModules(shippedGameModules(), RemoteCatalogSnapshot{}, {});
-        modules.resize(std::min(modules.size(), static_cast<std::size_t>(games)));
-        return std::make_shared<GameRegistry>(modules);
-    });
+constexpr int kPlayedGames = 16;
+
+// A catalog of the first `games` modules of the shipped catalog, in
+// registration order, with its database in `folder`.
+struct Catalog {
+    int games;
+    QString folder;
+};
+
+std::vector<ProviderOverride> catalogOverrides(const Catalog& catalog) {
+    const int games = catalog.games;
+    const QString folder = catalog.folder;
+    return {
+        gameRegistryProvider.overrideWith([games](Ref&) {
+            std::vector<GameModulePtr> modules =
+                composeGameModules(shippedGameModules(), RemoteCatalogSnapshot{}, {});
+            modules.resize(std::min(modules.size(), static_cast<std::size_t>(games)));
+            return std::make_shared<GameRegistry>(modules);
+        }),
+        appDatabaseProvider.overrideWith([folder](Ref& ref) {
+            auto database = std::make_shared<AppDatabase>(folder);
+            ref.onDispose([database] { database->close(); });
+            return database;
+        }),
+    };
 }
 
-// One start: returns when the shell has painted once. With `games` the
-// registry holds only that many games.
-void startOnce(const QString& settingsFile, std::optional<int> games = std::nullopt) {
+// One match of each of the first kPlayedGames built-in games, so that they
+// are the featured games of every catalog size.
+void recordPlayedGames(const QString& folder) {
+    AppDatabase database(folder);
+    GameStorage storage(database);
+    const QStringList& order = builtInGameOrder();
+    for (int i = 0; i < kPlayedGames; ++i) {
+        storage
+            .recordMatchResult({.gameId = order[i].toStdString(),
+                                .score = (kPlayedGames - i) * 100,
+                                .durationMs = 1000,
+                                .result = "won"})
+            .wait();
+    }
+    database.close();
+}
+
+// One start: returns when the shell has painted once. With a catalog the
+// registry holds only its games, over its database.
+void startOnce(const QString& settingsFile, std::optional<Catalog> catalog = std::nullopt) {
     AppStartup::prepare();
     auto preferences = std::make_shared<SettingsKeyValueStore>(settingsFile);
-    std::unique_ptr<ProviderContainer> container =
-        games ? std::make_unique<ProviderContainer>(std::vector<ProviderOverride>{
-                    sharedPreferencesProvider.overrideWithValue(std::move(preferences)), registryOfFirst(*games)})
-              : AppStartup::createContainer(std::move(preferences));
+    std::unique_ptr<ProviderContainer> container;
+    if (catalog) {
+        std::vector<ProviderOverride> overrides = catalogOverrides(*catalog);
+        overrides.push_back(sharedPreferencesProvider.overrideWithValue(std::move(preferences)));
+        container = std::make_unique<ProviderContainer>(std::move(overrides));
+    } else {
+        container = AppStartup::createContainer(std::move(preferences));
+    }
     {
         TolvarenApp window(*container, appPageFactories());
         PaintProbe probe;
@@ -112,11 +155,15 @@ void BM_WarmStartToFirstPaintedShell(benchmark::State& state) {
 }
 BENCHMARK(BM_WarmStartToFirstPaintedShell)->Unit(benchmark::kMillisecond);
 
+// Unlike the plain cold case, the application object exists before the
+// clock starts: the database is seeded through it.
 void BM_ColdStartWithGames(benchmark::State& state) {
+    ensureApplication();
     QTemporaryDir dir;
+    recordPlayedGames(dir.path());
+    const Catalog catalog{static_cast<int>(state.range(0)), dir.path()};
     for (auto _ : state) {
-        ensureApplication();
-        startOnce(dir.filePath(QStringLiteral("settings.ini")), static_cast<int>(state.range(0)));
+        startOnce(dir.filePath(QStringLiteral("settings.ini")), catalog);
     }
 }
 BENCHMARK(BM_ColdStartWithGames)->Arg(69)->Arg(250)->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -124,8 +171,10 @@ BENCHMARK(BM_ColdStartWithGames)->Arg(69)->Arg(250)->Iterations(1)->Unit(benchma
 void BM_WarmStartWithGames(benchmark::State& state) {
     ensureApplication();
     QTemporaryDir dir;
+    recordPlayedGames(dir.path());
+    const Catalog catalog{static_cast<int>(state.range(0)), dir.path()};
     for (auto _ : state) {
-        startOnce(dir.filePath(QStringLiteral("settings.ini")), static_cast<int>(state.range(0)));
+        startOnce(dir.filePath(QStringLiteral("settings.ini")), catalog);
     }
     state.counters["games"] = static_cast<double>(state.range(0));
 }

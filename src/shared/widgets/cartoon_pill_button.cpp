@@ -6,15 +6,19 @@
 #include "shared/rendering/icon_font.h"
 
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPainter>
+#include <QPixmap>
 
+#include <algorithm>
 #include <cmath>
 
 namespace tolvaren {
 
 namespace {
 constexpr double kBorder = 2.2;
-}
+constexpr qsizetype kMaxRestingPictures = 128;
+}  // namespace
 
 CartoonPillButton::CartoonPillButton(const QString& label, QWidget* parent, FrameTicker* ticker)
     : CartoonPressable(80, QEasingCurve(QEasingCurve::Linear), ticker, parent), m_label(label) {
@@ -90,12 +94,42 @@ void CartoonPillButton::setDimmed(bool dimmed) {
 }
 
 void CartoonPillButton::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
     const double amount = pressAmount();
+    if (amount > 0.0) {
+        paintFace(painter, amount);
+        return;
+    }
+    // At rest the button is one picture of its look, label and size.
+    const QTransform& transform = painter.deviceTransform();
+    const qreal ratio = std::max(std::hypot(transform.m11(), transform.m12()), 0.01);
+    const QString key = m_label + QLatin1Char('|') + m_iconName + QLatin1Char('|') +
+                        QString::number(m_background.rgba()) + QLatin1Char('|') + QString::number(m_foreground.rgba()) +
+                        QLatin1Char('|') + QString::number(int(m_compact) * 2 + int(m_dimmed)) + QLatin1Char('|') +
+                        QString::number(width()) + QLatin1Char('x') + QString::number(height()) + QLatin1Char('@') +
+                        QString::number(ratio);
+    static QHash<QString, QPixmap> pictures;
+    auto found = pictures.constFind(key);
+    if (found == pictures.constEnd()) {
+        if (pictures.size() >= kMaxRestingPictures) {
+            pictures.clear();
+        }
+        QPixmap picture(QSize(static_cast<int>(std::ceil(width() * ratio)), static_cast<int>(std::ceil(height() * ratio))));
+        picture.setDevicePixelRatio(ratio);
+        picture.fill(Qt::transparent);
+        QPainter target(&picture);
+        paintFace(target, 0.0);
+        target.end();
+        found = pictures.insert(key, picture);
+    }
+    painter.drawPixmap(QPointF(0, 0), *found);
+}
+
+void CartoonPillButton::paintFace(QPainter& painter, double amount) const {
     const double offset = kPressOffset * amount;
     const double shadow = kShadowAtRest + (kShadowPressed - kShadowAtRest) * amount;
     const QRectF face(0, offset, width(), height() - kShadowAtRest);
 
-    QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing, true);
     if (m_dimmed) {
         painter.setOpacity(0.5);

@@ -7,6 +7,8 @@
 
 #include <optional>
 
+class QPainter;
+
 namespace tolvaren {
 
 // A pressable stadium button with an optional icon (an icon name, see
@@ -47,6 +49,8 @@ private:
     // The label's advance, measured once per label and size: layouts ask for
     // the size hint many times, and an emoji costs a glyph load per measure.
     double labelWidth() const;
+    // The face pressed by `amount` (0 at rest, 1 fully down).
+    void paintFace(QPainter& painter, double amount) const;
 
     QString m_label;
     QString m_iconName;

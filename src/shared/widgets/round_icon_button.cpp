@@ -4,14 +4,39 @@
 #include "shared/rendering/icon_font.h"
 #include "shared/widgets/ink_tap.h"
 
+#include <QHash>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmap>
+
+#include <algorithm>
+#include <cmath>
 
 namespace tolvaren {
 
 namespace {
 constexpr int kRippleMs = 200;
+constexpr qsizetype kMaxPictures = 128;
+
+// The circle with its outline, a press's ripple and the icon.
+void paintButton(QPainter& painter, QSize size, double ripple, const QString& iconName, const QColor& iconColor,
+                 int iconSize) {
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    const double half = RoundIconButton::kOutline / 2.0;
+    const QRectF circle = QRectF(QPointF(0, 0), QSizeF(size)).adjusted(half, half, -half, -half);
+    painter.setPen(QPen(ColorShading::argb(0xFF0F172A), RoundIconButton::kOutline));
+    painter.setBrush(Qt::white);
+    painter.drawEllipse(circle);
+    if (ripple > 0.0) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(ColorShading::withAlpha(ColorShading::argb(0xFF0F172A), 0.14 * ripple));
+        painter.drawEllipse(circle.adjusted(half, half, -half, -half));
+    }
+    const double s = iconSize;
+    IconFont::paint(painter, QRectF((size.width() - s) / 2.0, (size.height() - s) / 2.0, s, s), iconName, iconColor);
 }
+
+}  // namespace
 
 RoundIconButton::RoundIconButton(int diameter, QWidget* parent, FrameTicker* ticker)
     : QWidget(parent),
@@ -34,20 +59,33 @@ void RoundIconButton::setIcon(const QString& iconName, const QColor& color, int 
 
 void RoundIconButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    const double half = kOutline / 2.0;
-    const QRectF circle = QRectF(rect()).adjusted(half, half, -half, -half);
-    painter.setPen(QPen(ColorShading::argb(0xFF0F172A), kOutline));
-    painter.setBrush(Qt::white);
-    painter.drawEllipse(circle);
     const double ripple = m_tap->ripple();
     if (ripple > 0.0) {
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(ColorShading::withAlpha(ColorShading::argb(0xFF0F172A), 0.14 * ripple));
-        painter.drawEllipse(circle.adjusted(half, half, -half, -half));
+        paintButton(painter, size(), ripple, m_iconName, m_iconColor, m_iconSize);
+        return;
     }
-    const double s = m_iconSize;
-    IconFont::paint(painter, QRectF((width() - s) / 2.0, (height() - s) / 2.0, s, s), m_iconName, m_iconColor);
+    // At rest the button is a picture shared by every button of its size and
+    // icon (a card grid repeats the same two).
+    const QTransform& transform = painter.deviceTransform();
+    const qreal ratio = std::max(std::hypot(transform.m11(), transform.m12()), 0.01);
+    const QString key = m_iconName + QLatin1Char('|') + QString::number(m_iconColor.rgba()) + QLatin1Char('|') +
+                        QString::number(m_iconSize) + QLatin1Char('|') + QString::number(width()) +
+                        QLatin1Char('x') + QString::number(height()) + QLatin1Char('@') + QString::number(ratio);
+    static QHash<QString, QPixmap> pictures;
+    auto found = pictures.constFind(key);
+    if (found == pictures.constEnd()) {
+        if (pictures.size() >= kMaxPictures) {
+            pictures.clear();
+        }
+        QPixmap picture(QSize(static_cast<int>(std::ceil(width() * ratio)), static_cast<int>(std::ceil(height() * ratio))));
+        picture.setDevicePixelRatio(ratio);
+        picture.fill(Qt::transparent);
+        QPainter target(&picture);
+        paintButton(target, size(), 0.0, m_iconName, m_iconColor, m_iconSize);
+        target.end();
+        found = pictures.insert(key, picture);
+    }
+    painter.drawPixmap(QPointF(0, 0), *found);
 }
 
 void RoundIconButton::mousePressEvent(QMouseEvent* event) {

@@ -4,6 +4,7 @@
 #include "shared/rendering/cartoon_box.h"
 #include "shared/rendering/color_shading.h"
 #include "shared/rendering/easing.h"
+#include "shared/rendering/picture_shelf.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -14,8 +15,6 @@
 #include <algorithm>
 #include <cstddef>
 #include <cmath>
-#include <unordered_map>
-#include <utility>
 
 namespace tolvaren {
 
@@ -23,49 +22,32 @@ namespace {
 
 constexpr std::size_t kRestingTileBytes = 16u << 20;
 
-// The picture of a resting tile of a size, look and pixel ratio. The
-// pictures kept take at most kRestingTileBytes, after which the store starts
-// again.
+// What the picture of a resting tile depends on.
+struct RestingTileKey {
+    int width;
+    int height;
+    double tileHeight;
+    QRgb color;
+    double radius;
+    double depth;
+    double borderWidth;
+    qreal ratio;
+    bool operator==(const RestingTileKey&) const = default;
+};
+
+struct RestingTileKeyHash {
+    std::size_t operator()(const RestingTileKey& k) const {
+        return qHashMulti(0, k.width, k.height, k.tileHeight, k.color, k.radius, k.depth, k.borderWidth, k.ratio);
+    }
+};
+
+// The picture of a resting tile of a size, look and pixel ratio.
 const QPixmap& restingTile(const QSize& size, const QRectF& tile, const CartoonBlock3D::Look& look, qreal ratio) {
-    struct Key {
-        int width;
-        int height;
-        double tileHeight;
-        QRgb color;
-        double radius;
-        double depth;
-        double borderWidth;
-        qreal ratio;
-        bool operator==(const Key&) const = default;
-    };
-    struct KeyHash {
-        std::size_t operator()(const Key& k) const {
-            return qHashMulti(0, k.width, k.height, k.tileHeight, k.color, k.radius, k.depth, k.borderWidth, k.ratio);
-        }
-    };
-    static std::unordered_map<Key, QPixmap, KeyHash> tiles;
-    static std::size_t bytes = 0;
-    const Key key{size.width(), size.height(), tile.height(), look.color.rgba(), look.radius, look.depth,
-                  look.borderWidth, ratio};
-    auto found = tiles.find(key);
-    if (found != tiles.end()) {
-        return found->second;
-    }
-    const QSize pixels(static_cast<int>(std::ceil(size.width() * ratio)),
-                       static_cast<int>(std::ceil(size.height() * ratio)));
-    const std::size_t pictureBytes = static_cast<std::size_t>(pixels.width()) * static_cast<std::size_t>(pixels.height()) * 4;
-    if (bytes + pictureBytes > kRestingTileBytes) {
-        tiles.clear();
-        bytes = 0;
-    }
-    bytes += pictureBytes;
-    QPixmap picture(pixels);
-    picture.setDevicePixelRatio(ratio);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
-    CartoonBlock3D::paintTile(painter, tile, look);
-    painter.end();
-    return tiles.emplace(key, std::move(picture)).first->second;
+    static PictureShelf<RestingTileKey, RestingTileKeyHash> tiles(kRestingTileBytes);
+    const RestingTileKey key{size.width(), size.height(), tile.height(), look.color.rgba(), look.radius, look.depth,
+                             look.borderWidth, ratio};
+    return tiles.picture(key, size, ratio,
+                         [&](QPainter& painter) { CartoonBlock3D::paintTile(painter, tile, look); });
 }
 
 }  // namespace
@@ -185,10 +167,7 @@ void CartoonBlock3D::paintEvent(QPaintEvent*) {
     }
     // At rest the tile is a picture of its size, look and pixel ratio,
     // shared by all blocks: boards and lists repeat the same few tiles.
-    const QTransform& transform = painter.deviceTransform();
-    const qreal ratio = std::max(std::hypot(transform.m11(), transform.m12()), 0.01);
-    painter.drawPixmap(QPointF(0, 0), restingTile(size(), tile, look, ratio));
+    painter.drawPixmap(QPointF(0, 0), restingTile(size(), tile, look, paintScale(painter)));
 }
-
 
 }  // namespace tolvaren

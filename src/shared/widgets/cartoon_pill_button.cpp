@@ -4,20 +4,19 @@
 #include "shared/rendering/cartoon_box.h"
 #include "shared/rendering/color_shading.h"
 #include "shared/rendering/icon_font.h"
+#include "shared/rendering/picture_shelf.h"
 
 #include <QFontMetricsF>
-#include <QHash>
 #include <QPainter>
-#include <QPixmap>
 
-#include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 namespace tolvaren {
 
 namespace {
 constexpr double kBorder = 2.2;
-constexpr qsizetype kMaxRestingPictures = 128;
+constexpr std::size_t kRestingPictureBytes = 8u << 20;
 }  // namespace
 
 CartoonPillButton::CartoonPillButton(const QString& label, QWidget* parent, FrameTicker* ticker)
@@ -101,28 +100,17 @@ void CartoonPillButton::paintEvent(QPaintEvent*) {
         return;
     }
     // At rest the button is one picture of its look, label and size.
-    const QTransform& transform = painter.deviceTransform();
-    const qreal ratio = std::max(std::hypot(transform.m11(), transform.m12()), 0.01);
+    const qreal ratio = paintScale(painter);
     const QString key = m_label + QLatin1Char('|') + m_iconName + QLatin1Char('|') +
                         QString::number(m_background.rgba()) + QLatin1Char('|') + QString::number(m_foreground.rgba()) +
                         QLatin1Char('|') + QString::number(int(m_compact) * 2 + int(m_dimmed)) + QLatin1Char('|') +
-                        QString::number(width()) + QLatin1Char('x') + QString::number(height()) + QLatin1Char('@') +
-                        QString::number(ratio);
-    static QHash<QString, QPixmap> pictures;
-    auto found = pictures.constFind(key);
-    if (found == pictures.constEnd()) {
-        if (pictures.size() >= kMaxRestingPictures) {
-            pictures.clear();
-        }
-        QPixmap picture(QSize(static_cast<int>(std::ceil(width() * ratio)), static_cast<int>(std::ceil(height() * ratio))));
-        picture.setDevicePixelRatio(ratio);
-        picture.fill(Qt::transparent);
-        QPainter target(&picture);
-        paintFace(target, 0.0);
-        target.end();
-        found = pictures.insert(key, picture);
-    }
-    painter.drawPixmap(QPointF(0, 0), *found);
+                        QString::number(int(layoutDirection())) + QLatin1Char('|') + QString::number(width()) +
+                        QLatin1Char('x') + QString::number(height()) + QLatin1Char('@') + QString::number(ratio);
+    static PictureShelf<QString> pictures(kRestingPictureBytes);
+    painter.drawPixmap(QPointF(0, 0), pictures.picture(key, size(), ratio, [this](QPainter& target) {
+                           target.setLayoutDirection(layoutDirection());
+                           paintFace(target, 0.0);
+                       }));
 }
 
 void CartoonPillButton::paintFace(QPainter& painter, double amount) const {

@@ -2,21 +2,19 @@
 
 #include "shared/rendering/color_shading.h"
 #include "shared/rendering/icon_font.h"
+#include "shared/rendering/picture_shelf.h"
 #include "shared/widgets/ink_tap.h"
 
-#include <QHash>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPixmap>
 
-#include <algorithm>
-#include <cmath>
+#include <cstddef>
 
 namespace tolvaren {
 
 namespace {
 constexpr int kRippleMs = 200;
-constexpr qsizetype kMaxPictures = 128;
+constexpr std::size_t kPictureBytes = 4u << 20;
 
 // The circle with its outline, a press's ripple and the icon.
 void paintButton(QPainter& painter, QSize size, double ripple, const QString& iconName, const QColor& iconColor,
@@ -66,26 +64,14 @@ void RoundIconButton::paintEvent(QPaintEvent*) {
     }
     // At rest the button is a picture shared by every button of its size and
     // icon (a card grid repeats the same two).
-    const QTransform& transform = painter.deviceTransform();
-    const qreal ratio = std::max(std::hypot(transform.m11(), transform.m12()), 0.01);
+    const qreal ratio = paintScale(painter);
     const QString key = m_iconName + QLatin1Char('|') + QString::number(m_iconColor.rgba()) + QLatin1Char('|') +
                         QString::number(m_iconSize) + QLatin1Char('|') + QString::number(width()) +
                         QLatin1Char('x') + QString::number(height()) + QLatin1Char('@') + QString::number(ratio);
-    static QHash<QString, QPixmap> pictures;
-    auto found = pictures.constFind(key);
-    if (found == pictures.constEnd()) {
-        if (pictures.size() >= kMaxPictures) {
-            pictures.clear();
-        }
-        QPixmap picture(QSize(static_cast<int>(std::ceil(width() * ratio)), static_cast<int>(std::ceil(height() * ratio))));
-        picture.setDevicePixelRatio(ratio);
-        picture.fill(Qt::transparent);
-        QPainter target(&picture);
-        paintButton(target, size(), 0.0, m_iconName, m_iconColor, m_iconSize);
-        target.end();
-        found = pictures.insert(key, picture);
-    }
-    painter.drawPixmap(QPointF(0, 0), *found);
+    static PictureShelf<QString> pictures(kPictureBytes);
+    painter.drawPixmap(QPointF(0, 0), pictures.picture(key, size(), ratio, [this](QPainter& target) {
+                           paintButton(target, size(), 0.0, m_iconName, m_iconColor, m_iconSize);
+                       }));
 }
 
 void RoundIconButton::mousePressEvent(QMouseEvent* event) {

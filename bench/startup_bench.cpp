@@ -155,20 +155,10 @@ void BM_WarmStartToFirstPaintedShell(benchmark::State& state) {
 }
 BENCHMARK(BM_WarmStartToFirstPaintedShell)->Unit(benchmark::kMillisecond);
 
-// Unlike the plain cold case, the application object exists before the
-// clock starts: the database is seeded through it.
-void BM_ColdStartWithGames(benchmark::State& state) {
-    ensureApplication();
-    QTemporaryDir dir;
-    recordPlayedGames(dir.path());
-    const Catalog catalog{static_cast<int>(state.range(0)), dir.path()};
-    for (auto _ : state) {
-        startOnce(dir.filePath(QStringLiteral("settings.ini")), catalog);
-    }
-}
-BENCHMARK(BM_ColdStartWithGames)->Arg(69)->Arg(250)->Iterations(1)->Unit(benchmark::kMillisecond);
-
-void BM_WarmStartWithGames(benchmark::State& state) {
+// Starts over a catalog of the first state.range(0) games. Unlike the plain
+// cold case, the application object exists before the clock starts: the
+// database is seeded through it.
+void startWithGames(benchmark::State& state) {
     ensureApplication();
     QTemporaryDir dir;
     recordPlayedGames(dir.path());
@@ -178,6 +168,11 @@ void BM_WarmStartWithGames(benchmark::State& state) {
     }
     state.counters["games"] = static_cast<double>(state.range(0));
 }
+
+void BM_ColdStartWithGames(benchmark::State& state) { startWithGames(state); }
+BENCHMARK(BM_ColdStartWithGames)->Arg(69)->Arg(250)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_WarmStartWithGames(benchmark::State& state) { startWithGames(state); }
 BENCHMARK(BM_WarmStartWithGames)->Arg(69)->Arg(250)->Unit(benchmark::kMillisecond);
 
 }  // namespace

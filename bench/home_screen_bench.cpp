@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QPainter>
+#include <QScrollArea>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -120,27 +121,37 @@ void repaintLoop(benchmark::State& state, QWidget* widget) {
     }
 }
 
-// A 1280 x 800 window: app bar, banner, daily card and the first row of the
-// 16 featured cards in view.
+// The window in view at 1280 x 800 (app bar, banner, daily card and the first
+// row of the 16 featured cards) and at 390 x 844 (app bar, banner and the
+// daily card).
 void BM_HomeRepaint(benchmark::State& state) {
     ensureApplication();
     HomeFixture fixture;
+    fixture.home->resize(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    QApplication::processEvents();
     repaintLoop(state, fixture.home.get());
     state.counters["featured"] = static_cast<double>(fixture.home->featuredGrid()->cards().size());
     state.counters["recent"] = static_cast<double>(fixture.home->recentCards().size());
 }
-BENCHMARK(BM_HomeRepaint)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HomeRepaint)->Args({1280, 800})->Args({390, 844})->Unit(benchmark::kMillisecond);
 
-// The whole page in view at once: banner, daily card, all 16 featured cards
-// and the recently played row.
+// The whole page in view at once, at the width of a 1280 x 800 or a
+// 390 x 844 window: banner, daily card, all 16 featured cards and the
+// recently played row, the window as tall as the page.
 void BM_HomeRepaintWholePage(benchmark::State& state) {
     ensureApplication();
     HomeFixture fixture;
-    fixture.home->resize(1280, 2100);
+    const int width = static_cast<int>(state.range(0));
+    fixture.home->resize(width, static_cast<int>(state.range(1)));
+    QApplication::processEvents();
+    const QScrollArea* scroll = fixture.home->findChild<QScrollArea*>();
+    const int page = fixture.home->height() - scroll->viewport()->height() + scroll->widget()->sizeHint().height();
+    fixture.home->resize(width, page);
     QApplication::processEvents();
     repaintLoop(state, fixture.home.get());
+    state.SetLabel(QStringLiteral("%1x%2").arg(width).arg(fixture.home->height()).toStdString());
 }
-BENCHMARK(BM_HomeRepaintWholePage)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HomeRepaintWholePage)->Args({1280, 800})->Args({390, 844})->Unit(benchmark::kMillisecond);
 
 // The parts alone, to see where a repaint goes.
 void renderPart(benchmark::State& state, const std::function<QWidget*(HomeFixture&)>& pick) {

@@ -11,8 +11,14 @@
 #include "l10n/supported_locales.h"
 
 #include <QApplication>
+#include <QEvent>
+#include <QPointer>
 #include <QTimer>
+#include <QWindow>
 #include <QVBoxLayout>
+
+#include <functional>
+#include <utility>
 
 namespace tolvaren {
 
@@ -23,6 +29,41 @@ bool platformPrefersDark() {
     static const bool dark = ThemeSpec::isDarkPalette(QGuiApplication::palette());
     return dark;
 }
+
+// Calls `onFirstFrame` once, after the window of `widget` has been exposed
+// and painted for the first time, then goes.
+class FirstFrameWatcher : public QObject {
+public:
+    FirstFrameWatcher(QWidget* widget, std::function<void()> onFirstFrame)
+        : QObject(widget), widget_(widget), onFirstFrame_(std::move(onFirstFrame)) {
+        widget_->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == widget_ && event->type() == QEvent::Show) {
+            // The native window exists once the widget is shown.
+            if (QWindow* window = widget_->window()->windowHandle(); window && window != window_) {
+                window_ = window;
+                window->installEventFilter(this);
+            }
+        } else if (watched == window_ && event->type() == QEvent::Expose && window_->isExposed()) {
+            // The window paints while it handles this event; what is posted
+            // now runs after the frame.
+            window_->removeEventFilter(this);
+            widget_->removeEventFilter(this);
+            const std::function<void()> callback = std::move(onFirstFrame_);
+            deleteLater();
+            callback();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QWidget* widget_;
+    QPointer<QWindow> window_;
+    std::function<void()> onFirstFrame_;
+};
 
 }  // namespace
 
@@ -64,13 +105,17 @@ TolvarenApp::TolvarenApp(ProviderContainer& container, RouterPageFactories pages
     connect(&CurrentLocalizations::instance(), &CurrentLocalizations::changed, this, &TolvarenApp::refreshTitle);
     refreshTitle();
 
-    // One look for a newer remote catalog per run, after start-up.
-    QTimer::singleShot(0, this, [this] {
-        try {
-            container_.readNotifier(remoteCatalogProvider)->refreshInBackground();
-        } catch (...) {
-            // No catalog service: nothing to refresh.
-        }
+    // One look for a newer remote catalog per run, once the first frame is
+    // up: the first request starts the network and TLS stack, which would
+    // otherwise hold that frame back.
+    new FirstFrameWatcher(this, [this] {
+        QTimer::singleShot(0, this, [this] {
+            try {
+                container_.readNotifier(remoteCatalogProvider)->refreshInBackground();
+            } catch (...) {
+                // No catalog service: nothing to refresh.
+            }
+        });
     });
 }
 

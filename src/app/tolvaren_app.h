@@ -21,7 +21,8 @@ class ProviderContainer;
 // interface language (the stored one, else the system's; right to left for
 // Arabic and Hebrew). Neither change rebuilds the router or its pages; views
 // re-read their texts when the active language changes. Once, right after
-// creation, it asks the remote catalog for a newer version in the background.
+// its first frame, it asks the remote catalog for a newer version in the
+// background.
 //
 // The system theme mode shows the platform's brightness: read at start-up,
 // and again whenever the desktop announces a new theme (a theme or

@@ -62,6 +62,7 @@ HeroBannerSlideView::HeroBannerSlideView(QWidget* parent, FrameTicker* ticker)
 
 void HeroBannerSlideView::setSlide(const HeroBannerSlide& slide, bool isDark, bool wide) {
     m_slide = slide;
+    m_badgeTextWidth = QFontMetricsF(badgeFont()).horizontalAdvance(slide.badge);
     m_dark = isDark;
     m_wide = wide;
     QLinearGradient gradient(0, 0, 1, 1);
@@ -108,8 +109,7 @@ HeroBannerSlideView::ContentLayout HeroBannerSlideView::contentLayout() const {
     double y = content.top() + std::max(0.0, (content.height() - total) / 2.0);
     layout.column = content;
 
-    const double badgeWidth =
-        std::min(badgeMetrics.horizontalAdvance(m_slide.badge) + 22, content.width());
+    const double badgeWidth = std::min(m_badgeTextWidth + 22, content.width());
     layout.badge = QRectF(content.left(), y, badgeWidth, badgeHeight);
     y += badgeHeight + 10;
     layout.title = QRectF(content.left(), y, content.width(), titleHeight);

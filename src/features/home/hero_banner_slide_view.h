@@ -50,6 +50,9 @@ private:
     void paintFace(QPainter& painter);
 
     HeroBannerSlide m_slide;
+    // The badge text's width, measured once per slide: an emoji costs a
+    // glyph load on every measure.
+    double m_badgeTextWidth = 0;
     bool m_dark = false;
     bool m_wide = true;
     CartoonPillButton* m_primary;

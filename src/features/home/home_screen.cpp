@@ -17,6 +17,7 @@
 #include "shared/rendering/app_fonts.h"
 #include "shared/rendering/color_shading.h"
 #include "shared/rendering/icon_font.h"
+#include "shared/widgets/cached_label.h"
 #include "shared/widgets/cartoon_app_bar.h"
 #include "shared/widgets/cartoon_pill_button.h"
 #include "shared/widgets/cartoon_polka_background.h"
@@ -46,7 +47,7 @@ ShareLocale currentShareLocale() {
 }
 
 QLabel* makeHeading(QWidget* parent) {
-    auto* label = new QLabel(parent);
+    auto* label = new CachedLabel(parent);
     label->setTextFormat(Qt::PlainText);
     label->setFont(AppFonts::font(20, 900));
     return label;

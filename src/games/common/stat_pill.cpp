@@ -2,13 +2,14 @@
 
 #include "shared/rendering/app_fonts.h"
 #include "shared/rendering/emoji_font.h"
+#include "shared/widgets/cached_label.h"
 
 #include <QLabel>
 
 namespace tolvaren {
 
 StatPill::StatPill(const QColor& color, double textSize, QWidget* parent)
-    : CartoonSurface(parent), label_(new QLabel()) {
+    : CartoonSurface(parent), label_(new CachedLabel()) {
     setColor(color);
     setRadius(999);
     setBorderWidth(2.0);

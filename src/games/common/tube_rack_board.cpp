@@ -3,6 +3,7 @@
 #include "games/common/tube_sort_drawing.h"
 
 #include <QEvent>
+#include <QLayout>
 #include <QScrollArea>
 #include <QScrollBar>
 
@@ -17,7 +18,7 @@ constexpr int kRackMargin = 10;
 }  // namespace
 
 TubeRackBoard::TubeRackBoard(Spacing spacing, QWidget* parent)
-    : CartoonBoard3D(parent), spacing_(spacing), scroll_(new QScrollArea), rack_(new QWidget) {
+    : CachedCartoonBoard3D(parent), spacing_(spacing), scroll_(new QScrollArea), rack_(new QWidget) {
     scroll_->setFrameShape(QFrame::NoFrame);
     scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -46,8 +47,17 @@ QRect TubeRackBoard::tubePlace(int index) const {
     return places_[static_cast<std::size_t>(index)];
 }
 
+int TubeRackBoard::heightFor(int width) const {
+    const QMargins frame = layout()->contentsMargins();
+    const int viewport = std::max(0, width - frame.left() - frame.right());
+    const std::vector<QRect> places = tubeRackPlaces(static_cast<int>(tubes_.size()), spacing_.tube,
+                                                     std::max(0, viewport - 2 * kRackMargin), spacing_.gap,
+                                                     spacing_.rowGap);
+    return frame.top() + tubeRackHeight(places) + 2 * kRackMargin + frame.bottom();
+}
+
 void TubeRackBoard::resizeEvent(QResizeEvent* event) {
-    CartoonBoard3D::resizeEvent(event);
+    CachedCartoonBoard3D::resizeEvent(event);
     relayout();
 }
 
@@ -55,7 +65,7 @@ bool TubeRackBoard::eventFilter(QObject* watched, QEvent* event) {
     if (watched == scroll_->viewport() && event->type() == QEvent::Resize) {
         relayout();
     }
-    return CartoonBoard3D::eventFilter(watched, event);
+    return CachedCartoonBoard3D::eventFilter(watched, event);
 }
 
 void TubeRackBoard::relayout() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shared/widgets/cartoon_board3d.h"
+#include "shared/widgets/cached_cartoon_board3d.h"
 
 #include <QMargins>
 #include <QSize>
@@ -11,11 +11,12 @@ class QScrollArea;
 
 namespace tolvaren {
 
-// The framed board of the tube sorting games: a CartoonBoard3D holding a
+// The framed board of the tube sorting games: a cartoon board (its frame
+// painted once per size and copied on repaints) holding a
 // vertically scrolling rack whose tubes stand in rows that wrap, each row
 // centred. The views create the tube widgets as children of rack() and hand
 // them over in index order.
-class TubeRackBoard : public CartoonBoard3D {
+class TubeRackBoard : public CachedCartoonBoard3D {
     Q_OBJECT
 
 public:
@@ -35,6 +36,9 @@ public:
     void setTubes(std::vector<QWidget*> tubes);
     // The place of tube `index` in the rack's coordinates.
     QRect tubePlace(int index) const;
+    // The height at which a board `width` wide shows all its rows without
+    // scrolling.
+    int heightFor(int width) const;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

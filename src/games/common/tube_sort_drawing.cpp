@@ -44,10 +44,13 @@ std::vector<QRect> tubeRackPlaces(int count, QSize tube, int width, int gap, int
         return places;
     }
     places.reserve(static_cast<std::size_t>(count));
-    const int perRow = std::max(1, (width + gap) / std::max(1, tube.width() + gap));
+    // As many rows as the width needs, and the tubes spread evenly over them:
+    // eight tubes with room for seven stand as four and four, not seven and one.
+    const int fit = std::max(1, (width + gap) / std::max(1, tube.width() + gap));
+    const int rows = (count + fit - 1) / fit;
     int y = 0;
-    for (int first = 0; first < count; first += perRow) {
-        const int inRow = std::min(perRow, count - first);
+    for (int row = 0; row < rows; ++row) {
+        const int inRow = count / rows + (row < count % rows ? 1 : 0);
         const int rowWidth = inRow * tube.width() + (inRow - 1) * gap;
         int x = (width - rowWidth) / 2;
         for (int i = 0; i < inRow; ++i) {

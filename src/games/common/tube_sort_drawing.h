@@ -35,7 +35,9 @@ struct TubeGlassLook {
 
 // The places of `count` equal tubes in rows that wrap within `width`, each
 // row centred, `gap` between tubes and `rowGap` between rows; at least one
-// tube per row. Rectangles start at y = 0.
+// tube per row. The rows are as few as the width allows and share the tubes
+// evenly (the first rows take one more when they do not divide). Rectangles
+// start at y = 0.
 std::vector<QRect> tubeRackPlaces(int count, QSize tube, int width, int gap, int rowGap);
 
 // The height the rows of tubeRackPlaces take (0 for no tube).

@@ -2,6 +2,7 @@
 
 #include "shared/rendering/app_fonts.h"
 #include "shared/rendering/color_shading.h"
+#include "shared/widgets/cached_label.h"
 #include "shared/widgets/cartoon_block3d.h"
 #include "shared/widgets/cartoon_surface.h"
 
@@ -150,7 +151,7 @@ CartoonSurface* surfaceChip(const QColor& fill, double horizontalPadding, QWidge
     chip->setBorderWidth(2);
     chip->setShadowDepth(3);
     chip->setPadding(QMarginsF(horizontalPadding, 5, horizontalPadding, 5));
-    auto* label = new QLabel;
+    auto* label = new CachedLabel;
     label->setTextFormat(Qt::PlainText);
     label->setFont(AppFonts::font(14, 900));
     QPalette palette = label->palette();
@@ -165,7 +166,7 @@ CartoonBlock3D* blockChip(const QColor& fill, const QColor& textColor, double te
                           QWidget* parent) {
     auto* chip = new CartoonBlock3D(parent);
     chip->setLook(CartoonBlock3D::Look{fill, 999, 2.5, 1.8});
-    auto* label = new QLabel;
+    auto* label = new CachedLabel;
     label->setTextFormat(Qt::PlainText);
     label->setFont(AppFonts::font(textSize, 900));
     label->setContentsMargins(qRound(padding.left()), qRound(padding.top()), qRound(padding.right()),

@@ -4,12 +4,14 @@
 
 #include <QFile>
 #include <QFont>
-#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
-#include <QRegularExpression>
+#include <QRawFont>
 
 #include <algorithm>
+#include <cctype>
+#include <optional>
+#include <utility>
 
 namespace tolvaren {
 
@@ -23,27 +25,100 @@ constexpr const char* kCodepointFiles[] = {
     "/usr/share/fonts-material-design-icons-iconfont/scss/_variables.scss",
 };
 
+bool isNameChar(QChar c) {
+    return (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9') || c == u'_';
+}
+
+bool isSpace(QChar c) {
+    return c == u' ' || c == u'\t' || c == u'\n' || c == u'\v' || c == u'\f' || c == u'\r';
+}
+
+// Reads `[a-z0-9_]+` from `at`; empty when there is none.
+QStringView takeName(QStringView line, qsizetype& at) {
+    const qsizetype start = at;
+    while (at < line.size() && isNameChar(line[at])) {
+        ++at;
+    }
+    return line.sliced(start, at - start);
+}
+
+// Reads 4 to 6 hexadecimal digits from `at`.
+std::optional<char32_t> takeCodepoint(QStringView line, qsizetype& at) {
+    const qsizetype start = at;
+    while (at < line.size() && at - start < 7 && line[at].unicode() < 128 && isxdigit(line[at].unicode()) != 0) {
+        ++at;
+    }
+    const qsizetype digits = at - start;
+    if (digits < 4 || digits > 6) {
+        return std::nullopt;
+    }
+    bool ok = false;
+    const uint value = line.sliced(start, digits).toUInt(&ok, 16);
+    return ok ? std::optional<char32_t>(static_cast<char32_t>(value)) : std::nullopt;
+}
+
+void skipSpaces(QStringView line, qsizetype& at) {
+    while (at < line.size() && isSpace(line[at])) {
+        ++at;
+    }
+}
+
+// One line of either list, without its surrounding white space: `name hex`
+// (the plain list) or `"name": hex,` (the SCSS map). Read by hand: the list
+// has some two thousand lines, read at the first icon of a run.
+std::optional<std::pair<QString, char32_t>> codepointEntry(QStringView line) {
+    qsizetype at = 0;
+    const bool quoted = line.startsWith(u'"');
+    if (quoted) {
+        ++at;
+    }
+    const QStringView name = takeName(line, at);
+    if (name.isEmpty()) {
+        return std::nullopt;
+    }
+    if (quoted) {
+        if (at >= line.size() || line[at] != u'"') {
+            return std::nullopt;
+        }
+        ++at;
+        skipSpaces(line, at);
+        if (at >= line.size() || line[at] != u':') {
+            return std::nullopt;
+        }
+        ++at;
+        skipSpaces(line, at);
+    } else {
+        const qsizetype before = at;
+        skipSpaces(line, at);
+        if (at == before) {
+            return std::nullopt;
+        }
+    }
+    const std::optional<char32_t> codepoint = takeCodepoint(line, at);
+    if (!codepoint) {
+        return std::nullopt;
+    }
+    if (quoted && at < line.size() && line[at] == u',') {
+        ++at;
+    }
+    skipSpaces(line, at);
+    if (at != line.size()) {
+        return std::nullopt;
+    }
+    return std::pair<QString, char32_t>(name.toString(), *codepoint);
+}
+
 QHash<QString, char32_t> loadCodepoints() {
     QHash<QString, char32_t> map;
-    static const QRegularExpression plainLine(QStringLiteral("^([a-z0-9_]+)\\s+([0-9a-fA-F]{4,6})$"));
-    static const QRegularExpression scssLine(QStringLiteral("^\\s*\"([a-z0-9_]+)\"\\s*:\\s*([0-9a-fA-F]{4,6}),?\\s*$"));
     for (const char* path : kCodepointFiles) {
         QFile file(QString::fromLatin1(path));
         if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
             continue;
         }
-        while (!file.atEnd()) {
-            const QString line = QString::fromUtf8(file.readLine()).trimmed();
-            QRegularExpressionMatch match = plainLine.match(line);
-            if (!match.hasMatch()) {
-                match = scssLine.match(line);
-            }
-            if (match.hasMatch()) {
-                bool ok = false;
-                const uint value = match.captured(2).toUInt(&ok, 16);
-                if (ok) {
-                    map.insert(match.captured(1), static_cast<char32_t>(value));
-                }
+        const QString text = QString::fromUtf8(file.readAll());
+        for (QStringView line : QStringView(text).split(u'\n')) {
+            if (const auto entry = codepointEntry(line.trimmed())) {
+                map.insert(entry->first, entry->second);
             }
         }
         if (!map.isEmpty()) {
@@ -70,6 +145,53 @@ constexpr OutlinePair kOutlinePairs[] = {
     {"check_box", "check_box_outline_blank"},
     {"bookmark", "bookmark_border"},
 };
+
+constexpr int kMatchedSize = 24;
+
+// A glyph's outline at a pixel size, with the glyph at the origin of its
+// baseline, and its design box: the advance by ascent plus descent.
+struct GlyphOutline {
+    QPainterPath path;
+    QRectF box;
+};
+
+// The icon font at a pixel size: the font the text stack matches for the
+// family at one size, scaled with the same settings, so that a new size does
+// not go through the system's font matching again.
+QRawFont iconFontAt(int pixelSize) {
+    AppFonts::ensureRegistered();
+    QFont font(AppFonts::iconFamily());
+    font.setPixelSize(kMatchedSize);
+    font.setStyleStrategy(QFont::NoFontMerging);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    QRawFont raw = QRawFont::fromFont(font);
+    raw.setPixelSize(pixelSize);
+    return raw;
+}
+
+// Outlines are kept per codepoint and size: icons repaint at the same few
+// sizes, and the outline is what the painter fills.
+const GlyphOutline& outlineOf(char32_t codepoint, int pixelSize) {
+    thread_local QHash<quint64, GlyphOutline> outlines;
+    const quint64 key = (static_cast<quint64>(pixelSize) << 32) | codepoint;
+    auto found = outlines.constFind(key);
+    if (found != outlines.constEnd()) {
+        return *found;
+    }
+    if (outlines.size() >= 4096) {
+        outlines.clear();
+    }
+    const QRawFont raw = iconFontAt(pixelSize);
+    GlyphOutline outline;
+    const QList<quint32> glyphs = raw.glyphIndexesForString(QString::fromUcs4(&codepoint, 1));
+    if (!glyphs.isEmpty()) {
+        outline.path = raw.pathForGlyph(glyphs.first());
+        const QList<QPointF> advances = raw.advancesForGlyphIndexes(glyphs.mid(0, 1));
+        const double advance = advances.isEmpty() ? 0.0 : advances.first().x();
+        outline.box = QRectF(0, -raw.ascent(), advance, raw.ascent() + raw.descent());
+    }
+    return *outlines.insert(key, outline);
+}
 
 }  // namespace
 
@@ -119,19 +241,9 @@ bool IconFont::paint(QPainter& painter, const QRectF& rect, const QString& name,
         painter.restore();
         return false;
     }
-    AppFonts::ensureRegistered();
-    QFont font(AppFonts::iconFamily());
-    font.setPixelSize(std::max(1, static_cast<int>(side + 0.5)));
-    font.setStyleStrategy(QFont::NoFontMerging);
-    font.setHintingPreference(QFont::PreferNoHinting);
-    const char32_t codepoint = glyph.codepoint;
-    const QString text = QString::fromUcs4(&codepoint, 1);
+    const GlyphOutline& outline = outlineOf(glyph.codepoint, std::max(1, static_cast<int>(side + 0.5)));
     // The glyph's design box (advance by ascent plus descent) is centred in the rect.
-    const QFontMetricsF metrics(font);
-    QPainterPath path;
-    path.addText(0, 0, font, text);
-    const QRectF box(0, -metrics.ascent(), metrics.horizontalAdvance(text), metrics.ascent() + metrics.descent());
-    path.translate(rect.center() - box.center());
+    QPainterPath path = outline.path.translated(rect.center() - outline.box.center());
     if (glyph.strokeOutline) {
         // A hollow form: the filled glyph's contours stroked, the inside left open.
         QPainterPathStroker stroker;

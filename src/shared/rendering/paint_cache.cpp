@@ -1,8 +1,10 @@
 #include "shared/rendering/paint_cache.h"
 
+#include "shared/rendering/picture_shelf.h"
+
 #include <QPainter>
 
-#include <cmath>
+#include <algorithm>
 
 namespace tolvaren {
 
@@ -11,10 +13,7 @@ void PaintCache::paint(QPainter& target, const QSize& size, const QString& key,
     if (size.isEmpty()) {
         return;
     }
-    // The scale the target draws at (its pixel ratio and any scaling of the painter).
-    const QTransform& transform = target.deviceTransform();
-    const qreal ratio = std::max(std::hypot(transform.m11(), transform.m12()), 0.01);
-    target.drawPixmap(QPointF(0, 0), pixmap(size, key, ratio, draw));
+    target.drawPixmap(QPointF(0, 0), pixmap(size, key, paintScale(target), draw));
 }
 
 const QPixmap& PaintCache::pixmap(const QSize& size, const QString& key, qreal pixelRatio,
@@ -25,13 +24,7 @@ const QPixmap& PaintCache::pixmap(const QSize& size, const QString& key, qreal p
     }
     const qreal ratio = std::max(pixelRatio, 0.01);
     if (m_pixmap.isNull() || m_key != key || m_size != size || !qFuzzyCompare(m_ratio, ratio)) {
-        m_pixmap = QPixmap(QSize(static_cast<int>(std::ceil(size.width() * ratio)),
-                                 static_cast<int>(std::ceil(size.height() * ratio))));
-        m_pixmap.setDevicePixelRatio(ratio);
-        m_pixmap.fill(Qt::transparent);
-        QPainter painter(&m_pixmap);
-        draw(painter);
-        painter.end();
+        m_pixmap = drawnPicture(size, ratio, draw);
         m_key = key;
         m_size = size;
         m_ratio = ratio;

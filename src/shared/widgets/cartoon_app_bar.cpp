@@ -4,6 +4,7 @@
 #include "shared/rendering/brand_logo.h"
 #include "shared/rendering/cartoon_box.h"
 #include "shared/rendering/color_shading.h"
+#include "shared/rendering/paint_cache.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -23,14 +24,18 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing, true);
-        BrandLogo::paint(painter, QRectF(2, 2, 30, 30), 8);
-        CartoonBox::Style frame;
-        frame.radius = 10;
-        frame.fill = Qt::NoBrush;
-        frame.border = Qt::white;
-        frame.borderWidth = 2;
-        CartoonBox::paint(painter, QRectF(0, 0, 34, 34), frame);
+        // The same picture in every bar: drawn once per pixel ratio.
+        static PaintCache logo;
+        logo.paint(painter, size(), QString(), [](QPainter& target) {
+            target.setRenderHint(QPainter::Antialiasing, true);
+            BrandLogo::paint(target, QRectF(2, 2, 30, 30), 8);
+            CartoonBox::Style frame;
+            frame.radius = 10;
+            frame.fill = Qt::NoBrush;
+            frame.border = Qt::white;
+            frame.borderWidth = 2;
+            CartoonBox::paint(target, QRectF(0, 0, 34, 34), frame);
+        });
     }
 };
 
@@ -138,12 +143,15 @@ QSize CartoonAppBar::minimumSizeHint() const {
 
 void CartoonAppBar::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    QLinearGradient fill(0, 0, width(), 0);
-    fill.setColorAt(0.0, ColorShading::argb(0xFF4F46E5));
-    fill.setColorAt(1.0, ColorShading::argb(0xFF7C3AED));
-    painter.fillRect(rect(), fill);
-    painter.fillRect(QRectF(0, height() - kBottomBorder, width(), kBottomBorder), ColorShading::argb(0xFF0F172A));
+    // The gradient fill is drawn again only for a new size.
+    m_background.paint(painter, size(), QString(), [this](QPainter& target) {
+        target.setRenderHint(QPainter::Antialiasing, true);
+        QLinearGradient fill(0, 0, width(), 0);
+        fill.setColorAt(0.0, ColorShading::argb(0xFF4F46E5));
+        fill.setColorAt(1.0, ColorShading::argb(0xFF7C3AED));
+        target.fillRect(rect(), fill);
+        target.fillRect(QRectF(0, height() - kBottomBorder, width(), kBottomBorder), ColorShading::argb(0xFF0F172A));
+    });
 }
 
 }  // namespace tolvaren

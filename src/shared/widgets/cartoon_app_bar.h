@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shared/rendering/paint_cache.h"
+
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -49,6 +51,7 @@ private:
     QLabel* m_title;
     QPointer<QWidget> m_bottom;
     bool m_showLogo = false;
+    PaintCache m_background;
 };
 
 }  // namespace tolvaren

@@ -4,14 +4,53 @@
 #include "shared/rendering/cartoon_box.h"
 #include "shared/rendering/color_shading.h"
 #include "shared/rendering/easing.h"
+#include "shared/rendering/picture_shelf.h"
 
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmap>
+#include <QtGlobal>
 
+#include <algorithm>
+#include <cstddef>
 #include <cmath>
 
 namespace tolvaren {
+
+namespace {
+
+constexpr std::size_t kRestingTileBytes = 16u << 20;
+
+// What the picture of a resting tile depends on.
+struct RestingTileKey {
+    int width;
+    int height;
+    double tileHeight;
+    QRgb color;
+    double radius;
+    double depth;
+    double borderWidth;
+    qreal ratio;
+    bool operator==(const RestingTileKey&) const = default;
+};
+
+struct RestingTileKeyHash {
+    std::size_t operator()(const RestingTileKey& k) const {
+        return qHashMulti(0, k.width, k.height, k.tileHeight, k.color, k.radius, k.depth, k.borderWidth, k.ratio);
+    }
+};
+
+// The picture of a resting tile of a size, look and pixel ratio.
+const QPixmap& restingTile(const QSize& size, const QRectF& tile, const CartoonBlock3D::Look& look, qreal ratio) {
+    static PictureShelf<RestingTileKey, RestingTileKeyHash> tiles(kRestingTileBytes);
+    const RestingTileKey key{size.width(), size.height(), tile.height(), look.color.rgba(), look.radius, look.depth,
+                             look.borderWidth, ratio};
+    return tiles.picture(key, size, ratio,
+                         [&](QPainter& painter) { CartoonBlock3D::paintTile(painter, tile, look); });
+}
+
+}  // namespace
 
 CartoonBlock3D::CartoonBlock3D(QWidget* parent, FrameTicker* ticker)
     : CartoonHost(parent),
@@ -120,7 +159,15 @@ void CartoonBlock3D::paintEvent(QPaintEvent*) {
     const Look look = shownLook();
     const double reserved = std::ceil(std::max(0.0, m_to.depth));
     QPainter painter(this);
-    paintTile(painter, QRectF(0, 0, width(), height() - reserved), look);
+    const QRectF tile(0, 0, width(), height() - reserved);
+    if (m_progress->value() < 1.0) {
+        // A look on its way: drawn afresh each frame.
+        paintTile(painter, tile, look);
+        return;
+    }
+    // At rest the tile is a picture of its size, look and pixel ratio,
+    // shared by all blocks: boards and lists repeat the same few tiles.
+    painter.drawPixmap(QPointF(0, 0), restingTile(size(), tile, look, paintScale(painter)));
 }
 
 }  // namespace tolvaren

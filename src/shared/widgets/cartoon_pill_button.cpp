@@ -4,17 +4,20 @@
 #include "shared/rendering/cartoon_box.h"
 #include "shared/rendering/color_shading.h"
 #include "shared/rendering/icon_font.h"
+#include "shared/rendering/picture_shelf.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
 
 #include <cmath>
+#include <cstddef>
 
 namespace tolvaren {
 
 namespace {
 constexpr double kBorder = 2.2;
-}
+constexpr std::size_t kRestingPictureBytes = 8u << 20;
+}  // namespace
 
 CartoonPillButton::CartoonPillButton(const QString& label, QWidget* parent, FrameTicker* ticker)
     : CartoonPressable(80, QEasingCurve(QEasingCurve::Linear), ticker, parent), m_label(label) {
@@ -22,6 +25,9 @@ CartoonPillButton::CartoonPillButton(const QString& label, QWidget* parent, Fram
 }
 
 void CartoonPillButton::setLabel(const QString& label) {
+    if (label != m_label) {
+        m_labelWidth.reset();
+    }
     m_label = label;
     updateGeometry();
     update();
@@ -44,6 +50,9 @@ void CartoonPillButton::setForeground(const QColor& color) {
 }
 
 void CartoonPillButton::setCompact(bool compact) {
+    if (compact != m_compact) {
+        m_labelWidth.reset();
+    }
     m_compact = compact;
     updateGeometry();
     update();
@@ -53,12 +62,19 @@ QFont CartoonPillButton::labelFont() const {
     return AppFonts::font(m_compact ? 13 : 14, 900);
 }
 
+double CartoonPillButton::labelWidth() const {
+    if (!m_labelWidth) {
+        m_labelWidth = QFontMetricsF(labelFont()).horizontalAdvance(m_label);
+    }
+    return *m_labelWidth;
+}
+
 QSize CartoonPillButton::sizeHint() const {
     const QFontMetricsF metrics(labelFont());
     const double padH = m_compact ? 12 : 16;
     const double padV = m_compact ? 7 : 10;
     const double iconSize = m_compact ? 16 : 18;
-    double contentW = metrics.horizontalAdvance(m_label);
+    double contentW = labelWidth();
     double contentH = metrics.height();
     if (!m_iconName.isEmpty()) {
         contentW += iconSize + 6;
@@ -77,12 +93,31 @@ void CartoonPillButton::setDimmed(bool dimmed) {
 }
 
 void CartoonPillButton::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
     const double amount = pressAmount();
+    if (amount > 0.0) {
+        paintFace(painter, amount);
+        return;
+    }
+    // At rest the button is one picture of its look, label and size.
+    const qreal ratio = paintScale(painter);
+    const QString key = m_label + QLatin1Char('|') + m_iconName + QLatin1Char('|') +
+                        QString::number(m_background.rgba()) + QLatin1Char('|') + QString::number(m_foreground.rgba()) +
+                        QLatin1Char('|') + QString::number(int(m_compact) * 2 + int(m_dimmed)) + QLatin1Char('|') +
+                        QString::number(int(layoutDirection())) + QLatin1Char('|') + QString::number(width()) +
+                        QLatin1Char('x') + QString::number(height()) + QLatin1Char('@') + QString::number(ratio);
+    static PictureShelf<QString> pictures(kRestingPictureBytes);
+    painter.drawPixmap(QPointF(0, 0), pictures.picture(key, size(), ratio, [this](QPainter& target) {
+                           target.setLayoutDirection(layoutDirection());
+                           paintFace(target, 0.0);
+                       }));
+}
+
+void CartoonPillButton::paintFace(QPainter& painter, double amount) const {
     const double offset = kPressOffset * amount;
     const double shadow = kShadowAtRest + (kShadowPressed - kShadowAtRest) * amount;
     const QRectF face(0, offset, width(), height() - kShadowAtRest);
 
-    QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing, true);
     if (m_dimmed) {
         painter.setOpacity(0.5);
@@ -97,9 +132,8 @@ void CartoonPillButton::paintEvent(QPaintEvent*) {
     CartoonBox::paint(painter, face, style);
 
     const QFont font = labelFont();
-    const QFontMetricsF metrics(font);
     const double iconSize = m_compact ? 16 : 18;
-    const double textW = metrics.horizontalAdvance(m_label);
+    const double textW = labelWidth();
     const double rowW = textW + (m_iconName.isEmpty() ? 0.0 : iconSize + 6);
     double x = face.center().x() - rowW / 2.0;
     if (!m_iconName.isEmpty()) {

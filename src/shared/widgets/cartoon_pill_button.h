@@ -5,6 +5,10 @@
 #include <QColor>
 #include <QString>
 
+#include <optional>
+
+class QPainter;
+
 namespace tolvaren {
 
 // A pressable stadium button with an optional icon (an icon name, see
@@ -42,6 +46,11 @@ protected:
 
 private:
     QFont labelFont() const;
+    // The label's advance, measured once per label and size: layouts ask for
+    // the size hint many times, and an emoji costs a glyph load per measure.
+    double labelWidth() const;
+    // The face pressed by `amount` (0 at rest, 1 fully down).
+    void paintFace(QPainter& painter, double amount) const;
 
     QString m_label;
     QString m_iconName;
@@ -49,6 +58,7 @@ private:
     QColor m_foreground{0x0F, 0x17, 0x2A};
     bool m_compact = false;
     bool m_dimmed = false;
+    mutable std::optional<double> m_labelWidth;
 };
 
 }  // namespace tolvaren

@@ -30,9 +30,17 @@ int CartoonPolkaBackground::dotCount(double width, double height) {
 
 namespace {
 
-// One period of the pattern (a dot at kStart, kStart of a kStep square),
-// drawn once per look and pixel ratio; the page is filled with it as a
-// texture, which is far cheaper than filling a path of every dot.
+constexpr int kPeriodsPerTile = 64;
+
+QColor pageColor(bool isDark) {
+    return ColorShading::argb(isDark ? 0xFF0B1120 : 0xFFF0F6FF);
+}
+
+// The pattern's tile on the page colour, drawn once per look and pixel ratio:
+// one period (a dot at kStart, kStart of a kStep square) is drawn on a clear
+// tile and laid over the page colour, just as it would be laid over the page,
+// so the opaque tile holds the page's very pixels. The page is filled with it
+// as a texture, which needs no picture of the whole page.
 QPixmap dotTile(bool isDark, qreal ratio) {
     static QHash<QPair<bool, int>, QPixmap> tiles;
     const QPair<bool, int> key(isDark, qRound(ratio * 100));
@@ -41,16 +49,32 @@ QPixmap dotTile(bool isDark, qreal ratio) {
         return *found;
     }
     const double step = CartoonPolkaBackground::kStep;
-    QPixmap tile(QSize(qCeil(step * ratio), qCeil(step * ratio)));
-    tile.setDevicePixelRatio(ratio);
-    tile.fill(Qt::transparent);
-    QPainter painter(&tile);
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(ColorShading::argb(isDark ? 0xFF1E293B : 0xFFDBEAFE));
+    const QSize pixels(qCeil(step * ratio), qCeil(step * ratio));
+    QPixmap dot(pixels);
+    dot.setDevicePixelRatio(ratio);
+    dot.fill(Qt::transparent);
+    QPainter dotPainter(&dot);
+    dotPainter.setRenderHint(QPainter::Antialiasing, true);
+    dotPainter.setPen(Qt::NoPen);
+    dotPainter.setBrush(ColorShading::argb(isDark ? 0xFF1E293B : 0xFFDBEAFE));
     const double r = CartoonPolkaBackground::kDotRadius;
-    painter.drawEllipse(QPointF(CartoonPolkaBackground::kStart, CartoonPolkaBackground::kStart), r, r);
-    painter.end();
+    dotPainter.drawEllipse(QPointF(CartoonPolkaBackground::kStart, CartoonPolkaBackground::kStart), r, r);
+    dotPainter.end();
+
+    QPixmap period(pixels);
+    period.setDevicePixelRatio(ratio);
+    period.fill(pageColor(isDark));
+    QPainter periodPainter(&period);
+    periodPainter.drawPixmap(0, 0, dot);
+    periodPainter.end();
+
+    // A row of periods, so that the fill copies whole rows of a window in one
+    // run instead of one short run per dot.
+    QPixmap tile(QSize(pixels.width() * kPeriodsPerTile, pixels.height()));
+    tile.setDevicePixelRatio(ratio);
+    QPainter tilePainter(&tile);
+    tilePainter.fillRect(QRect(QPoint(0, 0), tile.size()), QBrush(period));
+    tilePainter.end();
     tiles.insert(key, tile);
     return tile;
 }
@@ -68,34 +92,32 @@ double dottedExtent(double length) {
 
 void CartoonPolkaBackground::paintPattern(QPainter& painter, const QRectF& rect, bool isDark) {
     painter.save();
-    painter.fillRect(rect, ColorShading::argb(isDark ? 0xFF0B1120 : 0xFFF0F6FF));
     // While a widget is rendered into an image the painter names the widget
     // as its device; the engine knows the real target and its pixel ratio.
     const QPaintDevice* target = painter.paintEngine() != nullptr ? painter.paintEngine()->paintDevice() : nullptr;
     const qreal ratio = target != nullptr ? target->devicePixelRatioF()
                                           : (painter.device() != nullptr ? painter.device()->devicePixelRatioF() : 1.0);
     const QRectF dotted(rect.topLeft(), QSizeF(dottedExtent(rect.width()), dottedExtent(rect.height())));
-    if (!dotted.isEmpty()) {
+    if (dotted.isEmpty()) {
+        painter.fillRect(rect, pageColor(isDark));
+    } else {
+        // The dotted part takes the opaque tiles; only the strips beyond the
+        // last dots are plain page colour.
         painter.setBrushOrigin(rect.topLeft());
         painter.fillRect(dotted, QBrush(dotTile(isDark, ratio)));
+        painter.fillRect(QRectF(dotted.right(), rect.top(), rect.right() - dotted.right(), rect.height()),
+                         pageColor(isDark));
+        painter.fillRect(QRectF(rect.left(), dotted.bottom(), dotted.width(), rect.bottom() - dotted.bottom()),
+                         pageColor(isDark));
     }
     painter.restore();
 }
 
 void CartoonPolkaBackground::paintEvent(QPaintEvent*) {
+    // Painted straight from the tile: no picture of the page to allocate
+    // and fill first, which on the first paint costs more than the pattern.
     QPainter painter(this);
-    const bool dark = ThemeSpec::isDarkPalette(palette());
-    const QPaintDevice* target = painter.paintEngine() != nullptr ? painter.paintEngine()->paintDevice() : nullptr;
-    const qreal ratio = target != nullptr ? target->devicePixelRatioF() : devicePixelRatioF();
-    const QSize pixels = size() * ratio;
-    if (m_page.size() != pixels || m_pageDark != dark || !qFuzzyCompare(m_page.devicePixelRatio(), ratio)) {
-        m_page = QPixmap(pixels);
-        m_page.setDevicePixelRatio(ratio);
-        QPainter pagePainter(&m_page);
-        paintPattern(pagePainter, QRectF(QPointF(0, 0), QSizeF(size())), dark);
-        m_pageDark = dark;
-    }
-    painter.drawPixmap(0, 0, m_page);
+    paintPattern(painter, QRectF(rect()), ThemeSpec::isDarkPalette(palette()));
 }
 
 }  // namespace tolvaren

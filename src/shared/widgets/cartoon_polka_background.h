@@ -2,7 +2,6 @@
 
 #include "shared/widgets/cartoon_host.h"
 
-#include <QPixmap>
 
 namespace tolvaren {
 
@@ -25,12 +24,6 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-
-private:
-    // The whole page as last painted, reused while size, look and pixel
-    // ratio stay the same (an opaque copy is far cheaper than the pattern).
-    QPixmap m_page;
-    bool m_pageDark = false;
 };
 
 }  // namespace tolvaren

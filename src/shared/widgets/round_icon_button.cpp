@@ -2,16 +2,39 @@
 
 #include "shared/rendering/color_shading.h"
 #include "shared/rendering/icon_font.h"
+#include "shared/rendering/picture_shelf.h"
 #include "shared/widgets/ink_tap.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <cstddef>
+
 namespace tolvaren {
 
 namespace {
 constexpr int kRippleMs = 200;
+constexpr std::size_t kPictureBytes = 4u << 20;
+
+// The circle with its outline, a press's ripple and the icon.
+void paintButton(QPainter& painter, QSize size, double ripple, const QString& iconName, const QColor& iconColor,
+                 int iconSize) {
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    const double half = RoundIconButton::kOutline / 2.0;
+    const QRectF circle = QRectF(QPointF(0, 0), QSizeF(size)).adjusted(half, half, -half, -half);
+    painter.setPen(QPen(ColorShading::argb(0xFF0F172A), RoundIconButton::kOutline));
+    painter.setBrush(Qt::white);
+    painter.drawEllipse(circle);
+    if (ripple > 0.0) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(ColorShading::withAlpha(ColorShading::argb(0xFF0F172A), 0.14 * ripple));
+        painter.drawEllipse(circle.adjusted(half, half, -half, -half));
+    }
+    const double s = iconSize;
+    IconFont::paint(painter, QRectF((size.width() - s) / 2.0, (size.height() - s) / 2.0, s, s), iconName, iconColor);
 }
+
+}  // namespace
 
 RoundIconButton::RoundIconButton(int diameter, QWidget* parent, FrameTicker* ticker)
     : QWidget(parent),
@@ -34,20 +57,21 @@ void RoundIconButton::setIcon(const QString& iconName, const QColor& color, int 
 
 void RoundIconButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    const double half = kOutline / 2.0;
-    const QRectF circle = QRectF(rect()).adjusted(half, half, -half, -half);
-    painter.setPen(QPen(ColorShading::argb(0xFF0F172A), kOutline));
-    painter.setBrush(Qt::white);
-    painter.drawEllipse(circle);
     const double ripple = m_tap->ripple();
     if (ripple > 0.0) {
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(ColorShading::withAlpha(ColorShading::argb(0xFF0F172A), 0.14 * ripple));
-        painter.drawEllipse(circle.adjusted(half, half, -half, -half));
+        paintButton(painter, size(), ripple, m_iconName, m_iconColor, m_iconSize);
+        return;
     }
-    const double s = m_iconSize;
-    IconFont::paint(painter, QRectF((width() - s) / 2.0, (height() - s) / 2.0, s, s), m_iconName, m_iconColor);
+    // At rest the button is a picture shared by every button of its size and
+    // icon (a card grid repeats the same two).
+    const qreal ratio = paintScale(painter);
+    const QString key = m_iconName + QLatin1Char('|') + QString::number(m_iconColor.rgba()) + QLatin1Char('|') +
+                        QString::number(m_iconSize) + QLatin1Char('|') + QString::number(width()) +
+                        QLatin1Char('x') + QString::number(height()) + QLatin1Char('@') + QString::number(ratio);
+    static PictureShelf<QString> pictures(kPictureBytes);
+    painter.drawPixmap(QPointF(0, 0), pictures.picture(key, size(), ratio, [this](QPainter& target) {
+                           paintButton(target, size(), 0.0, m_iconName, m_iconColor, m_iconSize);
+                       }));
 }
 
 void RoundIconButton::mousePressEvent(QMouseEvent* event) {

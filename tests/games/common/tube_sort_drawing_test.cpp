@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
+#include <vector>
 
 namespace tolvaren {
 namespace {
@@ -22,18 +24,57 @@ TEST(TubeSortDrawingTest, ColoursWrapModuloElevenWithTransparentZero) {
 }
 
 TEST(TubeSortDrawingTest, RackRowsWrapAndCentre) {
-    // 54 wide with 16 between: 5 fit in 340, so 12 tubes make rows of 5, 5 and 2.
+    // 54 wide with 16 between: 5 fit in 340, so 12 tubes need three rows and
+    // stand as 4, 4 and 4, each row centred.
     const auto places = tubeRackPlaces(12, QSize(54, 166), 340, 16, 22);
     ASSERT_EQ(places.size(), 12u);
-    EXPECT_EQ(places[0], QRect(3, 0, 54, 166));
-    EXPECT_EQ(places[4].x(), 3 + 4 * 70);
-    EXPECT_EQ(places[5].y(), 188);
-    EXPECT_EQ(places[10], QRect((340 - 124) / 2, 376, 54, 166));
+    const int rowLeft = (340 - (4 * 54 + 3 * 16)) / 2;
+    EXPECT_EQ(places[0], QRect(rowLeft, 0, 54, 166));
+    EXPECT_EQ(places[3].x(), rowLeft + 3 * 70);
+    EXPECT_EQ(places[4], QRect(rowLeft, 188, 54, 166));
+    EXPECT_EQ(places[10], QRect(rowLeft + 2 * 70, 376, 54, 166));
     EXPECT_EQ(tubeRackHeight(places), 376 + 166);
     // Too narrow for one: still one per row; none gives nothing.
     EXPECT_EQ(tubeRackPlaces(2, QSize(54, 10), 20, 16, 5)[1].y(), 15);
     EXPECT_TRUE(tubeRackPlaces(0, QSize(54, 10), 200, 16, 5).empty());
     EXPECT_EQ(tubeRackHeight({}), 0);
+}
+
+// Tubes in a row, read from their places.
+std::vector<int> rowLengths(const std::vector<QRect>& places) {
+    std::vector<int> rows;
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        if (i == 0 || places[i].y() != places[i - 1].y()) {
+            rows.push_back(0);
+        }
+        ++rows.back();
+    }
+    return rows;
+}
+
+TEST(TubeSortDrawingTest, RackRowsShareTheTubesEvenly) {
+    struct Case {
+        int tubes;
+        int width;
+        std::vector<int> rows;
+    };
+    // 54 wide with 16 between: a row of n takes 70n - 16.
+    const Case cases[] = {
+        {8, 7 * 70 - 16, {4, 4}},     // water sort at 1280 x 800: not seven and a lonely one
+        {8, 8 * 70 - 16, {8}},        // all fit: one row
+        {7, 5 * 70 - 16, {4, 3}},     // the first row takes the odd one
+        {10, 4 * 70 - 16, {4, 3, 3}},
+        {12, 5 * 70 - 16, {4, 4, 4}},
+        {3, 10, {1, 1, 1}},           // too narrow for one: one per row
+    };
+    for (const Case& c : cases) {
+        const auto places = tubeRackPlaces(c.tubes, QSize(54, 166), c.width, 16, 22);
+        EXPECT_EQ(rowLengths(places), c.rows) << c.tubes << " tubes in " << c.width;
+        for (const QRect& place : places) {
+            EXPECT_GE(place.left(), 0) << c.tubes << " tubes in " << c.width;
+            EXPECT_LE(place.right(), std::max(c.width, 54) - 1) << c.tubes << " tubes in " << c.width;
+        }
+    }
 }
 
 }  // namespace

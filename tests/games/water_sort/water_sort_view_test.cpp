@@ -9,12 +9,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QGraphicsEffect>
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
 #include <QTest>
 
+#include <map>
 #include <memory>
 
 namespace tolvaren {
@@ -305,6 +307,23 @@ TEST_F(WaterSortViewTest, OddSavedGamesTheRulesAcceptLoadAndDraw) {
             tap(*view, 0);
             EXPECT_EQ(view->engine().tubes(), tubes);
         }
+    }
+}
+
+// At 1280 x 800 seven tubes fit in a row of the board; the eight of a
+// normal game stand as two rows of four, not seven and a lonely one.
+TEST_F(WaterSortViewTest, EightTubesStandInTwoEvenRows) {
+    auto session = start(kDaily);
+    auto view = show(*session);
+    ASSERT_EQ(view->tubeCount(), 8);
+    QApplication::processEvents();
+    std::map<int, int> rows;
+    for (int i = 0; i < view->tubeCount(); ++i) {
+        ++rows[view->tubeWidget(i)->y()];
+    }
+    EXPECT_EQ(rows.size(), 2u);
+    for (const auto& [y, tubes] : rows) {
+        EXPECT_EQ(tubes, 4) << "row at " << y;
     }
 }
 

@@ -11,6 +11,7 @@
 #include "l10n/current_localizations.h"
 #include "shared/rendering/cartoon3d.h"
 #include "shared/rendering/color_shading.h"
+#include "shared/rendering/paint_cache.h"
 
 #include <QEvent>
 #include <QHash>
@@ -153,6 +154,22 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
+        // The tube is one picture until its balls or its selection change.
+        QString key = QString::number(selected_);
+        for (const std::int64_t ball : balls_) {
+            key += QLatin1Char('|') + QString::number(ball);
+        }
+        picture_.paint(painter, size(), key, [this](QPainter& target) { paintTube(target); });
+    }
+
+    void changeEvent(QEvent* event) override {
+        if (event->type() == QEvent::PaletteChange) {
+            picture_.invalidate();
+        }
+        QWidget::changeEvent(event);
+    }
+
+    void paintTube(QPainter& painter) {
         const qreal ratio = painter.device()->devicePixelRatio();
         const QRectF glass = glassRect();
         painter.drawPixmap(QPointF(0, glass.top() - kOverhang), faces_->glass(selected_, ratio));
@@ -198,6 +215,7 @@ private:
     SortTube balls_;
     bool selected_ = false;
     bool pressed_ = false;
+    PaintCache picture_;
 };
 
 BallSortView::BallSortView(GameSessionController* controller, QWidget* parent)
@@ -296,6 +314,8 @@ void BallSortView::showEngine() {
         tubes_[i]->setBalls(tubes[i], selected_ == static_cast<int>(i));
     }
     undoButton_->setAvailable(engine_->canUndo());
+    // Another number of tubes asks for another board height.
+    layoutColumn();
 }
 
 void BallSortView::retranslate() {
@@ -303,12 +323,17 @@ void BallSortView::retranslate() {
 }
 
 void BallSortView::layoutColumn() {
+    // The board is as high as its rows of tubes (scrolling only when the view
+    // is shorter), and the board with the button under it is centred in the
+    // view's height.
     const QSize button = undoButton_->sizeHint();
-    const int buttonTop = std::max(0, height() - button.height());
-    undoButton_->setGeometry((width() - button.width()) / 2, buttonTop, button.width(), button.height());
     const int boardWidth = std::max(0, std::min(kMaxBoardWidth, width()));
-    const int boardHeight = std::max(0, buttonTop - kButtonGap);
-    board_->setGeometry((width() - boardWidth) / 2, 0, boardWidth, boardHeight);
+    const int room = std::max(0, height() - button.height() - kButtonGap);
+    const int boardHeight = std::min(room, board_->heightFor(boardWidth));
+    const int top = std::max(0, (height() - (boardHeight + kButtonGap + button.height())) / 2);
+    board_->setGeometry((width() - boardWidth) / 2, top, boardWidth, boardHeight);
+    undoButton_->setGeometry((width() - button.width()) / 2, top + boardHeight + kButtonGap, button.width(),
+                             button.height());
 }
 
 void BallSortView::resizeEvent(QResizeEvent* event) {

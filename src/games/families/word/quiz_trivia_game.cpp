@@ -6,7 +6,8 @@
 #include "shared/rendering/app_fonts.h"
 #include "shared/rendering/color_shading.h"
 #include "shared/rendering/icon_font.h"
-#include "shared/widgets/cartoon_board3d.h"
+#include "shared/widgets/cached_cartoon_board3d.h"
+#include "shared/widgets/cached_label.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -21,7 +22,7 @@ namespace {
 constexpr double kPromptSize = 22;
 
 QLabel* plainLabel(const QString& text, double size, int weight, const QColor& color) {
-    auto* label = new QLabel(text);
+    auto* label = new CachedLabel(text);
     label->setTextFormat(Qt::PlainText);
     label->setFont(AppFonts::font(size, weight));
     QPalette palette = label->palette();
@@ -145,7 +146,7 @@ QuizTriviaView::QuizTriviaView(GameSessionController* controller, QuizTriviaConf
     }
     innerLayout->addSpacing(4);
 
-    board_ = new CartoonBoard3D;
+    board_ = new CachedCartoonBoard3D;
     board_->setFrameColor(accent);
     board_->setSurfaceColor(ColorShading::argb(0xFFFEF9C3));
     board_->setPadding(QMarginsF(16, 16, 16, 16));

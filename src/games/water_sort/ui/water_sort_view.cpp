@@ -13,6 +13,8 @@
 #include "shared/rendering/app_fonts.h"
 #include "shared/rendering/color_shading.h"
 #include "shared/rendering/emoji_font.h"
+#include "shared/rendering/paint_cache.h"
+#include "shared/widgets/cached_label.h"
 #include "shared/widgets/cartoon_surface.h"
 
 #include <QEvent>
@@ -219,6 +221,28 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
+        if (selection_->isAnimating() ||
+            std::any_of(fills_.begin(), fills_.end(), [](const AnimatedValue* fill) { return fill->isAnimating(); })) {
+            paintTube(painter);
+            return;
+        }
+        // At rest the tube is one picture until its liquid or selection changes.
+        QString key = QString::number(selection_->target());
+        for (int slot = 0; slot < kSlots; ++slot) {
+            key += QLatin1Char('|') + QString::number(fills_[static_cast<std::size_t>(slot)]->target()) +
+                   QLatin1Char(':') + QString::number(colors_[static_cast<std::size_t>(slot)]);
+        }
+        picture_.paint(painter, size(), key, [this](QPainter& target) { paintTube(target); });
+    }
+
+    void changeEvent(QEvent* event) override {
+        if (event->type() == QEvent::PaletteChange) {
+            picture_.invalidate();
+        }
+        QWidget::changeEvent(event);
+    }
+
+    void paintTube(QPainter& painter) {
         const qreal ratio = painter.device()->devicePixelRatio();
         // At rest the exact end values pick the cached faces.
         const double selection = restingValue(*selection_);
@@ -261,6 +285,7 @@ private:
     AnimatedValue* selection_;
     std::array<AnimatedValue*, kSlots> fills_{};
     std::array<std::int64_t, kSlots> colors_{};
+    PaintCache picture_;
     bool pressed_ = false;
 };
 
@@ -271,7 +296,7 @@ WaterSortView::WaterSortView(GameSessionController* controller, QWidget* parent)
     counter_->setBorderWidth(2.2);
     counter_->setShadowDepth(3);
     counter_->setPadding(QMarginsF(14, 6, 14, 6));
-    movesLabel_ = new QLabel;
+    movesLabel_ = new CachedLabel;
     movesLabel_->setTextFormat(Qt::PlainText);
     movesLabel_->setAlignment(Qt::AlignCenter);
     movesLabel_->setFont(withEmojiFallback(AppFonts::font(13, 900)));

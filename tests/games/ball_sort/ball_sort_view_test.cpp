@@ -3,6 +3,7 @@
 #include "games/ball_sort/ui/ball_sort_view.h"
 #include "games/common/puzzle_session_fixture.h"
 #include "games/common/tube_rack_board.h"
+#include "games/common/tube_rack_rows.h"
 #include "games/common/tube_sort_search.h"
 #include "shared/widgets/cartoon_pill_button.h"
 #include "support/test_support.h"
@@ -279,26 +280,28 @@ TEST_F(BallSortViewTest, OddSavedGamesTheRulesAcceptLoadAndDraw) {
 }
 
 // The board is as high as its rows of tubes, not the whole height above the
-// button, and board and button stand together in the middle of the view.
-TEST_F(BallSortViewTest, TheBoardHugsItsTubesAndSitsWithTheButtonInTheMiddle) {
-    for (const QSize size : {QSize(1280, 800), QSize(390, 844)}) {
+// button, and board and button stand together in the middle of the view;
+// the rows share the tubes evenly. For every number of tubes (one count per
+// difficulty) and window.
+TEST_F(BallSortViewTest, TheBoardHugsItsEvenRowsAndSitsWithTheButtonInTheMiddle) {
+    testing::forEveryDealAndWindow([this](GameDifficulty difficulty, QSize window) {
         auto session = start(kDaily);
-        auto view = show(*session, size);
-        ASSERT_EQ(view->tubeCount(), 8);
+        session->setDifficulty(difficulty);
+        auto view = show(*session, window);
         QApplication::processEvents();
         const QRect board = view->board()->geometry();
         const QRect button = view->undoButton()->geometry();
-        EXPECT_EQ(board.height(), view->board()->heightFor(board.width())) << size.width();
-        EXPECT_LT(board.height(), size.height() / 2) << size.width();
-        EXPECT_EQ(button.top(), board.bottom() + 1 + BallSortView::kButtonGap) << size.width();
-        EXPECT_LE(std::abs(board.top() - (size.height() - 1 - button.bottom())), 1) << size.width();
+        EXPECT_EQ(board.height(), view->board()->heightFor(board.width()));
+        EXPECT_EQ(button.top(), board.bottom() + 1 + BallSortView::kButtonGap);
+        EXPECT_LE(std::abs(board.top() - (window.height() - 1 - button.bottom())), 1);
         // Every tube shows whole inside the board, with nothing to scroll.
-        EXPECT_EQ(view->board()->scrollArea()->verticalScrollBar()->maximum(), 0) << size.width();
-        for (int i = 0; i < view->tubeCount(); ++i) {
-            const QRect tube(view->tubeWidget(i)->mapTo(view.get(), QPoint(0, 0)), view->tubeWidget(i)->size());
-            EXPECT_TRUE(board.contains(tube)) << size.width() << " tube " << i;
+        EXPECT_EQ(view->board()->scrollArea()->verticalScrollBar()->maximum(), 0);
+        for (QWidget* tube : testing::tubeWidgets(*view)) {
+            EXPECT_TRUE(board.contains(QRect(tube->mapTo(view.get(), QPoint(0, 0)), tube->size())));
         }
-    }
+        const std::vector<int> rows = testing::tubeRowLengths(testing::tubeWidgets(*view));
+        EXPECT_TRUE(testing::tubeRowsBalanced(rows)) << ::testing::PrintToString(rows);
+    });
 }
 
 TEST(BallSortModuleTest, DescribesTheGame) {

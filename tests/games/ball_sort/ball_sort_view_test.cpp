@@ -284,24 +284,23 @@ TEST_F(BallSortViewTest, OddSavedGamesTheRulesAcceptLoadAndDraw) {
 // the rows share the tubes evenly. For every number of tubes (one count per
 // difficulty) and window.
 TEST_F(BallSortViewTest, TheBoardHugsItsEvenRowsAndSitsWithTheButtonInTheMiddle) {
-    testing::forEveryDealAndWindow([this](GameDifficulty difficulty, QSize window) {
-        auto session = start(kDaily);
-        session->setDifficulty(difficulty);
-        auto view = show(*session, window);
-        QApplication::processEvents();
-        const QRect board = view->board()->geometry();
-        const QRect button = view->undoButton()->geometry();
-        EXPECT_EQ(board.height(), view->board()->heightFor(board.width()));
-        EXPECT_EQ(button.top(), board.bottom() + 1 + BallSortView::kButtonGap);
-        EXPECT_LE(std::abs(board.top() - (window.height() - 1 - button.bottom())), 1);
-        // Every tube shows whole inside the board, with nothing to scroll.
-        EXPECT_EQ(view->board()->scrollArea()->verticalScrollBar()->maximum(), 0);
-        for (QWidget* tube : testing::tubeWidgets(*view)) {
-            EXPECT_TRUE(board.contains(QRect(tube->mapTo(view.get(), QPoint(0, 0)), tube->size())));
-        }
-        const std::vector<int> rows = testing::tubeRowLengths(testing::tubeWidgets(*view));
-        EXPECT_TRUE(testing::tubeRowsBalanced(rows)) << ::testing::PrintToString(rows);
-    });
+    testing::forEveryDealAndWindow(
+        [this] { return start(kDaily); },
+        [this](GameSessionController& session, QSize window) { return show(session, window); },
+        [](BallSortView& view, GameDifficulty, QSize window) {
+            const QRect board = view.board()->geometry();
+            const QRect button = view.undoButton()->geometry();
+            EXPECT_EQ(board.height(), view.board()->heightFor(board.width()));
+            EXPECT_EQ(button.top(), board.bottom() + 1 + BallSortView::kButtonGap);
+            EXPECT_LE(std::abs(board.top() - (window.height() - 1 - button.bottom())), 1);
+            // Every tube shows whole inside the board, with nothing to scroll.
+            EXPECT_EQ(view.board()->scrollArea()->verticalScrollBar()->maximum(), 0);
+            for (QWidget* tube : testing::tubeWidgets(view)) {
+                EXPECT_TRUE(board.contains(QRect(tube->mapTo(&view, QPoint(0, 0)), tube->size())));
+            }
+            const std::vector<int> rows = testing::tubeRowLengths(testing::tubeWidgets(view));
+            EXPECT_TRUE(testing::tubeRowsBalanced(rows)) << ::testing::PrintToString(rows);
+        });
 }
 
 TEST(BallSortModuleTest, DescribesTheGame) {

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QRect>
 #include <QSize>
 #include <QWidget>
@@ -58,16 +59,22 @@ std::vector<QWidget*> tubeWidgets(const View& view) {
     return tubes;
 }
 
-// Runs `check(difficulty, window)` for every deal the sorting games make
-// (one number of tubes per difficulty) in a desktop and a phone window.
-template <typename Check>
-void forEveryDealAndWindow(Check check) {
+// For every deal the sorting games make (one number of tubes per
+// difficulty) in a desktop and a phone window: starts a session with
+// `start()`, sets the difficulty, shows a view on it with
+// `show(session, window)` and runs `check(view, difficulty, window)`.
+template <typename Start, typename Show, typename Check>
+void forEveryDealAndWindow(Start start, Show show, Check check) {
     for (const GameDifficulty difficulty :
          {GameDifficulty::easy, GameDifficulty::normal, GameDifficulty::hard, GameDifficulty::expert}) {
         for (const QSize window : {QSize(1280, 800), QSize(390, 844)}) {
             SCOPED_TRACE(::testing::Message() << "difficulty " << static_cast<int>(difficulty) << " at "
                                               << window.width() << " x " << window.height());
-            check(difficulty, window);
+            auto session = start();
+            session->setDifficulty(difficulty);
+            auto view = show(*session, window);
+            QApplication::processEvents();
+            check(*view, difficulty, window);
         }
     }
 }

@@ -315,17 +315,16 @@ TEST_F(WaterSortViewTest, OddSavedGamesTheRulesAcceptLoadAndDraw) {
 // the eight of a normal game stand as four and four, not seven and a
 // lonely one.
 TEST_F(WaterSortViewTest, TubesStandInEvenRowsAtEveryDifficultyAndSize) {
-    testing::forEveryDealAndWindow([this](GameDifficulty difficulty, QSize window) {
-        auto session = start(kDaily);
-        session->setDifficulty(difficulty);
-        auto view = show(*session, window);
-        QApplication::processEvents();
-        const std::vector<int> rows = testing::tubeRowLengths(testing::tubeWidgets(*view));
-        EXPECT_TRUE(testing::tubeRowsBalanced(rows)) << ::testing::PrintToString(rows);
-        if (difficulty == GameDifficulty::normal && window.width() == 1280) {
-            EXPECT_EQ(rows, (std::vector<int>{4, 4}));
-        }
-    });
+    testing::forEveryDealAndWindow(
+        [this] { return start(kDaily); },
+        [this](GameSessionController& session, QSize window) { return show(session, window); },
+        [](const WaterSortView& view, GameDifficulty difficulty, QSize window) {
+            const std::vector<int> rows = testing::tubeRowLengths(testing::tubeWidgets(view));
+            EXPECT_TRUE(testing::tubeRowsBalanced(rows)) << ::testing::PrintToString(rows);
+            if (difficulty == GameDifficulty::normal && window.width() == 1280) {
+                EXPECT_EQ(rows, (std::vector<int>{4, 4}));
+            }
+        });
 }
 
 TEST(WaterSortModuleTest, DescribesTheGame) {

@@ -18,7 +18,6 @@
 #include <QScrollBar>
 #include <QTest>
 
-#include <cstdlib>
 #include <memory>
 
 namespace tolvaren {
@@ -279,21 +278,19 @@ TEST_F(BallSortViewTest, OddSavedGamesTheRulesAcceptLoadAndDraw) {
     }
 }
 
-// The board is as high as its rows of tubes, not the whole height above the
-// button, and board and button stand together in the middle of the view;
-// the rows share the tubes evenly. For every number of tubes (one count per
-// difficulty) and window.
-TEST_F(BallSortViewTest, TheBoardHugsItsEvenRowsAndSitsWithTheButtonInTheMiddle) {
+// The board fills the height above the button; inside it the rows share the
+// tubes evenly and every tube shows whole, with nothing to scroll. For every
+// number of tubes (one count per difficulty) and window.
+TEST_F(BallSortViewTest, TheBoardFillsTheHeightAboveTheButtonWithEvenRows) {
     testing::forEveryDealAndWindow(
         [this] { return start(kDaily); },
         [this](GameSessionController& session, QSize window) { return show(session, window); },
-        [](BallSortView& view, GameDifficulty, QSize window) {
+        [](BallSortView& view, GameDifficulty, QSize) {
             const QRect board = view.board()->geometry();
             const QRect button = view.undoButton()->geometry();
-            EXPECT_EQ(board.height(), view.board()->heightFor(board.width()));
+            EXPECT_EQ(board.top(), 0);
             EXPECT_EQ(button.top(), board.bottom() + 1 + BallSortView::kButtonGap);
-            EXPECT_LE(std::abs(board.top() - (window.height() - 1 - button.bottom())), 1);
-            // Every tube shows whole inside the board, with nothing to scroll.
+            EXPECT_EQ(button.bottom(), view.height() - 1);
             EXPECT_EQ(view.board()->scrollArea()->verticalScrollBar()->maximum(), 0);
             for (QWidget* tube : testing::tubeWidgets(view)) {
                 EXPECT_TRUE(board.contains(QRect(tube->mapTo(&view, QPoint(0, 0)), tube->size())));

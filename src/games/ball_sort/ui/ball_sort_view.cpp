@@ -301,8 +301,6 @@ void BallSortView::showEngine() {
         tubes_[i]->setBalls(tubes[i], selected_ == static_cast<int>(i));
     }
     undoButton_->setAvailable(engine_->canUndo());
-    // Another number of tubes asks for another board height.
-    layoutColumn();
 }
 
 void BallSortView::retranslate() {
@@ -310,17 +308,12 @@ void BallSortView::retranslate() {
 }
 
 void BallSortView::layoutColumn() {
-    // The board is as high as its rows of tubes (scrolling only when the view
-    // is shorter), and the board with the button under it is centred in the
-    // view's height.
     const QSize button = undoButton_->sizeHint();
+    const int buttonTop = std::max(0, height() - button.height());
+    undoButton_->setGeometry((width() - button.width()) / 2, buttonTop, button.width(), button.height());
     const int boardWidth = std::max(0, std::min(kMaxBoardWidth, width()));
-    const int room = std::max(0, height() - button.height() - kButtonGap);
-    const int boardHeight = std::min(room, board_->heightFor(boardWidth));
-    const int top = std::max(0, (height() - (boardHeight + kButtonGap + button.height())) / 2);
-    board_->setGeometry((width() - boardWidth) / 2, top, boardWidth, boardHeight);
-    undoButton_->setGeometry((width() - button.width()) / 2, top + boardHeight + kButtonGap, button.width(),
-                             button.height());
+    const int boardHeight = std::max(0, buttonTop - kButtonGap);
+    board_->setGeometry((width() - boardWidth) / 2, 0, boardWidth, boardHeight);
 }
 
 void BallSortView::resizeEvent(QResizeEvent* event) {

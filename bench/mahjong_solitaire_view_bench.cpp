@@ -4,7 +4,7 @@
 #include "bench_view_scene.h"
 
 #include "games/mahjong_solitaire/ui/mahjong_solitaire_view.h"
-#include "shared/widgets/cartoon_pill_button.h"
+#include "shared/widgets/tonal_button.h"
 
 namespace {
 
@@ -15,7 +15,7 @@ void run(benchmark::State& state, QSize size) {
     setup.seed(20261216).before([](GameSessionController& session) { session.setDifficulty(GameDifficulty::expert); });
     bench::ViewScene<MahjongSolitaireView> scene(size, setup);
     // The hint shown.
-    CartoonPillButton* hint = scene.view().hintButton();
+    TonalButton* hint = scene.view().hintButton();
     bench::click(*hint, hint->rect().center());
     scene.paint();  // fills the caches, as the first frame on screen does
     scene.repaintLoop(state);

@@ -47,15 +47,6 @@ QRect TubeRackBoard::tubePlace(int index) const {
     return places_[static_cast<std::size_t>(index)];
 }
 
-int TubeRackBoard::heightFor(int width) const {
-    const QMargins frame = layout()->contentsMargins();
-    const int viewport = std::max(0, width - frame.left() - frame.right());
-    const std::vector<QRect> places = tubeRackPlaces(static_cast<int>(tubes_.size()), spacing_.tube,
-                                                     std::max(0, viewport - 2 * kRackMargin), spacing_.gap,
-                                                     spacing_.rowGap);
-    return frame.top() + tubeRackHeight(places) + 2 * kRackMargin + frame.bottom();
-}
-
 void TubeRackBoard::resizeEvent(QResizeEvent* event) {
     CachedCartoonBoard3D::resizeEvent(event);
     relayout();

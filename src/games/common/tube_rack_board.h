@@ -36,9 +36,6 @@ public:
     void setTubes(std::vector<QWidget*> tubes);
     // The place of tube `index` in the rack's coordinates.
     QRect tubePlace(int index) const;
-    // The height at which a board `width` wide shows all its rows without
-    // scrolling.
-    int heightFor(int width) const;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -35,7 +35,10 @@ public:
     void setPadding(QMarginsF padding) { padding_ = padding; }
     void setRadius(double radius) { radius_ = radius; }
 
+    QColor frameColor() const { return frameColor_; }
+    QColor surfaceColor() const { return surfaceColor_; }
     QMarginsF padding() const { return padding_; }
+    double radius() const { return radius_; }
 
     // The surface colour as painted under `palette`.
     QColor shownSurfaceColor(const QPalette& palette) const;
@@ -77,6 +80,7 @@ public:
     static constexpr double kShadow = CartoonBoardLook::kShadow;
 
 protected:
+    const CartoonBoardLook& look() const { return m_look; }
     void paintEvent(QPaintEvent* event) override;
 
 private:

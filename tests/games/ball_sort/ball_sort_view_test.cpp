@@ -3,6 +3,7 @@
 #include "games/ball_sort/ui/ball_sort_view.h"
 #include "games/common/puzzle_session_fixture.h"
 #include "games/common/tube_rack_board.h"
+#include "games/common/tube_rack_rows.h"
 #include "games/common/tube_sort_search.h"
 #include "shared/widgets/cartoon_pill_button.h"
 #include "support/test_support.h"
@@ -17,7 +18,6 @@
 #include <QScrollBar>
 #include <QTest>
 
-#include <cstdlib>
 #include <memory>
 
 namespace tolvaren {
@@ -278,27 +278,26 @@ TEST_F(BallSortViewTest, OddSavedGamesTheRulesAcceptLoadAndDraw) {
     }
 }
 
-// The board is as high as its rows of tubes, not the whole height above the
-// button, and board and button stand together in the middle of the view.
-TEST_F(BallSortViewTest, TheBoardHugsItsTubesAndSitsWithTheButtonInTheMiddle) {
-    for (const QSize size : {QSize(1280, 800), QSize(390, 844)}) {
-        auto session = start(kDaily);
-        auto view = show(*session, size);
-        ASSERT_EQ(view->tubeCount(), 8);
-        QApplication::processEvents();
-        const QRect board = view->board()->geometry();
-        const QRect button = view->undoButton()->geometry();
-        EXPECT_EQ(board.height(), view->board()->heightFor(board.width())) << size.width();
-        EXPECT_LT(board.height(), size.height() / 2) << size.width();
-        EXPECT_EQ(button.top(), board.bottom() + 1 + BallSortView::kButtonGap) << size.width();
-        EXPECT_LE(std::abs(board.top() - (size.height() - 1 - button.bottom())), 1) << size.width();
-        // Every tube shows whole inside the board, with nothing to scroll.
-        EXPECT_EQ(view->board()->scrollArea()->verticalScrollBar()->maximum(), 0) << size.width();
-        for (int i = 0; i < view->tubeCount(); ++i) {
-            const QRect tube(view->tubeWidget(i)->mapTo(view.get(), QPoint(0, 0)), view->tubeWidget(i)->size());
-            EXPECT_TRUE(board.contains(tube)) << size.width() << " tube " << i;
-        }
-    }
+// The board fills the height above the button; inside it the rows share the
+// tubes evenly and every tube shows whole, with nothing to scroll. For every
+// number of tubes (one count per difficulty) and window.
+TEST_F(BallSortViewTest, TheBoardFillsTheHeightAboveTheButtonWithEvenRows) {
+    testing::forEveryDealAndWindow(
+        [this] { return start(kDaily); },
+        [this](GameSessionController& session, QSize window) { return show(session, window); },
+        [](BallSortView& view, GameDifficulty, QSize) {
+            const QRect board = view.board()->geometry();
+            const QRect button = view.undoButton()->geometry();
+            EXPECT_EQ(board.top(), 0);
+            EXPECT_EQ(button.top(), board.bottom() + 1 + BallSortView::kButtonGap);
+            EXPECT_EQ(button.bottom(), view.height() - 1);
+            EXPECT_EQ(view.board()->scrollArea()->verticalScrollBar()->maximum(), 0);
+            for (QWidget* tube : testing::tubeWidgets(view)) {
+                EXPECT_TRUE(board.contains(QRect(tube->mapTo(&view, QPoint(0, 0)), tube->size())));
+            }
+            const std::vector<int> rows = testing::tubeRowLengths(testing::tubeWidgets(view));
+            EXPECT_TRUE(testing::tubeRowsBalanced(rows)) << ::testing::PrintToString(rows);
+        });
 }
 
 TEST(BallSortModuleTest, DescribesTheGame) {

@@ -1,6 +1,7 @@
 #include "games/common/tube_sort_drawing.h"
 
 #include "core/random/seeded_random.h"
+#include "games/common/tube_rack_rows.h"
 
 #include <gtest/gtest.h>
 
@@ -40,18 +41,6 @@ TEST(TubeSortDrawingTest, RackRowsWrapAndCentre) {
     EXPECT_EQ(tubeRackHeight({}), 0);
 }
 
-// Tubes in a row, read from their places.
-std::vector<int> rowLengths(const std::vector<QRect>& places) {
-    std::vector<int> rows;
-    for (std::size_t i = 0; i < places.size(); ++i) {
-        if (i == 0 || places[i].y() != places[i - 1].y()) {
-            rows.push_back(0);
-        }
-        ++rows.back();
-    }
-    return rows;
-}
-
 TEST(TubeSortDrawingTest, RackRowsShareTheTubesEvenly) {
     struct Case {
         int tubes;
@@ -62,6 +51,11 @@ TEST(TubeSortDrawingTest, RackRowsShareTheTubesEvenly) {
     const Case cases[] = {
         {8, 7 * 70 - 16, {4, 4}},     // water sort at 1280 x 800: not seven and a lonely one
         {8, 8 * 70 - 16, {8}},        // all fit: one row
+        {6, 7 * 70 - 16, {6}},
+        {10, 7 * 70 - 16, {5, 5}},
+        {12, 7 * 70 - 16, {6, 6}},
+        {6, 5 * 70 - 16, {3, 3}},     // phone width
+        {10, 5 * 70 - 16, {5, 5}},
         {7, 5 * 70 - 16, {4, 3}},     // the first row takes the odd one
         {10, 4 * 70 - 16, {4, 3, 3}},
         {12, 5 * 70 - 16, {4, 4, 4}},
@@ -69,10 +63,12 @@ TEST(TubeSortDrawingTest, RackRowsShareTheTubesEvenly) {
     };
     for (const Case& c : cases) {
         const auto places = tubeRackPlaces(c.tubes, QSize(54, 166), c.width, 16, 22);
-        EXPECT_EQ(rowLengths(places), c.rows) << c.tubes << " tubes in " << c.width;
+        EXPECT_EQ(testing::tubeRowLengths(places), c.rows) << c.tubes << " tubes in " << c.width;
         for (const QRect& place : places) {
-            EXPECT_GE(place.left(), 0) << c.tubes << " tubes in " << c.width;
-            EXPECT_LE(place.right(), std::max(c.width, 54) - 1) << c.tubes << " tubes in " << c.width;
+            if (c.width >= 54) {  // a tube wider than the rack sticks out on both sides
+                EXPECT_GE(place.left(), 0) << c.tubes << " tubes in " << c.width;
+                EXPECT_LE(place.right(), c.width - 1) << c.tubes << " tubes in " << c.width;
+            }
         }
     }
 }

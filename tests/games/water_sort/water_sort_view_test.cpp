@@ -1,6 +1,7 @@
 #include "core/session/game_session_controller.h"
 #include "games/common/puzzle_session_fixture.h"
 #include "games/common/tube_rack_board.h"
+#include "games/common/tube_rack_rows.h"
 #include "games/common/tube_sort_search.h"
 #include "games/water_sort/water_sort_module.h"
 #include "games/water_sort/ui/water_sort_view.h"
@@ -16,7 +17,6 @@
 #include <QPainter>
 #include <QTest>
 
-#include <map>
 #include <memory>
 
 namespace tolvaren {
@@ -310,21 +310,21 @@ TEST_F(WaterSortViewTest, OddSavedGamesTheRulesAcceptLoadAndDraw) {
     }
 }
 
-// At 1280 x 800 seven tubes fit in a row of the board; the eight of a
-// normal game stand as two rows of four, not seven and a lonely one.
-TEST_F(WaterSortViewTest, EightTubesStandInTwoEvenRows) {
-    auto session = start(kDaily);
-    auto view = show(*session);
-    ASSERT_EQ(view->tubeCount(), 8);
-    QApplication::processEvents();
-    std::map<int, int> rows;
-    for (int i = 0; i < view->tubeCount(); ++i) {
-        ++rows[view->tubeWidget(i)->y()];
-    }
-    EXPECT_EQ(rows.size(), 2u);
-    for (const auto& [y, tubes] : rows) {
-        EXPECT_EQ(tubes, 4) << "row at " << y;
-    }
+// Whatever the number of tubes (one count per difficulty) and the window,
+// the rows share the tubes evenly: at 1280 x 800 seven fit in a row, and
+// the eight of a normal game stand as four and four, not seven and a
+// lonely one.
+TEST_F(WaterSortViewTest, TubesStandInEvenRowsAtEveryDifficultyAndSize) {
+    testing::forEveryDealAndWindow(
+        [this] { return start(kDaily); },
+        [this](GameSessionController& session, QSize window) { return show(session, window); },
+        [](const WaterSortView& view, GameDifficulty difficulty, QSize window) {
+            const std::vector<int> rows = testing::tubeRowLengths(testing::tubeWidgets(view));
+            EXPECT_TRUE(testing::tubeRowsBalanced(rows)) << ::testing::PrintToString(rows);
+            if (difficulty == GameDifficulty::normal && window.width() == 1280) {
+                EXPECT_EQ(rows, (std::vector<int>{4, 4}));
+            }
+        });
 }
 
 TEST(WaterSortModuleTest, DescribesTheGame) {

@@ -4,6 +4,7 @@
 #include "core/theme/theme_spec.h"
 #include "games/common/fresh_engine_on_restart.h"
 #include "games/common/saved_game_session.h"
+#include "games/common/tube_picture_widget.h"
 #include "games/common/tube_rack_board.h"
 #include "games/common/tube_sort_drawing.h"
 #include "games/common/tube_sort_taps.h"
@@ -11,7 +12,6 @@
 #include "l10n/current_localizations.h"
 #include "shared/rendering/cartoon3d.h"
 #include "shared/rendering/color_shading.h"
-#include "shared/rendering/paint_cache.h"
 
 #include <QEvent>
 #include <QHash>
@@ -133,10 +133,10 @@ private:
 // One tube (`_BallTube` of the design): the lift slot, showing the top ball
 // while the tube is selected, above the glass with its balls. The glass and
 // a lifted ball take the taps.
-class BallSortTube : public QWidget {
+class BallSortTube : public TubePictureWidget {
 public:
     BallSortTube(int index, BallSortFaces* faces, std::function<void(int)> onTap, QWidget* parent)
-        : QWidget(parent), index_(index), faces_(faces), onTap_(std::move(onTap)) {
+        : TubePictureWidget(parent), index_(index), faces_(faces), onTap_(std::move(onTap)) {
         setCursor(Qt::PointingHandCursor);
     }
 
@@ -154,19 +154,7 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
-        // The tube is one picture until its balls or its selection change.
-        QString key = QString::number(selected_);
-        for (const std::int64_t ball : balls_) {
-            key += QLatin1Char('|') + QString::number(ball);
-        }
-        picture_.paint(painter, size(), key, [this](QPainter& target) { paintTube(target); });
-    }
-
-    void changeEvent(QEvent* event) override {
-        if (event->type() == QEvent::PaletteChange) {
-            picture_.invalidate();
-        }
-        QWidget::changeEvent(event);
+        paintResting(painter, selected_, balls_, [this](QPainter& target) { paintTube(target); });
     }
 
     void paintTube(QPainter& painter) {
@@ -215,7 +203,6 @@ private:
     SortTube balls_;
     bool selected_ = false;
     bool pressed_ = false;
-    PaintCache picture_;
 };
 
 BallSortView::BallSortView(GameSessionController* controller, QWidget* parent)
@@ -314,8 +301,6 @@ void BallSortView::showEngine() {
         tubes_[i]->setBalls(tubes[i], selected_ == static_cast<int>(i));
     }
     undoButton_->setAvailable(engine_->canUndo());
-    // Another number of tubes asks for another board height.
-    layoutColumn();
 }
 
 void BallSortView::retranslate() {
@@ -323,17 +308,12 @@ void BallSortView::retranslate() {
 }
 
 void BallSortView::layoutColumn() {
-    // The board is as high as its rows of tubes (scrolling only when the view
-    // is shorter), and the board with the button under it is centred in the
-    // view's height.
     const QSize button = undoButton_->sizeHint();
+    const int buttonTop = std::max(0, height() - button.height());
+    undoButton_->setGeometry((width() - button.width()) / 2, buttonTop, button.width(), button.height());
     const int boardWidth = std::max(0, std::min(kMaxBoardWidth, width()));
-    const int room = std::max(0, height() - button.height() - kButtonGap);
-    const int boardHeight = std::min(room, board_->heightFor(boardWidth));
-    const int top = std::max(0, (height() - (boardHeight + kButtonGap + button.height())) / 2);
-    board_->setGeometry((width() - boardWidth) / 2, top, boardWidth, boardHeight);
-    undoButton_->setGeometry((width() - button.width()) / 2, top + boardHeight + kButtonGap, button.width(),
-                             button.height());
+    const int boardHeight = std::max(0, buttonTop - kButtonGap);
+    board_->setGeometry((width() - boardWidth) / 2, 0, boardWidth, boardHeight);
 }
 
 void BallSortView::resizeEvent(QResizeEvent* event) {

@@ -17,8 +17,7 @@ class BallSortTube;
 class GameSessionController;
 class TubeRackBoard;
 
-// The ball sort game: the tubes on a framed board above an Undo button, the
-// board as high as its rows of tubes and the two centred in the view.
+// The ball sort game: the tubes on a framed board above an Undo button.
 // Tapping a tube that holds balls lifts its top ball into the slot above
 // it; tapping another tube moves that one ball there, tapping it again puts
 // the ball back. Every move reports the score and either ends the game (all

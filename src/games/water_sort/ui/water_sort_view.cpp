@@ -4,6 +4,7 @@
 #include "core/theme/theme_spec.h"
 #include "games/common/fresh_engine_on_restart.h"
 #include "games/common/saved_game_session.h"
+#include "games/common/tube_picture_widget.h"
 #include "games/common/tube_rack_board.h"
 #include "games/common/tube_sort_drawing.h"
 #include "games/common/tube_sort_taps.h"
@@ -13,7 +14,6 @@
 #include "shared/rendering/app_fonts.h"
 #include "shared/rendering/color_shading.h"
 #include "shared/rendering/emoji_font.h"
-#include "shared/rendering/paint_cache.h"
 #include "shared/widgets/cached_label.h"
 #include "shared/widgets/cartoon_surface.h"
 
@@ -185,10 +185,10 @@ private:
 
 // One tube: the glass lifted while selected, its four slots of liquid, and
 // the tap target of the whole tube.
-class WaterSortTube : public QWidget {
+class WaterSortTube : public TubePictureWidget {
 public:
     WaterSortTube(int index, WaterSortFaces* faces, std::function<void(int)> onTap, QWidget* parent)
-        : QWidget(parent),
+        : TubePictureWidget(parent),
           index_(index),
           faces_(faces),
           onTap_(std::move(onTap)),
@@ -202,6 +202,7 @@ public:
     }
 
     void setUnits(const SortTube& units, bool animate) {
+        units_ = units;
         for (int slot = 0; slot < kSlots; ++slot) {
             const bool filled = static_cast<int>(units.size()) > slot;
             if (filled) {
@@ -226,20 +227,7 @@ protected:
             paintTube(painter);
             return;
         }
-        // At rest the tube is one picture until its liquid or selection changes.
-        QString key = QString::number(selection_->target());
-        for (int slot = 0; slot < kSlots; ++slot) {
-            key += QLatin1Char('|') + QString::number(fills_[static_cast<std::size_t>(slot)]->target()) +
-                   QLatin1Char(':') + QString::number(colors_[static_cast<std::size_t>(slot)]);
-        }
-        picture_.paint(painter, size(), key, [this](QPainter& target) { paintTube(target); });
-    }
-
-    void changeEvent(QEvent* event) override {
-        if (event->type() == QEvent::PaletteChange) {
-            picture_.invalidate();
-        }
-        QWidget::changeEvent(event);
+        paintResting(painter, isSelected(), units_, [this](QPainter& target) { paintTube(target); });
     }
 
     void paintTube(QPainter& painter) {
@@ -285,7 +273,7 @@ private:
     AnimatedValue* selection_;
     std::array<AnimatedValue*, kSlots> fills_{};
     std::array<std::int64_t, kSlots> colors_{};
-    PaintCache picture_;
+    SortTube units_;
     bool pressed_ = false;
 };
 

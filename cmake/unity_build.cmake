@@ -17,7 +17,7 @@
 # could not compile together, or one file's helper could silently become an
 # overload of the other's. A file can also be kept out of every batch with
 #   set_source_files_properties(<file> PROPERTIES TOLVAREN_UNITY_ALONE ON)
-option(TOLVAREN_UNITY "Compile the files of one folder together (unity build)" OFF)
+option(TOLVAREN_UNITY "Compile the files of one folder together (unity build)" ON)
 set(TOLVAREN_UNITY_BATCH 8 CACHE STRING "Most .cpp files in one unity file")
 
 # Writes <file> only when its text changes, so that a configure run does not

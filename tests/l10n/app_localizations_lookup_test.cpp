@@ -1,3 +1,4 @@
+#include "core/registry/game_enums.h"
 #include "l10n/app_localizations.h"
 #include "l10n/app_localizations_lookup.h"
 
@@ -6,10 +7,6 @@
 #include <gtest/gtest.h>
 
 namespace tolvaren {
-
-// Complete enumerations for the label functions (their declarations agree).
-enum class GameCategory { casual, puzzle, arcade, board, card, sports, word, brain, action, party };
-enum class GameDifficulty { easy, normal, hard, expert };
 
 namespace {
 

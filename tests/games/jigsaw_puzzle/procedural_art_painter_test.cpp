@@ -56,7 +56,7 @@ TEST(ProceduralArtPainterTest, EveryPieceIsTheMatchingCropOfTheWholePicture) {
         const QImage whole = render(ProceduralArtPainter{}, QSize(piece.width() * n, piece.height() * n));
         for (int row = 0; row < n; ++row) {
             for (int column = 0; column < n; ++column) {
-                SCOPED_TRACE(testing::Message() << n << ": " << row << ", " << column);
+                SCOPED_TRACE(::testing::Message() << n << ": " << row << ", " << column);
                 const QImage part = render(ProceduralArtPainter{n, row, column}, piece);
                 const QImage crop =
                     whole.copy(column * piece.width(), row * piece.height(), piece.width(), piece.height());

@@ -405,7 +405,7 @@ TEST(MahjongSolitaireEngineTest, DealsPlayedByHintAlwaysEndCleared) {
     int stacks = 0;
     for (const GameDifficulty d : kAll) {
         for (std::int64_t seed = 0; seed < 40; ++seed) {
-            SCOPED_TRACE(testing::Message() << static_cast<int>(d) << " seed " << seed);
+            SCOPED_TRACE(::testing::Message() << static_cast<int>(d) << " seed " << seed);
             MahjongSolitaireEngine engine(d, seed);
             int shufflesInARow = 0;
             while (!engine.isWon() && shufflesInARow < 2) {

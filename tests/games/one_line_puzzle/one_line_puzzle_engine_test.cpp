@@ -107,7 +107,7 @@ TEST(OneLinePuzzleEngineTest, ACompleteTraceStartsExactlyAtTheOddDots) {
     for (const auto& c : cases) {
         const OneLinePuzzleEngine fresh(c.difficulty);
         for (int start = 0; start < static_cast<int>(fresh.nodes().size()); ++start) {
-            SCOPED_TRACE(testing::Message() << static_cast<int>(c.difficulty) << " from " << start);
+            SCOPED_TRACE(::testing::Message() << static_cast<int>(c.difficulty) << " from " << start);
             const bool expected = c.starts.empty() || std::ranges::find(c.starts, start) != c.starts.end();
             std::vector<int> trail;
             std::set<std::pair<int, std::uint32_t>> deadEnds;

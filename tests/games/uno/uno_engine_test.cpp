@@ -116,7 +116,7 @@ TEST(UnoEngine, MatchingByColourNumberAndKind) {
     }
 }
 
-class UnoPosition : public testing::Test {
+class UnoPosition : public ::testing::Test {
 protected:
     // The player holds `human`, the computer `ai`; a green 9 on top.
     void deal(std::vector<UnoCard> human, std::vector<UnoCard> ai, int pile = 20) {

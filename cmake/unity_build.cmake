@@ -63,6 +63,11 @@ function(tolvaren_unity_build target include_root)
   if(NOT TOLVAREN_UNITY)
     return()
   endif()
+  # GCC warns when a class of a named namespace holds a member of an
+  # anonymous-namespace type, unless the class is in the main file. In a
+  # unity file no .cpp is the main file, so a view's helper class declared in
+  # its header and defined in its .cpp would warn there and nowhere else.
+  target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
   get_target_property(sources ${target} SOURCES)
   set(groups "")
   foreach(source IN LISTS sources)

@@ -42,7 +42,11 @@ void AppDatabase::migrate(SqlConnection& connection) {
         } else if (stored < 2) {
             connection.execute(database_tables::gameLevelProgress().createStatement());
         }
-        connection.execute("PRAGMA user_version = " + std::to_string(schemaVersion));
+        // Built by appending: GCC 12 misreads "literal" + std::string once it
+        // inlines this lambda and warns of an out-of-bounds copy.
+        std::string setVersion = "PRAGMA user_version = ";
+        setVersion += std::to_string(schemaVersion);
+        connection.execute(setVersion);
     });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/app_startup.h"
 #include "core/session/session_timer_source.h"
 #include "core/theme/app_theme.h"
 
@@ -17,7 +18,12 @@ inline QApplication& application() {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
-    static QApplication* created = new QApplication(argc, argv);
+    static QApplication* created = [] {
+        auto* app = new QApplication(argc, argv);
+        // The services see what they see in the application.
+        setAppEnvironment(AppStartup::environment());
+        return app;
+    }();
     return *created;
 }
 

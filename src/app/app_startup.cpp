@@ -1,5 +1,7 @@
 #include "app/app_startup.h"
 
+#include "app/asset_paths.h"
+#include "app/build_config.h"
 #include "core/providers/provider_container.h"
 #include "core/providers/providers.h"
 #include "core/remote/remote_l10n_registry.h"
@@ -21,7 +23,12 @@ QString AppStartup::routeArgument(const QStringList& arguments) {
 
 void AppStartup::prepare() {
     AppFonts::ensureRegistered();
+    setAppEnvironment(environment());
     AppLocalizationsLookup::setRemoteTextSource(&RemoteL10nRegistry::resolve);
+}
+
+AppEnvironment AppStartup::environment() {
+    return AppEnvironment{QString::fromUtf8(kWebAddress), &assetPath};
 }
 
 std::unique_ptr<ProviderContainer> AppStartup::createContainer(std::shared_ptr<KeyValueStore> preferences) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/providers/app_environment.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -18,8 +20,12 @@ public:
     // The location of "--route <path>" (or "--route=<path>"); empty when absent.
     static QString routeArgument(const QStringList& arguments);
 
-    // Registers the fonts and lets the key lookup read the remote catalog's texts.
+    // Registers the fonts, hands the services the application's environment
+    // and lets the key lookup read the remote catalog's texts.
     static void prepare();
+
+    // The web address of the build settings and the assets folder's lookup.
+    static AppEnvironment environment();
 
     // The service container with exactly one override: the preferences store.
     static std::unique_ptr<ProviderContainer> createContainer(std::shared_ptr<KeyValueStore> preferences);

@@ -1,5 +1,8 @@
 #include "app/asset_paths.h"
 
+#include "app/app_startup.h"
+#include "app/build_config.h"
+
 #include "support/test_support.h"
 
 #include <QFileInfo>
@@ -26,6 +29,14 @@ TEST(AssetPaths, PathsLeavingTheAssetsFolderAreRefused) {
     EXPECT_TRUE(assetPath("../CMakeLists.txt").isEmpty());
     EXPECT_TRUE(assetPath("brand/../../CMakeLists.txt").isEmpty());
     EXPECT_TRUE(assetPath("/etc/hostname").isEmpty());
+}
+
+TEST(AssetPaths, StartUpHandsTheServicesTheBuildsWebAddressAndTheAssetLookup) {
+    const AppEnvironment environment = AppStartup::environment();
+    EXPECT_EQ(environment.webAddress, QString::fromUtf8(kWebAddress));
+    ASSERT_TRUE(environment.assetPath);
+    EXPECT_EQ(environment.assetPath("brand/tolvaren_logo.png"), assetPath("brand/tolvaren_logo.png"));
+    EXPECT_TRUE(environment.assetPath("../CMakeLists.txt").isEmpty());
 }
 
 }  // namespace

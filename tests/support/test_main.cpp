@@ -1,3 +1,5 @@
+#include "app/app_startup.h"
+
 #include <QApplication>
 #include <QByteArray>
 
@@ -14,6 +16,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("TolvarenTests"));
     QApplication::setApplicationName(QStringLiteral("tolvaren-tests"));
+    // The services see what they see in the application.
+    tolvaren::setAppEnvironment(tolvaren::AppStartup::environment());
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

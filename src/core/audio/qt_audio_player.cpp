@@ -1,6 +1,6 @@
 #include "core/audio/qt_audio_player.h"
 
-#include "app/asset_paths.h"
+#include "core/providers/app_environment.h"
 
 #include <QAudioDevice>
 #include <QAudioOutput>
@@ -171,7 +171,8 @@ bool QtAudioPlayer::ensureMediaPlayer() {
 }
 
 void QtAudioPlayer::playAsset(const QString& relativePath, Done done) {
-    const QString path = assetPath(relativePath);
+    const auto& assetPath = appEnvironment().assetPath;
+    const QString path = assetPath ? assetPath(relativePath) : QString();
     if (path.isEmpty() || !QFileInfo(path).isFile() || !ensureMediaPlayer()) {
         finish(std::move(done), false);
         return;

@@ -1,6 +1,6 @@
 #include "core/cloud/http_cloud_sync_service.h"
 
-#include "app/build_config.h"
+#include "core/providers/app_environment.h"
 #include "core/storage/game_storage.h"
 #include "core/storage/key_value_store.h"
 
@@ -134,7 +134,7 @@ HttpCloudSyncService::HttpCloudSyncService(std::shared_ptr<GameStorage> storage,
 
 HttpCloudSyncService::HttpCloudSyncService(std::shared_ptr<GameStorage> storage,
                                            std::shared_ptr<KeyValueStore> preferences)
-    : HttpCloudSyncService(std::move(storage), std::move(preferences), QString::fromUtf8(kWebAddress)) {}
+    : HttpCloudSyncService(std::move(storage), std::move(preferences), appEnvironment().webAddress) {}
 
 HttpCloudSyncService::~HttpCloudSyncService() {
     // Requests still running end here; their outcomes are dropped, like

@@ -52,7 +52,7 @@ public:
     // replaces the 10 s timer of each request (tests).
     HttpCloudSyncService(std::shared_ptr<GameStorage> storage, std::shared_ptr<KeyValueStore> preferences,
                          const QString& baseUrl, DeadlineStarter deadline = {}, QObject* parent = nullptr);
-    // Against the application's web address (TOLVAREN_WEB_ADDRESS).
+    // Against the web address the application handed over (AppEnvironment).
     HttpCloudSyncService(std::shared_ptr<GameStorage> storage, std::shared_ptr<KeyValueStore> preferences);
     ~HttpCloudSyncService() override;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/build_config.h"
+#include "core/providers/app_environment.h"
 #include "core/remote/remote_catalog_cache.h"
 #include "core/remote/remote_catalog_snapshot.h"
 
@@ -33,7 +33,8 @@ public:
 
     // `baseUrl` is scheme and host; one trailing "/" is dropped. The whole
     // answer must arrive within `deadlineMs` and hold at most `capBytes`.
-    explicit RemoteCatalogService(std::shared_ptr<RemoteCatalogCache> prefs, QString baseUrl = QString::fromUtf8(kWebAddress),
+    explicit RemoteCatalogService(std::shared_ptr<RemoteCatalogCache> prefs,
+                                  QString baseUrl = appEnvironment().webAddress,
                                   int deadlineMs = kDefaultDeadlineMs, qint64 capBytes = kDefaultCapBytes,
                                   QObject* parent = nullptr);
     ~RemoteCatalogService() override;

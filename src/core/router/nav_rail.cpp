@@ -1,6 +1,6 @@
 #include "core/router/nav_rail.h"
 
-#include "app/build_config.h"
+#include "core/providers/app_environment.h"
 #include "core/router/nav_rail_item.h"
 #include "core/router/nav_shell_style.h"
 #include "core/theme/app_theme.h"
@@ -79,8 +79,9 @@ NavRail::NavRail(QWidget* parent) : QWidget(parent) {
 }
 
 QString NavRail::domain() {
-    const QUrl url(QString::fromUtf8(kWebAddress));
-    return url.host().isEmpty() ? QString::fromUtf8(kWebAddress) : url.host();
+    const QString& address = appEnvironment().webAddress;
+    const QUrl url(address);
+    return url.host().isEmpty() ? address : url.host();
 }
 
 void NavRail::setCompact(bool compact) {

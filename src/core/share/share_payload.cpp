@@ -1,6 +1,6 @@
 #include "core/share/share_payload.h"
 
-#include "app/build_config.h"
+#include "core/providers/app_environment.h"
 
 #include <QUrl>
 
@@ -49,7 +49,7 @@ QString SharePayload::localeSlug(const ShareLocale& locale) {
 
 QString SharePayload::seoUrlForLocale(const ShareLocale& locale, const QString& gameId,
                                       const QString& category) {
-    const QString home = QString::fromUtf8(kWebAddress) + u'/' + localeSlug(locale) + u'/';
+    const QString home = appEnvironment().webAddress + u'/' + localeSlug(locale) + u'/';
     if (!gameId.isEmpty()) {
         return home + QStringLiteral("game/") + QString::fromUtf8(QUrl::toPercentEncoding(gameId)) + u'/';
     }
@@ -66,7 +66,7 @@ bool SharePayload::isRtl(const ShareLocale& locale) {
 }
 
 QString SharePayload::webHostName() {
-    return QUrl(QString::fromUtf8(kWebAddress)).host();
+    return QUrl(appEnvironment().webAddress).host();
 }
 
 }  // namespace tolvaren

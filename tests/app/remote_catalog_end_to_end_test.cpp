@@ -17,6 +17,7 @@
 #include "core/session/game_session_controller.h"
 #include "core/storage/game_storage.h"
 #include "core/storage/memory_key_value_store.h"
+#include "features/common/card_actions.h"
 #include "features/game/game_scaffold.h"
 #include "features/game/game_top_bar.h"
 #include "l10n/app_localizations_lookup.h"
@@ -250,7 +251,7 @@ TEST_F(RemoteCatalogEndToEndTest, RemoteClusterPopGameIsListedPlayedAndRecorded)
     EXPECT_EQ(modules.back()->metadata().id, id);
     EXPECT_EQ(registry()->byId(unknown), nullptr);
 
-    GameCard card(*container_, modules.back(), std::nullopt);
+    GameCard card(gameCardActions(*container_), modules.back(), std::nullopt);
     card.resize(220, 240);
     card.show();
     EXPECT_EQ(card.title(), QStringLiteral("Remote Pop"));

@@ -103,7 +103,8 @@ TEST(LayerCheckTest, AnIncludeAgainstTheArrowsIsNamedWithFileAndLine) {
          "core/registry/other.cpp:1: includes \"games/snake/snake.h\", which core/registry may not include"},
         {"a prefix is not a folder", {"app/x.cpp", "#include \"coreish/a.h\"\n"},
          "app/x.cpp:1: includes \"coreish/a.h\", which app may not include"},
-        {"a folder without a line", {"tools/gen.cpp", ""}, "tools/gen.cpp: no line of the layer table covers this file"},
+        {"a folder without a line", {"tools/gen.cpp", ""},
+         "tools/gen.cpp: no line of the layer table covers this file"},
     };
     for (const Case& c : cases) {
         std::vector<std::pair<std::string, std::string>> files = kAllowedFiles;

@@ -7,6 +7,7 @@
 #include "core/theme/theme_spec.h"
 #include "features/achievements/achievement_card.h"
 #include "features/achievements/leaderboard_card.h"
+#include "features/share/share_from_view.h"
 #include "shared/widgets/tab_page_parts.h"
 #include "l10n/current_localizations.h"
 #include "shared/rendering/app_fonts.h"
@@ -156,7 +157,7 @@ QWidget* AchievementsScreen::emptyLeaderboardCard() const {
 void AchievementsScreen::retranslate() {
     const AppLocalizations& texts = currentTexts();
     m_appBar->setTitle(QStringLiteral("\U0001F3C6 ") + texts.achievementsTitle());
-    m_shareButton->setToolTip(ShareCopy::of(TabPageParts::currentShareLocale()).sheetTitle);
+    m_shareButton->setToolTip(ShareCopy::of(activeShareLocale()).sheetTitle);
     m_tabGroup->button(awardsTab)->setText(texts.achievementsTab());
     m_tabGroup->button(leaderboardTab)->setText(texts.leaderboardTab());
     m_emptyText->setText(texts.leaderboardEmpty());
@@ -229,12 +230,12 @@ void AchievementsScreen::updateLeaderboard() {
 }
 
 SharePayload AchievementsScreen::sharePayload() const {
-    return AchievementsModel::sharePayload(TabPageParts::currentShareLocale(), m_achievements, m_stats, m_registry.get(),
+    return AchievementsModel::sharePayload(activeShareLocale(), m_achievements, m_stats, m_registry.get(),
                                            currentTexts());
 }
 
 void AchievementsScreen::share() {
-    TabPageParts::openShareSheet(this, [this] { return sharePayload(); });
+    shareFromView(this, [this] { return sharePayload(); });
 }
 
 }  // namespace tolvaren

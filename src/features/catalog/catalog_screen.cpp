@@ -5,9 +5,11 @@
 #include "core/random/seeded_random.h"
 #include "core/registry/game_registry.h"
 #include "core/share/share_copy.h"
+#include "core/router/app_route.h"
 #include "core/share/share_payload_factory.h"
 #include "features/catalog/catalog_category_pill.h"
 #include "features/catalog/catalog_search_field.h"
+#include "features/common/card_actions.h"
 #include "features/share/share_from_view.h"
 #include "l10n/app_localizations_lookup.h"
 #include "l10n/current_localizations.h"
@@ -117,7 +119,7 @@ void CatalogScreen::buildUi() {
     list->addWidget(m_pillScroller);
     list->addSpacing(8);
 
-    m_grid = new GameCardScrollGrid(m_container, body, m_ticker);
+    m_grid = new GameCardScrollGrid(gameCardActions(m_container), body, m_ticker);
     // The pill row and its 8 px gap stand above.
     m_grid->setPadding(QMargins(16, 4, 16, 24));
     list->addWidget(m_grid, 1);
@@ -273,7 +275,7 @@ void CatalogScreen::rollDice() {
     SeededRandom random;
     const auto index = static_cast<std::size_t>(random.nextInt(static_cast<std::int64_t>(m_results.size())));
     try {
-        m_container.read(appRouterProvider)->push(GameCard::gameRoute(m_results[index]->metadata().id));
+        m_container.read(appRouterProvider)->push(AppRoute::gameLocation(m_results[index]->metadata().id));
     } catch (...) {
     }
 }

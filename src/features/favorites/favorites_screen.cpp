@@ -5,6 +5,7 @@
 #include "core/registry/game_registry.h"
 #include "core/share/share_copy.h"
 #include "core/share/share_payload_factory.h"
+#include "features/common/card_actions.h"
 #include "features/favorites/favorites_empty_state.h"
 #include "features/share/share_from_view.h"
 #include "l10n/app_localizations_lookup.h"
@@ -53,7 +54,7 @@ void FavoritesScreen::buildUi() {
     m_pages->setAttribute(Qt::WA_TranslucentBackground);
     m_pages->setAutoFillBackground(false);
 
-    m_grid = new GameCardScrollGrid(m_container, nullptr, m_ticker);
+    m_grid = new GameCardScrollGrid(gameCardActions(m_container), nullptr, m_ticker);
     m_pages->addWidget(m_grid);
 
     m_emptyPage = new QWidget();

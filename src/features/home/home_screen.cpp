@@ -8,6 +8,7 @@
 #include "core/share/share_copy.h"
 #include "core/share/share_payload_factory.h"
 #include "core/theme/theme_spec.h"
+#include "features/common/card_actions.h"
 #include "features/home/daily_challenge_card.h"
 #include "features/home/hero_banner_carousel.h"
 #include "features/home/hero_banner_slide.h"
@@ -140,7 +141,7 @@ void HomeScreen::buildUi() {
     m_featuredHeading = makeHeading(content);
     list->addWidget(m_featuredHeading);
     list->addWidget(makeGap(12, content));
-    m_featured = new GameCardGrid(m_container, content, m_ticker);
+    m_featured = new GameCardGrid(gameCardActions(m_container), content, m_ticker);
     list->addWidget(m_featured);
 
     m_recentGap = makeGap(24, content);
@@ -252,7 +253,8 @@ void HomeScreen::updateRecentRow(bool) {
     m_recentCards.clear();
     m_recentEntries = std::move(entries);
     for (const GameCardEntry& entry : m_recentEntries) {
-        auto* card = new GameCard(m_container, entry.module, entry.bestScore, m_recentContent, m_ticker);
+        auto* card =
+            new GameCard(gameCardActions(m_container), entry.module, entry.bestScore, m_recentContent, m_ticker);
         card->setFixedSize(kRecentCardWidth, kRecentRowHeight);
         m_recentLayout->addWidget(card);
         m_recentCards.push_back(card);
@@ -280,7 +282,7 @@ std::vector<HeroBannerSlide> HomeScreen::buildSlides(const GameRegistry& registr
         const GameMetadata& metadata = m_model.dailyModule->metadata();
         dailyTitle = AppLocalizationsLookup::resolveKey(t, metadata.titleKey);
         dailySubtitle = AppLocalizationsLookup::resolveKey(t, metadata.descriptionKey);
-        dailyAction = [this, route = GameCard::gameRoute(metadata.id)] { push(route); };
+        dailyAction = [this, route = AppRoute::gameLocation(metadata.id)] { push(route); };
     }
 
     return {
@@ -335,7 +337,7 @@ void HomeScreen::pickAndOpen(const std::vector<GameModulePtr>& candidates) {
     // Unseeded: a different game each time.
     SeededRandom random;
     const auto index = static_cast<std::size_t>(random.nextInt(static_cast<std::int64_t>(candidates.size())));
-    push(GameCard::gameRoute(candidates[index]->metadata().id));
+    push(AppRoute::gameLocation(candidates[index]->metadata().id));
 }
 
 void HomeScreen::launchRandom() {

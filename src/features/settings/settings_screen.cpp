@@ -8,6 +8,7 @@
 #include "shared/widgets/tab_page_parts.h"
 #include "features/settings/cloud_sync_card.h"
 #include "features/settings/settings_switch.h"
+#include "features/share/share_from_view.h"
 #include "l10n/current_localizations.h"
 #include "shared/rendering/app_fonts.h"
 #include "shared/rendering/color_shading.h"
@@ -232,7 +233,7 @@ QAbstractButton* SettingsScreen::themeButton(ThemeMode mode) const {
 void SettingsScreen::retranslate() {
     const AppLocalizations& texts = currentTexts();
     m_appBar->setTitle(QStringLiteral("\u2699\uFE0F ") + texts.navSettings());
-    m_shareButton->setToolTip(ShareCopy::of(TabPageParts::currentShareLocale()).sheetTitle);
+    m_shareButton->setToolTip(ShareCopy::of(activeShareLocale()).sheetTitle);
     m_themeHeading->setText(texts.settingsTheme());
     themeButton(ThemeMode::system)->setText(texts.settingsThemeSystem());
     themeButton(ThemeMode::light)->setText(texts.settingsThemeLight());
@@ -371,11 +372,11 @@ SharePayload SettingsScreen::sharePayload() const {
         }
     } catch (...) {
     }
-    return SharePayloadFactory::page(TabPageParts::currentShareLocale(), games);
+    return SharePayloadFactory::page(activeShareLocale(), games);
 }
 
 void SettingsScreen::share() {
-    TabPageParts::openShareSheet(this, [this] { return sharePayload(); });
+    shareFromView(this, [this] { return sharePayload(); });
 }
 
 }  // namespace tolvaren

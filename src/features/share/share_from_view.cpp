@@ -25,4 +25,11 @@ void shareFromView(QWidget* view, const SharePayload& payload) {
     }
 }
 
+void shareFromView(QWidget* view, const std::function<SharePayload()>& payload) {
+    try {
+        shareFromView(view, payload());
+    } catch (...) {
+    }
+}
+
 }  // namespace tolvaren

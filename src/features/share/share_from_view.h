@@ -3,6 +3,8 @@
 #include "core/share/share_locale.h"
 #include "core/share/share_payload.h"
 
+#include <functional>
+
 class QWidget;
 
 namespace tolvaren {
@@ -14,5 +16,7 @@ ShareLocale activeShareLocale();
 // language and the view's theme. A failure to open it is dropped: sharing is
 // never worth an error on the screen that asked.
 void shareFromView(QWidget* view, const SharePayload& payload);
+// The same with the payload made now; a failure to make it shows nothing.
+void shareFromView(QWidget* view, const std::function<SharePayload()>& payload);
 
 }  // namespace tolvaren

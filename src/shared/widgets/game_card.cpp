@@ -1,12 +1,7 @@
 #include "shared/widgets/game_card.h"
 
-#include "core/router/app_route.h"
-
-#include "core/providers/provider_container.h"
-#include "core/providers/providers.h"
 #include "core/share/share_payload_factory.h"
 #include "core/theme/theme_spec.h"
-#include "features/share/share_poster_sheet.h"
 #include "l10n/app_localizations_lookup.h"
 #include "l10n/current_localizations.h"
 #include "shared/rendering/animated_value.h"
@@ -22,8 +17,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPainterPath>
-#include <QUrl>
 
 #include <array>
 #include <cmath>
@@ -72,10 +65,10 @@ const CategoryLook& lookOf(GameCategory category) {
 
 }  // namespace
 
-GameCard::GameCard(ProviderContainer& container, GameModulePtr module, std::optional<std::int64_t> bestScore,
+GameCard::GameCard(GameCardActions actions, GameModulePtr module, std::optional<std::int64_t> bestScore,
                    QWidget* parent, FrameTicker* ticker)
     : QWidget(parent),
-      m_container(container),
+      m_actions(std::move(actions)),
       m_module(std::move(module)),
       m_bestScore(bestScore),
       m_heart(new RoundIconButton(kRoundButton, this, ticker)),
@@ -111,10 +104,6 @@ double GameCard::hoverAmount() const {
     return m_hover->value();
 }
 
-QString GameCard::gameRoute(const QString& gameId) {
-    return AppRoute::gameLocation(gameId);
-}
-
 QString GameCard::categoryEmoji(GameCategory category) {
     return QString::fromUtf16(lookOf(category).emoji);
 }
@@ -139,10 +128,8 @@ void GameCard::refreshTexts() {
 void GameCard::refreshFavorite() {
     bool favorite = false;
     try {
-        const auto favorites = m_container.watch(this, favoriteIdsProvider, [this] { refreshFavorite(); });
-        // Still loading (or failed): every heart stays outlined.
-        if (const QSet<QString>* ids = favorites.dataOrNull(); ids && m_module) {
-            favorite = ids->contains(m_module->metadata().id);
+        if (m_actions.watchFavorite && m_module) {
+            favorite = m_actions.watchFavorite(this, m_module->metadata().id, [this] { refreshFavorite(); });
         }
     } catch (...) {
         favorite = false;
@@ -361,30 +348,29 @@ void GameCard::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void GameCard::openGame() {
-    if (!m_module) {
+    if (!m_module || !m_actions.open) {
         return;
     }
     try {
-        m_container.read(appRouterProvider)->push(gameRoute(m_module->metadata().id));
+        m_actions.open(m_module->metadata().id);
     } catch (...) {
-        // The router is part of the running application; without it there is nowhere to go.
+        // Without a way to the game there is nowhere to go.
     }
 }
 
 void GameCard::toggleFavorite() {
-    if (!m_module) {
+    if (!m_module || !m_actions.toggleFavorite) {
         return;
     }
-    // Not awaited: the heart follows the favourite stream once the storage
-    // has written the change.
+    // The heart follows the favourites once the change is stored.
     try {
-        (void)m_container.read(gameStorageProvider)->toggleFavorite(m_module->metadata().id.toStdString());
+        m_actions.toggleFavorite(m_module->metadata().id);
     } catch (...) {
     }
 }
 
 void GameCard::share() {
-    if (!m_module) {
+    if (!m_module || !m_actions.share) {
         return;
     }
     try {
@@ -394,12 +380,8 @@ void GameCard::share() {
             best = static_cast<int>(std::clamp<std::int64_t>(*m_bestScore, std::numeric_limits<int>::min(),
                                                              std::numeric_limits<int>::max()));
         }
-        const SharePayload payload =
-            SharePayloadFactory::gameCard(locale, m_module->metadata().id, m_title, m_description, best);
-        ShareSheetOptions options;
-        options.locale = locale;
-        options.darkTheme = ThemeSpec::isDarkPalette(palette());
-        showSharePosterSheet(this, payload, options);
+        m_actions.share(this, SharePayloadFactory::gameCard(locale, m_module->metadata().id, m_title,
+                                                            m_description, best));
     } catch (...) {
     }
 }

@@ -2,6 +2,7 @@
 
 #include "core/registry/game_module.h"
 #include "shared/rendering/paint_cache.h"
+#include "shared/widgets/game_card_actions.h"
 
 #include <QColor>
 #include <QPointF>
@@ -16,19 +17,19 @@ namespace tolvaren {
 class AnimatedValue;
 class FrameTicker;
 class InkTap;
-class ProviderContainer;
 class RoundIconButton;
 
 // The tile of one game in the game lists: category-tinted header with the
 // game's icon, the "⭐ 30" badge, a favourite heart and a share button; below
 // it the title, the description, the category pill and the best score. A tap
-// on the card opens the game; the heart toggles the stored favourite and
-// follows the favourite-id stream; the share button opens the share sheet.
+// on the card opens the game; the heart toggles the favourite and follows
+// the favourites; the share button opens the share sheet: each through the
+// screen's actions.
 class GameCard : public QWidget {
     Q_OBJECT
 
 public:
-    GameCard(ProviderContainer& container, GameModulePtr module, std::optional<std::int64_t> bestScore,
+    GameCard(GameCardActions actions, GameModulePtr module, std::optional<std::int64_t> bestScore,
              QWidget* parent = nullptr, FrameTicker* ticker = nullptr);
 
     const GameModulePtr& module() const { return m_module; }
@@ -42,8 +43,6 @@ public:
     QString title() const { return m_title; }
     QString description() const { return m_description; }
 
-    // The route the card opens: "/g/" and the percent-encoded id.
-    static QString gameRoute(const QString& gameId);
     static QString categoryEmoji(GameCategory category);
     // Header and pill tint; in the dark theme blended 72 % towards navy.
     static QColor categoryTint(GameCategory category, bool dark);
@@ -77,7 +76,7 @@ private:
     void toggleFavorite();
     void share();
 
-    ProviderContainer& m_container;
+    GameCardActions m_actions;
     GameModulePtr m_module;
     std::optional<std::int64_t> m_bestScore;
     QString m_title;

@@ -20,8 +20,8 @@ Cell cellFor(double width, int columns) {
 
 }  // namespace
 
-GameCardGrid::GameCardGrid(ProviderContainer& container, QWidget* parent, FrameTicker* ticker)
-    : QWidget(parent), m_container(container), m_ticker(ticker) {
+GameCardGrid::GameCardGrid(GameCardActions actions, QWidget* parent, FrameTicker* ticker)
+    : QWidget(parent), m_actions(std::move(actions)), m_ticker(ticker) {
     QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
@@ -74,7 +74,7 @@ void GameCardGrid::setEntries(std::vector<GameCardEntry> entries) {
     m_cards.clear();
     m_entries = std::move(entries);
     for (const GameCardEntry& entry : m_entries) {
-        auto* card = new GameCard(m_container, entry.module, entry.bestScore, this, m_ticker);
+        auto* card = new GameCard(m_actions, entry.module, entry.bestScore, this, m_ticker);
         m_cards.push_back(card);
     }
     layoutCards();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/registry/game_module.h"
+#include "shared/widgets/game_card_actions.h"
 
 #include <QWidget>
 
@@ -12,7 +13,6 @@ namespace tolvaren {
 
 class FrameTicker;
 class GameCard;
-class ProviderContainer;
 
 // One game of a grid: the module and the best score of its statistics row.
 struct GameCardEntry {
@@ -30,7 +30,7 @@ class GameCardGrid : public QWidget {
     Q_OBJECT
 
 public:
-    explicit GameCardGrid(ProviderContainer& container, QWidget* parent = nullptr, FrameTicker* ticker = nullptr);
+    explicit GameCardGrid(GameCardActions actions, QWidget* parent = nullptr, FrameTicker* ticker = nullptr);
 
     // Replaces the cards; an equal list keeps the cards it has.
     void setEntries(std::vector<GameCardEntry> entries);
@@ -55,7 +55,7 @@ protected:
 private:
     void layoutCards();
 
-    ProviderContainer& m_container;
+    GameCardActions m_actions;
     FrameTicker* m_ticker;
     std::vector<GameCardEntry> m_entries;
     std::vector<GameCard*> m_cards;

@@ -27,8 +27,8 @@ Columns columnsFor(int viewportWidth, const QMargins& padding) {
 
 }  // namespace
 
-GameCardScrollGrid::GameCardScrollGrid(ProviderContainer& container, QWidget* parent, FrameTicker* ticker)
-    : QScrollArea(parent), m_container(container), m_ticker(ticker), m_content(new QWidget()) {
+GameCardScrollGrid::GameCardScrollGrid(GameCardActions actions, QWidget* parent, FrameTicker* ticker)
+    : QScrollArea(parent), m_actions(std::move(actions)), m_ticker(ticker), m_content(new QWidget()) {
     setFrameShape(QFrame::NoFrame);
     setWidgetResizable(false);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -125,7 +125,7 @@ GameCard* GameCardScrollGrid::cardAt(std::size_t index) {
         card->hide();
         card->deleteLater();
     }
-    auto* card = new GameCard(m_container, entry.module, entry.bestScore, m_content, m_ticker);
+    auto* card = new GameCard(m_actions, entry.module, entry.bestScore, m_content, m_ticker);
     card->hide();
     m_cards.insert(id, card);
     return card;

@@ -13,8 +13,6 @@
 namespace tolvaren {
 
 class FrameTicker;
-class GameCard;
-class ProviderContainer;
 
 // A vertically scrolling grid of game cards with the columns, gaps and cell
 // shape of GameCardGrid, for lists that may hold every registered game. Only
@@ -26,7 +24,7 @@ class GameCardScrollGrid : public QScrollArea {
     Q_OBJECT
 
 public:
-    explicit GameCardScrollGrid(ProviderContainer& container, QWidget* parent = nullptr,
+    explicit GameCardScrollGrid(GameCardActions actions, QWidget* parent = nullptr,
                                 FrameTicker* ticker = nullptr);
 
     // Replaces the list and places the cards in view at once.
@@ -65,7 +63,7 @@ private:
     void relayout();
     void placeCards();
 
-    ProviderContainer& m_container;
+    GameCardActions m_actions;
     FrameTicker* m_ticker;
     QWidget* m_content;
     QMargins m_padding = kDefaultPadding;

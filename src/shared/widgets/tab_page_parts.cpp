@@ -1,8 +1,5 @@
 #include "shared/widgets/tab_page_parts.h"
 
-#include "core/theme/theme_spec.h"
-#include "features/share/share_poster_sheet.h"
-#include "l10n/current_localizations.h"
 #include "shared/rendering/icon_font.h"
 
 #include <QHBoxLayout>
@@ -47,20 +44,6 @@ QScrollArea* TabPageParts::centredScrollPage(QWidget* content, int maxWidth, con
     scroll->setWidget(holder);
     holder->setAutoFillBackground(false);  // the scroll area turned it on
     return scroll;
-}
-
-void TabPageParts::openShareSheet(QWidget* host, const std::function<SharePayload()>& payload) {
-    try {
-        ShareSheetOptions options;
-        options.locale = currentShareLocale();
-        options.darkTheme = ThemeSpec::isDarkPalette(host->palette());
-        showSharePosterSheet(host, payload(), options);
-    } catch (...) {
-    }
-}
-
-ShareLocale TabPageParts::currentShareLocale() {
-    return ShareLocale::fromName(CurrentLocalizations::instance().locale().toString());
 }
 
 }  // namespace tolvaren

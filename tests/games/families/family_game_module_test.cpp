@@ -201,12 +201,11 @@ TEST(FamilyIconTest, TheTileTheGlyphAndTheBadgeAreDrawnAndNeverClipped) {
 }
 
 TEST(FamilyIconTest, AGameCardKeepsTheTileInPlaceAndLeavesRoomForAWideBadge) {
-    FrameServices services;
     auto plain = clusterModule(QStringLiteral("icon_plain"), clusterRecord(8, 7, 4, 1200));
     auto wide = clusterModule(QStringLiteral("icon_wide"), clusterRecord(8, 7, 4, 1200),
                               QStringLiteral("LIMITED EDITION"));
-    GameCard plainCard(*services.container, plain, std::nullopt);
-    GameCard wideCard(*services.container, wide, std::nullopt);
+    GameCard plainCard({}, plain, std::nullopt);
+    GameCard wideCard({}, wide, std::nullopt);
     for (GameCard* card : {&plainCard, &wideCard}) {
         card->resize(220, 240);
         card->show();

@@ -1,5 +1,6 @@
 #include "shared/widgets/game_card_scroll_grid.h"
 
+#include "features/common/card_actions.h"
 #include "shared/widgets/game_card.h"
 #include "support/fake_catalog.h"
 
@@ -32,7 +33,7 @@ std::vector<GameCardEntry> entriesOf(const std::vector<GameModulePtr>& list) {
 TEST(GameCardScrollGridTest, PlacesCardsOnlyForTheRowsInViewInTheSharedColumns) {
     const std::vector<GameModulePtr> list = modules(250);
     FakeCatalogContainer container(list);
-    GameCardScrollGrid grid(*container);
+    GameCardScrollGrid grid(gameCardActions(*container));
     grid.resize(1280, 700);
     grid.show();
     grid.setEntries(entriesOf(list));
@@ -60,7 +61,7 @@ TEST(GameCardScrollGridTest, PlacesCardsOnlyForTheRowsInViewInTheSharedColumns) 
 TEST(GameCardScrollGridTest, KeepsCardsPerGameAndReplacesThemWhenTheBestScoreChanges) {
     const std::vector<GameModulePtr> list = modules(12);
     FakeCatalogContainer container(list);
-    GameCardScrollGrid grid(*container);
+    GameCardScrollGrid grid(gameCardActions(*container));
     grid.resize(390, 844);
     grid.show();
     grid.setEntries(entriesOf(list));

@@ -1,15 +1,20 @@
 #include "shared/widgets/game_card.h"
 
 #include "core/router/app_router.h"
+#include "core/share/share_payload.h"
+#include "features/common/card_actions.h"
 #include "shared/rendering/color_shading.h"
 #include "shared/widgets/game_card_grid.h"
 #include "shared/widgets/round_icon_button.h"
 #include "support/fake_catalog.h"
 #include "support/test_support.h"
 
+#include <QStringList>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <stdexcept>
 
 namespace tolvaren {
 namespace {
@@ -26,7 +31,7 @@ bool storedFavorite(ProviderContainer& container, const QString& id) {
 TEST(GameCardTest, EachHeartTapTogglesTheStoredFavoriteOnceAndTheHeartFollowsTheStream) {
     const GameModulePtr module = iconModule(QStringLiteral("alpha"));
     FakeCatalogContainer container({module});
-    GameCard card(*container, module, std::nullopt);
+    GameCard card(gameCardActions(*container), module, std::nullopt);
     card.resize(200, 230);
     card.show();
     ASSERT_TRUE(waitUntil([&] { return container->read(favoriteIdsProvider).hasData(); }));
@@ -57,18 +62,68 @@ TEST(GameCardTest, ATapOnTheCardPushesTheGameRouteButTheShareButtonDoesNot) {
     FakeCatalogContainer container({plain, spaced});
     std::shared_ptr<AppRouter> router = container->read(appRouterProvider);
 
-    GameCard card(*container, plain, 12);
+    GameCard card(gameCardActions(*container), plain, 12);
     card.resize(200, 230);
     card.show();
     QTest::mouseClick(&card, Qt::LeftButton, Qt::NoModifier, QPoint(60, 180));
     EXPECT_EQ(router->location(), QStringLiteral("/g/alpha"));
     EXPECT_TRUE(router->pop());
 
-    GameCard other(*container, spaced, std::nullopt);
+    GameCard other(gameCardActions(*container), spaced, std::nullopt);
     other.resize(200, 230);
     other.show();
     QTest::mouseClick(&other, Qt::LeftButton, Qt::NoModifier, QPoint(30, 150));
     EXPECT_EQ(router->location(), QStringLiteral("/g/odd%20id%2F1"));
+}
+
+TEST(GameCardTest, EachPartOfTheCardCallsItsOwnActionWithTheGame) {
+    const GameModulePtr module = iconModule(QStringLiteral("alpha"));
+    QStringList calls;
+    std::function<void()> favoritesChanged;
+    bool favorite = false;
+    GameCardActions actions;
+    actions.open = [&](const QString& id) { calls << "open " + id; };
+    actions.toggleFavorite = [&](const QString& id) { calls << "favorite " + id; };
+    actions.watchFavorite = [&](QObject*, const QString& id, std::function<void()> changed) {
+        favoritesChanged = std::move(changed);
+        return favorite && id == "alpha";
+    };
+    actions.share = [&](QWidget* host, const SharePayload& payload) {
+        calls << "share " + payload.gameId.value_or(QString()) + (payload.url.contains("/game/alpha/") ? " link" : "");
+        EXPECT_EQ(host->objectName(), "card");
+    };
+    GameCard card(actions, module, 12);
+    card.setObjectName("card");
+    card.resize(200, 230);
+    card.show();
+
+    QTest::mouseClick(card.heartButton(), Qt::LeftButton);
+    QTest::mouseClick(card.shareButton(), Qt::LeftButton);
+    QTest::mouseClick(&card, Qt::LeftButton, Qt::NoModifier, QPoint(60, 180));
+    EXPECT_EQ(calls, (QStringList{"favorite alpha", "share alpha link", "open alpha"}));
+    // The heart shows what the screen says, when the screen says it changed.
+    EXPECT_FALSE(card.showsFavorite());
+    favorite = true;
+    ASSERT_TRUE(favoritesChanged);
+    favoritesChanged();
+    EXPECT_TRUE(card.showsFavorite());
+
+    // Actions that throw, or none at all, change nothing and reach no further.
+    GameCardActions throwing;
+    throwing.open = [](const QString&) { throw std::runtime_error("no router"); };
+    throwing.watchFavorite = [](QObject*, const QString&, std::function<void()>) -> bool {
+        throw std::runtime_error("no storage");
+    };
+    GameCard failing(throwing, module, std::nullopt);
+    GameCard bare({}, module, std::nullopt);
+    for (GameCard* each : {&failing, &bare}) {
+        each->resize(200, 230);
+        each->show();
+        QTest::mouseClick(each->heartButton(), Qt::LeftButton);
+        QTest::mouseClick(each->shareButton(), Qt::LeftButton);
+        QTest::mouseClick(each, Qt::LeftButton, Qt::NoModifier, QPoint(60, 180));
+        EXPECT_FALSE(each->showsFavorite());
+    }
 }
 
 TEST(GameCardTest, TextsComeFromTheKeysAndUnknownKeysShowThemselves) {
@@ -76,8 +131,8 @@ TEST(GameCardTest, TextsComeFromTheKeysAndUnknownKeysShowThemselves) {
                                            QStringLiteral("game2048Title"), QStringLiteral("game2048Desc"));
     const GameModulePtr unknown = iconModule(QStringLiteral("mystery"));
     FakeCatalogContainer container({known, unknown});
-    GameCard knownCard(*container, known, std::nullopt);
-    GameCard unknownCard(*container, unknown, std::nullopt);
+    GameCard knownCard(gameCardActions(*container), known, std::nullopt);
+    GameCard unknownCard(gameCardActions(*container), unknown, std::nullopt);
     EXPECT_EQ(knownCard.title(), QStringLiteral("2048"));
     EXPECT_EQ(unknownCard.title(), QStringLiteral("mystery_title"));
     EXPECT_EQ(unknownCard.description(), QStringLiteral("mystery_desc"));
@@ -106,7 +161,7 @@ TEST(GameCardGridTest, ColumnsFollowTheWidthAndCellsKeepTheirRatio) {
 
     const std::vector<GameModulePtr> modules{iconModule("a"), iconModule("b"), iconModule("c")};
     FakeCatalogContainer container(modules);
-    GameCardGrid grid(*container);
+    GameCardGrid grid(gameCardActions(*container));
     grid.setEntries({{modules[0], std::nullopt}, {modules[1], 5}, {modules[2], std::nullopt}});
     const std::vector<GameCard*> first = grid.cards();
     grid.setEntries({{modules[0], std::nullopt}, {modules[1], 5}, {modules[2], std::nullopt}});

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
-#include <regex>
+#include <optional>
 #include <sstream>
 
 namespace tolvaren::layers {
@@ -74,6 +74,31 @@ std::string joined(const std::vector<std::string>& segments, std::size_t count) 
     return result;
 }
 
+// The target of a line `#include "target"` (blanks allowed around "#").
+std::optional<std::string> quotedInclude(std::string_view line) {
+    auto skipBlanks = [&line] {
+        while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) {
+            line.remove_prefix(1);
+        }
+    };
+    skipBlanks();
+    if (line.empty() || line.front() != '#') {
+        return std::nullopt;
+    }
+    line.remove_prefix(1);
+    skipBlanks();
+    if (line.substr(0, 7) != "include") {
+        return std::nullopt;
+    }
+    line.remove_prefix(7);
+    skipBlanks();
+    const std::size_t close = line.find('"', 1);
+    if (line.empty() || line.front() != '"' || close == std::string_view::npos) {
+        return std::nullopt;
+    }
+    return std::string(line.substr(1, close - 1));
+}
+
 }  // namespace
 
 LayerTable parseLayerTable(std::string_view markdown) {
@@ -121,7 +146,6 @@ LayerTable parseLayerTable(std::string_view markdown) {
 }
 
 SourceTree readSourceTree(const std::filesystem::path& root) {
-    static const std::regex include(R"(^\s*#\s*include\s*"([^"]+)\")");
     static const std::vector<std::string> extensions{".h", ".cpp", ".inc", ".in"};
     SourceTree tree;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
@@ -138,9 +162,8 @@ SourceTree readSourceTree(const std::filesystem::path& root) {
         int number = 0;
         for (std::string line; std::getline(in, line);) {
             ++number;
-            std::smatch match;
-            if (line.find("include") != std::string::npos && std::regex_search(line, match, include)) {
-                tree.includes.push_back({file, number, match[1].str()});
+            if (std::optional<std::string> target = quotedInclude(line)) {
+                tree.includes.push_back({file, number, std::move(*target)});
             }
         }
     }

@@ -2,6 +2,7 @@
 // game cards in their states, into PNG files under <build>/gallery/home/ for
 // a person to look at.
 #include "core/theme/app_theme.h"
+#include "features/common/card_actions.h"
 #include "features/home/home_screen.h"
 #include "shared/widgets/game_card.h"
 #include "support/fake_catalog.h"
@@ -132,17 +133,17 @@ TEST(HomeGalleryTest, RendersGameCardsInTheirStates) {
         layout->setContentsMargins(16, 16, 16, 16);
         layout->setSpacing(14);
         std::vector<GameCard*> cards{
-            new GameCard(*container, modules[0], 2048),  // favourite with a score
-            new GameCard(*container, modules[1], std::nullopt),
-            new GameCard(*container, modules[2], 1),
-            new GameCard(*container, modules[8], 0),
-            new GameCard(*container, unknown, 123456789),
+            new GameCard(gameCardActions(*container), modules[0], 2048),  // favourite with a score
+            new GameCard(gameCardActions(*container), modules[1], std::nullopt),
+            new GameCard(gameCardActions(*container), modules[2], 1),
+            new GameCard(gameCardActions(*container), modules[8], 0),
+            new GameCard(gameCardActions(*container), unknown, 123456789),
         };
         for (GameCard* card : cards) {
             card->setFixedSize(175, 205);
             layout->addWidget(card);
         }
-        auto* wide = new GameCard(*container, modules[5], 75);
+        auto* wide = new GameCard(gameCardActions(*container), modules[5], 75);
         wide->setFixedSize(238, 277);
         layout->addWidget(wide);
         row.show();

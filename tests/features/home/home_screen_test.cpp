@@ -2,6 +2,7 @@
 
 #include "core/daily/daily_challenge_service.h"
 #include "core/router/app_router.h"
+#include "features/common/card_actions.h"
 #include "features/home/daily_challenge_card.h"
 #include "features/home/hero_banner_carousel.h"
 #include "features/home/hero_banner_slide_view.h"
@@ -166,7 +167,7 @@ TEST(HomeScreenTest, TheShareButtonsOpenTheShareSheet) {
     FakeCatalogContainer container(catalog());
     QWidget window;
     window.resize(800, 600);
-    auto* card = new GameCard(*container, iconModule("alpha"), 40, &window);
+    auto* card = new GameCard(gameCardActions(*container), iconModule("alpha"), 40, &window);
     card->setGeometry(10, 10, 175, 205);
     window.show();
     QTest::mouseClick(card->shareButton(), Qt::LeftButton);

@@ -243,13 +243,13 @@ TEST(CheckersEngineTest, OnEasyTheComputerDrawsUniformlyFromItsMovesAndASeedRepe
 // Between two players every end is won.
 TEST(CheckersEngineTest, WholeGamesAgainstTheComputerRecordTheirOutcomeAndScore) {
     const std::vector<WholeGame> games{
-        {GameDifficulty::easy, Opponent::computer, 1, {}},
-        {GameDifficulty::easy, Opponent::computer, 2, {}},
-        {GameDifficulty::normal, Opponent::computer, 3, {}},
-        {GameDifficulty::normal, Opponent::computer, 4, {}},
-        {GameDifficulty::hard, Opponent::computer, 5, {}},
-        {GameDifficulty::normal, Opponent::secondPlayer, 6, {}},
-        {GameDifficulty::normal, Opponent::secondPlayer, 7, {}},
+        {GameDifficulty::easy, Opponent::computer, 1, {GameSessionStatus::lost, 100}},
+        {GameDifficulty::easy, Opponent::computer, 2, {GameSessionStatus::lost, 100}},
+        {GameDifficulty::normal, Opponent::computer, 3, {GameSessionStatus::lost, 100}},
+        {GameDifficulty::normal, Opponent::computer, 4, {GameSessionStatus::lost, 100}},
+        {GameDifficulty::hard, Opponent::computer, 5, {GameSessionStatus::lost, 100}},
+        {GameDifficulty::normal, Opponent::secondPlayer, 6, {GameSessionStatus::won, 800}},
+        {GameDifficulty::normal, Opponent::secondPlayer, 7, {GameSessionStatus::won, 800}},
     };
     for (const WholeGame& game : games) {
         CheckersEngine engine(game.difficulty, static_cast<std::int64_t>(game.seed), game.opponent);

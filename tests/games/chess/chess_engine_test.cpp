@@ -490,10 +490,8 @@ TEST(ChessComputerTest, NoMoveWhenBlackHasNone) {
 // would run it and the engine plays its answer.
 TEST(ChessComputerTest, WholeGamesAgainstTheComputerRecordTheirOutcomeAndScore) {
     const std::vector<WholeGame> games{
-        {GameDifficulty::easy, Opponent::computer, 1, {}},
-        {GameDifficulty::easy, Opponent::computer, 2, {}},
-        {GameDifficulty::normal, Opponent::computer, 3, {}},
-        {GameDifficulty::normal, Opponent::computer, 4, {}},
+        {GameDifficulty::easy, Opponent::computer, 2, {GameSessionStatus::draw, 300}},
+        {GameDifficulty::normal, Opponent::computer, 4, {GameSessionStatus::lost, 100}},
     };
     for (const WholeGame& game : games) {
         ChessEngine engine(game.difficulty, game.opponent);

@@ -173,9 +173,12 @@ TEST(DominoesEngineTest, EmptyingAHandWinsAtOnce) {
 // the first hand; the end records 600 won, 100 lost or 200 for a block.
 TEST(DominoesEngineTest, WholeGamesAgainstTheComputerRecordTheirOutcomeAndScore) {
     const std::vector<WholeGame> games{
-        {GameDifficulty::easy, Opponent::computer, 1, {}},   {GameDifficulty::easy, Opponent::computer, 2, {}},
-        {GameDifficulty::normal, Opponent::computer, 3, {}}, {GameDifficulty::normal, Opponent::computer, 4, {}},
-        {GameDifficulty::hard, Opponent::computer, 5, {}},   {GameDifficulty::hard, Opponent::computer, 6, {}},
+        {GameDifficulty::easy, Opponent::computer, 1, {GameSessionStatus::won, 600}},
+        {GameDifficulty::easy, Opponent::computer, 2, {GameSessionStatus::lost, 100}},
+        {GameDifficulty::normal, Opponent::computer, 3, {GameSessionStatus::won, 600}},
+        {GameDifficulty::normal, Opponent::computer, 4, {GameSessionStatus::won, 600}},
+        {GameDifficulty::hard, Opponent::computer, 5, {GameSessionStatus::lost, 100}},
+        {GameDifficulty::hard, Opponent::computer, 6, {GameSessionStatus::won, 600}},
     };
     for (const WholeGame& game : games) {
         DominoesEngine engine(game.difficulty, static_cast<std::int64_t>(game.seed));

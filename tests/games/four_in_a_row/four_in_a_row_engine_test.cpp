@@ -170,12 +170,12 @@ TEST(FourInARowEngineTest, OnEasyTheComputerPicksUniformlyAmongOpenColumnsAndMay
 // Between two players every decided game is won.
 TEST(FourInARowEngineTest, WholeGamesAgainstTheComputerRecordTheirOutcomeAndScore) {
     const std::vector<WholeGame> games{
-        {GameDifficulty::easy, Opponent::computer, 1, {}},
-        {GameDifficulty::easy, Opponent::computer, 2, {}},
-        {GameDifficulty::normal, Opponent::computer, 3, {}},
-        {GameDifficulty::hard, Opponent::computer, 4, {}},
-        {GameDifficulty::normal, Opponent::secondPlayer, 5, {}},
-        {GameDifficulty::normal, Opponent::secondPlayer, 6, {}},
+        {GameDifficulty::easy, Opponent::computer, 1, {GameSessionStatus::won, 600}},
+        {GameDifficulty::easy, Opponent::computer, 2, {GameSessionStatus::won, 600}},
+        {GameDifficulty::normal, Opponent::computer, 3, {GameSessionStatus::lost, 80}},
+        {GameDifficulty::hard, Opponent::computer, 4, {GameSessionStatus::lost, 80}},
+        {GameDifficulty::normal, Opponent::secondPlayer, 5, {GameSessionStatus::won, 600}},
+        {GameDifficulty::normal, Opponent::secondPlayer, 6, {GameSessionStatus::won, 600}},
     };
     for (const WholeGame& game : games) {
         Engine engine(game.difficulty, static_cast<std::int64_t>(game.seed), game.opponent);

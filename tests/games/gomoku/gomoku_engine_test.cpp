@@ -175,11 +175,11 @@ TEST(GomokuEngineTest, OnEasyAboutFortyFivePerCentOfMovesAreRandom) {
 // itself. Between two players every decided game is won.
 TEST(GomokuEngineTest, WholeGamesAgainstTheComputerRecordTheirOutcomeAndScore) {
     const std::vector<WholeGame> games{
-        {GameDifficulty::easy, Opponent::computer, 1, {}},
-        {GameDifficulty::normal, Opponent::computer, 2, {}},
-        {GameDifficulty::hard, Opponent::computer, 3, {}},
-        {GameDifficulty::normal, Opponent::secondPlayer, 4, {}},
-        {GameDifficulty::normal, Opponent::secondPlayer, 5, {}},
+        {GameDifficulty::easy, Opponent::computer, 1, {GameSessionStatus::lost, 100}},
+        {GameDifficulty::normal, Opponent::computer, 2, {GameSessionStatus::lost, 100}},
+        {GameDifficulty::hard, Opponent::computer, 3, {GameSessionStatus::lost, 100}},
+        {GameDifficulty::normal, Opponent::secondPlayer, 4, {GameSessionStatus::won, 800}},
+        {GameDifficulty::normal, Opponent::secondPlayer, 5, {GameSessionStatus::won, 800}},
     };
     for (const WholeGame& game : games) {
         GomokuEngine engine(game.difficulty, static_cast<std::int64_t>(game.seed), game.opponent);

@@ -192,12 +192,13 @@ TEST(LudoEngineTest, WholeGamesAgainstTheComputerRecordTheirOutcomeAndScore) {
     const GameOutcome won{GameSessionStatus::won, 1000};
     const GameOutcome lost{GameSessionStatus::lost, 100};
     const std::vector<WholeGame> games{
-        {GameDifficulty::normal, Opponent::computer, 1, {}}, {GameDifficulty::normal, Opponent::computer, 2, {}},
-        {GameDifficulty::normal, Opponent::computer, 3, {}}, {GameDifficulty::normal, Opponent::computer, 4, {}},
-        {GameDifficulty::normal, Opponent::computer, 5, {}}, {GameDifficulty::normal, Opponent::computer, 6, {}},
+        {GameDifficulty::normal, Opponent::computer, 1, lost},
+        {GameDifficulty::normal, Opponent::computer, 2, lost},
+        {GameDifficulty::normal, Opponent::computer, 3, won},
+        {GameDifficulty::normal, Opponent::computer, 4, lost},
+        {GameDifficulty::normal, Opponent::computer, 5, won},
+        {GameDifficulty::normal, Opponent::computer, 6, lost},
     };
-    (void)won;
-    (void)lost;
     for (const WholeGame& game : games) {
         LudoEngine engine(static_cast<std::int64_t>(game.seed));
         const GameOutcome outcome = playToTheEnd(

@@ -201,13 +201,13 @@ TEST(ReversiEngineTest, EasyDrawsAnyLegalMoveFromItsSeed) {
 // draw); between two players every decided game is won.
 TEST(ReversiEngineTest, WholeGamesAgainstTheComputerRecordTheirOutcomeAndScore) {
     const std::vector<WholeGame> games{
-        {GameDifficulty::easy, Opponent::computer, 1, {}},
-        {GameDifficulty::easy, Opponent::computer, 2, {}},
-        {GameDifficulty::normal, Opponent::computer, 3, {}},
-        {GameDifficulty::normal, Opponent::computer, 4, {}},
-        {GameDifficulty::hard, Opponent::computer, 5, {}},
-        {GameDifficulty::normal, Opponent::secondPlayer, 6, {}},
-        {GameDifficulty::normal, Opponent::secondPlayer, 7, {}},
+        {GameDifficulty::easy, Opponent::computer, 1, {GameSessionStatus::won, 780}},
+        {GameDifficulty::easy, Opponent::computer, 2, {GameSessionStatus::lost, 480}},
+        {GameDifficulty::normal, Opponent::computer, 3, {GameSessionStatus::lost, 500}},
+        {GameDifficulty::normal, Opponent::computer, 4, {GameSessionStatus::won, 660}},
+        {GameDifficulty::hard, Opponent::computer, 5, {GameSessionStatus::lost, 540}},
+        {GameDifficulty::normal, Opponent::secondPlayer, 6, {GameSessionStatus::won, 520}},
+        {GameDifficulty::normal, Opponent::secondPlayer, 7, {GameSessionStatus::won, 580}},
     };
     for (const WholeGame& game : games) {
         ReversiEngine engine(game.difficulty, static_cast<std::int64_t>(game.seed), game.opponent);

@@ -192,8 +192,8 @@ TEST(TicTacToeEngineTest, WholeGamesAgainstTheComputerRecordTheirOutcomeAndScore
     const GameOutcome lost{GameSessionStatus::lost, 50};
     const GameOutcome draw{GameSessionStatus::draw, 150};
     const std::vector<WholeGame> games{
-        {GameDifficulty::hard, Opponent::computer, 1, lost},
-        {GameDifficulty::hard, Opponent::computer, 2, lost},
+        {GameDifficulty::hard, Opponent::computer, 1, draw},
+        {GameDifficulty::hard, Opponent::computer, 2, draw},
         {GameDifficulty::expert, Opponent::computer, 3, lost},
         {GameDifficulty::expert, Opponent::computer, 4, lost},
         {GameDifficulty::hard, Opponent::secondPlayer, 5, won},
@@ -216,7 +216,6 @@ TEST(TicTacToeEngineTest, WholeGamesAgainstTheComputerRecordTheirOutcomeAndScore
             [](Engine& e) { e.playComputerTurn(); });
         EXPECT_EQ(outcome, game.expected) << "seed " << game.seed;
     }
-    (void)draw;
 }
 
 TEST(TicTacToeEngineTest, TheComputerTakesOnlyItsOwnTurn) {

@@ -487,10 +487,10 @@ TEST(ChessComputerTest, NoMoveWhenBlackHasNone) {
 }
 
 // White plays random legal moves; the computer's search runs as a worker
-// would run it and the engine plays its answer.
+// would run it and the engine plays its answer. (Easy draws its moves from
+// an unseeded generator, so only the searching strengths repeat.)
 TEST(ChessComputerTest, WholeGamesAgainstTheComputerRecordTheirOutcomeAndScore) {
     const std::vector<WholeGame> games{
-        {GameDifficulty::easy, Opponent::computer, 2, {GameSessionStatus::draw, 300}},
         {GameDifficulty::normal, Opponent::computer, 4, {GameSessionStatus::lost, 100}},
     };
     for (const WholeGame& game : games) {

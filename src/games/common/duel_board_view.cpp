@@ -80,18 +80,11 @@ void DuelBoardView::playTap() const {
     }
 }
 
-bool DuelBoardView::finishDuel(bool decided, bool draw, bool firstPlayerWon, int wonScore, int lostScore,
-                               int drawScore) {
-    if (!decided || !controller_) {
+bool DuelBoardView::finishDuel(const GameOutcome& outcome) {
+    if (!outcome.isOver() || !controller_) {
         return false;
     }
-    if (draw) {
-        controller_->finish(drawScore, GameSessionStatus::draw);
-    } else if (!vsAi_ || firstPlayerWon) {
-        controller_->finish(wonScore, GameSessionStatus::won);
-    } else {
-        controller_->finish(lostScore, GameSessionStatus::lost);
-    }
+    controller_->finish(outcome.score, outcome.status);
     return true;
 }
 

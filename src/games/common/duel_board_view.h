@@ -1,5 +1,7 @@
 #pragma once
 
+#include "games/common/game_outcome.h"
+
 #include <QPointer>
 #include <QSizeF>
 #include <QWidget>
@@ -34,6 +36,8 @@ public:
     ~DuelBoardView() override;
 
     bool isVsAi() const { return vsAi_; }
+    // Who plays the second side in the chosen mode.
+    Opponent opponent() const { return vsAi_ ? Opponent::computer : Opponent::secondPlayer; }
     BoardBox* board() const { return board_; }
     ModeSelector* modeSelector() const { return modes_; }
 
@@ -49,11 +53,9 @@ protected:
     // Whether a move may go now: there is a session and it plays.
     bool sessionPlays() const;
     void playTap() const;
-    // Finishes a decided game (nothing when `decided` is false or without a
-    // session): a draw with `drawScore`, else won with `wonScore` when the
-    // first player won or two players play, lost with `lostScore`
-    // otherwise. True when it finished the session.
-    bool finishDuel(bool decided, bool draw, bool firstPlayerWon, int wonScore, int lostScore, int drawScore);
+    // Finishes the session with the engine's outcome once the game is over
+    // (nothing while it plays or without a session). True when it finished it.
+    bool finishDuel(const GameOutcome& outcome);
 
     virtual void initFresh() = 0;
     virtual void paintBoard(QPainter& painter, const BoardBox& box) = 0;

@@ -1,4 +1,6 @@
 #include "games/checkers/logic/checkers_engine.h"
+#include "games/common/perft.h"
+#include "games/common/whole_games.h"
 
 #include <gtest/gtest.h>
 
@@ -41,23 +43,10 @@ CheckerMove jump(int fr, int fc, int tr, int tc) {
 
 // Leaf positions after `depth` moves; a finished game is not expanded.
 std::int64_t perft(const CheckersEngine& engine, int depth) {
-    if (depth == 0) {
-        return 1;
-    }
-    if (engine.isOver()) {
-        return 0;
-    }
-    const auto moves = engine.legalMoves(engine.turn());
-    if (depth == 1) {
-        return static_cast<std::int64_t>(moves.size());
-    }
-    std::int64_t leaves = 0;
-    for (const CheckerMove& move : moves) {
-        CheckersEngine next = engine;
-        EXPECT_TRUE(next.applyMove(move));
-        leaves += perft(next, depth - 1);
-    }
-    return leaves;
+    return perftLeaves(
+        engine, depth,
+        [](const CheckersEngine& e) { return e.isOver() ? std::vector<CheckerMove>{} : e.legalMoves(e.turn()); },
+        [](CheckersEngine& e, const CheckerMove& move) { EXPECT_TRUE(e.applyMove(move)); });
 }
 
 TEST(CheckersEngineTest, MoveCountsFromTheStartMatchTheKnownPerftNumbers) {
@@ -248,6 +237,44 @@ TEST(CheckersEngineTest, OnEasyTheComputerDrawsUniformlyFromItsMovesAndASeedRepe
     for (int i = 0; i < 20; ++i) {
         EXPECT_EQ(a.pickAiMove(), b.pickAiMove());
     }
+}
+
+// Red plays random legal moves; the engine answers for the top side itself.
+// Between two players every end is won.
+TEST(CheckersEngineTest, WholeGamesAgainstTheComputerRecordTheirOutcomeAndScore) {
+    const std::vector<WholeGame> games{
+        {GameDifficulty::easy, Opponent::computer, 1, {GameSessionStatus::lost, 100}},
+        {GameDifficulty::easy, Opponent::computer, 2, {GameSessionStatus::lost, 100}},
+        {GameDifficulty::normal, Opponent::computer, 3, {GameSessionStatus::lost, 100}},
+        {GameDifficulty::normal, Opponent::computer, 4, {GameSessionStatus::lost, 100}},
+        {GameDifficulty::hard, Opponent::computer, 5, {GameSessionStatus::lost, 100}},
+        {GameDifficulty::normal, Opponent::secondPlayer, 6, {GameSessionStatus::won, 800}},
+        {GameDifficulty::normal, Opponent::secondPlayer, 7, {GameSessionStatus::won, 800}},
+    };
+    for (const WholeGame& game : games) {
+        CheckersEngine engine(game.difficulty, static_cast<std::int64_t>(game.seed), game.opponent);
+        const GameOutcome outcome = playToTheEnd(
+            engine, game.seed,
+            [](CheckersEngine& e, SeededRandom& random) {
+                ASSERT_TRUE(e.applyMove(anyOf(random, e.legalMoves(e.turn()))));
+            },
+            [](CheckersEngine& e) { e.playComputerTurn(); });
+        EXPECT_EQ(outcome, game.expected) << "seed " << game.seed;
+    }
+}
+
+TEST(CheckersEngineTest, TheComputerTakesOnlyItsOwnTurn) {
+    CheckersEngine vsComputer(GameDifficulty::normal, 1);
+    EXPECT_FALSE(vsComputer.playComputerTurn());  // red to move
+    ASSERT_TRUE(vsComputer.applyMove(step(5, 2, 4, 3)));
+    EXPECT_TRUE(vsComputer.playComputerTurn());
+    EXPECT_EQ(vsComputer.turn(), CheckersEngine::kBottom);
+
+    CheckersEngine twoPlayers(GameDifficulty::normal, 1, Opponent::secondPlayer);
+    ASSERT_TRUE(twoPlayers.applyMove(step(5, 2, 4, 3)));
+    EXPECT_FALSE(twoPlayers.playComputerTurn());
+    EXPECT_EQ(twoPlayers.turn(), CheckersEngine::kTop);
+    EXPECT_EQ(twoPlayers.outcome(), GameOutcome{});
 }
 
 }  // namespace

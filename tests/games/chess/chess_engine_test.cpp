@@ -1,4 +1,6 @@
 #include "games/chess/logic/chess_engine.h"
+#include "games/common/perft.h"
+#include "games/common/whole_games.h"
 
 #include <gtest/gtest.h>
 
@@ -64,17 +66,9 @@ int sq(const char* name) { return (8 - (name[1] - '0')) * 8 + (name[0] - 'a'); }
 ChessMove mv(const char* from, const char* to) { return {sq(from), sq(to)}; }
 
 std::int64_t perft(const ChessEngine& engine, int depth) {
-    const auto moves = engine.allLegalMoves(engine.turn());
-    if (depth == 1) {
-        return static_cast<std::int64_t>(moves.size());
-    }
-    std::int64_t leaves = 0;
-    for (const ChessMove& move : moves) {
-        ChessEngine next = engine;
-        EXPECT_TRUE(next.makeMove(move));
-        leaves += perft(next, depth - 1);
-    }
-    return leaves;
+    return perftLeaves(
+        engine, depth, [](const ChessEngine& e) { return e.allLegalMoves(e.turn()); },
+        [](ChessEngine& e, const ChessMove& move) { EXPECT_TRUE(e.makeMove(move)); });
 }
 
 // A second, deliberately naive move generator on a 10 × 12 mailbox: a move
@@ -490,6 +484,72 @@ TEST(ChessComputerTest, NoMoveWhenBlackHasNone) {
          {GameDifficulty::easy, GameDifficulty::normal, GameDifficulty::hard, GameDifficulty::expert}) {
         EXPECT_FALSE(ChessEngine::computeBestMove(mated, difficulty).has_value());
     }
+}
+
+// White plays random legal moves; the computer's search runs as a worker
+// would run it and the engine plays its answer. (Easy draws its moves from
+// an unseeded generator, so only the searching strengths repeat.)
+TEST(ChessComputerTest, WholeGamesAgainstTheComputerRecordTheirOutcomeAndScore) {
+    const std::vector<WholeGame> games{
+        {GameDifficulty::normal, Opponent::computer, 4, {GameSessionStatus::lost, 100}},
+    };
+    for (const WholeGame& game : games) {
+        ChessEngine engine(game.difficulty, game.opponent);
+        const GameOutcome outcome = playToTheEnd(
+            engine, game.seed,
+            [](ChessEngine& e, SeededRandom& random) {
+                ASSERT_TRUE(e.makeMove(anyOf(random, e.allLegalMoves(e.turn()))));
+            },
+            [](ChessEngine& e) {
+                if (e.computerToMove()) {
+                    EXPECT_TRUE(e.playComputerMove(e.computerSearch()()));
+                }
+            },
+            500);
+        EXPECT_EQ(outcome, game.expected) << "seed " << game.seed;
+    }
+}
+
+TEST(ChessComputerTest, TheComputerMovesOnlyOnItsTurnAgainstTheComputer) {
+    ChessEngine vsComputer(GameDifficulty::normal);
+    EXPECT_FALSE(vsComputer.computerToMove());
+    EXPECT_FALSE(vsComputer.playComputerMove(mv("e7", "e5")));  // white to move
+    ASSERT_TRUE(vsComputer.makeMove(mv("e2", "e4")));
+    EXPECT_TRUE(vsComputer.computerToMove());
+    EXPECT_FALSE(vsComputer.playComputerMove(std::nullopt));
+    EXPECT_FALSE(vsComputer.playComputerMove(mv("e7", "e3")));  // not legal
+    const auto search = vsComputer.computerSearch();
+    EXPECT_EQ(search.board, vsComputer.board());
+    EXPECT_EQ(search(), ChessEngine::computeBestMove(vsComputer.board(), GameDifficulty::normal));
+    EXPECT_TRUE(vsComputer.playComputerMove(search()));
+    EXPECT_EQ(vsComputer.turn(), ChessColor::white);
+
+    ChessEngine twoPlayers(GameDifficulty::normal, Opponent::secondPlayer);
+    ASSERT_TRUE(twoPlayers.makeMove(mv("e2", "e4")));
+    EXPECT_FALSE(twoPlayers.computerToMove());
+    EXPECT_FALSE(twoPlayers.playComputerMove(mv("e7", "e5")));
+}
+
+// Fool's mate: black mates. Against the computer that is lost with 100,
+// between two players won with 1000; a stalemate is drawn with 300.
+TEST(ChessComputerTest, EndsRecordTheirScoreByOpponent) {
+    const auto foolsMate = [](Opponent opponent) {
+        ChessEngine engine(GameDifficulty::normal, opponent);
+        for (const ChessMove move : {mv("f2", "f3"), mv("e7", "e5"), mv("g2", "g4"), mv("d8", "h4")}) {
+            EXPECT_TRUE(engine.makeMove(move));
+        }
+        return engine.outcome();
+    };
+    EXPECT_EQ(foolsMate(Opponent::computer), (GameOutcome{GameSessionStatus::lost, 100}));
+    EXPECT_EQ(foolsMate(Opponent::secondPlayer), (GameOutcome{GameSessionStatus::won, 1000}));
+
+    // The queen to c7 leaves the black king in the corner without a move.
+    ChessEngine stalemate = engineAt(
+        boardOf({"k.......", "........", ".Q......", "........", "........", "........", "........", ".......K"}),
+        ChessColor::white);
+    ASSERT_TRUE(stalemate.makeMove(mv("b6", "c7")));
+    ASSERT_TRUE(stalemate.isDraw());
+    EXPECT_EQ(stalemate.outcome(), (GameOutcome{GameSessionStatus::draw, 300}));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The dominoes rules: the deal, where a tile goes, drawing and passing,
 // blocked games, the computer's choice by difficulty and the seeded deal.
 #include "games/dominoes/logic/dominoes_engine.h"
+#include "games/common/whole_games.h"
 
 #include <gtest/gtest.h>
 
@@ -165,6 +166,37 @@ TEST(DominoesEngineTest, EmptyingAHandWinsAtOnce) {
     DominoesEngine lost = arranged({{0, 0}, {0, 1}}, {{3, 4}}, {}, {{3, 3}});
     ASSERT_TRUE(lost.drawOrPassPlayer());   // pass; the computer goes out
     EXPECT_EQ(lost.winner(), DominoesEngine::kComputerWon);
+}
+
+// The player plays a random tile that fits, or draws (passes) when none
+// does; the engine answers for the computer. 50 points per tile gone from
+// the first hand; the end records 600 won, 100 lost or 200 for a block.
+TEST(DominoesEngineTest, WholeGamesAgainstTheComputerRecordTheirOutcomeAndScore) {
+    const std::vector<WholeGame> games{
+        {GameDifficulty::easy, Opponent::computer, 1, {GameSessionStatus::won, 600}},
+        {GameDifficulty::easy, Opponent::computer, 2, {GameSessionStatus::lost, 100}},
+        {GameDifficulty::normal, Opponent::computer, 3, {GameSessionStatus::won, 600}},
+        {GameDifficulty::normal, Opponent::computer, 4, {GameSessionStatus::won, 600}},
+        {GameDifficulty::hard, Opponent::computer, 5, {GameSessionStatus::lost, 100}},
+        {GameDifficulty::hard, Opponent::computer, 6, {GameSessionStatus::won, 600}},
+    };
+    for (const WholeGame& game : games) {
+        DominoesEngine engine(game.difficulty, static_cast<std::int64_t>(game.seed));
+        const GameOutcome outcome = playToTheEnd(
+            engine, game.seed,
+            [](DominoesEngine& e, SeededRandom& random) {
+                std::vector<int> fitting;
+                for (std::size_t i = 0; i < e.playerHand().size(); ++i) {
+                    if (e.canPlayTile(e.playerHand()[i])) {
+                        fitting.push_back(static_cast<int>(i));
+                    }
+                }
+                ASSERT_TRUE(fitting.empty() ? e.drawOrPassPlayer() : e.playFromPlayer(anyOf(random, fitting)));
+                EXPECT_EQ(e.score(), 50 * std::max(0, 7 - static_cast<int>(e.playerHand().size())));
+            },
+            [](DominoesEngine&) {});
+        EXPECT_EQ(outcome, game.expected) << "seed " << game.seed;
+    }
 }
 
 }  // namespace

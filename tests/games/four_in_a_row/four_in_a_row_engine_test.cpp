@@ -1,4 +1,6 @@
 #include "games/four_in_a_row/logic/four_in_a_row_engine.h"
+#include "games/common/perft.h"
+#include "games/common/whole_games.h"
 
 #include <gtest/gtest.h>
 
@@ -31,23 +33,16 @@ Engine engineAt(const std::vector<std::string>& rows, int toMove, GameDifficulty
 
 // Positions after `depth` drops; a won or drawn game is not expanded.
 std::int64_t perft(const Engine& engine, int depth) {
-    if (depth == 0) {
-        return 1;
-    }
-    std::int64_t leaves = 0;
-    for (int col = 0; col < Engine::kCols; ++col) {
-        if (!engine.canDrop(col)) {
-            continue;
+    const auto openColumns = [](const Engine& e) {
+        std::vector<int> columns;
+        for (int col = 0; col < Engine::kCols; ++col) {
+            if (e.canDrop(col)) {
+                columns.push_back(col);
+            }
         }
-        if (depth == 1) {
-            ++leaves;
-            continue;
-        }
-        Engine next = engine;
-        next.drop(col);
-        leaves += perft(next, depth - 1);
-    }
-    return leaves;
+        return columns;
+    };
+    return perftLeaves(engine, depth, openColumns, [](Engine& e, int col) { e.drop(col); });
 }
 
 TEST(FourInARowEngineTest, DropCountsFromTheEmptyBoardMatchTheKnownNumbers) {
@@ -169,6 +164,56 @@ TEST(FourInARowEngineTest, OnEasyTheComputerPicksUniformlyAmongOpenColumnsAndMay
         const int col = a.pickAiColumn();
         EXPECT_EQ(col, b.pickAiColumn());
     }
+}
+
+// Red drops into random open columns; the engine answers for yellow itself.
+// Between two players every decided game is won.
+TEST(FourInARowEngineTest, WholeGamesAgainstTheComputerRecordTheirOutcomeAndScore) {
+    const std::vector<WholeGame> games{
+        {GameDifficulty::easy, Opponent::computer, 1, {GameSessionStatus::won, 600}},
+        {GameDifficulty::easy, Opponent::computer, 2, {GameSessionStatus::won, 600}},
+        {GameDifficulty::normal, Opponent::computer, 3, {GameSessionStatus::lost, 80}},
+        {GameDifficulty::hard, Opponent::computer, 4, {GameSessionStatus::lost, 80}},
+        {GameDifficulty::normal, Opponent::secondPlayer, 5, {GameSessionStatus::won, 600}},
+        {GameDifficulty::normal, Opponent::secondPlayer, 6, {GameSessionStatus::won, 600}},
+    };
+    for (const WholeGame& game : games) {
+        Engine engine(game.difficulty, static_cast<std::int64_t>(game.seed), game.opponent);
+        const GameOutcome outcome = playToTheEnd(
+            engine, game.seed,
+            [](Engine& e, SeededRandom& random) {
+                std::vector<int> open;
+                for (int col = 0; col < Engine::kCols; ++col) {
+                    if (e.canDrop(col)) {
+                        open.push_back(col);
+                    }
+                }
+                ASSERT_GE(e.drop(anyOf(random, open)), 0);
+            },
+            [](Engine& e) { e.playComputerTurn(); });
+        EXPECT_EQ(outcome, game.expected) << "seed " << game.seed;
+    }
+}
+
+TEST(FourInARowEngineTest, AFullBoardWithoutALineRecordsTheDrawScore) {
+    // Only the last cell (top right) is left; red fills it without a line.
+    Engine engine = engineAt({".RYRYRY", "YRYRYRY", "YRYRYRY", "RYRYRYR", "RYRYRYR", "YRYRYRY"}, Engine::kRed);
+    ASSERT_GE(engine.drop(0), 0);
+    ASSERT_EQ(engine.winner(), Engine::kDraw);
+    EXPECT_EQ(engine.outcome(), (GameOutcome{GameSessionStatus::draw, 200}));
+}
+
+TEST(FourInARowEngineTest, TheComputerTakesOnlyItsOwnTurn) {
+    Engine vsComputer(GameDifficulty::normal, 1);
+    EXPECT_FALSE(vsComputer.playComputerTurn());  // red to move
+    ASSERT_GE(vsComputer.drop(0), 0);
+    EXPECT_TRUE(vsComputer.playComputerTurn());
+    EXPECT_EQ(vsComputer.cell(Engine::kRows - 1, 3), Engine::kYellow);
+
+    Engine twoPlayers(GameDifficulty::normal, 1, Opponent::secondPlayer);
+    ASSERT_GE(twoPlayers.drop(0), 0);
+    EXPECT_FALSE(twoPlayers.playComputerTurn());
+    EXPECT_EQ(twoPlayers.currentPlayer(), Engine::kYellow);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "games/gomoku/logic/gomoku_engine.h"
+#include "games/common/whole_games.h"
 
 #include <gtest/gtest.h>
 
@@ -168,6 +169,48 @@ TEST(GomokuEngineTest, OnEasyAboutFortyFivePerCentOfMovesAreRandom) {
     // Candidates: the 5 × 8 square around the four less its stones (36), two of them blocks.
     const double expected = games * 0.45 * 34.0 / 36.0;
     EXPECT_NEAR(elsewhere, expected, games * 0.05);
+}
+
+// Black lays stones on random empty points; the engine answers for white
+// itself. Between two players every decided game is won.
+TEST(GomokuEngineTest, WholeGamesAgainstTheComputerRecordTheirOutcomeAndScore) {
+    const std::vector<WholeGame> games{
+        {GameDifficulty::easy, Opponent::computer, 1, {GameSessionStatus::lost, 100}},
+        {GameDifficulty::normal, Opponent::computer, 2, {GameSessionStatus::lost, 100}},
+        {GameDifficulty::hard, Opponent::computer, 3, {GameSessionStatus::lost, 100}},
+        {GameDifficulty::normal, Opponent::secondPlayer, 4, {GameSessionStatus::won, 800}},
+        {GameDifficulty::normal, Opponent::secondPlayer, 5, {GameSessionStatus::won, 800}},
+    };
+    for (const WholeGame& game : games) {
+        GomokuEngine engine(game.difficulty, static_cast<std::int64_t>(game.seed), game.opponent);
+        const GameOutcome outcome = playToTheEnd(
+            engine, game.seed,
+            [](GomokuEngine& e, SeededRandom& random) {
+                std::vector<int> empty;
+                for (int i = 0; i < GomokuEngine::kCells; ++i) {
+                    if (e.cells()[static_cast<std::size_t>(i)] == GomokuEngine::kEmpty) {
+                        empty.push_back(i);
+                    }
+                }
+                const int point = anyOf(random, empty);
+                ASSERT_TRUE(e.play(point / GomokuEngine::kSize, point % GomokuEngine::kSize));
+            },
+            [](GomokuEngine& e) { e.playComputerTurn(); });
+        EXPECT_EQ(outcome, game.expected) << "seed " << game.seed;
+    }
+}
+
+TEST(GomokuEngineTest, TheComputerTakesOnlyItsOwnTurn) {
+    GomokuEngine vsComputer(GameDifficulty::normal, 1);
+    EXPECT_FALSE(vsComputer.playComputerTurn());  // black to play
+    ASSERT_TRUE(vsComputer.play(7, 7));
+    EXPECT_TRUE(vsComputer.playComputerTurn());
+    EXPECT_EQ(vsComputer.current(), GomokuEngine::kBlack);
+
+    GomokuEngine twoPlayers(GameDifficulty::normal, 1, Opponent::secondPlayer);
+    ASSERT_TRUE(twoPlayers.play(7, 7));
+    EXPECT_FALSE(twoPlayers.playComputerTurn());
+    EXPECT_EQ(twoPlayers.current(), GomokuEngine::kWhite);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // the home columns, forfeited rolls, the extra turn after a 6, the
 // computer's choice and the seeded die.
 #include "core/random/seeded_random.h"
+#include "games/common/whole_games.h"
 #include "games/ludo/logic/ludo_engine.h"
 
 #include <gtest/gtest.h>
@@ -182,6 +183,48 @@ TEST(LudoEngineTest, TheSameSeedRollsTheSameGame) {
     };
     EXPECT_EQ(play(20261216), play(20261216));
     EXPECT_NE(play(20261216), play(20261217));
+}
+
+// The player rolls and moves a random movable token; the engine then plays
+// the computer's turns itself until the turn comes back. The score is 250
+// per token home while the game runs; the end records 1000 won or 100 lost.
+TEST(LudoEngineTest, WholeGamesAgainstTheComputerRecordTheirOutcomeAndScore) {
+    const GameOutcome won{GameSessionStatus::won, 1000};
+    const GameOutcome lost{GameSessionStatus::lost, 100};
+    const std::vector<WholeGame> games{
+        {GameDifficulty::normal, Opponent::computer, 1, lost},
+        {GameDifficulty::normal, Opponent::computer, 2, lost},
+        {GameDifficulty::normal, Opponent::computer, 3, won},
+        {GameDifficulty::normal, Opponent::computer, 4, lost},
+        {GameDifficulty::normal, Opponent::computer, 5, won},
+        {GameDifficulty::normal, Opponent::computer, 6, lost},
+    };
+    for (const WholeGame& game : games) {
+        LudoEngine engine(static_cast<std::int64_t>(game.seed));
+        const GameOutcome outcome = playToTheEnd(
+            engine, game.seed,
+            [](LudoEngine& e, SeededRandom& random) {
+                ASSERT_EQ(e.currentPlayer(), LudoEngine::kHuman);
+                e.rollDice();
+                if (e.dice()) {
+                    ASSERT_TRUE(e.moveToken(anyOf(random, e.movableTokens(LudoEngine::kHuman, *e.dice()))));
+                }
+                EXPECT_EQ(e.score(), 250 * e.tokensHome(LudoEngine::kHuman));
+            },
+            [](LudoEngine& e) { e.playComputerTurns(); });
+        EXPECT_EQ(outcome, game.expected) << "seed " << game.seed;
+    }
+}
+
+TEST(LudoEngineTest, TheComputersTurnsRunUntilTheTurnComesBack) {
+    // 6 (a token comes out), 6 (the farthest goes on), 3: two extra turns,
+    // then the turn passes.
+    LudoEngine engine = arranged(P({Y, Y, Y, Y}, {5, 17, Y, 30}), 1, {6, 6, 3});
+    engine.playComputerTurns();
+    EXPECT_EQ(engine.currentPlayer(), LudoEngine::kHuman);
+    EXPECT_EQ(engine.positions()[1], (Tokens{5, 17, 0, 39}));
+    engine.playComputerTurns();  // the player's turn: nothing happens
+    EXPECT_EQ(engine.positions()[1], (Tokens{5, 17, 0, 39}));
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
 #include "games/reversi/logic/reversi_engine.h"
+#include "games/common/perft.h"
+#include "games/common/whole_games.h"
 
 #include <gtest/gtest.h>
 
@@ -35,16 +37,10 @@ ReversiEngine engineAt(const std::vector<std::string>& rows, int toMove,
 // Leaf positions after `depth` plays; passes are automatic and not counted,
 // a finished game is not expanded.
 std::int64_t perft(const ReversiEngine& engine, int depth) {
-    if (depth == 0 || engine.isOver()) {
-        return depth == 0 ? 1 : 0;
-    }
-    std::int64_t leaves = 0;
-    for (const ReversiSquare& move : engine.legalMoves(engine.currentPlayer())) {
-        ReversiEngine next = engine;
-        next.play(move.row, move.col);
-        leaves += perft(next, depth - 1);
-    }
-    return leaves;
+    return perftLeaves(
+        engine, depth,
+        [](const ReversiEngine& e) { return e.isOver() ? Squares{} : e.legalMoves(e.currentPlayer()); },
+        [](ReversiEngine& e, const ReversiSquare& move) { e.play(move.row, move.col); });
 }
 
 TEST(ReversiEngineTest, MoveCountsFromTheOpeningMatchTheKnownPerftNumbers) {
@@ -198,6 +194,50 @@ TEST(ReversiEngineTest, EasyDrawsAnyLegalMoveFromItsSeed) {
     for (int count : std::vector<int>(seen.begin(), seen.begin() + 3)) {
         EXPECT_GT(count, 5);
     }
+}
+
+// Black plays random legal squares; the engine answers for white itself,
+// as often as black must pass. The end records 20 per black disc (15 for a
+// draw); between two players every decided game is won.
+TEST(ReversiEngineTest, WholeGamesAgainstTheComputerRecordTheirOutcomeAndScore) {
+    const std::vector<WholeGame> games{
+        {GameDifficulty::easy, Opponent::computer, 1, {GameSessionStatus::won, 780}},
+        {GameDifficulty::easy, Opponent::computer, 2, {GameSessionStatus::lost, 480}},
+        {GameDifficulty::normal, Opponent::computer, 3, {GameSessionStatus::lost, 500}},
+        {GameDifficulty::normal, Opponent::computer, 4, {GameSessionStatus::won, 660}},
+        {GameDifficulty::hard, Opponent::computer, 5, {GameSessionStatus::lost, 540}},
+        {GameDifficulty::normal, Opponent::secondPlayer, 6, {GameSessionStatus::won, 520}},
+        {GameDifficulty::normal, Opponent::secondPlayer, 7, {GameSessionStatus::won, 580}},
+    };
+    for (const WholeGame& game : games) {
+        ReversiEngine engine(game.difficulty, static_cast<std::int64_t>(game.seed), game.opponent);
+        const GameOutcome outcome = playToTheEnd(
+            engine, game.seed,
+            [](ReversiEngine& e, SeededRandom& random) {
+                const ReversiSquare square = anyOf(random, e.legalMoves(e.currentPlayer()));
+                ASSERT_TRUE(e.play(square.row, square.col));
+                EXPECT_EQ(e.score(), e.countDiscs(ReversiEngine::kBlack) * 10);
+            },
+            [](ReversiEngine& e) {
+                while (e.playComputerMove()) {
+                }
+            });
+        EXPECT_EQ(outcome, game.expected) << "seed " << game.seed;
+    }
+}
+
+TEST(ReversiEngineTest, TheComputerMovesOnlyOnItsOwnTurn) {
+    ReversiEngine vsComputer(GameDifficulty::normal, 1);
+    EXPECT_FALSE(vsComputer.playComputerMove());  // black to move
+    ASSERT_TRUE(vsComputer.play(2, 3));
+    EXPECT_TRUE(vsComputer.playComputerMove());
+    EXPECT_FALSE(vsComputer.playComputerMove());
+    EXPECT_EQ(vsComputer.currentPlayer(), ReversiEngine::kBlack);
+
+    ReversiEngine twoPlayers(GameDifficulty::normal, 1, Opponent::secondPlayer);
+    ASSERT_TRUE(twoPlayers.play(2, 3));
+    EXPECT_FALSE(twoPlayers.playComputerMove());
+    EXPECT_EQ(twoPlayers.currentPlayer(), ReversiEngine::kWhite);
 }
 
 }  // namespace

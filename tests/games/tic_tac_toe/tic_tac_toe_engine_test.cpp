@@ -1,4 +1,5 @@
 #include "games/tic_tac_toe/logic/tic_tac_toe_engine.h"
+#include "games/common/whole_games.h"
 
 #include <gtest/gtest.h>
 
@@ -182,6 +183,54 @@ TEST(TicTacToeEngineTest, EasyIsAlwaysRandomAndNormalRandomAboutFortyFivePercent
     }
     // 0.55 + 0.45 / 6 of the replies are the perfect cell.
     EXPECT_NEAR(normalBest / static_cast<double>(kTrials), 0.55 + 0.45 / 6, 0.035);
+}
+
+// X plays random empty cells; the engine answers for O itself. The computer
+// never loses on hard, and between two players every decided game is won.
+TEST(TicTacToeEngineTest, WholeGamesAgainstTheComputerRecordTheirOutcomeAndScore) {
+    const GameOutcome won{GameSessionStatus::won, 500};
+    const GameOutcome lost{GameSessionStatus::lost, 50};
+    const GameOutcome draw{GameSessionStatus::draw, 150};
+    const std::vector<WholeGame> games{
+        {GameDifficulty::hard, Opponent::computer, 1, draw},
+        {GameDifficulty::hard, Opponent::computer, 2, draw},
+        {GameDifficulty::expert, Opponent::computer, 3, lost},
+        {GameDifficulty::expert, Opponent::computer, 4, lost},
+        {GameDifficulty::hard, Opponent::secondPlayer, 5, won},
+        {GameDifficulty::hard, Opponent::secondPlayer, 6, won},
+        {GameDifficulty::hard, Opponent::secondPlayer, 7, won},
+    };
+    for (const WholeGame& game : games) {
+        Engine engine(game.difficulty, game.opponent);
+        const GameOutcome outcome = playToTheEnd(
+            engine, game.seed,
+            [](Engine& e, SeededRandom& random) {
+                std::vector<int> empty;
+                for (int i = 0; i < Engine::kCells; ++i) {
+                    if (e.cell(i) == Engine::kEmpty) {
+                        empty.push_back(i);
+                    }
+                }
+                ASSERT_TRUE(e.play(anyOf(random, empty)));
+            },
+            [](Engine& e) { e.playComputerTurn(); });
+        EXPECT_EQ(outcome, game.expected) << "seed " << game.seed;
+    }
+}
+
+TEST(TicTacToeEngineTest, TheComputerTakesOnlyItsOwnTurn) {
+    Engine vsComputer(GameDifficulty::hard);
+    EXPECT_FALSE(vsComputer.playComputerTurn());  // X to move
+    ASSERT_TRUE(vsComputer.play(0));
+    EXPECT_TRUE(vsComputer.playComputerTurn());
+    EXPECT_EQ(vsComputer.cell(4), Engine::kO);
+    EXPECT_EQ(vsComputer.currentPlayer(), Engine::kX);
+
+    Engine twoPlayers(GameDifficulty::hard, Opponent::secondPlayer);
+    ASSERT_TRUE(twoPlayers.play(0));
+    EXPECT_FALSE(twoPlayers.playComputerTurn());
+    EXPECT_EQ(twoPlayers.currentPlayer(), Engine::kO);
+    EXPECT_EQ(twoPlayers.outcome(), GameOutcome{});
 }
 
 }  // namespace

@@ -20,8 +20,8 @@ int sign(int value) {
 
 }  // namespace
 
-CheckersEngine::CheckersEngine(GameDifficulty difficulty, std::optional<std::int64_t> seed)
-    : difficulty_(difficulty), random_(makeRandom(seed)) {
+CheckersEngine::CheckersEngine(GameDifficulty difficulty, std::optional<std::int64_t> seed, Opponent opponent)
+    : difficulty_(difficulty), opponent_(opponent), random_(makeRandom(seed)) {
     setup();
 }
 
@@ -124,6 +124,18 @@ void CheckersEngine::setPosition(const Board& board, int turn) {
     board_ = board;
     turn_ = turn;
     winner_ = 0;
+}
+
+bool CheckersEngine::playComputerTurn() {
+    if (opponent_ != Opponent::computer || winner_ != 0 || turn_ != kTop) {
+        return false;
+    }
+    const auto reply = pickAiMove();
+    return reply && applyMove(*reply);
+}
+
+GameOutcome CheckersEngine::outcome() const {
+    return duelOutcome(winner_ != 0, /*draw=*/false, winner_ == kBottom, opponent_, kScores);
 }
 
 }  // namespace tolvaren

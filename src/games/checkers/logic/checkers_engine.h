@@ -2,6 +2,7 @@
 
 #include "core/random/seeded_random.h"
 #include "core/registry/game_difficulty.h"
+#include "games/common/game_outcome.h"
 
 #include <array>
 #include <cstdint>
@@ -29,7 +30,8 @@ struct CheckerMove {
 // player. Men move and capture one step forwards, kings one step in all four
 // diagonals. A capture is compulsory and ends the turn (there are no
 // multiple jumps); a man reaching the far row is crowned and the turn passes.
-// A side with no legal move (or no piece) loses.
+// A side with no legal move (or no piece) loses. The end records 800 won or
+// 100 lost; between two players every end is won.
 class CheckersEngine {
 public:
     static constexpr int kSize = 8;
@@ -41,9 +43,11 @@ public:
     static constexpr int kTopKing = -2;
 
     using Board = std::array<std::array<std::int8_t, kSize>, kSize>;
+    static constexpr DuelScores kScores{800, 100, 0};
 
     // An unseeded generator (used by easy only) when there is no seed.
-    CheckersEngine(GameDifficulty difficulty, std::optional<std::int64_t> seed);
+    CheckersEngine(GameDifficulty difficulty, std::optional<std::int64_t> seed,
+                   Opponent opponent = Opponent::computer);
 
     // The moves of `side` in scan order (rows, then columns, then
     // directions): only the captures when there is one, else the plain moves.
@@ -53,6 +57,9 @@ public:
     bool applyMove(const CheckerMove& move);
     // The computer's move for the top side; none when it has no move.
     std::optional<CheckerMove> pickAiMove();
+    // Against the computer, with the top side to move in a running game:
+    // plays the computer's move. False when it is not the computer's turn.
+    bool playComputerTurn();
 
     int cell(int row, int col) const { return board_[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)]; }
     const Board& board() const { return board_; }
@@ -60,6 +67,9 @@ public:
     // 0 while playing; otherwise the side (kBottom or kTop) that has won.
     int winner() const { return winner_; }
     bool isOver() const { return winner_ != 0; }
+    // Playing, or the end with the score it records.
+    GameOutcome outcome() const;
+    Opponent opponent() const { return opponent_; }
     GameDifficulty difficulty() const { return difficulty_; }
 
     // Sets a position directly (tests and benchmarks); the game runs again.
@@ -70,6 +80,7 @@ private:
     void setup();
 
     GameDifficulty difficulty_;
+    Opponent opponent_;
     SeededRandom random_;
     Board board_{};
     int turn_ = kBottom;

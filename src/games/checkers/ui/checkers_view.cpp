@@ -27,7 +27,7 @@ CheckersView::~CheckersView() = default;
 
 void CheckersView::initFresh() {
     engine_.emplace(controller() ? controller()->difficulty() : GameDifficulty::normal,
-                    controller() ? controller()->dailySeed() : std::nullopt);
+                    controller() ? controller()->dailySeed() : std::nullopt, opponent());
     selected_.reset();
     board()->update();
 }
@@ -62,16 +62,9 @@ void CheckersView::tapCell(int row, int col) {
             engine_->applyMove(move);
             playTap();
             selected_.reset();
+            engine_->playComputerTurn();
             board()->update();
-            const QPointer<CheckersView> alive(this);
-            if (checkEnd() || !alive || !isVsAi() || engine_->turn() != CheckersEngine::kTop) {
-                return;
-            }
-            if (const auto reply = engine_->pickAiMove()) {
-                engine_->applyMove(*reply);
-                board()->update();
-                checkEnd();
-            }
+            finishDuel(engine_->outcome());
             return;
         }
     }
@@ -81,11 +74,6 @@ void CheckersView::tapCell(int row, int col) {
         selected_.reset();
     }
     board()->update();
-}
-
-bool CheckersView::checkEnd() {
-    const int winner = engine_->winner();
-    return finishDuel(winner != 0, /*draw=*/false, winner == CheckersEngine::kBottom, kWonScore, kLostScore, 0);
 }
 
 }  // namespace tolvaren

@@ -16,8 +16,8 @@ class GameSessionController;
 // 420 × 420. A tap on a piece of the side to move selects it (also one
 // without a move) and shows its destinations as green dots; a tap on a
 // destination plays the move with the tap sound and the computer answers at
-// once, silently. The end reports 800 won or 100 lost; every end between two
-// players is won. A new restartNonce or a mode change starts a fresh board.
+// once, silently. The end reports the engine's outcome and score. A new
+// restartNonce or a mode change starts a fresh board.
 class CheckersView : public DuelBoardView {
     Q_OBJECT
 
@@ -25,8 +25,6 @@ public:
     using Square = CheckerPiecePainter::Square;
 
     static constexpr double kMaxBoardSide = 420;
-    static constexpr int kWonScore = 800;
-    static constexpr int kLostScore = 100;
 
     explicit CheckersView(GameSessionController* controller, QWidget* parent = nullptr);
     ~CheckersView() override;
@@ -42,8 +40,6 @@ protected:
     void tapCell(int row, int col) override;
 
 private:
-    bool checkEnd();
-
     std::optional<CheckersEngine> engine_;
     std::optional<Square> selected_;
     CheckerPiecePainter painter_;

@@ -153,7 +153,8 @@ constexpr std::array<int, 6> kPieceValues{100, 320, 330, 500, 900, 20000};
 
 }  // namespace
 
-ChessEngine::ChessEngine(GameDifficulty difficulty) : difficulty_(difficulty), board_(initialBoard()) {}
+ChessEngine::ChessEngine(GameDifficulty difficulty, Opponent opponent)
+    : difficulty_(difficulty), opponent_(opponent), board_(initialBoard()) {}
 
 ChessEngine::Board ChessEngine::initialBoard() {
     Board board{};
@@ -392,6 +393,18 @@ std::optional<ChessMove> ChessEngine::computeBestMove(const Board& board, GameDi
         }
     }
     return bestMove;
+}
+
+bool ChessEngine::computerToMove() const {
+    return opponent_ == Opponent::computer && !isOver() && turn_ == ChessColor::black;
+}
+
+bool ChessEngine::playComputerMove(const std::optional<ChessMove>& move) {
+    return move && computerToMove() && makeMove(*move);
+}
+
+GameOutcome ChessEngine::outcome() const {
+    return duelOutcome(isOver(), isDraw_, winner_ == ChessColor::white, opponent_, kScores);
 }
 
 }  // namespace tolvaren

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/registry/game_difficulty.h"
+#include "games/common/game_outcome.h"
 
 #include <array>
 #include <optional>
@@ -38,13 +39,25 @@ constexpr ChessColor opposite(ChessColor color) {
 // Moves are generated square by square from 0 to 63 and, per piece, in a
 // fixed order; the computer's search walks them in that order, so the order
 // decides between moves of equal score. A copyable value.
+//
+// The end records, against the computer, 1000 won, 100 lost or 300 for a
+// stalemate; between two players every mate is won with 1000.
 class ChessEngine {
 public:
     static constexpr int kSquares = 64;
     using Board = std::array<std::optional<ChessPiece>, kSquares>;
+    static constexpr DuelScores kScores{1000, 100, 300};
+
+    // The computer's search of one position: it holds copies only and uses
+    // nothing else, so any thread may run it.
+    struct ComputerSearch {
+        Board board;
+        GameDifficulty difficulty = GameDifficulty::normal;
+        std::optional<ChessMove> operator()() const { return computeBestMove(board, difficulty); }
+    };
 
     // The start position, white to move.
-    explicit ChessEngine(GameDifficulty difficulty = GameDifficulty::normal);
+    explicit ChessEngine(GameDifficulty difficulty = GameDifficulty::normal, Opponent opponent = Opponent::computer);
 
     static Board initialBoard();
 
@@ -55,6 +68,9 @@ public:
     std::optional<ChessColor> winner() const { return winner_; }
     bool isDraw() const { return isDraw_; }
     bool isOver() const { return winner_.has_value() || isDraw_; }
+    // Playing, or the end with the score it records.
+    GameOutcome outcome() const;
+    Opponent opponent() const { return opponent_; }
 
     // The legal moves of the piece on `square`; empty for a square off the
     // board, an empty square or a piece of the side not to move.
@@ -68,6 +84,15 @@ public:
     // other side is left without a move; false, with nothing changed, when
     // the game is over or the move is not legal.
     bool makeMove(ChessMove move);
+
+    // Whether the computer is to move: against the computer, black to move
+    // in a running game.
+    bool computerToMove() const;
+    // What a worker runs for the computer's move in the current position.
+    ComputerSearch computerSearch() const { return {board_, difficulty_}; }
+    // Plays the computer's answer while the computer is to move; false, with
+    // nothing changed, for none or a move that is not legal.
+    bool playComputerMove(const std::optional<ChessMove>& move);
 
     // Sets a position and the side to move; the game runs again.
     void setPosition(const Board& board, ChessColor turn);
@@ -92,6 +117,7 @@ private:
     static int negamax(const Board& board, ChessColor color, int depth, int alpha, int beta);
 
     GameDifficulty difficulty_;
+    Opponent opponent_;
     Board board_{};
     ChessColor turn_ = ChessColor::white;
     std::optional<ChessColor> winner_;

@@ -124,7 +124,8 @@ ChessView::ChessView(GameSessionController* controller, QWidget* parent)
 ChessView::~ChessView() = default;
 
 void ChessView::initFresh() {
-    engine_.emplace(controller_ ? controller_->difficulty() : GameDifficulty::normal);
+    engine_.emplace(controller_ ? controller_->difficulty() : GameDifficulty::normal,
+                    vsAi_ ? Opponent::computer : Opponent::secondPlayer);
     ++gameNumber_;
     selected_.reset();
     targets_.clear();
@@ -197,7 +198,7 @@ void ChessView::onTapSquare(int square) {
         selected_.reset();
         targets_.clear();
         board_->update();
-        if (!checkEnd() && vsAi_ && engine_->turn() == ChessColor::black) {
+        if (!checkEnd() && engine_->computerToMove()) {
             runAiMove();
         }
         return;
@@ -224,8 +225,7 @@ void ChessView::runAiMove() {
         onAiMove(game, watcher->result());
     });
     // The worker gets copies only; it shares nothing with this view.
-    watcher->setFuture(QtConcurrent::run(&ChessEngine::computeBestMove, engine_->board(),
-                                         controller_ ? controller_->difficulty() : GameDifficulty::normal));
+    watcher->setFuture(QtConcurrent::run(engine_->computerSearch()));
 }
 
 void ChessView::onAiMove(int game, std::optional<ChessMove> move) {
@@ -233,10 +233,10 @@ void ChessView::onAiMove(int game, std::optional<ChessMove> move) {
         return;  // a search of an earlier game
     }
     setThinking(false);
-    if (!move || !controller_ || controller_->status() != GameSessionStatus::playing) {
+    if (!controller_ || controller_->status() != GameSessionStatus::playing) {
         return;
     }
-    if (engine_->makeMove(*move)) {
+    if (engine_->playComputerMove(move)) {
         if (GameAudio* audio = controller_->audio()) {
             audio->playTap();
         }
@@ -251,22 +251,17 @@ void ChessView::onSessionChanged() {
     if (!controller_ || controller_->status() != GameSessionStatus::playing) {
         return;
     }
-    if (vsAi_ && !aiThinking_ && !engine_->isOver() && engine_->turn() == ChessColor::black) {
+    if (!aiThinking_ && engine_->computerToMove()) {
         runAiMove();
     }
 }
 
 bool ChessView::checkEnd() {
-    if (!controller_ || !engine_->isOver()) {
+    const GameOutcome outcome = engine_->outcome();
+    if (!controller_ || !outcome.isOver()) {
         return false;
     }
-    if (engine_->isDraw()) {
-        controller_->finish(300, GameSessionStatus::draw);
-    } else if (!vsAi_ || engine_->winner() == ChessColor::white) {
-        controller_->finish(1000, GameSessionStatus::won);
-    } else {
-        controller_->finish(100, GameSessionStatus::lost);
-    }
+    controller_->finish(outcome.score, outcome.status);
     return true;
 }
 

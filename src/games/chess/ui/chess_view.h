@@ -27,10 +27,9 @@ class StatPill;
 // destinations; a tap on one of them moves there with the tap sound.
 // Against the computer black's reply is searched on the thread pool and
 // played when it comes back, while the same game runs and the session
-// plays; taps wait meanwhile. The end is reported once: against the
-// computer 1000 won, 100 lost, 300 for a stalemate; in two-player mode
-// every mate is won with 1000. A new restartNonce or a mode change starts a
-// fresh game.
+// plays; taps wait meanwhile. The end is reported once, with the engine's
+// outcome and score. A new restartNonce or a mode change starts a fresh
+// game.
 class ChessView : public QWidget {
     Q_OBJECT
 

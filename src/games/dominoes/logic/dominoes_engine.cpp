@@ -1,5 +1,6 @@
 #include "games/dominoes/logic/dominoes_engine.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace tolvaren {
@@ -172,6 +173,15 @@ void DominoesEngine::setPosition(Tiles playerHand, Tiles aiHand, Tiles boneyard,
     chain_ = std::move(chain);
     passCount_ = 0;
     winner_ = kPlaying;
+}
+
+int DominoesEngine::score() const {
+    return kTileScore * std::max(0, kHandSize - static_cast<int>(playerHand_.size()));
+}
+
+GameOutcome DominoesEngine::outcome() const {
+    return duelOutcome(winner_ != kPlaying, winner_ == kBlockedDraw, winner_ == kPlayerWon, Opponent::computer,
+                       kScores);
 }
 
 }  // namespace tolvaren

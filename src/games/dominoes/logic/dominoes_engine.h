@@ -2,6 +2,7 @@
 
 #include "core/random/seeded_random.h"
 #include "core/registry/game_difficulty.h"
+#include "games/common/game_outcome.h"
 
 #include <cstdint>
 #include <optional>
@@ -25,7 +26,9 @@ struct DominoTile {
 // only when it is empty; the computer draws until it can play. Emptying a
 // hand wins; two passes in a row block the game, which the lower pip total
 // wins (equal totals draw). On easy the computer plays its first playable
-// tile, otherwise the one with the most pips (the first of equals).
+// tile, otherwise the one with the most pips (the first of equals). The
+// player scores 50 per tile gone from a seven-tile hand; the end records 600
+// won, 100 lost or 200 for a blocked draw.
 class DominoesEngine {
 public:
     static constexpr int kPlaying = 0;
@@ -34,6 +37,8 @@ public:
     static constexpr int kBlockedDraw = 3;
     static constexpr int kHandSize = 7;
     static constexpr int kSetSize = 28;
+    static constexpr int kTileScore = 50;
+    static constexpr DuelScores kScores{600, 100, 200};
 
     using Tiles = std::vector<DominoTile>;
 
@@ -66,6 +71,10 @@ public:
     int passCount() const { return passCount_; }
     int winner() const { return winner_; }
     bool isOver() const { return winner_ != kPlaying; }
+    // The player's score: kTileScore per tile fewer than a full first hand.
+    int score() const;
+    // Playing, or the end with the score it records.
+    GameOutcome outcome() const;
     GameDifficulty difficulty() const { return difficulty_; }
 
     // Sets hands, boneyard and chain directly (tests and benchmarks); the

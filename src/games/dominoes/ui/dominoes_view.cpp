@@ -14,7 +14,6 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-#include <algorithm>
 
 namespace tolvaren {
 
@@ -121,8 +120,7 @@ void DominoesView::tapTile(int index) {
     }
     const QPointer<DominoesView> alive(this);
     if (controller_) {
-        const int gone = std::max(0, DominoesEngine::kHandSize - static_cast<int>(engine_->playerHand().size()));
-        controller_->updateScore(kTileScore * gone);
+        controller_->updateScore(engine_->score());
     }
     if (!alive) {
         return;
@@ -143,14 +141,9 @@ void DominoesView::drawOrPass() {
 }
 
 void DominoesView::checkEnd() {
-    if (!controller_) {
-        return;
-    }
-    switch (engine_->winner()) {
-        case DominoesEngine::kBlockedDraw: controller_->finish(kDrawScore, GameSessionStatus::draw); break;
-        case DominoesEngine::kPlayerWon: controller_->finish(kWinScore, GameSessionStatus::won); break;
-        case DominoesEngine::kComputerWon: controller_->finish(kLossScore, GameSessionStatus::lost); break;
-        default: break;
+    const GameOutcome outcome = engine_->outcome();
+    if (outcome.isOver() && controller_) {
+        controller_->finish(outcome.score, outcome.status);
     }
 }
 

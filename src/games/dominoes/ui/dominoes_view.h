@@ -19,19 +19,13 @@ class StatPill;
 // Dominoes against the computer: chips with the computer's tile count and
 // the boneyard, the chain on a green table (scrolling sideways when long),
 // the player's hand (playable tiles yellow) and the draw button, which
-// passes once the boneyard is empty. A tile reports 50 points per tile
-// gone from a seven-tile hand; the end reports a draw 200, a win 600 and a
-// loss 100. The engine refuses moves after the end, so the handlers need
+// passes once the boneyard is empty. A tile reports the engine's score; the
+// end reports its outcome and score. The engine refuses moves after the end, so the handlers need
 // not look at the session. A new restartNonce deals afresh.
 class DominoesView : public QWidget {
     Q_OBJECT
 
 public:
-    static constexpr int kTileScore = 50;
-    static constexpr int kDrawScore = 200;
-    static constexpr int kWinScore = 600;
-    static constexpr int kLossScore = 100;
-
     explicit DominoesView(GameSessionController* controller, QWidget* parent = nullptr);
     ~DominoesView() override;
 

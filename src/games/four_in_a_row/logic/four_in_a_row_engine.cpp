@@ -16,8 +16,9 @@ constexpr std::array<int, FourInARowEngine::kCols> kCentreOrder{3, 2, 4, 1, 5, 0
 
 }  // namespace
 
-FourInARowEngine::FourInARowEngine(GameDifficulty difficulty, std::optional<std::int64_t> seed)
-    : difficulty_(difficulty), random_(makeRandom(seed)) {}
+FourInARowEngine::FourInARowEngine(GameDifficulty difficulty, std::optional<std::int64_t> seed,
+                                   Opponent opponent)
+    : difficulty_(difficulty), opponent_(opponent), random_(makeRandom(seed)) {}
 
 bool FourInARowEngine::canDrop(int col) const {
     return winner_ == 0 && col >= 0 && col < kCols && cell(0, col) == kEmpty;
@@ -115,6 +116,18 @@ void FourInARowEngine::setPosition(const Board& board, int currentPlayer) {
     board_ = board;
     currentPlayer_ = currentPlayer;
     winner_ = 0;
+}
+
+bool FourInARowEngine::playComputerTurn() {
+    if (opponent_ != Opponent::computer || winner_ != 0 || currentPlayer_ != kYellow) {
+        return false;
+    }
+    const int reply = pickAiColumn();
+    return reply >= 0 && drop(reply) >= 0;
+}
+
+GameOutcome FourInARowEngine::outcome() const {
+    return duelOutcome(winner_ != 0, winner_ == kDraw, winner_ == kRed, opponent_, kScores);
 }
 
 }  // namespace tolvaren

@@ -2,6 +2,7 @@
 
 #include "core/random/seeded_random.h"
 #include "core/registry/game_difficulty.h"
+#include "games/common/game_outcome.h"
 
 #include <array>
 #include <cstdint>
@@ -15,6 +16,8 @@ namespace tolvaren {
 // player. The computer plays a random open column on easy; otherwise the
 // first column that wins, else the first that blocks red's win, else the one
 // nearest the centre (3, 2, 4, 1, 5, 0, 6), with no further look-ahead.
+// The end records 600 won, 80 lost or 200 drawn; between two players every
+// decided game is won.
 class FourInARowEngine {
 public:
     static constexpr int kRows = 6;
@@ -25,9 +28,11 @@ public:
     static constexpr int kDraw = 3;
 
     using Board = std::array<std::array<std::uint8_t, kCols>, kRows>;
+    static constexpr DuelScores kScores{600, 80, 200};
 
     // An unseeded generator (used by easy only) when there is no seed.
-    FourInARowEngine(GameDifficulty difficulty, std::optional<std::int64_t> seed);
+    FourInARowEngine(GameDifficulty difficulty, std::optional<std::int64_t> seed,
+                     Opponent opponent = Opponent::computer);
 
     // Whether the game runs and the column is on the board with room at the top.
     bool canDrop(int col) const;
@@ -36,6 +41,9 @@ public:
     int drop(int col);
     // The computer's column for yellow, or -1 when no column is open.
     int pickAiColumn();
+    // Against the computer, with yellow to move in a running game: drops the
+    // computer's disc. False when it is not the computer's turn.
+    bool playComputerTurn();
 
     // Whether the disc of `player` on (row, col) stands in a line of four.
     bool checkWin(int row, int col, int player) const;
@@ -48,6 +56,9 @@ public:
     // 0 while playing; kRed or kYellow the winner; kDraw a full board.
     int winner() const { return winner_; }
     bool isOver() const { return winner_ != 0; }
+    // Playing, or the end with the score it records.
+    GameOutcome outcome() const;
+    Opponent opponent() const { return opponent_; }
     GameDifficulty difficulty() const { return difficulty_; }
 
     // Sets a position directly (tests and benchmarks); the game runs again.
@@ -58,6 +69,7 @@ private:
     int landingRow(int col) const;
 
     GameDifficulty difficulty_;
+    Opponent opponent_;
     SeededRandom random_;
     Board board_{};
     int currentPlayer_ = kRed;

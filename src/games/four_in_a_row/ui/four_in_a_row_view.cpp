@@ -20,7 +20,7 @@ FourInARowView::~FourInARowView() = default;
 
 void FourInARowView::initFresh() {
     engine_.emplace(controller() ? controller()->difficulty() : GameDifficulty::normal,
-                    controller() ? controller()->dailySeed() : std::nullopt);
+                    controller() ? controller()->dailySeed() : std::nullopt, opponent());
     board()->update();
 }
 
@@ -40,23 +40,9 @@ void FourInARowView::dropCol(int col) {
         return;
     }
     playTap();
+    engine_->playComputerTurn();
     board()->update();
-    const QPointer<FourInARowView> alive(this);
-    if (checkEnd() || !alive || !isVsAi() || engine_->currentPlayer() != FourInARowEngine::kYellow) {
-        return;
-    }
-    const int reply = engine_->pickAiColumn();
-    if (reply >= 0) {
-        engine_->drop(reply);
-        board()->update();
-        checkEnd();
-    }
-}
-
-bool FourInARowView::checkEnd() {
-    const int winner = engine_->winner();
-    return finishDuel(winner != 0, winner == FourInARowEngine::kDraw, winner == FourInARowEngine::kRed, kWonScore,
-                      kLostScore, kDrawScore);
+    finishDuel(engine_->outcome());
 }
 
 }  // namespace tolvaren

@@ -14,17 +14,14 @@ class GameSessionController;
 // screen: the mode switch above a blue board of at most 440 × 380. A tap on
 // any cell drops a red (or, between two players, the side to move's) disc
 // into its column with the tap sound; the computer answers at once. The end
-// reports 600 won, 80 lost or 200 drawn; every decisive end between two
-// players is won. A new restartNonce or a mode change starts a fresh board.
+// reports the engine's outcome and score. A new restartNonce or a mode
+// change starts a fresh board.
 class FourInARowView : public DuelBoardView {
     Q_OBJECT
 
 public:
     static constexpr double kMaxBoardWidth = 440;
     static constexpr double kMaxBoardHeight = 380;
-    static constexpr int kWonScore = 600;
-    static constexpr int kLostScore = 80;
-    static constexpr int kDrawScore = 200;
 
     explicit FourInARowView(GameSessionController* controller, QWidget* parent = nullptr);
     ~FourInARowView() override;
@@ -38,7 +35,6 @@ protected:
 
 private:
     void dropCol(int col);
-    bool checkEnd();
 
     std::optional<FourInARowEngine> engine_;
     ConnectDiscPainter painter_;

@@ -31,8 +31,8 @@ int patternValue(int count, int open) {
 
 }  // namespace
 
-GomokuEngine::GomokuEngine(GameDifficulty difficulty, std::optional<std::int64_t> seed)
-    : difficulty_(difficulty), random_(makeRandom(seed)) {}
+GomokuEngine::GomokuEngine(GameDifficulty difficulty, std::optional<std::int64_t> seed, Opponent opponent)
+    : difficulty_(difficulty), opponent_(opponent), random_(makeRandom(seed)) {}
 
 int GomokuEngine::run(int row, int col, int dr, int dc, int color) const {
     return lineRun(kSize, kSize, row, col, dr, dc, color, [this](int r, int c) { return cell(r, c); });
@@ -139,6 +139,18 @@ void GomokuEngine::setPosition(const std::array<std::uint8_t, kCells>& cells, in
     current_ = current == kWhite ? kWhite : kBlack;
     result_ = 0;
     lastMove_.reset();
+}
+
+bool GomokuEngine::playComputerTurn() {
+    if (opponent_ != Opponent::computer || result_ != 0 || current_ != kWhite) {
+        return false;
+    }
+    const auto point = pickAiMove();
+    return point && play(point->row, point->col);
+}
+
+GameOutcome GomokuEngine::outcome() const {
+    return duelOutcome(result_ != 0, result_ == kDraw, result_ == kBlack, opponent_, kScores);
 }
 
 }  // namespace tolvaren

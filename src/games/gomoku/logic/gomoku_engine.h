@@ -2,6 +2,7 @@
 
 #include "core/random/seeded_random.h"
 #include "core/registry/game_difficulty.h"
+#include "games/common/game_outcome.h"
 
 #include <array>
 #include <cstdint>
@@ -20,6 +21,8 @@ struct GomokuPoint {
 // one colour wins, a full board without one is a draw. The computer scores
 // every empty point near the stones for attack (weighted 1.1) and defence
 // and adds a small random part that only separates near-equal points.
+// The end records 800 won, 100 lost or 200 drawn; between two players every
+// decided game is won.
 class GomokuEngine {
 public:
     static constexpr int kSize = 15;
@@ -30,15 +33,20 @@ public:
     static constexpr int kDraw = 3;
     // The chance of a random candidate on easy.
     static constexpr double kEasyRandomShare = 0.45;
+    static constexpr DuelScores kScores{800, 100, 200};
 
     // An unseeded generator when there is no seed.
-    GomokuEngine(GameDifficulty difficulty, std::optional<std::int64_t> seed);
+    GomokuEngine(GameDifficulty difficulty, std::optional<std::int64_t> seed,
+                 Opponent opponent = Opponent::computer);
 
     // Lays a stone of the side to play; false (nothing changed) when the game
     // is over, the point is off the board or taken.
     bool play(int row, int col);
     // The computer's point for white; none once the game is over.
     std::optional<GomokuPoint> pickAiMove();
+    // Against the computer, with white to play in a running game: lays the
+    // computer's stone. False when it is not the computer's turn.
+    bool playComputerTurn();
 
     // The value of a stone of `color` on the point: per direction, the line
     // it would make (count, open ends) scored 100000 for five or more, 15000
@@ -54,6 +62,9 @@ public:
     // 0 while playing; kBlack or kWhite the colour that made five; kDraw.
     int result() const { return result_; }
     bool isOver() const { return result_ != 0; }
+    // Playing, or the end with the score it records.
+    GameOutcome outcome() const;
+    Opponent opponent() const { return opponent_; }
     std::optional<int> lastMove() const { return lastMove_; }
     GameDifficulty difficulty() const { return difficulty_; }
 
@@ -66,6 +77,7 @@ private:
     int run(int row, int col, int dr, int dc, int color) const;
 
     GameDifficulty difficulty_;
+    Opponent opponent_;
     SeededRandom random_;
     std::array<std::uint8_t, kCells> cells_{};
     int current_ = kBlack;

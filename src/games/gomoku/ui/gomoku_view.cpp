@@ -18,7 +18,7 @@ GomokuView::~GomokuView() = default;
 
 void GomokuView::initFresh() {
     engine_.emplace(controller() ? controller()->difficulty() : GameDifficulty::normal,
-                    controller() ? controller()->dailySeed() : std::nullopt);
+                    controller() ? controller()->dailySeed() : std::nullopt, opponent());
     board()->update();
 }
 
@@ -34,24 +34,9 @@ void GomokuView::tapCell(int row, int col) {
         return;
     }
     playTap();
+    engine_->playComputerTurn();
     board()->update();
-    const QPointer<GomokuView> alive(this);
-    if (checkEnd() || !alive) {
-        return;
-    }
-    if (isVsAi() && engine_->current() == GomokuEngine::kWhite) {
-        if (const auto point = engine_->pickAiMove()) {
-            engine_->play(point->row, point->col);
-            board()->update();
-            checkEnd();
-        }
-    }
-}
-
-bool GomokuView::checkEnd() {
-    const int result = engine_->result();
-    return finishDuel(result != 0, result == GomokuEngine::kDraw, result == GomokuEngine::kBlack, kWonScore,
-                      kLostScore, kDrawScore);
+    finishDuel(engine_->outcome());
 }
 
 }  // namespace tolvaren

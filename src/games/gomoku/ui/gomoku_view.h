@@ -13,18 +13,14 @@ class GameSessionController;
 // Gomoku against the computer (white) or by two players on one screen: the
 // mode switch above a square wooden board of at most 440 × 440. A point is
 // taken at the touch-down; the player's stone plays the tap sound and the
-// computer answers at once without one. Ends with finish: 800 won when black
-// makes five (every five in two-player mode), 100 lost when white does
-// against the computer, 200 for a full board. The score is never updated
-// during play. A new restartNonce or a mode change starts a fresh board.
+// computer answers at once without one. Ends with finish and the engine's
+// outcome and score; the score is never updated during play. A new
+// restartNonce or a mode change starts a fresh board.
 class GomokuView : public DuelBoardView {
     Q_OBJECT
 
 public:
     static constexpr double kMaxBoardSide = 440;
-    static constexpr int kWonScore = 800;
-    static constexpr int kLostScore = 100;
-    static constexpr int kDrawScore = 200;
 
     explicit GomokuView(GameSessionController* controller, QWidget* parent = nullptr);
     ~GomokuView() override;
@@ -37,8 +33,6 @@ protected:
     void tapCell(int row, int col) override;
 
 private:
-    bool checkEnd();
-
     std::optional<GomokuEngine> engine_;
     GomokuPainter painter_;
 };

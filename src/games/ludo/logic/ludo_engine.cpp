@@ -129,4 +129,14 @@ void LudoEngine::setPosition(const Positions& positions, int currentPlayer) {
     winner_.reset();
 }
 
+void LudoEngine::playComputerTurns() {
+    while (!winner_ && currentPlayer_ == kComputer) {
+        runAiTurn();
+    }
+}
+
+GameOutcome LudoEngine::outcome() const {
+    return duelOutcome(winner_.has_value(), /*draw=*/false, winner_ == kHuman, Opponent::computer, kScores);
+}
+
 }  // namespace tolvaren

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/random/seeded_random.h"
+#include "games/common/game_outcome.h"
 
 #include <array>
 #include <cstdint>
@@ -16,6 +17,7 @@ namespace tolvaren {
 // the exact roll, and landing on a loop square sends every opposing token
 // there back to the yard; there are no blocks and no safe squares. A 6 that
 // moved a token gives another turn; a roll that moves nothing is forfeited.
+// The player scores 250 per token home; the end records 1000 won or 100 lost.
 class LudoEngine {
 public:
     static constexpr int kPlayers = 2;
@@ -25,6 +27,8 @@ public:
     static constexpr int kHome = 44;
     static constexpr int kHuman = 0;
     static constexpr int kComputer = 1;
+    static constexpr int kTokenScore = 250;
+    static constexpr DuelScores kScores{1000, 100, 0};
 
     using Positions = std::array<std::array<int, kTokens>, kPlayers>;
 
@@ -44,6 +48,10 @@ public:
     // One whole computer turn (roll and move); nothing unless it is the
     // computer's turn in a running game.
     void runAiTurn();
+    // The computer's turns one after another until the turn comes back to
+    // the player or the game ends (it keeps the turn only after a 6 that
+    // moved a token, so this always ends).
+    void playComputerTurns();
     // The token the computer moves by `roll`: finishing beats coming out
     // beats the farthest new position, the lowest index among equals; none
     // when nothing can move.
@@ -60,6 +68,10 @@ public:
     int currentPlayer() const { return currentPlayer_; }
     std::optional<int> dice() const { return dice_; }
     std::optional<int> winner() const { return winner_; }
+    // The player's score: kTokenScore per token home.
+    int score() const { return kTokenScore * tokensHome(kHuman); }
+    // Playing, or the end with the score it records.
+    GameOutcome outcome() const;
 
     // Sets a position directly (tests and benchmarks): no roll pending, no winner.
     void setPosition(const Positions& positions, int currentPlayer);

@@ -502,7 +502,7 @@ void LudoView::tapToken(int token) {
         audio->playMerge();
     }
     const QPointer<LudoView> alive(this);
-    controller_->updateScore(kTokenScore * engine_->tokensHome(LudoEngine::kHuman));
+    controller_->updateScore(engine_->score());
     if (!alive) {
         return;
     }
@@ -514,37 +514,18 @@ void LudoView::tapToken(int token) {
 }
 
 void LudoView::runAiIfNeeded() {
-    // The computer keeps the turn only after a 6 that moved a token forward,
-    // so its run always ends; after each batch the end of the game is checked.
-    const QPointer<LudoView> alive(this);
-    for (;;) {
-        for (int turn = 0; turn < kAiTurnsPerRun; ++turn) {
-            if (engine_->winner() || engine_->currentPlayer() != LudoEngine::kComputer) {
-                break;
-            }
-            engine_->runAiTurn();
-        }
-        refresh();
-        if (checkEnd() || !alive) {
-            return;
-        }
-        if (engine_->winner() || engine_->currentPlayer() != LudoEngine::kComputer) {
-            return;
-        }
-    }
+    engine_->playComputerTurns();
+    refresh();
+    checkEnd();
 }
 
 bool LudoView::checkEnd() {
-    const auto winner = engine_->winner();
-    if (!winner) {
+    const GameOutcome outcome = engine_->outcome();
+    if (!outcome.isOver()) {
         return false;
     }
     if (controller_) {
-        if (*winner == LudoEngine::kHuman) {
-            controller_->finish(kWinScore, GameSessionStatus::won);
-        } else {
-            controller_->finish(kLossScore, GameSessionStatus::lost);
-        }
+        controller_->finish(outcome.score, outcome.status);
     }
     return true;
 }

@@ -25,19 +25,15 @@ class LudoTokenRow;
 // lane and the computer's blue lane, four token rows each; the lanes stand
 // side by side where the view is wide enough, else one above the other. A
 // roll with no move passes the turn; while a roll waits the player's movable
-// rows glow yellow and a tap moves that token (reporting 250 points per token
-// home). The computer's turns follow at once, until the turn comes back or
-// the game ends: won 1000, lost 100. A new restartNonce starts a fresh game.
+// rows glow yellow and a tap moves that token (reporting the engine's score).
+// The computer's turns follow at once, until the turn comes back or the game
+// ends with the engine's outcome and score. A new restartNonce starts a
+// fresh game.
 class LudoView : public QWidget {
     Q_OBJECT
 
 public:
-    static constexpr int kTokenScore = 250;
-    static constexpr int kWinScore = 1000;
-    static constexpr int kLossScore = 100;
     static constexpr int kMaxLaneWidth = 460;
-    // Computer turns between two looks at the end of the game.
-    static constexpr int kAiTurnsPerRun = 6;
 
     explicit LudoView(GameSessionController* controller, QWidget* parent = nullptr,
                       FrameTicker* ticker = nullptr);

@@ -27,8 +27,8 @@ SeededRandom makeRandom(std::optional<std::int64_t> seed) {
 
 }  // namespace
 
-ReversiEngine::ReversiEngine(GameDifficulty difficulty, std::optional<std::int64_t> seed)
-    : difficulty_(difficulty), random_(makeRandom(seed)) {
+ReversiEngine::ReversiEngine(GameDifficulty difficulty, std::optional<std::int64_t> seed, Opponent opponent)
+    : difficulty_(difficulty), opponent_(opponent), random_(makeRandom(seed)) {
     board_[3][3] = kWhite;
     board_[3][4] = kBlack;
     board_[4][3] = kBlack;
@@ -160,6 +160,20 @@ void ReversiEngine::setPosition(const Board& board, int currentPlayer) {
     board_ = board;
     currentPlayer_ = currentPlayer == kWhite ? kWhite : kBlack;
     winner_ = 0;
+}
+
+bool ReversiEngine::playComputerMove() {
+    if (opponent_ != Opponent::computer || winner_ != 0 || currentPlayer_ != kWhite) {
+        return false;
+    }
+    const auto move = pickAiMove();
+    return move && play(move->row, move->col);
+}
+
+GameOutcome ReversiEngine::outcome() const {
+    const int black = countDiscs(kBlack);
+    return duelOutcome(winner_ != 0, winner_ == kDraw, winner_ == kBlack, opponent_,
+                       {black * kEndPointsPerDisc, black * kEndPointsPerDisc, black * kDrawPointsPerDisc});
 }
 
 }  // namespace tolvaren

@@ -2,6 +2,7 @@
 
 #include "core/random/seeded_random.h"
 #include "core/registry/game_difficulty.h"
+#include "games/common/game_outcome.h"
 
 #include <array>
 #include <cstdint>
@@ -21,7 +22,10 @@ struct ReversiSquare {
 // passes automatically, and when neither side can move the game ends by
 // disc count. The computer plays a random legal move on easy, otherwise the
 // move with the highest square weight plus twice the discs it turns (the
-// first in row-major order among equals).
+// first in row-major order among equals). Black's score is 10 per black
+// disc while the game runs; the end records 20 per black disc, won or lost
+// (between two players every decided game is won), and 15 per black disc
+// for a draw.
 class ReversiEngine {
 public:
     static constexpr int kSize = 8;
@@ -29,11 +33,15 @@ public:
     static constexpr int kBlack = 1;
     static constexpr int kWhite = 2;
     static constexpr int kDraw = 3;
+    static constexpr int kPointsPerDisc = 10;
+    static constexpr int kEndPointsPerDisc = 20;
+    static constexpr int kDrawPointsPerDisc = 15;
 
     using Board = std::array<std::array<std::uint8_t, kSize>, kSize>;
 
     // An unseeded generator (used by easy only) when there is no seed.
-    ReversiEngine(GameDifficulty difficulty, std::optional<std::int64_t> seed);
+    ReversiEngine(GameDifficulty difficulty, std::optional<std::int64_t> seed,
+                  Opponent opponent = Opponent::computer);
 
     int countDiscs(int player) const;
     // The discs a disc of `player` at the square would turn, nearest first
@@ -47,6 +55,10 @@ public:
     bool play(int row, int col);
     // The computer's move for white; none when white cannot move.
     std::optional<ReversiSquare> pickAiMove();
+    // Against the computer, with white to move in a running game: plays the
+    // computer's disc. False when it is not the computer's turn; white keeps
+    // the turn while black must pass, so call it until it returns false.
+    bool playComputerMove();
 
     // The computer's weight of a square.
     static int squareWeight(int row, int col);
@@ -57,6 +69,11 @@ public:
     // 0 while playing; kBlack or kWhite the winner, kDraw equal counts.
     int winner() const { return winner_; }
     bool isOver() const { return winner_ != 0; }
+    // Black's score while the game runs.
+    int score() const { return countDiscs(kBlack) * kPointsPerDisc; }
+    // Playing, or the end with the score it records.
+    GameOutcome outcome() const;
+    Opponent opponent() const { return opponent_; }
     GameDifficulty difficulty() const { return difficulty_; }
 
     // Sets a position directly (tests and benchmarks); the game runs again.
@@ -68,6 +85,7 @@ private:
     bool turnsAny(int row, int col, int player) const;
 
     GameDifficulty difficulty_;
+    Opponent opponent_;
     SeededRandom random_;
     Board board_{};
     int currentPlayer_ = kBlack;

@@ -75,7 +75,7 @@ ReversiView::~ReversiView() = default;
 
 void ReversiView::initFresh() {
     engine_.emplace(controller() ? controller()->difficulty() : GameDifficulty::normal,
-                    controller() ? controller()->dailySeed() : std::nullopt);
+                    controller() ? controller()->dailySeed() : std::nullopt, opponent());
     shown_ = ReversiEngine::Board{};
     for (auto* disc : discs_) {
         disc->jumpTo(0.0);
@@ -128,32 +128,15 @@ void ReversiView::tapCell(int row, int col) {
     }
     playTap();
     const QPointer<ReversiView> alive(this);
-    controller()->updateScore(engine_->countDiscs(ReversiEngine::kBlack) * 10);
+    controller()->updateScore(engine_->score());
     if (!alive) {
         return;
     }
     showEngine(true);
-    while (alive && controller()) {
-        if (checkEnd() || !alive || !isVsAi()) {
-            return;
-        }
-        if (engine_->winner() != 0 || engine_->currentPlayer() != ReversiEngine::kWhite) {
-            return;
-        }
-        const auto move = engine_->pickAiMove();
-        if (!move) {
-            return;
-        }
-        engine_->play(move->row, move->col);
+    while (engine_->playComputerMove()) {
         showEngine(true);
     }
-}
-
-bool ReversiView::checkEnd() {
-    const int winner = engine_->winner();
-    const int black = engine_->countDiscs(ReversiEngine::kBlack);
-    return finishDuel(winner != 0, winner == ReversiEngine::kDraw, winner == ReversiEngine::kBlack, black * 20,
-                      black * 20, black * 15);
+    finishDuel(engine_->outcome());
 }
 
 void ReversiView::prepareCaches(QSize boxSize, qreal pixelRatio) {

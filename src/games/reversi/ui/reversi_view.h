@@ -21,10 +21,9 @@ class GameSessionController;
 // Reversi against the computer (white) or by two players on one screen: the
 // mode switch and a pill with the disc counts above a green 8 × 8 board of
 // at most 420 × 420. A tap on a legal square plays it with the tap sound and
-// reports ten points per black disc; against the computer white answers at
-// once, as often as black must pass. The end reports 20 points per black
-// disc (won or lost; every decisive end in two-player mode is won), a draw
-// 15. Discs grow into place over 160 ms on the frame ticker (the shared one
+// reports the engine's score; against the computer white answers at once,
+// as often as black must pass. The end reports the engine's outcome and
+// score. Discs grow into place over 160 ms on the frame ticker (the shared one
 // unless given). A new restartNonce or a mode change starts a fresh board.
 class ReversiView : public DuelBoardView {
     Q_OBJECT
@@ -51,7 +50,6 @@ protected:
     void tapCell(int row, int col) override;
 
 private:
-    bool checkEnd();
     // Shows the engine's position: counts, and the discs that changed grow in.
     void showEngine(bool animate);
     void prepareCaches(QSize boxSize, qreal pixelRatio);

@@ -4,7 +4,8 @@
 
 namespace tolvaren {
 
-TicTacToeEngine::TicTacToeEngine(GameDifficulty difficulty) : difficulty_(difficulty) {}
+TicTacToeEngine::TicTacToeEngine(GameDifficulty difficulty, Opponent opponent)
+    : difficulty_(difficulty), opponent_(opponent) {}
 
 int TicTacToeEngine::evaluateWinner(const Board& board) {
     for (const auto& line : kLines) {
@@ -78,6 +79,18 @@ int TicTacToeEngine::pickAiMove() {
         }
     }
     return bestCell;
+}
+
+bool TicTacToeEngine::playComputerTurn() {
+    if (opponent_ != Opponent::computer || winner_ != 0 || currentPlayer_ != kO) {
+        return false;
+    }
+    const int reply = pickAiMove();
+    return reply >= 0 && play(reply);
+}
+
+GameOutcome TicTacToeEngine::outcome() const {
+    return duelOutcome(winner_ != 0, winner_ == kDraw, winner_ == kX, opponent_, kScores);
 }
 
 }  // namespace tolvaren

@@ -2,6 +2,7 @@
 
 #include "core/random/seeded_random.h"
 #include "core/registry/game_difficulty.h"
+#include "games/common/game_outcome.h"
 
 #include <array>
 #include <cstdint>
@@ -12,7 +13,8 @@ namespace tolvaren {
 // computer or the second player. The computer searches the whole remaining
 // game tree with plain minimax (a win +10, a loss -10, no depth term); it
 // plays a random cell instead on easy always and on normal 45 % of the time,
-// and never on hard and expert, where it cannot lose.
+// and never on hard and expert, where it cannot lose. The end records 500
+// won, 50 lost or 150 drawn; between two players every decided game is won.
 class TicTacToeEngine {
 public:
     static constexpr int kCells = 9;
@@ -21,6 +23,7 @@ public:
     static constexpr int kO = 2;
     static constexpr int kDraw = 3;
     static constexpr double kNormalRandomShare = 0.45;
+    static constexpr DuelScores kScores{500, 50, 150};
 
     using Board = std::array<std::uint8_t, kCells>;
     // The winning lines in the order they are tested.
@@ -28,13 +31,16 @@ public:
         {{0, 1, 2}, {3, 4, 5}, {6, 7, 8}, {0, 3, 6}, {1, 4, 7}, {2, 5, 8}, {0, 4, 8}, {2, 4, 6}}};
 
     // Its generator is never seeded.
-    explicit TicTacToeEngine(GameDifficulty difficulty);
+    explicit TicTacToeEngine(GameDifficulty difficulty, Opponent opponent = Opponent::computer);
 
     // Places the mark of the side to move; false (nothing changed) when the
     // game is over, the index is off the board or the cell is taken.
     bool play(int index);
     // The computer's cell for O, or -1 when no cell is empty.
     int pickAiMove();
+    // Against the computer, with O to move in a running game: places the
+    // computer's cell. False when it is not the computer's turn.
+    bool playComputerTurn();
 
     // The owner of the first full line; else 0 while a cell is empty; else kDraw.
     static int evaluateWinner(const Board& board);
@@ -49,10 +55,14 @@ public:
     // 0 while playing; kX or kO the winner; kDraw.
     int winner() const { return winner_; }
     bool isOver() const { return winner_ != 0; }
+    // Playing, or the end with the score it records.
+    GameOutcome outcome() const;
+    Opponent opponent() const { return opponent_; }
     GameDifficulty difficulty() const { return difficulty_; }
 
 private:
     GameDifficulty difficulty_;
+    Opponent opponent_;
     SeededRandom random_;
     Board board_{};
     int currentPlayer_ = kX;

@@ -148,7 +148,8 @@ QWidget* TicTacToeView::cellWidget(int index) const {
 }
 
 void TicTacToeView::initFresh() {
-    engine_.emplace(controller_ ? controller_->difficulty() : GameDifficulty::normal);
+    engine_.emplace(controller_ ? controller_->difficulty() : GameDifficulty::normal,
+                    vsAi_ ? Opponent::computer : Opponent::secondPlayer);
     showEngine();
 }
 
@@ -194,32 +195,16 @@ void TicTacToeView::onTap(int index) {
     if (GameAudio* audio = controller_->audio()) {
         audio->playTap();
     }
+    engine_->playComputerTurn();
     showEngine();
-    const QPointer<TicTacToeView> alive(this);
-    if (checkEnd() || !alive || !vsAi_ || engine_->currentPlayer() != TicTacToeEngine::kO) {
-        return;
-    }
-    const int reply = engine_->pickAiMove();
-    if (reply >= 0) {
-        engine_->play(reply);
-        showEngine();
-        checkEnd();
-    }
+    checkEnd();
 }
 
-bool TicTacToeView::checkEnd() {
-    const int winner = engine_->winner();
-    if (winner == 0 || !controller_) {
-        return false;
+void TicTacToeView::checkEnd() {
+    const GameOutcome outcome = engine_->outcome();
+    if (outcome.isOver() && controller_) {
+        controller_->finish(outcome.score, outcome.status);
     }
-    if (winner == TicTacToeEngine::kDraw) {
-        controller_->finish(kDrawScore, GameSessionStatus::draw);
-    } else if (!vsAi_ || winner == TicTacToeEngine::kX) {
-        controller_->finish(kWonScore, GameSessionStatus::won);
-    } else {
-        controller_->finish(kLostScore, GameSessionStatus::lost);
-    }
-    return true;
 }
 
 void TicTacToeView::resizeEvent(QResizeEvent* event) {

@@ -22,8 +22,8 @@ class TicTacToeCell;
 // Tic-tac-toe against the computer (O) or by two players on one screen: two
 // mode buttons and a pill showing whose turn it is above a 3 × 3 board of at
 // most 350 × 350. A tap on an empty cell places the mark of the side to move
-// with the tap sound; the computer answers at once. The end reports 500 won,
-// 50 lost or 150 drawn; every decisive end between two players is won.
+// with the tap sound; the computer answers at once. The end reports the
+// engine's outcome and score.
 // Either mode button, even the active one, starts a fresh board, as does a
 // new restartNonce. Cells change colour over 180 ms on the frame ticker (the
 // shared one unless given).
@@ -33,9 +33,6 @@ class TicTacToeView : public QWidget {
 public:
     static constexpr double kMaxBoardSide = 350;
     static constexpr double kCellGap = 10;
-    static constexpr int kWonScore = 500;
-    static constexpr int kLostScore = 50;
-    static constexpr int kDrawScore = 150;
 
     explicit TicTacToeView(GameSessionController* controller, QWidget* parent = nullptr,
                            FrameTicker* ticker = nullptr);
@@ -56,7 +53,7 @@ private:
     void initFresh();
     void setVsAi(bool vsAi);
     void onTap(int index);
-    bool checkEnd();
+    void checkEnd();
     void showEngine();
     void retranslate();
     void layoutChildren();

@@ -17,6 +17,8 @@
 #include <chrono>
 #include <memory>
 
+#include <nlohmann/json.hpp>
+
 namespace tolvaren::fuzz {
 namespace {
 

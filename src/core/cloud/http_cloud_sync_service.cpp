@@ -4,6 +4,8 @@
 #include "core/storage/game_storage.h"
 #include "core/storage/key_value_store.h"
 
+#include <nlohmann/json.hpp>
+
 #include <QCoreApplication>
 #include <QMetaEnum>
 #include <QNetworkAccessManager>

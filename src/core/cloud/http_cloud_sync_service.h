@@ -12,7 +12,7 @@
 #include <functional>
 #include <memory>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 class QNetworkAccessManager;
 class QNetworkReply;

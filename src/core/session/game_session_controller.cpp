@@ -9,6 +9,8 @@
 
 #include <algorithm>
 
+#include <nlohmann/json.hpp>
+
 namespace tolvaren {
 
 // One run of finish(): the values of the finished game, taken when finish

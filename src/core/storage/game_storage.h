@@ -6,7 +6,7 @@
 #include "core/storage/storage_future.h"
 #include "core/storage/watch_subscription.h"
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <chrono>
 #include <cstdint>

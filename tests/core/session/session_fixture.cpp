@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 
+#include <nlohmann/json.hpp>
+
 namespace tolvaren::testing {
 namespace {
 

@@ -7,6 +7,8 @@
 
 #include <map>
 
+#include <nlohmann/json.hpp>
+
 namespace tolvaren::testing {
 namespace {
 

@@ -12,6 +12,8 @@
 #include <optional>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 namespace tolvaren::testing {
 
 class PuzzleSessionFixture : public SessionServicesFixture {

@@ -42,6 +42,8 @@ QSize OneLinePuzzleBoard::sizeFor(QSize room) {
 
 void OneLinePuzzleBoard::setEngine(const OneLinePuzzleEngine* engine) {
     engine_ = engine;
+    // Another figure can show the same lines used and the same dot sizes.
+    figure_.invalidate();
     const std::size_t count = engine_ ? engine_->nodes().size() : 0;
     if (sizes_.size() != count) {
         for (AnimatedValue* size : sizes_) {

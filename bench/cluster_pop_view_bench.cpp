@@ -1,7 +1,7 @@
-// One repaint of the cluster pop view at 1280 × 800 while cells flip (a
-// popped group and the tiles that fell, caught half-way through their
-// 200 ms turn), rendered into an image the size of the view; and building
-// the family catalog icon at its card size.
+// One repaint of the cluster pop view at 1280 × 800 (and 390 × 844) while cells
+// flip (a popped group and the tiles that fell, caught half-way through their
+// 200 ms turn), rendered into an image the size of the view; and building the
+// family catalog icon at its card size.
 #include "bench_view_scene.h"
 
 #include "games/families/casual/cluster_pop_game.h"
@@ -27,11 +27,11 @@ ClusterPopConfig record() {
     return config;
 }
 
-void BM_ClusterPopViewRepaintMidFlip_1280x800(benchmark::State& state) {
+void run(benchmark::State& state, QSize size) {
     bench::SceneSession setup(QStringLiteral("cluster_pop_bench"));
     setup.notDaily();
     bench::ViewScene<ClusterPopView> scene(
-        QSize(1280, 800), setup, [](GameSessionController* session, FrameTicker* ticker) {
+        size, setup, [](GameSessionController* session, FrameTicker* ticker) {
             return new ClusterPopView(session, record(), nullptr, ticker);
         });
     // Pop the first group found, then stop the flips half-way.
@@ -55,7 +55,11 @@ void BM_ClusterPopViewRepaintMidFlip_1280x800(benchmark::State& state) {
     }
     scene.repaintLoop(state);
 }
+
+void BM_ClusterPopViewRepaintMidFlip_1280x800(benchmark::State& state) { run(state, QSize(1280, 800)); }
+void BM_ClusterPopViewRepaintMidFlip_390x844(benchmark::State& state) { run(state, QSize(390, 844)); }
 BENCHMARK(BM_ClusterPopViewRepaintMidFlip_1280x800)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ClusterPopViewRepaintMidFlip_390x844)->Unit(benchmark::kMicrosecond);
 
 void BM_FamilyBuildIcon44(benchmark::State& state) {
     bench::themedApplication();

@@ -1,5 +1,5 @@
-// One repaint of the drop merge view at 1280 × 800 after a dozen drops,
-// rendered into an image the size of the view.
+// One repaint of the drop merge view at 1280 × 800 (and 390 × 844) after a
+// dozen drops, rendered into an image the size of the view.
 #include "games/families/casual/drop_merge_game.h"
 
 #include <benchmark/benchmark.h>
@@ -21,11 +21,11 @@ DropMergeConfig record() {
     return config;
 }
 
-void BM_DropMergeViewRepaint_1280x800(benchmark::State& state) {
+void run(benchmark::State& state, QSize size) {
     bench::SceneSession setup(QStringLiteral("drop_merge_bench"));
     setup.seed(20261216);
     bench::ViewScene<DropMergeView> scene(
-        QSize(1280, 800), setup, [](GameSessionController* session, FrameTicker*) { return new DropMergeView(session, record()); });
+        size, setup, [](GameSessionController* session, FrameTicker*) { return new DropMergeView(session, record()); });
     for (int col : {0, 1, 1, 2, 3, 3, 3, 5, 4, 0, 2, 5}) {
         scene.view().handleTap(col);
     }
@@ -33,6 +33,10 @@ void BM_DropMergeViewRepaint_1280x800(benchmark::State& state) {
     scene.paint();  // fills the face caches
     scene.repaintLoop(state);
 }
+
+void BM_DropMergeViewRepaint_1280x800(benchmark::State& state) { run(state, QSize(1280, 800)); }
+void BM_DropMergeViewRepaint_390x844(benchmark::State& state) { run(state, QSize(390, 844)); }
 BENCHMARK(BM_DropMergeViewRepaint_1280x800)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DropMergeViewRepaint_390x844)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,5 +1,5 @@
-// One repaint of the lane dodge view at 1280 × 800 with items on the road,
-// rendered into an image the size of the view.
+// One repaint of the lane dodge view at 1280 × 800 (and 390 × 844) with items
+// on the road, rendered into an image the size of the view.
 #include "games/families/arcade/lane_dodge_game.h"
 
 #include <benchmark/benchmark.h>
@@ -10,10 +10,10 @@ namespace {
 
 using namespace tolvaren;
 
-void BM_LaneDodgeViewRepaint_1280x800(benchmark::State& state) {
+void run(benchmark::State& state, QSize size) {
     bench::SceneSession setup(QStringLiteral("lane_dodge_bench"));
     setup.seed(20261216);
-    bench::ViewScene<LaneDodgeView> scene(QSize(1280, 800), setup, [](GameSessionController* session, FrameTicker*) {
+    bench::ViewScene<LaneDodgeView> scene(size, setup, [](GameSessionController* session, FrameTicker*) {
         return new LaneDodgeView(session, LaneDodgeConfig{5, 700, 300, 0xFFEA580C, "whatshot_rounded",
                                                           "dangerous_rounded", "star_rounded", true});
     });
@@ -24,6 +24,10 @@ void BM_LaneDodgeViewRepaint_1280x800(benchmark::State& state) {
     scene.paint();  // fills the road and face caches
     scene.repaintLoop(state);
 }
+
+void BM_LaneDodgeViewRepaint_1280x800(benchmark::State& state) { run(state, QSize(1280, 800)); }
+void BM_LaneDodgeViewRepaint_390x844(benchmark::State& state) { run(state, QSize(390, 844)); }
 BENCHMARK(BM_LaneDodgeViewRepaint_1280x800)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LaneDodgeViewRepaint_390x844)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,6 +1,6 @@
-// One repaint of the tower defense view at 1280 × 800 part-way through a
-// game (turrets built, enemies on the lanes), rendered into an image the
-// size of the view.
+// One repaint of the tower defense view at 1280 × 800 (and 390 × 844) part-way
+// through a game (turrets built, enemies on the lanes), rendered into an image
+// the size of the view.
 #include "games/families/action/tower_defense_game.h"
 
 #include <benchmark/benchmark.h>
@@ -20,10 +20,10 @@ TowerDefenseConfig record() {
     return config;
 }
 
-void BM_TowerDefenseViewRepaint_1280x800(benchmark::State& state) {
+void run(benchmark::State& state, QSize size) {
     bench::SceneSession setup(QStringLiteral("tower_defense_bench"));
     setup.seed(20261216);
-    bench::ViewScene<TowerDefenseView> scene(QSize(1280, 800), setup, [](GameSessionController* session, FrameTicker*) {
+    bench::ViewScene<TowerDefenseView> scene(size, setup, [](GameSessionController* session, FrameTicker*) {
         return new TowerDefenseView(session, record());
     });
     scene.view().upgrade(0);
@@ -35,6 +35,10 @@ void BM_TowerDefenseViewRepaint_1280x800(benchmark::State& state) {
     scene.paint();  // fills the arena cache
     scene.repaintLoop(state);
 }
+
+void BM_TowerDefenseViewRepaint_1280x800(benchmark::State& state) { run(state, QSize(1280, 800)); }
+void BM_TowerDefenseViewRepaint_390x844(benchmark::State& state) { run(state, QSize(390, 844)); }
 BENCHMARK(BM_TowerDefenseViewRepaint_1280x800)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TowerDefenseViewRepaint_390x844)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,5 +1,6 @@
-// One repaint of the triple tile view at 1280 × 800 with a group cleared
-// and tiles in the tray, rendered into an image the size of the view.
+// One repaint of the triple tile view at 1280 × 800 (and 390 × 844) with a
+// group cleared and tiles in the tray, rendered into an image the size of the
+// view.
 #include "games/families/casual/triple_tile_game.h"
 
 #include <benchmark/benchmark.h>
@@ -22,11 +23,11 @@ TripleTileConfig record() {
     return config;
 }
 
-void BM_TripleTileViewRepaint_1280x800(benchmark::State& state) {
+void run(benchmark::State& state, QSize size) {
     bench::SceneSession setup(QStringLiteral("triple_tile_bench"));
     setup.seed(20261216);
     bench::ViewScene<TripleTileView> scene(
-        QSize(1280, 800), setup, [](GameSessionController* session, FrameTicker*) { return new TripleTileView(session, record()); });
+        size, setup, [](GameSessionController* session, FrameTicker*) { return new TripleTileView(session, record()); });
     for (int i = 0, taken = 0; i < 54 && taken < 5; ++i) {
         const int symbol = scene.view().engine().board()[static_cast<std::size_t>(i)];
         if (symbol == 0 || symbol == 4) {
@@ -38,6 +39,10 @@ void BM_TripleTileViewRepaint_1280x800(benchmark::State& state) {
     scene.paint();  // fills the face caches
     scene.repaintLoop(state);
 }
+
+void BM_TripleTileViewRepaint_1280x800(benchmark::State& state) { run(state, QSize(1280, 800)); }
+void BM_TripleTileViewRepaint_390x844(benchmark::State& state) { run(state, QSize(390, 844)); }
 BENCHMARK(BM_TripleTileViewRepaint_1280x800)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TripleTileViewRepaint_390x844)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

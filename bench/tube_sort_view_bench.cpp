@@ -1,6 +1,6 @@
-// One repaint of the tube sort view at 1280 × 800 while a lifted tube is
-// half-way through its 140 ms lift, rendered into an image the size of the
-// view.
+// One repaint of the tube sort view at 1280 × 800 (and 390 × 844) while a
+// lifted tube is half-way through its 140 ms lift, rendered into an image the
+// size of the view.
 #include "games/families/casual/tube_sort_game.h"
 
 #include <benchmark/benchmark.h>
@@ -22,11 +22,11 @@ TubeSortConfig record() {
     return config;
 }
 
-void BM_TubeSortViewRepaintMidLift_1280x800(benchmark::State& state) {
+void run(benchmark::State& state, QSize size) {
     bench::SceneSession setup(QStringLiteral("tube_sort_bench"));
     setup.seed(20261216);
     bench::ViewScene<TubeSortView> scene(
-        QSize(1280, 800), setup, [](GameSessionController* session, FrameTicker* ticker) {
+        size, setup, [](GameSessionController* session, FrameTicker* ticker) {
             return new TubeSortView(session, record(), nullptr, ticker);
         });
     scene.view().handleTap(0);
@@ -42,6 +42,10 @@ void BM_TubeSortViewRepaintMidLift_1280x800(benchmark::State& state) {
     }
     scene.repaintLoop(state);
 }
+
+void BM_TubeSortViewRepaintMidLift_1280x800(benchmark::State& state) { run(state, QSize(1280, 800)); }
+void BM_TubeSortViewRepaintMidLift_390x844(benchmark::State& state) { run(state, QSize(390, 844)); }
 BENCHMARK(BM_TubeSortViewRepaintMidLift_1280x800)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TubeSortViewRepaintMidLift_390x844)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

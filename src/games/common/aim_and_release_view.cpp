@@ -10,6 +10,7 @@
 #include "l10n/current_localizations.h"
 #include "shared/rendering/app_fonts.h"
 #include "shared/rendering/color_shading.h"
+#include "shared/widgets/cached_label.h"
 #include "shared/widgets/cartoon_surface.h"
 
 #include <QEvent>
@@ -59,7 +60,7 @@ CartoonSurface* AimAndReleaseView::buildNextChip(const std::function<QWidget*(QW
     auto* row = new QHBoxLayout(content);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(2);
-    nextLabel_ = new QLabel(content);
+    nextLabel_ = new CachedLabel(content);
     nextLabel_->setTextFormat(Qt::PlainText);
     nextLabel_->setFont(AppFonts::font(14, 800));
     QWidget* preview = makePreview(content);

@@ -1,6 +1,7 @@
 #include "shared/rendering/cartoon3d.h"
 
 #include "shared/rendering/color_shading.h"
+#include "shared/rendering/picture_shelf.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <numbers>
 
 namespace tolvaren {
@@ -141,6 +143,94 @@ void Cartoon3D::drawSphere(QPainter& canvas, QPointF center, const QColor& color
     if (drawOutline) {
         strokePath(canvas, circle, strokePen(navy(), std::max(1.8, 0.08 * r)));
     }
+}
+
+namespace {
+
+// Places within a device pixel that sphere pictures tell apart, per axis.
+constexpr int kSpherePhases = 64;
+constexpr std::size_t kSpherePictureBytes = 8u << 20;
+
+// What the picture of a sphere depends on: its look, the ground shadow's
+// place from the centre, the pixel ratio and the centre's place within a
+// device pixel.
+struct SphereKey {
+    QRgb color;
+    double radius;
+    SpherePattern pattern;
+    bool ownShadowCenter;
+    QPointF shadowOffset;
+    double shadowScale;
+    bool outline;
+    qreal ratio;
+    int phaseX;
+    int phaseY;
+    bool operator==(const SphereKey&) const = default;
+};
+
+struct SphereKeyHash {
+    std::size_t operator()(const SphereKey& k) const {
+        return qHashMulti(0, k.color, k.radius, static_cast<int>(k.pattern), k.ownShadowCenter, k.shadowOffset.x(),
+                          k.shadowOffset.y(), k.shadowScale, k.outline, k.ratio, k.phaseX, k.phaseY);
+    }
+};
+
+}  // namespace
+
+void Cartoon3D::drawSphereSprite(QPainter& canvas, QPointF center, const QColor& color, double radius,
+                                 SpherePattern pattern, std::optional<QPointF> groundShadowCenter, double shadowScale,
+                                 bool drawOutline) {
+    const QTransform device = canvas.deviceTransform();
+    const qreal ratio = device.m11();
+    if (device.type() > QTransform::TxScale || ratio <= 0 || device.m22() != ratio || canvas.opacity() < 1.0 ||
+        canvas.compositionMode() != QPainter::CompositionMode_SourceOver || !(radius > 0)) {
+        drawSphere(canvas, center, color, radius, pattern, groundShadowCenter, shadowScale, drawOutline);
+        return;
+    }
+    // The centre in device pixels: a whole pixel and 1/64ths of one.
+    const QPointF at = device.map(center);
+    const auto split = [](double value, int& whole) {
+        const double steps = std::round(value * kSpherePhases);
+        whole = static_cast<int>(std::floor(steps / kSpherePhases));
+        return static_cast<int>(steps - whole * static_cast<double>(kSpherePhases));
+    };
+    int wholeX = 0;
+    int wholeY = 0;
+    const int phaseX = split(at.x(), wholeX);
+    const int phaseY = split(at.y(), wholeY);
+
+    // What the ball covers around its centre, in logical units: the body with
+    // its outline and the ground shadow.
+    const double r = radius;
+    const QPointF shadowOffset = groundShadowCenter ? *groundShadowCenter - center : QPointF(0.12 * r, 0.92 * r);
+    const double body = r + std::max(1.8, 0.08 * r) / 2;
+    const double shadowHalfWidth = std::abs(0.925 * r * shadowScale);
+    const double shadowHalfHeight = std::abs(0.26 * r * shadowScale);
+    const QRectF covered = QRectF(-body, -body, 2 * body, 2 * body)
+                               .united(QRectF(shadowOffset.x() - shadowHalfWidth, shadowOffset.y() - shadowHalfHeight,
+                                              2 * shadowHalfWidth, 2 * shadowHalfHeight));
+    // In whole device pixels from the centre's pixel, with a pixel to spare
+    // for antialiasing.
+    const int left = static_cast<int>(std::ceil(-covered.left() * ratio)) + 2;
+    const int top = static_cast<int>(std::ceil(-covered.top() * ratio)) + 2;
+    const int right = static_cast<int>(std::ceil(covered.right() * ratio)) + 2;
+    const int bottom = static_cast<int>(std::ceil(covered.bottom() * ratio)) + 2;
+    const QSizeF pixels(left + right + 1, top + bottom + 1);
+
+    static PictureShelf<SphereKey, SphereKeyHash> pictures(kSpherePictureBytes);
+    const SphereKey key{color.rgba(), radius, pattern, groundShadowCenter.has_value(), shadowOffset, shadowScale,
+                        drawOutline,  ratio,  phaseX,  phaseY};
+    const QPointF inPicture((left + phaseX / static_cast<double>(kSpherePhases)) / ratio,
+                            (top + phaseY / static_cast<double>(kSpherePhases)) / ratio);
+    const QSize logical(static_cast<int>(std::ceil(pixels.width() / ratio)),
+                        static_cast<int>(std::ceil(pixels.height() / ratio)));
+    const QPixmap& picture = pictures.picture(key, logical, ratio, [&](QPainter& p) {
+        drawSphere(p, inPicture, color, radius, pattern,
+                   groundShadowCenter ? std::optional<QPointF>(inPicture + shadowOffset) : std::nullopt, shadowScale,
+                   drawOutline);
+    });
+    // Copied pixel for pixel: the picture's top left on a whole device pixel.
+    canvas.drawPixmap(device.inverted().map(QPointF(wholeX - left, wholeY - top)), picture);
 }
 
 void Cartoon3D::drawStarburst(QPainter& canvas, QPointF center, double radius, int rays) {

@@ -25,6 +25,15 @@ public:
                            SpherePattern pattern = SpherePattern::glossy,
                            std::optional<QPointF> groundShadowCenter = std::nullopt, double shadowScale = 1.0,
                            bool drawOutline = true);
+    // drawSphere through pictures shared by every caller: a ball of the same
+    // look at the same place within a device pixel (to 1/64 of one) is drawn
+    // once and copied after, for balls painted with every frame. A painter
+    // that rotates, shears, scales unevenly or paints translucent draws the
+    // ball itself.
+    static void drawSphereSprite(QPainter& canvas, QPointF center, const QColor& color, double radius,
+                                 SpherePattern pattern = SpherePattern::glossy,
+                                 std::optional<QPointF> groundShadowCenter = std::nullopt, double shadowScale = 1.0,
+                                 bool drawOutline = true);
 
     static void drawStarburst(QPainter& canvas, QPointF center, double radius, int rays = 8);
 

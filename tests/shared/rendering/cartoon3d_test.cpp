@@ -1,11 +1,14 @@
 #include "shared/rendering/cartoon3d.h"
 
 #include <QImage>
+#include <QLinearGradient>
 #include <QPainter>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <optional>
 
 namespace tolvaren {
 namespace {
@@ -106,6 +109,94 @@ TEST(Cartoon3DTest, BullseyeAndHoopAndArenaPaintWithoutLeavingState) {
     EXPECT_TRUE(near(image.pixel(150 + 22, 230), 0xFFFF0000, 8));
     // The horizon line (navy at 0.35 over the floor) is darker than the floor below it.
     EXPECT_LT(qGreen(image.pixel(5, 120)), qGreen(image.pixel(5, 126)));
+}
+
+// How two images of one size differ: the largest difference of one channel
+// and how many pixels differ by more than 2 in some channel.
+struct Difference {
+    int largest = 0;
+    int pixelsAbove2 = 0;
+};
+
+Difference differenceOf(const QImage& a, const QImage& b) {
+    Difference difference;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            const int largest = std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                                          std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
+            difference.largest = std::max(difference.largest, largest);
+            difference.pixelsAbove2 += largest > 2 ? 1 : 0;
+        }
+    }
+    return difference;
+}
+
+TEST(Cartoon3DTest, SphereSpritesLookLikeTheDrawnSphereWhereverTheyLand) {
+    const struct {
+        qreal ratio;
+        QPointF center;
+        double radius;
+        SpherePattern pattern;
+        std::optional<QPointF> shadowOffset;
+        double shadowScale;
+        bool outline;
+    } cases[] = {
+        {1.0, {60.0, 50.0}, 24, SpherePattern::glossy, std::nullopt, 1.0, true},
+        {1.0, {60.37, 49.81}, 17.3, SpherePattern::glossy, std::nullopt, 0.75, true},
+        {1.0, {33.5, 71.25}, 4.05, SpherePattern::glossy, QPointF(0, 0), 0.3, false},
+        {1.0, {80.9, 40.1}, 20, SpherePattern::soccer, QPointF(3, 30), 1.4, true},
+        {2.0, {61.3, 48.7}, 15, SpherePattern::basketball, std::nullopt, 1.0, true},
+        {1.5, {59.9, 52.2}, 11, SpherePattern::glossy, std::nullopt, 1.0, true},
+    };
+    const auto paint = [](qreal ratio, const std::function<void(QPainter&)>& draw) {
+        QImage image(QSize(140, 120) * ratio, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        QPainter painter(&image);
+        QLinearGradient page(0, 0, 140, 120);
+        page.setColorAt(0, QColor(0xEE, 0xF6, 0xFF));
+        page.setColorAt(1, QColor(0x33, 0x41, 0x55));
+        painter.fillRect(QRectF(0, 0, 140, 120), page);
+        draw(painter);
+        painter.end();
+        return image;
+    };
+    const QColor color = QColor::fromRgba(0xFF4F46E5);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.center.x());
+        for (const QPointF shift : {QPointF(0, 0), QPointF(-7, 3), QPointF(0, 0)}) {
+            const QPointF at = c.center + shift;
+            const std::optional<QPointF> ground =
+                c.shadowOffset ? std::optional<QPointF>(at + *c.shadowOffset) : std::nullopt;
+            const QImage drawn = paint(c.ratio, [&](QPainter& p) {
+                Cartoon3D::drawSphere(p, at, color, c.radius, c.pattern, ground, c.shadowScale, c.outline);
+            });
+            const QImage sprite = paint(c.ratio, [&](QPainter& p) {
+                Cartoon3D::drawSphereSprite(p, at, color, c.radius, c.pattern, ground, c.shadowScale, c.outline);
+            });
+            // A picture keeps translucent edge pixels to 8 bits premultiplied,
+            // so the antialiased rims may move by a few levels; nothing else.
+            const Difference difference = differenceOf(drawn, sprite);
+            EXPECT_LE(difference.largest, 12) << shift.x();
+            EXPECT_LT(difference.pixelsAbove2, drawn.width() * drawn.height() / 50) << shift.x();
+        }
+    }
+}
+
+TEST(Cartoon3DTest, SphereSpritesUnderARotatedPainterAreTheDrawnSphere) {
+    const auto paint = [](bool sprite) {
+        return render(120, 120, [sprite](QPainter& p) {
+            p.translate(60, 60);
+            p.rotate(30);
+            if (sprite) {
+                Cartoon3D::drawSphereSprite(p, QPointF(3.3, -4.1), Qt::white, 30, SpherePattern::soccer);
+            } else {
+                Cartoon3D::drawSphere(p, QPointF(3.3, -4.1), Qt::white, 30, SpherePattern::soccer);
+            }
+        });
+    };
+    EXPECT_EQ(paint(true), paint(false));
 }
 
 }  // namespace

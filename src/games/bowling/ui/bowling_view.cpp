@@ -131,13 +131,13 @@ void BowlingView::paintBoard(QPainter& painter, const BoardBox& box) {
             continue;
         }
         const QPointF at(pin.x * a, pin.y * c);
-        Cartoon3D::drawSphere(painter, at, Qt::white, kPinRadius * a);
-        Cartoon3D::drawSphere(painter, at, ColorShading::argb(kCollar), 0.45 * kPinRadius * a, SpherePattern::glossy,
-                              at, 0.3, false);
+        Cartoon3D::drawSphereSprite(painter, at, Qt::white, kPinRadius * a);
+        Cartoon3D::drawSphereSprite(painter, at, ColorShading::argb(kCollar), 0.45 * kPinRadius * a,
+                                    SpherePattern::glossy, at, 0.3, false);
     }
     const QPointF ball(e.ballX * a, e.ballY * c);
     const double r = kBallRadius * a;
-    Cartoon3D::drawSphere(painter, ball, ColorShading::argb(kBall), r);
+    Cartoon3D::drawSphereSprite(painter, ball, ColorShading::argb(kBall), r);
     painter.setPen(Qt::NoPen);
     painter.setBrush(ColorShading::argb(kFingerHole));
     painter.drawEllipse(ball + QPointF(-0.18 * r, -0.12 * r), 0.1 * r, 0.1 * r);

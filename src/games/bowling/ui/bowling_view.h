@@ -13,7 +13,8 @@ namespace tolvaren {
 // places the ball there and bowls it straight (in any session status). The
 // frame clock rolls the ball while the session plays; falling pins play the
 // merge chime and report the score; the tenth frame finishes the game as
-// won. The arena and the lane are painted once per size and palette.
+// won. The arena and the lane are painted once per size and palette, the
+// pins and the ball once per look and place within a pixel (sphere sprites).
 class BowlingView : public ArcadeBoardView {
     Q_OBJECT
 

@@ -72,25 +72,27 @@ const QPixmap& FruitMergePainter::face(int tier, double scale, qreal pixelRatio)
 void FruitMergePainter::paint(QPainter& painter, const BoardBox& box, const FruitMergeEngine& engine) {
     const double s = box.sx();
     const QSizeF size = box.boxRect().size();
-    background_.paint(painter, size.toSize(), QStringLiteral("box"), [size](QPainter& p) {
+    // The box with the danger dashes, drawn again when their colour moves
+    // with the danger time.
+    const QColor outline = AppTheme::current().outlineVariant;
+    const QColor dashes =
+        ColorShading::lerp(outline, ColorShading::argb(kDangerRed), 0.35 + 0.65 * engine.dangerProgress());
+    const double dangerY = FruitMergeEngine::kDangerLine * s;
+    background_.paint(painter, size.toSize(), QString::number(dashes.rgba()), [&](QPainter& p) {
         QLinearGradient fill(0, 0, 0, size.height());
         fill.setColorAt(0.0, ColorShading::argb(kBoxTop));
         fill.setColorAt(1.0, ColorShading::argb(kBoxBottom));
         p.fillRect(QRectF(QPointF(0, 0), size), fill);
         p.fillRect(QRectF(0.04 * size.width(), 0, 0.05 * size.width(), size.height()),
                    ColorShading::withAlpha(Qt::white, 0.35));
+        p.setRenderHint(QPainter::Antialiasing, true);
+        p.setPen(QPen(dashes, 2.0, Qt::SolidLine, Qt::FlatCap));
+        for (double x = kDashInset; x < size.width() - kDashInset; x += kDashPeriod) {
+            p.drawLine(QPointF(x, dangerY), QPointF(x + kDashLength, dangerY));
+        }
     });
 
     painter.setRenderHint(QPainter::Antialiasing, true);
-    const QColor outline = AppTheme::current().outlineVariant;
-    const double dangerY = FruitMergeEngine::kDangerLine * s;
-    painter.setPen(QPen(ColorShading::lerp(outline, ColorShading::argb(kDangerRed),
-                                           0.35 + 0.65 * engine.dangerProgress()),
-                        2.0, Qt::SolidLine, Qt::FlatCap));
-    for (double x = kDashInset; x < size.width() - kDashInset; x += kDashPeriod) {
-        painter.drawLine(QPointF(x, dangerY), QPointF(x + kDashLength, dangerY));
-    }
-
     const qreal ratio = painter.device() != nullptr ? painter.device()->devicePixelRatioF() : 1.0;
     const auto blit = [&](double x, double y, int tier) {
         const QPixmap& pixmap = face(tier, s, ratio);
@@ -131,13 +133,14 @@ void NextFruitBadge::paintEvent(QPaintEvent*) {
         return;
     }
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.setPen(QPen(ColorShading::argb(kNavy), 1.8));
-    painter.setBrush(FruitMergePainter::colorOf(tier_));
-    painter.drawEllipse(QRectF(rect()).adjusted(0.9, 0.9, -0.9, -0.9));
-    painter.setFont(withEmojiFallback(AppFonts::font(15, 400)));
-    painter.drawText(rect(), Qt::AlignCenter,
-                     QString::fromStdString(tiers[static_cast<std::size_t>(tier_)].symbol));
+    picture_.paint(painter, size(), QString::number(tier_), [this, &tiers](QPainter& badge) {
+        badge.setRenderHint(QPainter::Antialiasing, true);
+        badge.setPen(QPen(ColorShading::argb(kNavy), 1.8));
+        badge.setBrush(FruitMergePainter::colorOf(tier_));
+        badge.drawEllipse(QRectF(rect()).adjusted(0.9, 0.9, -0.9, -0.9));
+        badge.setFont(withEmojiFallback(AppFonts::font(15, 400)));
+        badge.drawText(rect(), Qt::AlignCenter, QString::fromStdString(tiers[static_cast<std::size_t>(tier_)].symbol));
+    });
 }
 
 }  // namespace tolvaren

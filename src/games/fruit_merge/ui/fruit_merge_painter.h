@@ -16,10 +16,11 @@ class BoardBox;
 class FruitMergeEngine;
 
 // Draws the fruit box into a BoardBox of W × 520 units: a warm gradient with
-// a light strip (painted once per size), the danger dashes from the outline
-// colour towards red with the danger time, the guide line and the held fruit
-// when a drop is possible, every fruit as a sphere with two eyes (one face
-// per tier, painted once at the painter's pixel ratio) and a rounded frame.
+// a light strip and the danger dashes, from the outline colour towards red
+// with the danger time (painted once per size and dash colour), the guide
+// line and the held fruit when a drop is possible, every fruit as a sphere
+// with two eyes (one face per tier, painted once at the painter's pixel
+// ratio) and a rounded frame.
 // Never changes the engine.
 class FruitMergePainter {
 public:
@@ -39,7 +40,8 @@ private:
 };
 
 // The next fruit in the chip: a 28 × 28 disc in the tier's colour with a
-// navy border and the tier's symbol.
+// navy border and the tier's symbol, painted once per tier (an emoji costs a
+// glyph load each time it is laid out).
 class NextFruitBadge : public QWidget {
     Q_OBJECT
 
@@ -54,6 +56,7 @@ protected:
 
 private:
     int tier_ = -1;
+    PaintCache picture_;
 };
 
 }  // namespace tolvaren

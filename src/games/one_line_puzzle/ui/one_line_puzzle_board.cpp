@@ -42,6 +42,8 @@ QSize OneLinePuzzleBoard::sizeFor(QSize room) {
 
 void OneLinePuzzleBoard::setEngine(const OneLinePuzzleEngine* engine) {
     engine_ = engine;
+    // Another figure can show the same lines used and the same dot sizes.
+    figure_.invalidate();
     const std::size_t count = engine_ ? engine_->nodes().size() : 0;
     if (sizes_.size() != count) {
         for (AnimatedValue* size : sizes_) {
@@ -127,16 +129,39 @@ void OneLinePuzzleBoard::paintBackground(QPainter& painter) {
     paintSquareFrame(painter);
 }
 
+QString OneLinePuzzleBoard::figureKey(const QColor& plainEnd) const {
+    QString key = QString::number(plainEnd.rgba());
+    key += QLatin1Char('|');
+    key += QString::number(engine_->currentNode().value_or(-1));
+    for (int edge : engine_->usedEdgeIndices()) {
+        key += QLatin1Char(',');
+        key += QString::number(edge);
+    }
+    key += QLatin1Char('|');
+    for (std::size_t i = 0; i < sizes_.size(); ++i) {
+        key += QString::number(sizes_[i]->value(), 'g', 17);
+        key += QLatin1Char(',');
+    }
+    return key;
+}
+
 void OneLinePuzzleBoard::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.drawPixmap(0, 0, background(painter.device()->devicePixelRatio()));
-    if (!engine_) {
-        return;
-    }
     const QRectF area = drawingRect();
-    if (area.width() <= 0 || area.height() <= 0) {
+    if (!engine_ || area.width() <= 0 || area.height() <= 0) {
+        painter.drawPixmap(0, 0, background(painter.device()->devicePixelRatio()));
         return;
     }
+    const ThemeSpec& theme = AppTheme::current();
+    const QColor plainEnd = theme.surfaceContainerHighest.isValid() ? theme.surfaceContainerHighest : theme.surface;
+    figure_.paint(painter, size(), figureKey(plainEnd), [this, &plainEnd](QPainter& figure) {
+        figure.drawPixmap(0, 0, background(figure.device()->devicePixelRatio()));
+        paintFigure(figure, plainEnd);
+    });
+}
+
+void OneLinePuzzleBoard::paintFigure(QPainter& painter, const QColor& plainEnd) const {
+    const QRectF area = drawingRect();
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.save();
     painter.translate(area.topLeft());
@@ -144,8 +169,6 @@ void OneLinePuzzleBoard::paintEvent(QPaintEvent*) {
         .paint(painter, area.size());
     painter.restore();
 
-    const ThemeSpec& theme = AppTheme::current();
-    const QColor plainEnd = theme.surfaceContainerHighest.isValid() ? theme.surfaceContainerHighest : theme.surface;
     const QColor navy = ColorShading::argb(kNavy);
     const std::optional<int> current = engine_->currentNode();
     for (int id = 0; id < static_cast<int>(sizes_.size()); ++id) {

@@ -2,6 +2,7 @@
 
 #include "games/common/cached_board.h"
 
+#include "shared/rendering/paint_cache.h"
 #include "shared/widgets/tap_tracker.h"
 
 #include <QPixmap>
@@ -21,7 +22,8 @@ class OneLinePuzzleEngine;
 // with a navy border and a hard shadow, 24 across, or 32 and golden while it
 // is the current dot of the stroke; its size animates over 140 ms. A tap on
 // a dot's circle emits nodeTapped. The frame is painted once into a pixmap
-// until the size, the palette or the pixel ratio change.
+// until the size, the palette or the pixel ratio change; the whole figure on
+// it is kept until a line, the current dot or a dot's size changes.
 class OneLinePuzzleBoard : public CachedBoard {
     Q_OBJECT
 
@@ -60,11 +62,18 @@ protected:
 private:
     int dotAt(QPointF position) const;
     void paintBackground(QPainter& painter) override;
+    void dropOtherCaches() override { figure_.invalidate(); }
+    // What the figure shows: the used lines, the current dot, every dot's
+    // size and the plain dot's colour.
+    QString figureKey(const QColor& plainEnd) const;
+    // The lines and the dots over the frame.
+    void paintFigure(QPainter& painter, const QColor& plainEnd) const;
 
     const OneLinePuzzleEngine* engine_ = nullptr;
     std::vector<AnimatedValue*> sizes_;
     TapTracker tap_;
     int pressedDot_ = -1;
+    PaintCache figure_;
 };
 
 }  // namespace tolvaren

@@ -6,6 +6,8 @@
 
 #include <QApplication>
 #include <QFontMetricsF>
+#include <QHash>
+#include <QPair>
 
 #include <cmath>
 
@@ -103,8 +105,17 @@ struct ButtonLook {
 // height so that the button is never lower than its stadium radius needs
 // (a style sheet drops radii that do not fit and draws square corners).
 int lineHeight(const ButtonLook& look) {
+    // Measured once per size and weight: both themes and every switch
+    // between them ask for the same few.
+    static QHash<QPair<double, int>, int> heights;
+    const QPair<double, int> key(look.fontSize, look.weight);
+    if (const auto it = heights.constFind(key); it != heights.constEnd()) {
+        return it.value();
+    }
     const QFontMetricsF metrics(AppFonts::font(look.fontSize, look.weight));
-    return static_cast<int>(std::ceil(metrics.height()));
+    const int height = static_cast<int>(std::ceil(metrics.height()));
+    heights.insert(key, height);
+    return height;
 }
 
 // Half the button's smallest height, so the style sheet radius gives a stadium.
@@ -209,7 +220,10 @@ AppTheme::AppTheme(ThemeSpec spec, QString styleSheet) : m_spec(std::move(spec))
     m_palette = p;
 }
 
-AppTheme AppTheme::light() {
+namespace {
+
+// The light theme's colour roles, without its style sheet.
+ThemeSpec lightSpec() {
     ThemeSpec s = seedScheme(false);
     s.primary = c(0xFFFF6B00); s.onPrimary = c(0xFFFFFFFF);
     s.primaryContainer = c(0xFFFACC15); s.onPrimaryContainer = c(0xFF1E293B);
@@ -224,7 +238,13 @@ AppTheme AppTheme::light() {
     s.pageBackground = c(kLightPage);
     s.cardFill = c(0xFFFFFFFF); s.cardBorder = c(0xFF1E293B); s.cardBorderWidth = 2.2;
     s.appBarBackground = c(0xFF2563EB); s.appBarForeground = c(0xFFFFFFFF);
+    return s;
+}
 
+}  // namespace
+
+AppTheme AppTheme::light() {
+    const ThemeSpec s = lightSpec();
     const QColor navy = c(0xFF1E293B);
     const QColor white = c(0xFFFFFFFF);
     const QColor disabledBg = ColorShading::withAlpha(s.onSurface, 0.12);
@@ -325,7 +345,9 @@ QFont AppTheme::font() const {
 
 namespace {
 ThemeSpec& currentSpec() {
-    static ThemeSpec spec = AppTheme::light().spec();
+    // Only the colours: building the light style sheet here would measure
+    // its fonts a second time.
+    static ThemeSpec spec = lightSpec();
     return spec;
 }
 }  // namespace

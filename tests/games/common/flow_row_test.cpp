@@ -1,13 +1,13 @@
-// The chip row: one centred run when the chips fit, more runs when they do
-// not; and the glyph tile's gradient from left to right.
-#include "games/common/chip_row.h"
-#include "games/common/glyph_tile_icon.h"
+// The flow row: one centred run when the items fit, more runs when they do
+// not, an item wider than the room cut to it; the layout places its visible
+// items as the hand-placed row does, mirrored right to left.
+#include "games/common/flow_row.h"
 
 #include <gtest/gtest.h>
 
-#include <QImage>
-#include <QPainter>
 #include <QWidget>
+
+#include <vector>
 
 namespace tolvaren {
 namespace {
@@ -22,7 +22,7 @@ private:
     QSize hint_;
 };
 
-TEST(ChipRowTest, ChipsShareARunWhenTheyFitAndWrapWhenTheyDoNot) {
+TEST(FlowRowTest, ChipsShareARunWhenTheyFitAndWrapWhenTheyDoNot) {
     QWidget host;
     auto* first = new Chip(QSize(100, 30), &host);
     auto* second = new Chip(QSize(80, 26), &host);
@@ -38,31 +38,36 @@ TEST(ChipRowTest, ChipsShareARunWhenTheyFitAndWrapWhenTheyDoNot) {
         {188, 30, QRect(0, 10, 100, 30), QRect(108, 12, 80, 26)},
         // Too narrow: two runs 6 apart, each centred.
         {187, 30 + 6 + 26, QRect(43, 10, 100, 30), QRect(53, 46, 80, 26)},
+        // Narrower than the first chip: cut to the room.
+        {90, 30 + 6 + 26, QRect(0, 10, 90, 30), QRect(5, 46, 80, 26)},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(chipRowHeight({first, second}, c.width, 8, 6), c.height) << c.width;
-        layoutChipRow({first, second}, QRect(0, 10, c.width, c.height), 8, 6);
+        EXPECT_EQ(flowRowHeight({first, second}, c.width, 8, 6), c.height) << c.width;
+        layoutFlowRow({first, second}, QRect(0, 10, c.width, c.height), 8, 6);
         EXPECT_EQ(first->geometry(), c.first) << c.width;
         EXPECT_EQ(second->geometry(), c.second) << c.width;
     }
 }
 
-TEST(ChipRowTest, AGlyphTileShadesAlongItsGradientEnds) {
-    GlyphTileIcon::Style style{QColor(255, 0, 0), QColor(0, 0, 255), {0, 0}, {1, 1}, QStringLiteral("grain"),
-                               Qt::white, 10.0 / 44};
-    for (const bool horizontal : {false, true}) {
-        style.end = horizontal ? QPointF(1, 0) : QPointF(1, 1);
-        GlyphTileIcon icon(44, style);
-        QImage image(44, 44, QImage::Format_ARGB32);
-        image.fill(Qt::transparent);
-        QPainter painter(&image);
-        icon.render(&painter);
-        painter.end();
-        // Top and bottom of the left edge: equal only when the gradient runs across.
-        const QColor top = image.pixelColor(3, 12);
-        const QColor bottom = image.pixelColor(3, 32);
-        EXPECT_EQ(top == bottom, horizontal);
-        EXPECT_GT(image.pixelColor(3, 22).red(), image.pixelColor(40, 22).red());
+TEST(FlowRowTest, TheLayoutPlacesItsVisibleItemsLikeTheRowAndMirrorsRightToLeft) {
+    for (const bool rightToLeft : {false, true}) {
+        QWidget host;
+        host.setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+        auto* layout = new CenteredFlowLayout(&host, 8, 6);
+        auto* first = new Chip(QSize(100, 30), &host);
+        auto* hidden = new Chip(QSize(500, 40), &host);
+        auto* second = new Chip(QSize(80, 26), &host);
+        hidden->hide();
+        layout->addWidget(first);
+        layout->addWidget(hidden);
+        layout->addWidget(second);
+        EXPECT_EQ(layout->heightForWidth(300), 30);
+        EXPECT_EQ(layout->heightForWidth(187), 30 + 6 + 26);
+        EXPECT_EQ(layout->sizeHint(), QSize(188, 30));
+        layout->setGeometry(QRect(0, 10, 300, 30));
+        // Left to right as the hand-placed row; right to left the first is the rightmost.
+        EXPECT_EQ(first->geometry(), rightToLeft ? QRect(144, 10, 100, 30) : QRect(56, 10, 100, 30)) << rightToLeft;
+        EXPECT_EQ(second->geometry(), rightToLeft ? QRect(56, 12, 80, 26) : QRect(164, 12, 80, 26)) << rightToLeft;
     }
 }
 

@@ -26,50 +26,76 @@ constexpr int kFields = 11;
 constexpr int kColourField = 4;
 
 // The row's values are its category and then the record's.
-FamilyGameModule::ViewBuilder builderOf(const PhaseVariantRow& row) {
+PhaseCConfig configOf(const PhaseVariantRow& row) {
     const std::uint32_t accent = row.from;
     const std::string icon = row.icon.toStdString();
     const QStringList v = row.values.mid(1);
     if (row.group == QLatin1String("lane")) {
-        const LaneDodgeConfig config{v[0].toInt(),  v[1].toInt(), v[2].toInt(), accent, icon, kHazardIcon,
-                                     kBonusIcon,    v[3] == QLatin1String("true")};
-        return [config](QWidget* parent, GameSessionController* controller) -> QWidget* {
-            return new LaneDodgeView(controller, LaneDodgeConfig(config), parent);
-        };
+        return LaneDodgeConfig{v[0].toInt(), v[1].toInt(), v[2].toInt(), accent, icon, kHazardIcon,
+                               kBonusIcon,   v[3] == QLatin1String("true")};
     }
     if (row.group == QLatin1String("timing")) {
-        const TimingTapConfig config{v[0].toInt(), v[1].toDouble(), v[2].toDouble(), accent, icon, v[3].toStdString()};
-        return [config](QWidget* parent, GameSessionController* controller) -> QWidget* {
-            return new TimingTapView(controller, TimingTapConfig(config), parent);
-        };
+        return TimingTapConfig{v[0].toInt(), v[1].toDouble(), v[2].toDouble(), accent, icon, v[3].toStdString()};
     }
     if (row.group == QLatin1String("rally")) {
-        const BallRallyConfig config{v[0].toInt(), v[1].toDouble(), accent, v[2].toUInt(nullptr, 16), icon};
-        return [config](QWidget* parent, GameSessionController* controller) -> QWidget* {
-            return new BallRallyView(controller, BallRallyConfig(config), parent);
-        };
+        return BallRallyConfig{v[0].toInt(), v[1].toDouble(), accent, v[2].toUInt(nullptr, 16), icon};
     }
-    const TargetAimConfig config{v[0].toInt(), v[1].toInt(), accent, v[2].toUInt(nullptr, 16), icon,
-                                 v[3].toStdString()};
-    return [config](QWidget* parent, GameSessionController* controller) -> QWidget* {
-        return new TargetAimView(controller, TargetAimConfig(config), parent);
-    };
+    return TargetAimConfig{v[0].toInt(), v[1].toInt(), accent, v[2].toUInt(nullptr, 16), icon, v[3].toStdString()};
+}
+
+QWidget* makeView(const LaneDodgeConfig& c, QWidget* parent, GameSessionController* controller) {
+    return new LaneDodgeView(controller, LaneDodgeConfig(c), parent);
+}
+QWidget* makeView(const TimingTapConfig& c, QWidget* parent, GameSessionController* controller) {
+    return new TimingTapView(controller, TimingTapConfig(c), parent);
+}
+QWidget* makeView(const BallRallyConfig& c, QWidget* parent, GameSessionController* controller) {
+    return new BallRallyView(controller, BallRallyConfig(c), parent);
+}
+QWidget* makeView(const TargetAimConfig& c, QWidget* parent, GameSessionController* controller) {
+    return new TargetAimView(controller, TargetAimConfig(c), parent);
+}
+
+constexpr auto kMakeView = [](const auto& record, QWidget* parent, GameSessionController* controller) {
+    return makeView(record, parent, controller);
+};
+
+struct Variant {
+    PhaseVariantRow row;
+    PhaseCConfig config;
+};
+
+std::vector<Variant> readVariants() {
+    registerPhaseCResources();
+    std::vector<Variant> variants;
+    for (PhaseVariantRow& row :
+         phaseVariantRows(QStringLiteral(":/games/phase_c_variants.tsv"), kFields, kColourField)) {
+        PhaseCConfig config = configOf(row);
+        variants.push_back({std::move(row), std::move(config)});
+    }
+    return variants;
 }
 
 std::vector<GameModulePtr> buildPhaseC() {
-    registerPhaseCResources();
     std::vector<GameModulePtr> modules;
-    for (const PhaseVariantRow& row :
-         phaseVariantRows(QStringLiteral(":/games/phase_c_variants.tsv"), kFields, kColourField)) {
+    for (const Variant& variant : readVariants()) {
         const GameCategory category =
-            row.values[0] == QLatin1String("sports") ? GameCategory::sports : GameCategory::arcade;
-        modules.push_back(phaseVariantModule(QStringLiteral("pc_"), row, category, {GameMode::singlePlayer},
-                                             builderOf(row)));
+            variant.row.values[0] == QLatin1String("sports") ? GameCategory::sports : GameCategory::arcade;
+        modules.push_back(phaseVariantModule(QStringLiteral("pc_"), variant.row, category, {GameMode::singlePlayer},
+                                             phaseVariantBuilder(variant.config, kMakeView)));
     }
     return modules;
 }
 
 }  // namespace
+
+std::vector<PhaseVariantConfig<PhaseCConfig>> phaseCConfigs() {
+    std::vector<PhaseVariantConfig<PhaseCConfig>> configs;
+    for (Variant& variant : readVariants()) {
+        configs.push_back({variant.row.id, std::move(variant.config)});
+    }
+    return configs;
+}
 
 const std::vector<GameModulePtr>& phaseCGameModules() {
     static const std::vector<GameModulePtr> modules = buildPhaseC();

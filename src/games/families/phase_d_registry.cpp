@@ -8,6 +8,8 @@
 
 #include <QHash>
 
+#include <optional>
+
 // Resources of a static library are registered explicitly.
 static void registerPhaseDResources() { Q_INIT_RESOURCE(phase_d_variants); }
 
@@ -28,7 +30,7 @@ constexpr int kFields = 10;
 
 std::uint32_t colourOf(const QString& text) { return text.toUInt(nullptr, 16); }
 
-FamilyGameModule::ViewBuilder builderOf(const PhaseVariantRow& row) {
+PhaseDConfig configOf(const PhaseVariantRow& row) {
     const std::uint32_t accent = row.from;
     const std::string icon = row.icon.toStdString();
     const QString& first = row.values[0];
@@ -45,48 +47,81 @@ FamilyGameModule::ViewBuilder builderOf(const PhaseVariantRow& row) {
         config.p2Color = connect ? kConnectComputerColor : kCaptureComputerColor;
         config.p1Icon = icon;
         config.p2Icon = "circle_rounded";
-        return [config](QWidget* parent, GameSessionController* controller) -> QWidget* {
-            return new StrategyBoardView(controller, config, parent);
-        };
+        return config;
     }
     if (row.group == QLatin1String("dice")) {
-        const DiceBoardConfig config{first.toInt(), second.toInt(), accent, icon, third.toStdString()};
-        return [config](QWidget* parent, GameSessionController* controller) -> QWidget* {
-            return new DiceBoardView(controller, config, parent);
-        };
+        return DiceBoardConfig{first.toInt(), second.toInt(), accent, icon, third.toStdString()};
     }
-    const CardTableConfig config{
-        row.group == QLatin1String("bj") ? CardTableMode::blackjack21 : CardTableMode::rankMatchClear,
-        first.toInt(), colourOf(second), accent};
-    return [config](QWidget* parent, GameSessionController* controller) -> QWidget* {
-        return new CardTableView(controller, config, parent);
-    };
+    return CardTableConfig{row.group == QLatin1String("bj") ? CardTableMode::blackjack21 : CardTableMode::rankMatchClear,
+                           first.toInt(), colourOf(second), accent};
+}
+
+QWidget* makeView(const StrategyBoardConfig& c, QWidget* parent, GameSessionController* controller) {
+    return new StrategyBoardView(controller, c, parent);
+}
+QWidget* makeView(const DiceBoardConfig& c, QWidget* parent, GameSessionController* controller) {
+    return new DiceBoardView(controller, c, parent);
+}
+QWidget* makeView(const CardTableConfig& c, QWidget* parent, GameSessionController* controller) {
+    return new CardTableView(controller, c, parent);
+}
+
+constexpr auto kMakeView = [](const auto& record, QWidget* parent, GameSessionController* controller) {
+    return makeView(record, parent, controller);
+};
+
+struct Variant {
+    PhaseVariantRow row;
+    PhaseDConfig config;
+};
+
+// The variants in list order. A shared builder is that of the earlier
+// variant, which the table lists first: the variant plays its record.
+std::vector<Variant> readVariants() {
+    registerPhaseDResources();
+    std::vector<Variant> variants;
+    QHash<QString, PhaseDConfig> configs;
+    for (PhaseVariantRow& row : phaseVariantRows(QStringLiteral(":/games/phase_d_variants.tsv"), kFields)) {
+        const QString& sharesBuilderOf = row.values[3];
+        std::optional<PhaseDConfig> config;
+        if (sharesBuilderOf == QLatin1String("-")) {
+            config = configOf(row);
+        } else if (const auto owner = configs.constFind(sharesBuilderOf); owner != configs.cend()) {
+            config = *owner;
+        }
+        if (!config) {
+            continue;
+        }
+        configs.insert(row.id, *config);
+        variants.push_back({std::move(row), std::move(*config)});
+    }
+    return variants;
 }
 
 std::vector<GameModulePtr> buildPhaseD() {
-    registerPhaseDResources();
     std::vector<GameModulePtr> modules;
     QHash<QString, FamilyGameModule::ViewBuilder> builders;
-    for (const PhaseVariantRow& row : phaseVariantRows(QStringLiteral(":/games/phase_d_variants.tsv"), kFields)) {
+    for (const Variant& variant : readVariants()) {
+        const PhaseVariantRow& row = variant.row;
         const GameCategory category = row.place <= kBoardPlaces ? GameCategory::board : GameCategory::card;
         const bool strategy = row.group == QLatin1String("connect") || row.group == QLatin1String("capture");
         QList<GameMode> modes = strategy ? QList<GameMode>{GameMode::vsAi, GameMode::localMultiplayer}
                                          : QList<GameMode>{GameMode::singlePlayer};
-        // A shared builder is that of the earlier variant; the table lists it first.
-        const QString& sharesBuilderOf = row.values[3];
-        FamilyGameModule::ViewBuilder builder =
-            sharesBuilderOf != QLatin1String("-") ? builders.value(sharesBuilderOf) : builderOf(row);
-        if (!builder) {
-            continue;
-        }
-        builders.insert(row.id, builder);
-        modules.push_back(
-            phaseVariantModule(QStringLiteral("pd_"), row, category, std::move(modes), std::move(builder)));
+        modules.push_back(phaseVariantModule(QStringLiteral("pd_"), row, category, std::move(modes),
+                                             phaseVariantBuilder(variant.config, kMakeView)));
     }
     return modules;
 }
 
 }  // namespace
+
+std::vector<PhaseVariantConfig<PhaseDConfig>> phaseDConfigs() {
+    std::vector<PhaseVariantConfig<PhaseDConfig>> configs;
+    for (Variant& variant : readVariants()) {
+        configs.push_back({variant.row.id, std::move(variant.config)});
+    }
+    return configs;
+}
 
 const std::vector<GameModulePtr>& phaseDGameModules() {
     static const std::vector<GameModulePtr> modules = buildPhaseD();

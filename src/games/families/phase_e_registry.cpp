@@ -31,44 +31,61 @@ std::optional<QuizTopic> topicNamed(const QString& name) {
 // questions, or grid size and rounds); the second is a whole number.
 constexpr int kFields = 8;
 
-FamilyGameModule::ViewBuilder builderOf(const PhaseVariantRow& row, int second) {
+PhaseEConfig configOf(const PhaseVariantRow& row, int second) {
     const std::uint32_t accent = row.from;
     const std::string icon = row.icon.toStdString();
     const QString& first = row.values[0];
     if (row.group == QLatin1String("word")) {
         const QStringList& bank = first == QLatin1String("sixLetterWords") ? sixLetterWords() : fiveLetterWords();
-        const int attempts = second;
-        return [bank, attempts, accent](QWidget* parent, GameSessionController* controller) -> QWidget* {
-            return new WordGuessView(controller, WordGuessConfig{bank, attempts, accent}, parent);
-        };
+        return WordGuessConfig{bank, second, accent};
     }
     if (row.group == QLatin1String("quiz")) {
-        const QuizTopic topic = topicNamed(first).value_or(QuizTopic::mentalMath);
-        const int rounds = second;
-        return [topic, rounds, accent, icon](QWidget* parent, GameSessionController* controller) -> QWidget* {
-            return new QuizTriviaView(controller, QuizTriviaConfig{topic, rounds, accent, icon}, parent);
-        };
+        return QuizTriviaConfig{topicNamed(first).value_or(QuizTopic::mentalMath), second, accent, icon};
     }
     const BrainGridMode mode = row.group == QLatin1String("odd") ? BrainGridMode::oddOneOut : BrainGridMode::schulteOrder;
-    const int size = first.toInt();
-    const int rounds = second;
-    return [size, mode, accent, icon, rounds](QWidget* parent, GameSessionController* controller) -> QWidget* {
-        return new BrainGridView(controller, BrainGridConfig{size, mode, accent, icon, rounds}, parent);
-    };
+    return BrainGridConfig{first.toInt(), mode, accent, icon, second};
 }
 
-std::vector<GameModulePtr> buildPhaseE() {
+QWidget* makeView(const WordGuessConfig& c, QWidget* parent, GameSessionController* controller) {
+    return new WordGuessView(controller, c, parent);
+}
+QWidget* makeView(const QuizTriviaConfig& c, QWidget* parent, GameSessionController* controller) {
+    return new QuizTriviaView(controller, c, parent);
+}
+QWidget* makeView(const BrainGridConfig& c, QWidget* parent, GameSessionController* controller) {
+    return new BrainGridView(controller, c, parent);
+}
+
+constexpr auto kMakeView = [](const auto& record, QWidget* parent, GameSessionController* controller) {
+    return makeView(record, parent, controller);
+};
+
+struct Variant {
+    PhaseVariantRow row;
+    PhaseEConfig config;
+};
+
+std::vector<Variant> readVariants() {
     registerPhaseEResources();
-    std::vector<GameModulePtr> modules;
-    for (const PhaseVariantRow& row : phaseVariantRows(QStringLiteral(":/games/phase_e_variants.tsv"), kFields)) {
+    std::vector<Variant> variants;
+    for (PhaseVariantRow& row : phaseVariantRows(QStringLiteral(":/games/phase_e_variants.tsv"), kFields)) {
         bool ok = false;
         const int second = row.values[1].toInt(&ok);
         if (!ok) {
             continue;
         }
-        const GameCategory category = row.place <= kWordPlaces ? GameCategory::word : GameCategory::brain;
-        modules.push_back(
-            phaseVariantModule(QStringLiteral("pe_"), row, category, {GameMode::singlePlayer}, builderOf(row, second)));
+        PhaseEConfig config = configOf(row, second);
+        variants.push_back({std::move(row), std::move(config)});
+    }
+    return variants;
+}
+
+std::vector<GameModulePtr> buildPhaseE() {
+    std::vector<GameModulePtr> modules;
+    for (const Variant& variant : readVariants()) {
+        const GameCategory category = variant.row.place <= kWordPlaces ? GameCategory::word : GameCategory::brain;
+        modules.push_back(phaseVariantModule(QStringLiteral("pe_"), variant.row, category, {GameMode::singlePlayer},
+                                             phaseVariantBuilder(variant.config, kMakeView)));
     }
     return modules;
 }
@@ -94,6 +111,14 @@ const QStringList& sixLetterWords() {
         QStringLiteral("PUZZLE"), QStringLiteral("QUARTZ"), QStringLiteral("SHIELD"), QStringLiteral("TEMPLE"),
         QStringLiteral("VORTEX"), QStringLiteral("WIZARD"), QStringLiteral("ZENITH"), QStringLiteral("BRIGHT")};
     return words;
+}
+
+std::vector<PhaseVariantConfig<PhaseEConfig>> phaseEConfigs() {
+    std::vector<PhaseVariantConfig<PhaseEConfig>> configs;
+    for (Variant& variant : readVariants()) {
+        configs.push_back({variant.row.id, std::move(variant.config)});
+    }
+    return configs;
 }
 
 const std::vector<GameModulePtr>& phaseEGameModules() {

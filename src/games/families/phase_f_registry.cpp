@@ -33,7 +33,52 @@ std::optional<Numbers> numbersOf(const PhaseVariantRow& row) {
     return ok[0] && ok[1] && ok[2] ? std::optional<Numbers>(numbers) : std::nullopt;
 }
 
-GameModulePtr moduleOf(const PhaseVariantRow& row, const Numbers& numbers) {
+PhaseFConfig configOf(const PhaseVariantRow& row, const Numbers& numbers) {
+    const std::string icon = row.icon.toStdString();
+    if (row.group == QLatin1String("wave")) {
+        return WaveShooterConfig{numbers.lanes, numbers.target, numbers.tickMs, row.from, icon, "dangerous_rounded"};
+    }
+    if (row.group == QLatin1String("td")) {
+        return TowerDefenseConfig{numbers.lanes, numbers.target, row.from, icon, "bug_report_rounded"};
+    }
+    const bool wheel = row.group == QLatin1String("wheel");
+    return PartyDuelConfig{wheel ? PartyMode::partyWheel : PartyMode::splitDuel2P, numbers.target, row.from, row.to,
+                           icon, partyPrompts()};
+}
+
+QWidget* makeView(const WaveShooterConfig& c, QWidget* parent, GameSessionController* controller) {
+    return new WaveShooterView(controller, c, parent);
+}
+QWidget* makeView(const TowerDefenseConfig& c, QWidget* parent, GameSessionController* controller) {
+    return new TowerDefenseView(controller, c, parent);
+}
+QWidget* makeView(const PartyDuelConfig& c, QWidget* parent, GameSessionController* controller) {
+    return new PartyDuelView(controller, c, parent);
+}
+
+constexpr auto kMakeView = [](const auto& record, QWidget* parent, GameSessionController* controller) {
+    return makeView(record, parent, controller);
+};
+
+struct Variant {
+    PhaseVariantRow row;
+    PhaseFConfig config;
+};
+
+std::vector<Variant> readVariants() {
+    registerPhaseFResources();
+    std::vector<Variant> variants;
+    for (PhaseVariantRow& row : phaseVariantRows(QStringLiteral(":/games/phase_f_variants.tsv"), kFields)) {
+        if (const std::optional<Numbers> numbers = numbersOf(row)) {
+            PhaseFConfig config = configOf(row, *numbers);
+            variants.push_back({std::move(row), std::move(config)});
+        }
+    }
+    return variants;
+}
+
+GameModulePtr moduleOf(const Variant& variant) {
+    const PhaseVariantRow& row = variant.row;
     const bool action = row.group == QLatin1String("wave") || row.group == QLatin1String("td");
     const bool wheel = row.group == QLatin1String("wheel");
     QList<GameMode> modes;
@@ -44,43 +89,27 @@ GameModulePtr moduleOf(const PhaseVariantRow& row, const Numbers& numbers) {
     } else {
         modes = {GameMode::localMultiplayer};
     }
-    const std::string icon = row.icon.toStdString();
-
-    FamilyGameModule::ViewBuilder builder;
-    if (row.group == QLatin1String("wave")) {
-        const WaveShooterConfig config{numbers.lanes, numbers.target, numbers.tickMs, row.from, icon,
-                                       "dangerous_rounded"};
-        builder = [config](QWidget* parent, GameSessionController* controller) -> QWidget* {
-            return new WaveShooterView(controller, config, parent);
-        };
-    } else if (row.group == QLatin1String("td")) {
-        const TowerDefenseConfig config{numbers.lanes, numbers.target, row.from, icon, "bug_report_rounded"};
-        builder = [config](QWidget* parent, GameSessionController* controller) -> QWidget* {
-            return new TowerDefenseView(controller, config, parent);
-        };
-    } else {
-        const PartyDuelConfig config{wheel ? PartyMode::partyWheel : PartyMode::splitDuel2P, numbers.target, row.from,
-                                     row.to, icon, partyPrompts()};
-        builder = [config](QWidget* parent, GameSessionController* controller) -> QWidget* {
-            return new PartyDuelView(controller, config, parent);
-        };
-    }
     return phaseVariantModule(QStringLiteral("pf_"), row, action ? GameCategory::action : GameCategory::party,
-                              std::move(modes), std::move(builder));
+                              std::move(modes), phaseVariantBuilder(variant.config, kMakeView));
 }
 
 std::vector<GameModulePtr> buildPhaseF() {
-    registerPhaseFResources();
     std::vector<GameModulePtr> modules;
-    for (const PhaseVariantRow& row : phaseVariantRows(QStringLiteral(":/games/phase_f_variants.tsv"), kFields)) {
-        if (const std::optional<Numbers> numbers = numbersOf(row)) {
-            modules.push_back(moduleOf(row, *numbers));
-        }
+    for (const Variant& variant : readVariants()) {
+        modules.push_back(moduleOf(variant));
     }
     return modules;
 }
 
 }  // namespace
+
+std::vector<PhaseVariantConfig<PhaseFConfig>> phaseFConfigs() {
+    std::vector<PhaseVariantConfig<PhaseFConfig>> configs;
+    for (Variant& variant : readVariants()) {
+        configs.push_back({variant.row.id, std::move(variant.config)});
+    }
+    return configs;
+}
 
 const std::vector<GameModulePtr>& phaseFGameModules() {
     static const std::vector<GameModulePtr> modules = buildPhaseF();

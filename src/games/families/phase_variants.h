@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <variant>
 #include <vector>
 
 namespace tolvaren {
@@ -34,6 +35,22 @@ struct PhaseVariantRow : PhaseVariant {
 // followed by the icon. A row with another number of fields, a place that
 // is not a number or a colour that is not one is left out.
 std::vector<PhaseVariantRow> phaseVariantRows(const QString& resource, int fieldCount, int colourField = 3);
+
+// A variant's id and the record its view is built with.
+template <class Config>
+struct PhaseVariantConfig {
+    QString id;
+    Config config;
+};
+
+// The builder of a variant whose record is one of several families': it
+// makes a new view with `makeView(record, parent, controller)`.
+template <class Config, class MakeView>
+FamilyGameModule::ViewBuilder phaseVariantBuilder(Config config, MakeView makeView) {
+    return [config = std::move(config), makeView](QWidget* parent, GameSessionController* controller) -> QWidget* {
+        return std::visit([&](const auto& record) { return makeView(record, parent, controller); }, config);
+    };
+}
 
 // The module of a variant: its title and description under `prefix`
 // ("<prefix><id>_t", "_d"), the three rule texts of its group

@@ -7,6 +7,8 @@
 #include "games/families/family_game_module.h"
 #include "games/families/phase_variants.h"
 
+#include <optional>
+
 // Resources of a static library are registered explicitly.
 static void registerPhaseCResources() { Q_INIT_RESOURCE(phase_c_variants); }
 
@@ -18,29 +20,29 @@ constexpr const char* kHazardIcon = "dangerous_rounded";
 constexpr const char* kBonusIcon = "star_rounded";
 
 // The variant table: place, id, rule group, category, the two colours, the
-// icon and the four values of the family's record, in the order of its
-// fields (lane: lanes, targetScore, tickMs, collectMode; timing:
-// targetScore, baseSpeed, zoneWidth, actionLabel; rally: targetPoints,
-// ballSpeed, courtColor; aim: shots, targetScore, fieldColor, actionLabel).
-constexpr int kFields = 11;
+// icon and the record's values by name (see the table's header).
+constexpr int kFields = 8;
 constexpr int kColourField = 4;
 
-// The row's values are its category and then the record's.
-PhaseCConfig configOf(const PhaseVariantRow& row) {
+// The row's values are its category and then its record.
+std::optional<PhaseCConfig> configOf(const PhaseVariantRow& row) {
     const std::uint32_t accent = row.from;
     const std::string icon = row.icon.toStdString();
-    const QStringList v = row.values.mid(1);
+    PhaseVariantValues v(row.values[1]);
+    PhaseCConfig config;
     if (row.group == QLatin1String("lane")) {
-        return LaneDodgeConfig{v[0].toInt(), v[1].toInt(), v[2].toInt(), accent, icon, kHazardIcon,
-                               kBonusIcon,   v[3] == QLatin1String("true")};
+        config = LaneDodgeConfig{v.number("lanes"), v.number("targetScore"), v.number("tickMs"), accent, icon,
+                                 kHazardIcon,       kBonusIcon,             v.flag("collectMode")};
+    } else if (row.group == QLatin1String("timing")) {
+        config = TimingTapConfig{v.number("targetScore"), v.real("baseSpeed"), v.real("zoneWidth"), accent, icon,
+                                 v.text("actionLabel").toStdString()};
+    } else if (row.group == QLatin1String("rally")) {
+        config = BallRallyConfig{v.number("targetPoints"), v.real("ballSpeed"), accent, v.colour("courtColor"), icon};
+    } else {
+        config = TargetAimConfig{v.number("shots"), v.number("targetScore"), accent, v.colour("fieldColor"), icon,
+                                 v.text("actionLabel").toStdString()};
     }
-    if (row.group == QLatin1String("timing")) {
-        return TimingTapConfig{v[0].toInt(), v[1].toDouble(), v[2].toDouble(), accent, icon, v[3].toStdString()};
-    }
-    if (row.group == QLatin1String("rally")) {
-        return BallRallyConfig{v[0].toInt(), v[1].toDouble(), accent, v[2].toUInt(nullptr, 16), icon};
-    }
-    return TargetAimConfig{v[0].toInt(), v[1].toInt(), accent, v[2].toUInt(nullptr, 16), icon, v[3].toStdString()};
+    return v.complete() ? std::optional<PhaseCConfig>(std::move(config)) : std::nullopt;
 }
 
 QWidget* makeView(const LaneDodgeConfig& c, QWidget* parent, GameSessionController* controller) {
@@ -60,20 +62,12 @@ constexpr auto kMakeView = [](const auto& record, QWidget* parent, GameSessionCo
     return makeView(record, parent, controller);
 };
 
-struct Variant {
-    PhaseVariantRow row;
-    PhaseCConfig config;
-};
+using Variant = PhaseVariantRecord<PhaseCConfig>;
 
 std::vector<Variant> readVariants() {
     registerPhaseCResources();
-    std::vector<Variant> variants;
-    for (PhaseVariantRow& row :
-         phaseVariantRows(QStringLiteral(":/games/phase_c_variants.tsv"), kFields, kColourField)) {
-        PhaseCConfig config = configOf(row);
-        variants.push_back({std::move(row), std::move(config)});
-    }
-    return variants;
+    return phaseVariantRecords<PhaseCConfig>(
+        phaseVariantRows(QStringLiteral(":/games/phase_c_variants.tsv"), kFields, kColourField), configOf);
 }
 
 std::vector<GameModulePtr> buildPhaseC() {
@@ -89,13 +83,7 @@ std::vector<GameModulePtr> buildPhaseC() {
 
 }  // namespace
 
-std::vector<PhaseVariantConfig<PhaseCConfig>> phaseCConfigs() {
-    std::vector<PhaseVariantConfig<PhaseCConfig>> configs;
-    for (Variant& variant : readVariants()) {
-        configs.push_back({variant.row.id, std::move(variant.config)});
-    }
-    return configs;
-}
+std::vector<PhaseVariantConfig<PhaseCConfig>> phaseCConfigs() { return phaseVariantConfigs(readVariants()); }
 
 const std::vector<GameModulePtr>& phaseCGameModules() {
     static const std::vector<GameModulePtr> modules = buildPhaseC();

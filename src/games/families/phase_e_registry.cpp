@@ -27,23 +27,31 @@ std::optional<QuizTopic> topicNamed(const QString& name) {
 }
 
 // The variant table: place, id, rule group, the two colours, the icon and
-// two values of the family's record (word bank and attempts, topic and
-// questions, or grid size and rounds); the second is a whole number.
-constexpr int kFields = 8;
+// the record's values by name (see the table's header).
+constexpr int kFields = 7;
 
-PhaseEConfig configOf(const PhaseVariantRow& row, int second) {
+std::optional<PhaseEConfig> configOf(const PhaseVariantRow& row) {
     const std::uint32_t accent = row.from;
     const std::string icon = row.icon.toStdString();
-    const QString& first = row.values[0];
+    PhaseVariantValues v(row.values[0]);
+    PhaseEConfig config;
     if (row.group == QLatin1String("word")) {
-        const QStringList& bank = first == QLatin1String("sixLetterWords") ? sixLetterWords() : fiveLetterWords();
-        return WordGuessConfig{bank, second, accent};
+        const QString bank = v.text("bank");
+        const int attempts = v.number("maxAttempts");
+        config = WordGuessConfig{bank == QLatin1String("sixLetterWords") ? sixLetterWords() : fiveLetterWords(),
+                                 attempts, accent};
+    } else if (row.group == QLatin1String("quiz")) {
+        const QString topic = v.text("topic");
+        const int rounds = v.number("totalRounds");
+        config = QuizTriviaConfig{topicNamed(topic).value_or(QuizTopic::mentalMath), rounds, accent, icon};
+    } else {
+        const BrainGridMode mode =
+            row.group == QLatin1String("odd") ? BrainGridMode::oddOneOut : BrainGridMode::schulteOrder;
+        const int size = v.number("size");
+        const int rounds = v.number("rounds");
+        config = BrainGridConfig{size, mode, accent, icon, rounds};
     }
-    if (row.group == QLatin1String("quiz")) {
-        return QuizTriviaConfig{topicNamed(first).value_or(QuizTopic::mentalMath), second, accent, icon};
-    }
-    const BrainGridMode mode = row.group == QLatin1String("odd") ? BrainGridMode::oddOneOut : BrainGridMode::schulteOrder;
-    return BrainGridConfig{first.toInt(), mode, accent, icon, second};
+    return v.complete() ? std::optional<PhaseEConfig>(std::move(config)) : std::nullopt;
 }
 
 QWidget* makeView(const WordGuessConfig& c, QWidget* parent, GameSessionController* controller) {
@@ -60,24 +68,12 @@ constexpr auto kMakeView = [](const auto& record, QWidget* parent, GameSessionCo
     return makeView(record, parent, controller);
 };
 
-struct Variant {
-    PhaseVariantRow row;
-    PhaseEConfig config;
-};
+using Variant = PhaseVariantRecord<PhaseEConfig>;
 
 std::vector<Variant> readVariants() {
     registerPhaseEResources();
-    std::vector<Variant> variants;
-    for (PhaseVariantRow& row : phaseVariantRows(QStringLiteral(":/games/phase_e_variants.tsv"), kFields)) {
-        bool ok = false;
-        const int second = row.values[1].toInt(&ok);
-        if (!ok) {
-            continue;
-        }
-        PhaseEConfig config = configOf(row, second);
-        variants.push_back({std::move(row), std::move(config)});
-    }
-    return variants;
+    return phaseVariantRecords<PhaseEConfig>(
+        phaseVariantRows(QStringLiteral(":/games/phase_e_variants.tsv"), kFields), configOf);
 }
 
 std::vector<GameModulePtr> buildPhaseE() {
@@ -113,13 +109,7 @@ const QStringList& sixLetterWords() {
     return words;
 }
 
-std::vector<PhaseVariantConfig<PhaseEConfig>> phaseEConfigs() {
-    std::vector<PhaseVariantConfig<PhaseEConfig>> configs;
-    for (Variant& variant : readVariants()) {
-        configs.push_back({variant.row.id, std::move(variant.config)});
-    }
-    return configs;
-}
+std::vector<PhaseVariantConfig<PhaseEConfig>> phaseEConfigs() { return phaseVariantConfigs(readVariants()); }
 
 const std::vector<GameModulePtr>& phaseEGameModules() {
     static const std::vector<GameModulePtr> modules = buildPhaseE();

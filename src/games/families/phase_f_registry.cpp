@@ -17,33 +17,25 @@ namespace tolvaren {
 namespace {
 
 // The variant table: place, id, rule group (wave, td, duel or wheel), the
-// two colours, the icon and the record's numbers (lanes, the target score or
-// points, the step period; 0 where the group has none).
-constexpr int kFields = 9;
+// two colours, the icon and the record's values by name (see the table's
+// header).
+constexpr int kFields = 7;
 
-struct Numbers {
-    int lanes = 0;
-    int target = 0;
-    int tickMs = 0;
-};
-
-std::optional<Numbers> numbersOf(const PhaseVariantRow& row) {
-    bool ok[3] = {};
-    const Numbers numbers{row.values[0].toInt(&ok[0]), row.values[1].toInt(&ok[1]), row.values[2].toInt(&ok[2])};
-    return ok[0] && ok[1] && ok[2] ? std::optional<Numbers>(numbers) : std::nullopt;
-}
-
-PhaseFConfig configOf(const PhaseVariantRow& row, const Numbers& numbers) {
+std::optional<PhaseFConfig> configOf(const PhaseVariantRow& row) {
     const std::string icon = row.icon.toStdString();
+    PhaseVariantValues v(row.values[0]);
+    PhaseFConfig config;
     if (row.group == QLatin1String("wave")) {
-        return WaveShooterConfig{numbers.lanes, numbers.target, numbers.tickMs, row.from, icon, "dangerous_rounded"};
+        config = WaveShooterConfig{v.number("lanes"), v.number("targetScore"), v.number("tickMs"), row.from, icon,
+                                   "dangerous_rounded"};
+    } else if (row.group == QLatin1String("td")) {
+        config = TowerDefenseConfig{v.number("lanes"), v.number("targetScore"), row.from, icon, "bug_report_rounded"};
+    } else {
+        const bool wheel = row.group == QLatin1String("wheel");
+        config = PartyDuelConfig{wheel ? PartyMode::partyWheel : PartyMode::splitDuel2P, v.number("targetPoints"),
+                                 row.from, row.to, icon, partyPrompts()};
     }
-    if (row.group == QLatin1String("td")) {
-        return TowerDefenseConfig{numbers.lanes, numbers.target, row.from, icon, "bug_report_rounded"};
-    }
-    const bool wheel = row.group == QLatin1String("wheel");
-    return PartyDuelConfig{wheel ? PartyMode::partyWheel : PartyMode::splitDuel2P, numbers.target, row.from, row.to,
-                           icon, partyPrompts()};
+    return v.complete() ? std::optional<PhaseFConfig>(std::move(config)) : std::nullopt;
 }
 
 QWidget* makeView(const WaveShooterConfig& c, QWidget* parent, GameSessionController* controller) {
@@ -60,21 +52,12 @@ constexpr auto kMakeView = [](const auto& record, QWidget* parent, GameSessionCo
     return makeView(record, parent, controller);
 };
 
-struct Variant {
-    PhaseVariantRow row;
-    PhaseFConfig config;
-};
+using Variant = PhaseVariantRecord<PhaseFConfig>;
 
 std::vector<Variant> readVariants() {
     registerPhaseFResources();
-    std::vector<Variant> variants;
-    for (PhaseVariantRow& row : phaseVariantRows(QStringLiteral(":/games/phase_f_variants.tsv"), kFields)) {
-        if (const std::optional<Numbers> numbers = numbersOf(row)) {
-            PhaseFConfig config = configOf(row, *numbers);
-            variants.push_back({std::move(row), std::move(config)});
-        }
-    }
-    return variants;
+    return phaseVariantRecords<PhaseFConfig>(
+        phaseVariantRows(QStringLiteral(":/games/phase_f_variants.tsv"), kFields), configOf);
 }
 
 GameModulePtr moduleOf(const Variant& variant) {
@@ -103,13 +86,7 @@ std::vector<GameModulePtr> buildPhaseF() {
 
 }  // namespace
 
-std::vector<PhaseVariantConfig<PhaseFConfig>> phaseFConfigs() {
-    std::vector<PhaseVariantConfig<PhaseFConfig>> configs;
-    for (Variant& variant : readVariants()) {
-        configs.push_back({variant.row.id, std::move(variant.config)});
-    }
-    return configs;
-}
+std::vector<PhaseVariantConfig<PhaseFConfig>> phaseFConfigs() { return phaseVariantConfigs(readVariants()); }
 
 const std::vector<GameModulePtr>& phaseFGameModules() {
     static const std::vector<GameModulePtr> modules = buildPhaseF();

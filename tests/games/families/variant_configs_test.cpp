@@ -142,6 +142,40 @@ TEST(VariantConfigsTest, EveryVariantBuildsTheRecordWrittenDown) {
     }
 }
 
+// A record is complete only when every value it names is read, once, and is
+// of its kind.
+TEST(VariantConfigsTest, ARecordIsCompleteWhenEachOfItsValuesIsReadOnceAndOfItsKind) {
+    struct Case {
+        const char* record;
+        bool complete;
+    };
+    const std::vector<Case> cases{
+        {"lanes=4;speed=1.5;color=0xFF0F172A;collect=true;label=Roll Race", true},
+        {"lanes=4;speed=1.5;color=0xFF0F172A;collect=true", false},                  // label missing
+        {"lanes=4;speed=1.5;color=0xFF0F172A;collect=true;label=x;extra=1", false},  // extra unread
+        {"lanes=four;speed=1.5;color=0xFF0F172A;collect=true;label=x", false},       // not a number
+        {"lanes=4;speed=1.5;color=0xFF0F172A;collect=yes;label=x", false},           // not a flag
+        {"lanes=4;lanes=5;speed=1.5;color=0xFF0F172A;collect=true;label=x", false},  // named twice
+        {"lanes=4;speed;color=0xFF0F172A;collect=true;label=x", false},              // no value
+    };
+    for (const Case& c : cases) {
+        PhaseVariantValues values{QLatin1String(c.record)};
+        values.number("lanes");
+        values.real("speed");
+        values.colour("color");
+        values.flag("collect");
+        values.text("label");
+        EXPECT_EQ(values.complete(), c.complete) << c.record;
+    }
+    PhaseVariantValues values{QLatin1String(cases[0].record)};
+    EXPECT_EQ(values.number("lanes"), 4);
+    EXPECT_EQ(values.real("speed"), 1.5);
+    EXPECT_EQ(values.colour("color"), 0xFF0F172Au);
+    EXPECT_TRUE(values.flag("collect"));
+    EXPECT_EQ(values.text("label"), QStringLiteral("Roll Race"));
+    EXPECT_TRUE(values.complete());
+}
+
 // Each variant table's rows by rule group, and every row read into a record.
 TEST(VariantConfigsTest, TheTablesHoldTheirVariantsByRuleGroup) {
     struct Table {

@@ -14,6 +14,7 @@
 #include "shared/widgets/cartoon_surface.h"
 #include "shared/widgets/game3d_stage.h"
 #include "shared/widgets/tonal_button.h"
+#include "support/gallery_support.h"
 
 #include <QApplication>
 #include <QDir>
@@ -37,13 +38,6 @@
 
 namespace tolvaren {
 namespace {
-
-QString galleryDir() {
-    QDir dir(QCoreApplication::applicationDirPath());
-    dir.cdUp();
-    dir.mkpath(QStringLiteral("gallery"));
-    return dir.filePath(QStringLiteral("gallery"));
-}
 
 QImage renderWidget(QWidget* widget) {
     QImage image(widget->size() * 2, QImage::Format_ARGB32);
@@ -359,7 +353,6 @@ protected:
 };
 
 TEST_F(GalleryTest, RendersEveryViewInBothThemes) {
-    const QString dir = galleryDir();
     for (const AppTheme& theme : {AppTheme::light(), AppTheme::dark()}) {
         theme.applyTo(*qApp);
         std::vector<CartoonPillButton*> toPress;
@@ -378,7 +371,7 @@ TEST_F(GalleryTest, RendersEveryViewInBothThemes) {
         runFrames(200);
         const QString name = theme.isDark() ? QStringLiteral("chrome_dark.png") : QStringLiteral("chrome_light.png");
         const QImage image = renderWidget(page.get());
-        ASSERT_TRUE(image.save(dir + QLatin1Char('/') + name));
+        ASSERT_TRUE(image.save(testing::galleryPath(name)));
         EXPECT_GT(image.width(), 0);
 
         // A pop-up menu as the theme draws it.
@@ -394,20 +387,20 @@ TEST_F(GalleryTest, RendersEveryViewInBothThemes) {
         QPainter menuPainter(&menuImage);
         menu.render(&menuPainter, QPoint(10, 10), QRegion(), QWidget::DrawChildren);
         menuPainter.end();
-        ASSERT_TRUE(menuImage.save(dir + (theme.isDark() ? QStringLiteral("/menu_dark.png") : QStringLiteral("/menu_light.png"))));
+        ASSERT_TRUE(menuImage.save(
+            testing::galleryPath(theme.isDark() ? QStringLiteral("menu_dark.png") : QStringLiteral("menu_light.png"))));
     }
     qApp->setStyleSheet(QString());
 }
 
 TEST_F(GalleryTest, RendersStageFrames) {
-    const QString dir = galleryDir();
     auto* view = new DemoGameView();
     Game3DStage stage(view, nullptr, &ticker);
     stage.resize(640, 400);
     stage.show();
 
     runFrames(96);  // early in the entrance: small, tilted back, half transparent
-    ASSERT_TRUE(renderWidget(&stage).save(dir + QStringLiteral("/stage_entrance.png")));
+    ASSERT_TRUE(renderWidget(&stage).save(testing::galleryPath(QStringLiteral("stage_entrance.png"))));
     runFrames(500);
     // A held pointer at the lower right tilts the view.
     QMouseEvent down(QEvent::MouseButtonPress, QPointF(600, 380), stage.view()->mapToGlobal(QPointF(600, 380)),
@@ -415,7 +408,7 @@ TEST_F(GalleryTest, RendersStageFrames) {
     down.setTimestamp(5000);
     QApplication::sendEvent(stage.view(), &down);
     runFrames(64);
-    ASSERT_TRUE(renderWidget(&stage).save(dir + QStringLiteral("/stage_tilt.png")));
+    ASSERT_TRUE(renderWidget(&stage).save(testing::galleryPath(QStringLiteral("stage_tilt.png"))));
     QMouseEvent up(QEvent::MouseButtonRelease, QPointF(600, 380), stage.view()->mapToGlobal(QPointF(600, 380)),
                    Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
     up.setTimestamp(5100);
@@ -429,7 +422,7 @@ TEST_F(GalleryTest, RendersStageFrames) {
     stage.setScore(180);
     stage.setWon(true);
     runFrames(130);
-    ASSERT_TRUE(renderWidget(&stage).save(dir + QStringLiteral("/stage_fireworks.png")));
+    ASSERT_TRUE(renderWidget(&stage).save(testing::galleryPath(QStringLiteral("stage_fireworks.png"))));
     runFrames(3000);
     EXPECT_FALSE(stage.isFxRunning());
 }

@@ -6,6 +6,7 @@
 #include "features/screen_test_fixture.h"
 #include "features/settings/cloud_sync_card.h"
 #include "features/settings/settings_screen.h"
+#include "support/gallery_support.h"
 #include "support/test_support.h"
 
 #include <QApplication>
@@ -21,13 +22,6 @@ namespace {
 using tolvaren::testing::ScreenContainer;
 using tolvaren::testing::waitUntil;
 
-QString screensGalleryDir() {
-    QDir dir(QCoreApplication::applicationDirPath());
-    dir.cdUp();
-    dir.mkpath(QStringLiteral("gallery"));
-    return dir.filePath(QStringLiteral("gallery"));
-}
-
 void saveShot(QWidget& widget, const QString& name) {
     widget.show();
     QCoreApplication::processEvents();
@@ -38,7 +32,7 @@ void saveShot(QWidget& widget, const QString& name) {
         QPainter painter(&image);
         widget.render(&painter);
     }
-    ASSERT_TRUE(image.save(screensGalleryDir() + u'/' + name + QStringLiteral(".png")));
+    ASSERT_TRUE(image.save(testing::galleryPath(name + QStringLiteral(".png"))));
 }
 
 GameStat stat(const char* id, std::int64_t plays, std::int64_t wins, std::int64_t best) {

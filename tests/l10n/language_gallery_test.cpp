@@ -20,6 +20,7 @@
 #include "shared/rendering/widget_png_capture.h"
 #include "shared/widgets/game3d_stage.h"
 #include "support/frame_services.h"
+#include "support/gallery_support.h"
 #include "support/test_support.h"
 
 #include <QApplication>
@@ -41,10 +42,7 @@ using tolvaren::testing::waitUntil;
 const QSize kPhone(390, 844);
 
 QString galleryPath(const QString& name) {
-    QDir dir(QCoreApplication::applicationDirPath());
-    dir.cdUp();
-    dir.mkpath(QStringLiteral("gallery/lang"));
-    return dir.filePath(QStringLiteral("gallery/lang/") + name + QStringLiteral(".png"));
+    return testing::galleryPath(QStringLiteral("lang/") + name + QStringLiteral(".png"));
 }
 
 // A window as the screen shows it (graphics effects included).

@@ -4,18 +4,28 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 #include <QWidget>
 
 namespace tolvaren::testing {
 
-// <build>/gallery/<folder>, created when missing.
-inline QString galleryFolder(const QString& folder) {
+// <build>/gallery/<relative>, the file a gallery picture is saved to; the
+// folder it is in is created when missing.
+inline QString galleryPath(const QString& relative) {
     QDir dir(QCoreApplication::applicationDirPath());
     dir.cdUp();
-    dir.mkpath(QStringLiteral("gallery/") + folder);
-    return dir.filePath(QStringLiteral("gallery/") + folder);
+    const QString path = dir.filePath(QStringLiteral("gallery/") + relative);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    return path;
+}
+
+// <build>/gallery/<folder>, created when missing.
+inline QString galleryFolder(const QString& folder) {
+    const QString path = galleryPath(folder);
+    QDir().mkpath(path);
+    return path;
 }
 
 // Renders the widget at twice its size into <build>/gallery/<folder>/<name>.

@@ -1,7 +1,7 @@
 #include "games/common/chip_board_view.h"
 
 #include "core/session/game_session_controller.h"
-#include "games/common/chip_row.h"
+#include "games/common/flow_row.h"
 #include "games/common/gesture_area.h"
 #include "games/common/reset_in_place_on_restart.h"
 #include "games/common/stat_pill.h"
@@ -75,13 +75,13 @@ void ChipBoardView::layoutColumn() {
     }
     const double width = std::min(maxSize_.width(), area.width());
     const double height = std::min(maxSize_.height(), area.height());
-    const int chips = chipRowHeight({first_, second_}, static_cast<int>(width), kChipGap, kChipRunGap);
+    const int chips = flowRowHeight({first_, second_}, static_cast<int>(width), kChipGap, kChipRunGap);
     const double room = std::max(0.0, height - chips - kGap - CartoonBoard3D::kShadow);
     const double side = std::floor(std::min(width, room));
     const double used = chips + kGap + side + CartoonBoard3D::kShadow;
     const double top = area.top() + std::max(0.0, (area.height() - used) / 2);
     const double left = area.center().x() - width / 2;
-    layoutChipRow({first_, second_}, QRect(static_cast<int>(std::lround(left)), static_cast<int>(std::lround(top)),
+    layoutFlowRow({first_, second_}, QRect(static_cast<int>(std::lround(left)), static_cast<int>(std::lround(top)),
                                        static_cast<int>(width), chips),
                   kChipGap, kChipRunGap);
     board_->setGeometry(static_cast<int>(std::lround(area.center().x() - side / 2)),

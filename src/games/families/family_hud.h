@@ -1,8 +1,8 @@
 #pragma once
 
+#include "games/common/flow_row.h"
+
 #include <QColor>
-#include <QLayout>
-#include <QList>
 #include <QMarginsF>
 #include <QWidget>
 
@@ -13,36 +13,6 @@ namespace tolvaren {
 
 class CartoonBlock3D;
 class CartoonSurface;
-
-// A layout that places its items in rows, in reading order (left to right,
-// or right to left in a right-to-left widget), wrapping to a new row when
-// the next item would not fit; each row is centred.
-// heightForWidth gives the height the rows take at a width.
-class CenteredFlowLayout : public QLayout {
-public:
-    CenteredFlowLayout(QWidget* parent, int spacing, int runSpacing);
-    ~CenteredFlowLayout() override;
-
-    void addItem(QLayoutItem* item) override;
-    int count() const override { return static_cast<int>(items_.size()); }
-    QLayoutItem* itemAt(int index) const override;
-    QLayoutItem* takeAt(int index) override;
-    Qt::Orientations expandingDirections() const override { return {}; }
-    bool hasHeightForWidth() const override { return true; }
-    int heightForWidth(int width) const override;
-    QSize minimumSize() const override;
-    QSize sizeHint() const override;
-    void setGeometry(const QRect& rect) override;
-
-    int runSpacing() const { return runSpacing_; }
-
-private:
-    int doLayout(const QRect& rect, bool apply) const;
-
-    QList<QLayoutItem*> items_;
-    int spacing_;
-    int runSpacing_;
-};
 
 // The heads-up row of a family view: its chips in a centred wrap, 8 apart,
 // rows 6 apart.

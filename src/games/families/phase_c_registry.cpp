@@ -7,6 +7,8 @@
 #include "games/families/family_game_module.h"
 #include "games/families/phase_variants.h"
 
+#include <optional>
+
 // Resources of a static library are registered explicitly.
 static void registerPhaseCResources() { Q_INIT_RESOURCE(phase_c_variants); }
 
@@ -18,58 +20,70 @@ constexpr const char* kHazardIcon = "dangerous_rounded";
 constexpr const char* kBonusIcon = "star_rounded";
 
 // The variant table: place, id, rule group, category, the two colours, the
-// icon and the four values of the family's record, in the order of its
-// fields (lane: lanes, targetScore, tickMs, collectMode; timing:
-// targetScore, baseSpeed, zoneWidth, actionLabel; rally: targetPoints,
-// ballSpeed, courtColor; aim: shots, targetScore, fieldColor, actionLabel).
-constexpr int kFields = 11;
+// icon and the record's values by name (see the table's header).
+constexpr int kFields = 8;
 constexpr int kColourField = 4;
 
-// The row's values are its category and then the record's.
-FamilyGameModule::ViewBuilder builderOf(const PhaseVariantRow& row) {
+// The row's values are its category and then its record.
+std::optional<PhaseCConfig> configOf(const PhaseVariantRow& row) {
     const std::uint32_t accent = row.from;
     const std::string icon = row.icon.toStdString();
-    const QStringList v = row.values.mid(1);
+    PhaseVariantValues v(row.values[1]);
+    PhaseCConfig config;
     if (row.group == QLatin1String("lane")) {
-        const LaneDodgeConfig config{v[0].toInt(),  v[1].toInt(), v[2].toInt(), accent, icon, kHazardIcon,
-                                     kBonusIcon,    v[3] == QLatin1String("true")};
-        return [config](QWidget* parent, GameSessionController* controller) -> QWidget* {
-            return new LaneDodgeView(controller, LaneDodgeConfig(config), parent);
-        };
+        config = LaneDodgeConfig{v.number("lanes"), v.number("targetScore"), v.number("tickMs"), accent, icon,
+                                 kHazardIcon,       kBonusIcon,             v.flag("collectMode")};
+    } else if (row.group == QLatin1String("timing")) {
+        config = TimingTapConfig{v.number("targetScore"), v.real("baseSpeed"), v.real("zoneWidth"), accent, icon,
+                                 v.text("actionLabel").toStdString()};
+    } else if (row.group == QLatin1String("rally")) {
+        config = BallRallyConfig{v.number("targetPoints"), v.real("ballSpeed"), accent, v.colour("courtColor"), icon};
+    } else {
+        config = TargetAimConfig{v.number("shots"), v.number("targetScore"), accent, v.colour("fieldColor"), icon,
+                                 v.text("actionLabel").toStdString()};
     }
-    if (row.group == QLatin1String("timing")) {
-        const TimingTapConfig config{v[0].toInt(), v[1].toDouble(), v[2].toDouble(), accent, icon, v[3].toStdString()};
-        return [config](QWidget* parent, GameSessionController* controller) -> QWidget* {
-            return new TimingTapView(controller, TimingTapConfig(config), parent);
-        };
-    }
-    if (row.group == QLatin1String("rally")) {
-        const BallRallyConfig config{v[0].toInt(), v[1].toDouble(), accent, v[2].toUInt(nullptr, 16), icon};
-        return [config](QWidget* parent, GameSessionController* controller) -> QWidget* {
-            return new BallRallyView(controller, BallRallyConfig(config), parent);
-        };
-    }
-    const TargetAimConfig config{v[0].toInt(), v[1].toInt(), accent, v[2].toUInt(nullptr, 16), icon,
-                                 v[3].toStdString()};
-    return [config](QWidget* parent, GameSessionController* controller) -> QWidget* {
-        return new TargetAimView(controller, TargetAimConfig(config), parent);
-    };
+    return v.complete() ? std::optional<PhaseCConfig>(std::move(config)) : std::nullopt;
+}
+
+QWidget* makeView(const LaneDodgeConfig& c, QWidget* parent, GameSessionController* controller) {
+    return new LaneDodgeView(controller, LaneDodgeConfig(c), parent);
+}
+QWidget* makeView(const TimingTapConfig& c, QWidget* parent, GameSessionController* controller) {
+    return new TimingTapView(controller, TimingTapConfig(c), parent);
+}
+QWidget* makeView(const BallRallyConfig& c, QWidget* parent, GameSessionController* controller) {
+    return new BallRallyView(controller, BallRallyConfig(c), parent);
+}
+QWidget* makeView(const TargetAimConfig& c, QWidget* parent, GameSessionController* controller) {
+    return new TargetAimView(controller, TargetAimConfig(c), parent);
+}
+
+constexpr auto kMakeView = [](const auto& record, QWidget* parent, GameSessionController* controller) {
+    return makeView(record, parent, controller);
+};
+
+using Variant = PhaseVariantRecord<PhaseCConfig>;
+
+std::vector<Variant> readVariants() {
+    registerPhaseCResources();
+    return phaseVariantRecords<PhaseCConfig>(
+        phaseVariantRows(QStringLiteral(":/games/phase_c_variants.tsv"), kFields, kColourField), configOf);
 }
 
 std::vector<GameModulePtr> buildPhaseC() {
-    registerPhaseCResources();
     std::vector<GameModulePtr> modules;
-    for (const PhaseVariantRow& row :
-         phaseVariantRows(QStringLiteral(":/games/phase_c_variants.tsv"), kFields, kColourField)) {
+    for (const Variant& variant : readVariants()) {
         const GameCategory category =
-            row.values[0] == QLatin1String("sports") ? GameCategory::sports : GameCategory::arcade;
-        modules.push_back(phaseVariantModule(QStringLiteral("pc_"), row, category, {GameMode::singlePlayer},
-                                             builderOf(row)));
+            variant.row.values[0] == QLatin1String("sports") ? GameCategory::sports : GameCategory::arcade;
+        modules.push_back(phaseVariantModule(QStringLiteral("pc_"), variant.row, category, {GameMode::singlePlayer},
+                                             phaseVariantBuilder(variant.config, kMakeView)));
     }
     return modules;
 }
 
 }  // namespace
+
+std::vector<PhaseVariantConfig<PhaseCConfig>> phaseCConfigs() { return phaseVariantConfigs(readVariants()); }
 
 const std::vector<GameModulePtr>& phaseCGameModules() {
     static const std::vector<GameModulePtr> modules = buildPhaseC();

@@ -27,48 +27,61 @@ std::optional<QuizTopic> topicNamed(const QString& name) {
 }
 
 // The variant table: place, id, rule group, the two colours, the icon and
-// two values of the family's record (word bank and attempts, topic and
-// questions, or grid size and rounds); the second is a whole number.
-constexpr int kFields = 8;
+// the record's values by name (see the table's header).
+constexpr int kFields = 7;
 
-FamilyGameModule::ViewBuilder builderOf(const PhaseVariantRow& row, int second) {
+std::optional<PhaseEConfig> configOf(const PhaseVariantRow& row) {
     const std::uint32_t accent = row.from;
     const std::string icon = row.icon.toStdString();
-    const QString& first = row.values[0];
+    PhaseVariantValues v(row.values[0]);
+    PhaseEConfig config;
     if (row.group == QLatin1String("word")) {
-        const QStringList& bank = first == QLatin1String("sixLetterWords") ? sixLetterWords() : fiveLetterWords();
-        const int attempts = second;
-        return [bank, attempts, accent](QWidget* parent, GameSessionController* controller) -> QWidget* {
-            return new WordGuessView(controller, WordGuessConfig{bank, attempts, accent}, parent);
-        };
+        const QString bank = v.text("bank");
+        const int attempts = v.number("maxAttempts");
+        config = WordGuessConfig{bank == QLatin1String("sixLetterWords") ? sixLetterWords() : fiveLetterWords(),
+                                 attempts, accent};
+    } else if (row.group == QLatin1String("quiz")) {
+        const QString topic = v.text("topic");
+        const int rounds = v.number("totalRounds");
+        config = QuizTriviaConfig{topicNamed(topic).value_or(QuizTopic::mentalMath), rounds, accent, icon};
+    } else {
+        const BrainGridMode mode =
+            row.group == QLatin1String("odd") ? BrainGridMode::oddOneOut : BrainGridMode::schulteOrder;
+        const int size = v.number("size");
+        const int rounds = v.number("rounds");
+        config = BrainGridConfig{size, mode, accent, icon, rounds};
     }
-    if (row.group == QLatin1String("quiz")) {
-        const QuizTopic topic = topicNamed(first).value_or(QuizTopic::mentalMath);
-        const int rounds = second;
-        return [topic, rounds, accent, icon](QWidget* parent, GameSessionController* controller) -> QWidget* {
-            return new QuizTriviaView(controller, QuizTriviaConfig{topic, rounds, accent, icon}, parent);
-        };
-    }
-    const BrainGridMode mode = row.group == QLatin1String("odd") ? BrainGridMode::oddOneOut : BrainGridMode::schulteOrder;
-    const int size = first.toInt();
-    const int rounds = second;
-    return [size, mode, accent, icon, rounds](QWidget* parent, GameSessionController* controller) -> QWidget* {
-        return new BrainGridView(controller, BrainGridConfig{size, mode, accent, icon, rounds}, parent);
-    };
+    return v.complete() ? std::optional<PhaseEConfig>(std::move(config)) : std::nullopt;
+}
+
+QWidget* makeView(const WordGuessConfig& c, QWidget* parent, GameSessionController* controller) {
+    return new WordGuessView(controller, c, parent);
+}
+QWidget* makeView(const QuizTriviaConfig& c, QWidget* parent, GameSessionController* controller) {
+    return new QuizTriviaView(controller, c, parent);
+}
+QWidget* makeView(const BrainGridConfig& c, QWidget* parent, GameSessionController* controller) {
+    return new BrainGridView(controller, c, parent);
+}
+
+constexpr auto kMakeView = [](const auto& record, QWidget* parent, GameSessionController* controller) {
+    return makeView(record, parent, controller);
+};
+
+using Variant = PhaseVariantRecord<PhaseEConfig>;
+
+std::vector<Variant> readVariants() {
+    registerPhaseEResources();
+    return phaseVariantRecords<PhaseEConfig>(
+        phaseVariantRows(QStringLiteral(":/games/phase_e_variants.tsv"), kFields), configOf);
 }
 
 std::vector<GameModulePtr> buildPhaseE() {
-    registerPhaseEResources();
     std::vector<GameModulePtr> modules;
-    for (const PhaseVariantRow& row : phaseVariantRows(QStringLiteral(":/games/phase_e_variants.tsv"), kFields)) {
-        bool ok = false;
-        const int second = row.values[1].toInt(&ok);
-        if (!ok) {
-            continue;
-        }
-        const GameCategory category = row.place <= kWordPlaces ? GameCategory::word : GameCategory::brain;
-        modules.push_back(
-            phaseVariantModule(QStringLiteral("pe_"), row, category, {GameMode::singlePlayer}, builderOf(row, second)));
+    for (const Variant& variant : readVariants()) {
+        const GameCategory category = variant.row.place <= kWordPlaces ? GameCategory::word : GameCategory::brain;
+        modules.push_back(phaseVariantModule(QStringLiteral("pe_"), variant.row, category, {GameMode::singlePlayer},
+                                             phaseVariantBuilder(variant.config, kMakeView)));
     }
     return modules;
 }
@@ -95,6 +108,8 @@ const QStringList& sixLetterWords() {
         QStringLiteral("VORTEX"), QStringLiteral("WIZARD"), QStringLiteral("ZENITH"), QStringLiteral("BRIGHT")};
     return words;
 }
+
+std::vector<PhaseVariantConfig<PhaseEConfig>> phaseEConfigs() { return phaseVariantConfigs(readVariants()); }
 
 const std::vector<GameModulePtr>& phaseEGameModules() {
     static const std::vector<GameModulePtr> modules = buildPhaseE();

@@ -1,9 +1,14 @@
 #pragma once
 
 #include "core/registry/game_module.h"
+#include "games/families/brain/brain_grid_engine.h"
+#include "games/families/phase_variants.h"
+#include "games/families/word/quiz_trivia_engine.h"
+#include "games/families/word/word_guess_engine.h"
 
 #include <QStringList>
 
+#include <variant>
 #include <vector>
 
 namespace tolvaren {
@@ -17,5 +22,11 @@ const QStringList& sixLetterWords();
 // game resources and kept for the life of the application. Places 1 to 50
 // are word games, 51 to 100 brain games.
 const std::vector<GameModulePtr>& phaseEGameModules();
+
+// The record a phase E variant's view plays with, one alternative per family.
+using PhaseEConfig = std::variant<WordGuessConfig, QuizTriviaConfig, BrainGridConfig>;
+
+// Every variant's record, in list order, read anew from the variant table.
+std::vector<PhaseVariantConfig<PhaseEConfig>> phaseEConfigs();
 
 }  // namespace tolvaren

@@ -17,23 +17,51 @@ namespace tolvaren {
 namespace {
 
 // The variant table: place, id, rule group (wave, td, duel or wheel), the
-// two colours, the icon and the record's numbers (lanes, the target score or
-// points, the step period; 0 where the group has none).
-constexpr int kFields = 9;
+// two colours, the icon and the record's values by name (see the table's
+// header).
+constexpr int kFields = 7;
 
-struct Numbers {
-    int lanes = 0;
-    int target = 0;
-    int tickMs = 0;
-};
-
-std::optional<Numbers> numbersOf(const PhaseVariantRow& row) {
-    bool ok[3] = {};
-    const Numbers numbers{row.values[0].toInt(&ok[0]), row.values[1].toInt(&ok[1]), row.values[2].toInt(&ok[2])};
-    return ok[0] && ok[1] && ok[2] ? std::optional<Numbers>(numbers) : std::nullopt;
+std::optional<PhaseFConfig> configOf(const PhaseVariantRow& row) {
+    const std::string icon = row.icon.toStdString();
+    PhaseVariantValues v(row.values[0]);
+    PhaseFConfig config;
+    if (row.group == QLatin1String("wave")) {
+        config = WaveShooterConfig{v.number("lanes"), v.number("targetScore"), v.number("tickMs"), row.from, icon,
+                                   "dangerous_rounded"};
+    } else if (row.group == QLatin1String("td")) {
+        config = TowerDefenseConfig{v.number("lanes"), v.number("targetScore"), row.from, icon, "bug_report_rounded"};
+    } else {
+        const bool wheel = row.group == QLatin1String("wheel");
+        config = PartyDuelConfig{wheel ? PartyMode::partyWheel : PartyMode::splitDuel2P, v.number("targetPoints"),
+                                 row.from, row.to, icon, partyPrompts()};
+    }
+    return v.complete() ? std::optional<PhaseFConfig>(std::move(config)) : std::nullopt;
 }
 
-GameModulePtr moduleOf(const PhaseVariantRow& row, const Numbers& numbers) {
+QWidget* makeView(const WaveShooterConfig& c, QWidget* parent, GameSessionController* controller) {
+    return new WaveShooterView(controller, c, parent);
+}
+QWidget* makeView(const TowerDefenseConfig& c, QWidget* parent, GameSessionController* controller) {
+    return new TowerDefenseView(controller, c, parent);
+}
+QWidget* makeView(const PartyDuelConfig& c, QWidget* parent, GameSessionController* controller) {
+    return new PartyDuelView(controller, c, parent);
+}
+
+constexpr auto kMakeView = [](const auto& record, QWidget* parent, GameSessionController* controller) {
+    return makeView(record, parent, controller);
+};
+
+using Variant = PhaseVariantRecord<PhaseFConfig>;
+
+std::vector<Variant> readVariants() {
+    registerPhaseFResources();
+    return phaseVariantRecords<PhaseFConfig>(
+        phaseVariantRows(QStringLiteral(":/games/phase_f_variants.tsv"), kFields), configOf);
+}
+
+GameModulePtr moduleOf(const Variant& variant) {
+    const PhaseVariantRow& row = variant.row;
     const bool action = row.group == QLatin1String("wave") || row.group == QLatin1String("td");
     const bool wheel = row.group == QLatin1String("wheel");
     QList<GameMode> modes;
@@ -44,43 +72,21 @@ GameModulePtr moduleOf(const PhaseVariantRow& row, const Numbers& numbers) {
     } else {
         modes = {GameMode::localMultiplayer};
     }
-    const std::string icon = row.icon.toStdString();
-
-    FamilyGameModule::ViewBuilder builder;
-    if (row.group == QLatin1String("wave")) {
-        const WaveShooterConfig config{numbers.lanes, numbers.target, numbers.tickMs, row.from, icon,
-                                       "dangerous_rounded"};
-        builder = [config](QWidget* parent, GameSessionController* controller) -> QWidget* {
-            return new WaveShooterView(controller, config, parent);
-        };
-    } else if (row.group == QLatin1String("td")) {
-        const TowerDefenseConfig config{numbers.lanes, numbers.target, row.from, icon, "bug_report_rounded"};
-        builder = [config](QWidget* parent, GameSessionController* controller) -> QWidget* {
-            return new TowerDefenseView(controller, config, parent);
-        };
-    } else {
-        const PartyDuelConfig config{wheel ? PartyMode::partyWheel : PartyMode::splitDuel2P, numbers.target, row.from,
-                                     row.to, icon, partyPrompts()};
-        builder = [config](QWidget* parent, GameSessionController* controller) -> QWidget* {
-            return new PartyDuelView(controller, config, parent);
-        };
-    }
     return phaseVariantModule(QStringLiteral("pf_"), row, action ? GameCategory::action : GameCategory::party,
-                              std::move(modes), std::move(builder));
+                              std::move(modes), phaseVariantBuilder(variant.config, kMakeView));
 }
 
 std::vector<GameModulePtr> buildPhaseF() {
-    registerPhaseFResources();
     std::vector<GameModulePtr> modules;
-    for (const PhaseVariantRow& row : phaseVariantRows(QStringLiteral(":/games/phase_f_variants.tsv"), kFields)) {
-        if (const std::optional<Numbers> numbers = numbersOf(row)) {
-            modules.push_back(moduleOf(row, *numbers));
-        }
+    for (const Variant& variant : readVariants()) {
+        modules.push_back(moduleOf(variant));
     }
     return modules;
 }
 
 }  // namespace
+
+std::vector<PhaseVariantConfig<PhaseFConfig>> phaseFConfigs() { return phaseVariantConfigs(readVariants()); }
 
 const std::vector<GameModulePtr>& phaseFGameModules() {
     static const std::vector<GameModulePtr> modules = buildPhaseF();

@@ -26,6 +26,58 @@ std::vector<PhaseVariantRow> phaseVariantRows(const QString& resource, int field
     return rows;
 }
 
+PhaseVariantValues::PhaseVariantValues(const QString& record) {
+    for (const QString& item : record.split(QLatin1Char(';'))) {
+        const qsizetype at = item.indexOf(QLatin1Char('='));
+        const QString key = item.left(at);
+        if (at <= 0 || values_.contains(key)) {
+            ok_ = false;
+            continue;
+        }
+        values_.insert(key, item.mid(at + 1));
+    }
+}
+
+QString PhaseVariantValues::take(const char* key) {
+    const auto found = values_.constFind(QLatin1String(key));
+    if (found == values_.cend()) {
+        ok_ = false;
+        return {};
+    }
+    QString value = *found;
+    values_.erase(found);
+    return value;
+}
+
+int PhaseVariantValues::number(const char* key) {
+    bool ok = false;
+    const int value = take(key).toInt(&ok);
+    ok_ = ok_ && ok;
+    return value;
+}
+
+double PhaseVariantValues::real(const char* key) {
+    bool ok = false;
+    const double value = take(key).toDouble(&ok);
+    ok_ = ok_ && ok;
+    return value;
+}
+
+std::uint32_t PhaseVariantValues::colour(const char* key) {
+    bool ok = false;
+    const std::uint32_t value = take(key).toUInt(&ok, 16);
+    ok_ = ok_ && ok;
+    return value;
+}
+
+bool PhaseVariantValues::flag(const char* key) {
+    const QString value = take(key);
+    ok_ = ok_ && (value == QLatin1String("true") || value == QLatin1String("false"));
+    return value == QLatin1String("true");
+}
+
+QString PhaseVariantValues::text(const char* key) { return take(key); }
+
 GameModulePtr phaseVariantModule(const QString& prefix, const PhaseVariant& variant, GameCategory category,
                                  QList<GameMode> modes, FamilyGameModule::ViewBuilder builder) {
     GameMetadata metadata;

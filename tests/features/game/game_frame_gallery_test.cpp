@@ -10,6 +10,7 @@
 #include "features/game/level_selector_sheet.h"
 #include "features/game/overlay_card.h"
 #include "shared/widgets/game3d_stage.h"
+#include "support/gallery_support.h"
 #include "support/test_support.h"
 
 #include <QApplication>
@@ -21,14 +22,9 @@
 namespace tolvaren {
 namespace {
 
-using tolvaren::testing::waitUntil;
+using tolvaren::testing::galleryPath;
 
-QString galleryPath(const QString& name) {
-    QDir dir(QCoreApplication::applicationDirPath());
-    dir.cdUp();
-    dir.mkpath(QStringLiteral("gallery"));
-    return dir.filePath(QStringLiteral("gallery/") + name);
-}
+using tolvaren::testing::waitUntil;
 
 // The window as the screen shows it. (QWidget::render draws the children of
 // a widget with a graphics effect shifted by that widget's offset once more,

@@ -6,6 +6,7 @@
 #include "features/home/home_screen.h"
 #include "shared/widgets/game_card.h"
 #include "support/fake_catalog.h"
+#include "support/gallery_support.h"
 #include "support/test_support.h"
 
 #include <QApplication>
@@ -24,13 +25,6 @@ using testing::FakeCatalogContainer;
 using testing::iconModule;
 using testing::waitUntil;
 
-QString galleryDir() {
-    QDir dir(QCoreApplication::applicationDirPath());
-    dir.cdUp();
-    dir.mkpath(QStringLiteral("gallery/home"));
-    return dir.filePath(QStringLiteral("gallery/home"));
-}
-
 bool save(QWidget* widget, const QString& name) {
     QApplication::processEvents();
     QImage image(widget->size() * 2, QImage::Format_ARGB32);
@@ -39,7 +33,7 @@ bool save(QWidget* widget, const QString& name) {
     QPainter painter(&image);
     widget->render(&painter, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
     painter.end();
-    return image.save(QDir(galleryDir()).filePath(name));
+    return image.save(testing::galleryPath(QStringLiteral("home/") + name));
 }
 
 std::vector<GameModulePtr> builtInLikeCatalog() {

@@ -2,9 +2,10 @@
 // phone size, normal and expert) into PNG files under <build>/gallery/,
 // for a person to look at.
 #include "core/theme/app_theme.h"
-#include "games/common/puzzle_session_fixture.h"
 #include "games/ball_sort/ui/ball_sort_icon.h"
 #include "games/ball_sort/ui/ball_sort_view.h"
+#include "games/common/puzzle_session_fixture.h"
+#include "support/gallery_support.h"
 #include "support/test_support.h"
 
 #include <gtest/gtest.h>
@@ -18,12 +19,7 @@
 namespace tolvaren {
 namespace {
 
-QString galleryPath(const QString& name) {
-    QDir dir(QCoreApplication::applicationDirPath());
-    dir.cdUp();
-    dir.mkpath(QStringLiteral("gallery"));
-    return dir.filePath(QStringLiteral("gallery/") + name);
-}
+using tolvaren::testing::galleryPath;
 
 class BallSortViewPngTest : public testing::PuzzleSessionFixture {
 protected:

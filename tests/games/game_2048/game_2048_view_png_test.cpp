@@ -6,6 +6,7 @@
 #include "games/game_2048/ui/game_2048_board.h"
 #include "games/game_2048/ui/game_2048_icon.h"
 #include "games/game_2048/ui/game_2048_view.h"
+#include "support/gallery_support.h"
 
 #include <gtest/gtest.h>
 
@@ -18,12 +19,7 @@
 namespace tolvaren {
 namespace {
 
-QString galleryPath(const QString& name) {
-    QDir dir(QCoreApplication::applicationDirPath());
-    dir.cdUp();
-    dir.mkpath(QStringLiteral("gallery"));
-    return dir.filePath(QStringLiteral("gallery/") + name);
-}
+using tolvaren::testing::galleryPath;
 
 class Game2048ViewPngTest : public testing::PuzzleSessionFixture {
 protected:

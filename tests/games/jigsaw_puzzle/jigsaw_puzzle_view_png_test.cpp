@@ -5,6 +5,7 @@
 #include "games/common/puzzle_session_fixture.h"
 #include "games/jigsaw_puzzle/ui/jigsaw_puzzle_icon.h"
 #include "games/jigsaw_puzzle/ui/jigsaw_puzzle_view.h"
+#include "support/gallery_support.h"
 
 #include <gtest/gtest.h>
 
@@ -20,12 +21,7 @@
 namespace tolvaren {
 namespace {
 
-QString galleryPath(const QString& name) {
-    QDir dir(QCoreApplication::applicationDirPath());
-    dir.cdUp();
-    dir.mkpath(QStringLiteral("gallery"));
-    return dir.filePath(QStringLiteral("gallery/") + name);
-}
+using tolvaren::testing::galleryPath;
 
 class JigsawPuzzleViewPngTest : public testing::PuzzleSessionFixture {
 protected:

@@ -5,6 +5,7 @@
 #include "games/common/puzzle_session_fixture.h"
 #include "games/memory_match/ui/memory_match_icon.h"
 #include "games/memory_match/ui/memory_match_view.h"
+#include "support/gallery_support.h"
 
 #include <gtest/gtest.h>
 
@@ -19,12 +20,7 @@
 namespace tolvaren {
 namespace {
 
-QString galleryPath(const QString& name) {
-    QDir dir(QCoreApplication::applicationDirPath());
-    dir.cdUp();
-    dir.mkpath(QStringLiteral("gallery"));
-    return dir.filePath(QStringLiteral("gallery/") + name);
-}
+using tolvaren::testing::galleryPath;
 
 class MemoryMatchViewPngTest : public testing::PuzzleSessionFixture {
 protected:

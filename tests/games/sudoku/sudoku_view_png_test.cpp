@@ -7,6 +7,7 @@
 #include "games/sudoku/ui/sudoku_icon.h"
 #include "games/sudoku/ui/sudoku_view.h"
 #include "shared/widgets/cartoon_pill_button.h"
+#include "support/gallery_support.h"
 
 #include <gtest/gtest.h>
 
@@ -20,12 +21,7 @@
 namespace tolvaren {
 namespace {
 
-QString galleryPath(const QString& name) {
-    QDir dir(QCoreApplication::applicationDirPath());
-    dir.cdUp();
-    dir.mkpath(QStringLiteral("gallery"));
-    return dir.filePath(QStringLiteral("gallery/") + name);
-}
+using tolvaren::testing::galleryPath;
 
 class SudokuViewPngTest : public testing::PuzzleSessionFixture {
 protected:

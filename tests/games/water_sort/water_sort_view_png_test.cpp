@@ -5,6 +5,7 @@
 #include "games/common/puzzle_session_fixture.h"
 #include "games/water_sort/ui/water_sort_icon.h"
 #include "games/water_sort/ui/water_sort_view.h"
+#include "support/gallery_support.h"
 #include "support/test_support.h"
 
 #include <gtest/gtest.h>
@@ -18,12 +19,7 @@
 namespace tolvaren {
 namespace {
 
-QString galleryPath(const QString& name) {
-    QDir dir(QCoreApplication::applicationDirPath());
-    dir.cdUp();
-    dir.mkpath(QStringLiteral("gallery"));
-    return dir.filePath(QStringLiteral("gallery/") + name);
-}
+using tolvaren::testing::galleryPath;
 
 class WaterSortViewPngTest : public testing::PuzzleSessionFixture {
 protected:

@@ -34,11 +34,11 @@ bool emphasised(MahjongSolitaireBoard::Fill fill) {
 
 }  // namespace
 
-MahjongSolitaireBoard::MahjongSolitaireBoard(QWidget* parent) : QWidget(parent) {
+MahjongSolitaireBoard::MahjongSolitaireBoard(QWidget* parent) : CachedBoard(parent) {
     setAttribute(Qt::WA_TransparentForMouseEvents, true);
-    frame_.setFrameColor(ColorShading::argb(kFrame));
-    frame_.setSurfaceColor(ColorShading::argb(kSurface));
-    frame_.setPadding(QMarginsF(kPadding, kPadding, kPadding, kPadding));
+    frame()->setFrameColor(ColorShading::argb(kFrame));
+    frame()->setSurfaceColor(ColorShading::argb(kSurface));
+    frame()->setPadding(QMarginsF(kPadding, kPadding, kPadding, kPadding));
 }
 
 QColor MahjongSolitaireBoard::fillColor(Fill fill) {
@@ -121,34 +121,12 @@ MahjongSolitaireBoard::Fill MahjongSolitaireBoard::fillOf(int id) const {
     return Fill::blocked;
 }
 
-void MahjongSolitaireBoard::dropCaches() {
-    background_ = QPixmap();
+void MahjongSolitaireBoard::dropOtherCaches() {
     faces_.clear();
 }
 
-void MahjongSolitaireBoard::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    dropCaches();
-}
-
-void MahjongSolitaireBoard::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::PaletteChange) {
-        dropCaches();
-        update();
-    }
-    QWidget::changeEvent(event);
-}
-
-const QPixmap& MahjongSolitaireBoard::background(qreal pixelRatio) {
-    if (!background_.isNull() && background_.devicePixelRatio() == pixelRatio) {
-        return background_;
-    }
-    background_ = QPixmap(size() * pixelRatio);
-    background_.setDevicePixelRatio(pixelRatio);
-    background_.fill(Qt::transparent);
-    QPainter painter(&background_);
-    frame_.paint(painter, rect(), palette());
-    return background_;
+void MahjongSolitaireBoard::paintBackground(QPainter& painter) {
+    paintFrame(painter, rect());
 }
 
 const QPixmap& MahjongSolitaireBoard::face(const Shown& shown, QSizeF box, qreal pixelRatio) {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "games/common/cached_board.h"
 #include "games/mahjong_solitaire/logic/mahjong_solitaire_engine.h"
-#include "shared/widgets/cartoon_board3d.h"
 
 #include <QHash>
 #include <QPixmap>
@@ -24,7 +24,7 @@ namespace tolvaren {
 // The frame and each distinct tile face are painted once into pixmaps and
 // blitted until the size, the palette or the pixel ratio change. Draws only;
 // presses pass through to the view.
-class MahjongSolitaireBoard : public QWidget {
+class MahjongSolitaireBoard : public CachedBoard {
     Q_OBJECT
 
 public:
@@ -61,8 +61,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void changeEvent(QEvent* event) override;
+    void paintBackground(QPainter& painter) override;
+    void dropOtherCaches() override;
 
 private:
     struct Shown {
@@ -71,15 +71,11 @@ private:
     };
 
     QRectF innerRect() const;
-    void dropCaches();
-    const QPixmap& background(qreal pixelRatio);
     const QPixmap& face(const Shown& shown, QSizeF box, qreal pixelRatio);
 
     std::vector<Shown> shown_;  // the tiles on the board, in drawing order
     int columns_ = 1;
     int rows_ = 1;
-    CartoonBoardLook frame_;  // the frame painted into the cache
-    QPixmap background_;
     QHash<int, QPixmap> faces_;
     QSizeF faceBox_;
     qreal facePixelRatio_ = 0;

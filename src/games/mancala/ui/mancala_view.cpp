@@ -1,7 +1,7 @@
 #include "games/mancala/ui/mancala_view.h"
 
 #include "core/session/game_session_controller.h"
-#include "games/common/chip_row.h"
+#include "games/common/flow_row.h"
 #include "games/common/gesture_area.h"
 #include "games/common/reset_in_place_on_restart.h"
 #include "games/common/stat_pill.h"
@@ -77,12 +77,12 @@ void MancalaView::layoutColumn() {
         return;
     }
     const int width = static_cast<int>(std::min(kMaxWidth, area.width()));
-    const int chips = chipRowHeight({ai_, you_}, width, kChipGap, kChipRunGap);
+    const int chips = flowRowHeight({ai_, you_}, width, kChipGap, kChipRunGap);
     const int boardHeight = MancalaBoard::boardHeight();
     const double used = chips + kGap + boardHeight;
     const int top = static_cast<int>(std::lround(area.top() + std::max(0.0, (area.height() - used) / 2)));
     const int left = static_cast<int>(std::lround(area.center().x() - width / 2.0));
-    layoutChipRow({ai_, you_}, QRect(left, top, width, chips), kChipGap, kChipRunGap);
+    layoutFlowRow({ai_, you_}, QRect(left, top, width, chips), kChipGap, kChipRunGap);
     board_->setGeometry(left, top + chips + kGap, width, boardHeight);
 }
 

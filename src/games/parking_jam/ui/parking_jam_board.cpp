@@ -28,12 +28,12 @@ constexpr std::array<quint32, 7> kPalette{0xFFEF4444, 0xFF3B82F6, 0xFF10B981, 0x
 
 }  // namespace
 
-ParkingJamBoard::ParkingJamBoard(QWidget* parent) : QWidget(parent) {
+ParkingJamBoard::ParkingJamBoard(QWidget* parent) : CachedBoard(parent) {
     setAttribute(Qt::WA_TransparentForMouseEvents, true);
-    frame_.setFrameColor(ColorShading::argb(kFrame));
-    frame_.setSurfaceColor(ColorShading::argb(kSurface));
-    frame_.setRadius(22);
-    frame_.setPadding(QMarginsF(kPadding, kPadding, kPadding, kPadding));
+    frame()->setFrameColor(ColorShading::argb(kFrame));
+    frame()->setSurfaceColor(ColorShading::argb(kSurface));
+    frame()->setRadius(22);
+    frame()->setPadding(QMarginsF(kPadding, kPadding, kPadding, kPadding));
 }
 
 QColor ParkingJamBoard::carColor(int colorIndex) {
@@ -99,35 +99,12 @@ std::optional<int> ParkingJamBoard::carAt(QPointF point) const {
     return std::nullopt;
 }
 
-void ParkingJamBoard::dropCaches() {
-    background_ = QPixmap();
+void ParkingJamBoard::dropOtherCaches() {
     faces_.clear();
 }
 
-void ParkingJamBoard::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    dropCaches();
-}
-
-void ParkingJamBoard::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::PaletteChange) {
-        dropCaches();
-        update();
-    }
-    QWidget::changeEvent(event);
-}
-
-const QPixmap& ParkingJamBoard::background(qreal pixelRatio) {
-    if (!background_.isNull() && background_.devicePixelRatio() == pixelRatio) {
-        return background_;
-    }
-    background_ = QPixmap(size() * pixelRatio);
-    background_.setDevicePixelRatio(pixelRatio);
-    background_.fill(Qt::transparent);
-    QPainter painter(&background_);
-    const int side = std::max(0, std::min(width(), height() - static_cast<int>(CartoonBoard3D::kShadow)));
-    frame_.paint(painter, QRectF((width() - side) / 2, 0, side, side + static_cast<int>(CartoonBoard3D::kShadow)),
-                 palette());
+void ParkingJamBoard::paintBackground(QPainter& painter) {
+    paintSquareFrame(painter);
     painter.setRenderHint(QPainter::Antialiasing, true);
     const QRectF a = area();
     const double cell = a.width() / size_;
@@ -144,7 +121,6 @@ const QPixmap& ParkingJamBoard::background(qreal pixelRatio) {
             painter.drawRoundedRect(slot.adjusted(0.5, 0.5, -0.5, -0.5), kSlotRadius, kSlotRadius);
         }
     }
-    return background_;
 }
 
 const QPixmap& ParkingJamBoard::carFace(const ParkedCar& car, QSize size, qreal pixelRatio) {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "games/common/cached_board.h"
 #include "games/parking_jam/logic/parking_jam_engine.h"
-#include "shared/widgets/cartoon_board3d.h"
 
 #include <QHash>
 #include <QPixmap>
@@ -22,7 +22,7 @@ namespace tolvaren {
 // The frame with its slots and each distinct car face (colour, length,
 // axis, border) are painted once into pixmaps and reused until the size,
 // the palette or the pixel ratio change. Draws only.
-class ParkingJamBoard : public QWidget {
+class ParkingJamBoard : public CachedBoard {
     Q_OBJECT
 
 public:
@@ -62,21 +62,17 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void changeEvent(QEvent* event) override;
+    void paintBackground(QPainter& painter) override;
+    void dropOtherCaches() override;
 
 private:
     QRectF pieceRect(const ParkedCar& car) const;
-    void dropCaches();
-    const QPixmap& background(qreal pixelRatio);
     const QPixmap& carFace(const ParkedCar& car, QSize size, qreal pixelRatio);
 
     std::vector<ParkedCar> cars_;
     int size_ = 6;
     std::optional<int> blocked_;
     std::optional<int> hint_;
-    CartoonBoardLook frame_;  // the frame painted into the cache
-    QPixmap background_;
     QHash<quint64, QPixmap> faces_;
     qreal facePixelRatio_ = 0;
 };

@@ -90,12 +90,12 @@ ScrewPuzzleBoard::DiscLook ScrewPuzzleBoard::DiscLook::between(const DiscLook& f
 }
 
 ScrewPuzzleBoard::ScrewPuzzleBoard(QWidget* parent, FrameTicker* ticker)
-    : QWidget(parent), animation_(new FrameAnimation(kAnimationMs, ticker, this)) {
+    : CachedBoard(parent), animation_(new FrameAnimation(kAnimationMs, ticker, this)) {
     setAttribute(Qt::WA_TransparentForMouseEvents, true);
-    frame_.setFrameColor(ColorShading::argb(kFrame));
-    frame_.setSurfaceColor(ColorShading::argb(kSurface));
-    frame_.setRadius(22);
-    frame_.setPadding(QMarginsF(kPadding, kPadding, kPadding, kPadding));
+    frame()->setFrameColor(ColorShading::argb(kFrame));
+    frame()->setSurfaceColor(ColorShading::argb(kSurface));
+    frame()->setRadius(22);
+    frame()->setPadding(QMarginsF(kPadding, kPadding, kPadding, kPadding));
     connect(animation_, &FrameAnimation::ticked, this, [this] { update(); });
 }
 
@@ -172,35 +172,13 @@ std::optional<int> ScrewPuzzleBoard::holeAt(QPointF point) const {
     return std::nullopt;
 }
 
-void ScrewPuzzleBoard::dropCaches() {
-    background_ = QPixmap();
+void ScrewPuzzleBoard::dropOtherCaches() {
     platesLayer_ = QPixmap();
     discs_ = {};
 }
 
-void ScrewPuzzleBoard::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    dropCaches();
-}
-
-void ScrewPuzzleBoard::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::PaletteChange) {
-        dropCaches();
-        update();
-    }
-    QWidget::changeEvent(event);
-}
-
-const QPixmap& ScrewPuzzleBoard::background(qreal pixelRatio) {
-    if (!background_.isNull() && background_.devicePixelRatio() == pixelRatio) {
-        return background_;
-    }
-    background_ = QPixmap(size() * pixelRatio);
-    background_.setDevicePixelRatio(pixelRatio);
-    background_.fill(Qt::transparent);
-    QPainter painter(&background_);
-    frame_.paint(painter, rect(), palette());
-    return background_;
+void ScrewPuzzleBoard::paintBackground(QPainter& painter) {
+    paintFrame(painter, rect());
 }
 
 const QPixmap& ScrewPuzzleBoard::platesLayer(qreal pixelRatio) {

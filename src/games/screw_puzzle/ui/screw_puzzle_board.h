@@ -1,7 +1,7 @@
 #pragma once
 
+#include "games/common/cached_board.h"
 #include "games/screw_puzzle/logic/screw_puzzle_engine.h"
-#include "shared/widgets/cartoon_board3d.h"
 
 #include <QColor>
 #include <QPixmap>
@@ -28,7 +28,7 @@ class FrameTicker;
 // The frame, the layer of standing plates and each resting disc face are
 // painted once into pixmaps and reused until the size, the palette, the
 // pixel ratio or (for the plates) the plates change. Draws only.
-class ScrewPuzzleBoard : public QWidget {
+class ScrewPuzzleBoard : public CachedBoard {
     Q_OBJECT
 
 public:
@@ -82,12 +82,10 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void changeEvent(QEvent* event) override;
+    void paintBackground(QPainter& painter) override;
+    void dropOtherCaches() override;
 
 private:
-    void dropCaches();
-    const QPixmap& background(qreal pixelRatio);
     const QPixmap& platesLayer(qreal pixelRatio);
     const QPixmap& discFace(bool hasBolt, bool selected, qreal pixelRatio);
     static void paintDisc(QPainter& painter, QPointF centre, const DiscLook& look);
@@ -98,8 +96,6 @@ private:
     std::vector<DiscLook> from_;
     std::vector<DiscLook> to_;
     FrameAnimation* animation_;
-    CartoonBoardLook frame_;  // the frame painted into the cache
-    QPixmap background_;
     QPixmap platesLayer_;
     std::array<QPixmap, 3> discs_;
 };

@@ -70,13 +70,13 @@ void paintToken(QPainter& painter, const QRectF& face, XqPiece piece, double dep
 }  // namespace
 
 XiangqiBoard::XiangqiBoard(const XiangqiEngine* engine, QWidget* parent, FrameTicker* ticker)
-    : QWidget(parent),
+    : CachedBoard(parent),
       engine_(engine),
       lift_(new AnimatedValue(kRestDepth, kLiftMs, QEasingCurve::OutCubic, ticker, this)) {
-    frame_.setFrameColor(ColorShading::argb(kFrame));
-    frame_.setSurfaceColor(ColorShading::argb(kSurface));
-    frame_.setRadius(kFrameRadius);
-    frame_.setPadding(QMarginsF(kInnerInset, kInnerInset, kInnerInset, kInnerInset));
+    frame()->setFrameColor(ColorShading::argb(kFrame));
+    frame()->setSurfaceColor(ColorShading::argb(kSurface));
+    frame()->setRadius(kFrameRadius);
+    frame()->setPadding(QMarginsF(kInnerInset, kInnerInset, kInnerInset, kInnerInset));
     setAttribute(Qt::WA_TransparentForMouseEvents, true);
     connect(lift_, &AnimatedValue::changed, this, qOverload<>(&QWidget::update));
 }
@@ -146,33 +146,12 @@ QRectF XiangqiBoard::tokenFace(int row, int col) const {
                   kToken);
 }
 
-void XiangqiBoard::dropCaches() {
-    background_ = QPixmap();
+void XiangqiBoard::dropOtherCaches() {
     tokens_.clear();
 }
 
-void XiangqiBoard::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    background_ = QPixmap();
-}
-
-void XiangqiBoard::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::PaletteChange) {
-        dropCaches();
-        update();
-    }
-    QWidget::changeEvent(event);
-}
-
-const QPixmap& XiangqiBoard::background(qreal pixelRatio) {
-    if (!background_.isNull() && background_.devicePixelRatio() == pixelRatio) {
-        return background_;
-    }
-    background_ = QPixmap(size() * pixelRatio);
-    background_.setDevicePixelRatio(pixelRatio);
-    background_.fill(Qt::transparent);
-    QPainter painter(&background_);
-    frame_.paint(painter, rect(), palette());
+void XiangqiBoard::paintBackground(QPainter& painter) {
+    paintFrame(painter, rect());
 
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
@@ -188,7 +167,6 @@ const QPixmap& XiangqiBoard::background(qreal pixelRatio) {
     painter.drawLine(river.bottomLeft(), river.bottomRight());
     painter.setFont(AppFonts::font(kRiverTextSize, 900));
     painter.drawText(river, Qt::AlignCenter, riverText());
-    return background_;
 }
 
 const QPixmap& XiangqiBoard::token(XqPiece piece, qreal pixelRatio) {

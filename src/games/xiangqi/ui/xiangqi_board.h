@@ -1,7 +1,7 @@
 #pragma once
 
+#include "games/common/cached_board.h"
 #include "games/xiangqi/logic/xiangqi_engine.h"
-#include "shared/widgets/cartoon_board3d.h"
 
 #include <QHash>
 #include <QPixmap>
@@ -24,7 +24,7 @@ class FrameTicker;
 // The frame with the cells and the river, and each distinct token face, are
 // painted once into pixmaps and reused until the size, palette or pixel
 // ratio change. Draws only; presses pass through to the view.
-class XiangqiBoard : public QWidget {
+class XiangqiBoard : public CachedBoard {
     Q_OBJECT
 
 public:
@@ -56,22 +56,18 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void changeEvent(QEvent* event) override;
+    void paintBackground(QPainter& painter) override;
+    void dropOtherCaches() override;
 
 private:
     double rowHeight() const;
     double colWidth() const;
-    void dropCaches();
-    const QPixmap& background(qreal pixelRatio);
     const QPixmap& token(XqPiece piece, qreal pixelRatio);
     QRectF tokenFace(int row, int col) const;
 
     const XiangqiEngine* engine_;
-    CartoonBoardLook frame_;  // the frame painted into the cache
     AnimatedValue* lift_;
     std::optional<XqPos> lifted_;
-    QPixmap background_;
     QHash<int, QPixmap> tokens_;
     qreal tokenRatio_ = 0;
 };

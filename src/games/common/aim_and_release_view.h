@@ -51,6 +51,7 @@ protected:
     void start(FrameTicker* ticker);
 
     GameSessionController* controller() const;
+    SessionLink& link() const { return *link_; }
     // After a step: a scoring step chimes and reports `score`, `end` ends the
     // session, and the view refreshes unless the report closed it.
     void reportStep(bool scored, int score, std::optional<GameSessionStatus> end);

@@ -8,7 +8,7 @@
 #include "games/common/cards/overlapping_card_hand.h"
 #include "games/common/cards/shedding_hand_state.h"
 #include "games/common/cards/shedding_table.h"
-#include "games/common/reset_in_place_on_restart.h"
+#include "games/common/session/session_link.h"
 #include "l10n/current_localizations.h"
 #include "shared/rendering/app_fonts.h"
 #include "shared/rendering/color_shading.h"
@@ -16,7 +16,6 @@
 
 #include <QLinearGradient>
 #include <QPainter>
-#include <QPointer>
 #include <QVBoxLayout>
 
 #include <optional>
@@ -48,7 +47,7 @@ class BigTwoView : public QWidget {
 public:
     BigTwoView(GameSessionController* controller, QWidget* parent, FrameTicker* ticker)
         : QWidget(parent),
-          controller_(controller),
+          link_(new SessionLink(controller, this)),
           engine_(controller ? controller->effectiveSeed() : 0),
           human_(controller, this, std::nullopt, [this] { rebuild(); }) {
         setObjectName(QStringLiteral("bigTwoView"));
@@ -68,15 +67,14 @@ public:
         connect(table_->passButton(), &CartoonPillButton::tapped, this, [this] { pass(); });
         connect(table_->hintButton(), &CartoonPillButton::tapped, this, [this] { showHint(); });
         connect(table_->playButton(), &CartoonPillButton::tapped, this, [this] { attemptPlay(); });
-        new ResetInPlaceOnRestart(
-            controller, this,
+        link_->resetInPlaceOnRestart(
             [this] { return static_cast<int>(engine_.hands()[0].size()) < BigTwoEngine::kHandSize; },
             [this] {
                 human_.clear();
                 engine_.reset();
                 rebuild();
             });
-        connect(&CurrentLocalizations::instance(), &CurrentLocalizations::changed, this, [this] { refreshTexts(); });
+        link_->retranslate([this] { refreshTexts(); });
         refreshTexts();
     }
 
@@ -92,7 +90,7 @@ private:
     void rebuild() {
         const AppLocalizations& texts = currentTexts();
         const bool zh = ddzUseChineseLabels();
-        const qint64 seed = controller_ ? controller_->effectiveSeed() : 0;
+        const qint64 seed = link_->effectiveSeed();
         for (int seat = 1; seat < BigTwoEngine::kSeats; ++seat) {
             CartoonPlayerAvatar::Seat look;
             look.name = texts.hudAi() + QLatin1Char(' ') + QString::number(seat);
@@ -117,7 +115,7 @@ private:
     void attemptPlay() {
         if (playLooksLegal() && engine_.playHuman(human_.selectedIds())) {
             human_.clear();
-            human_.afterMove(this, [this] { sync(); });
+            human_.afterMove([this] { return sync(); });
             return;
         }
         const auto hint = engine_.findHintForHuman();
@@ -139,14 +137,14 @@ private:
     void pass() {
         human_.clear();
         engine_.passHuman();
-        human_.afterMove(this, [this] { sync(); });
+        human_.afterMove([this] { return sync(); });
     }
 
-    void sync() {
-        reportSheddingScore(controller_, engine_.score(), engine_.isOver(), engine_.winnerSeat() == 0);
+    bool sync() {
+        return link_->report(engine_.score(), SessionLink::outcome(engine_.isOver(), engine_.winnerSeat() == 0));
     }
 
-    QPointer<GameSessionController> controller_;
+    SessionLink* link_;
     BigTwoEngine engine_;
     SheddingHandState human_;
     SheddingTable* table_ = nullptr;

@@ -1,12 +1,11 @@
 #include "games/common/aim_and_release_view.h"
 
-#include "core/audio/game_audio.h"
 #include "core/session/game_session_controller.h"
 #include "games/common/board_box.h"
 #include "games/common/focus_on_first_show.h"
 #include "games/common/frame_clock.h"
-#include "games/common/fresh_engine_on_restart.h"
 #include "games/common/gesture_area.h"
+#include "games/common/session/session_link.h"
 #include "l10n/current_localizations.h"
 #include "shared/rendering/app_fonts.h"
 #include "shared/rendering/color_shading.h"
@@ -21,7 +20,7 @@
 namespace tolvaren {
 
 AimAndReleaseView::AimAndReleaseView(GameSessionController* controller, Qt::Key releaseKey, QWidget* parent)
-    : QWidget(parent), controller_(controller), releaseKey_(releaseKey) {
+    : QWidget(parent), link_(new SessionLink(controller, this)), releaseKey_(releaseKey) {
     setFocusPolicy(Qt::StrongFocus);
     takeFocusOnFirstShow(this);
 }
@@ -29,7 +28,7 @@ AimAndReleaseView::AimAndReleaseView(GameSessionController* controller, Qt::Key 
 AimAndReleaseView::~AimAndReleaseView() = default;
 
 GameSessionController* AimAndReleaseView::controller() const {
-    return controller_;
+    return link_->controller();
 }
 
 void AimAndReleaseView::buildBoard(QSizeF world, quint32 frameColor, quint32 surfaceColor, double clipRadius) {
@@ -72,30 +71,24 @@ CartoonSurface* AimAndReleaseView::buildNextChip(const std::function<QWidget*(QW
 
 void AimAndReleaseView::start(FrameTicker* ticker) {
     retranslate();
-    connect(&CurrentLocalizations::instance(), &CurrentLocalizations::changed, this, [this] { retranslate(); });
+    link_->retranslate([this] { retranslate(); });
 
     initFresh();
-    new FreshEngineOnRestart(controller_, this, [this] { initFresh(); });
-    new FrameClock(controller_, this, [this](double dt) { onFrame(dt); }, ticker);
+    link_->freshEngineOnRestart([this] { initFresh(); });
+    new FrameClock(link_->controller(), this, [this](double dt) { onFrame(dt); }, ticker);
 }
 
 void AimAndReleaseView::reportStep(bool scored, int score, std::optional<GameSessionStatus> end) {
-    const QPointer<AimAndReleaseView> alive(this);
-    if (scored && controller_) {
-        if (GameAudio* audio = controller_->audio()) {
-            audio->playMerge();
+    if (scored) {
+        link_->playMerge();
+        if (!link_->reportScore(score)) {
+            return;
         }
-        controller_->updateScore(score);
     }
-    if (!alive) {
+    if (end && !link_->report(score, *end)) {
         return;
     }
-    if (controller_ && end) {
-        controller_->finish(score, *end);
-    }
-    if (alive) {
-        refresh();
-    }
+    refresh();
 }
 
 void AimAndReleaseView::aimAt(QPointF screen) {
@@ -106,13 +99,11 @@ void AimAndReleaseView::aimAt(QPointF screen) {
 }
 
 void AimAndReleaseView::release() {
-    if (!controller_ || controller_->status() != GameSessionStatus::playing) {
+    if (!link_->isPlaying()) {
         return;
     }
     if (releaseNow()) {
-        if (GameAudio* audio = controller_->audio()) {
-            audio->playTap();
-        }
+        link_->playTap();
         refresh();
     }
 }

@@ -2,7 +2,6 @@
 
 #include "core/registry/game_enums.h"
 
-#include <QPointer>
 #include <QSizeF>
 #include <QWidget>
 
@@ -18,6 +17,7 @@ class BoardBox;
 class CartoonSurface;
 class FrameTicker;
 class GameSessionController;
+class SessionLink;
 class GestureArea;
 
 // The frame of the aim-and-release games (bubble shooter, fruit merge): a
@@ -51,6 +51,7 @@ protected:
     void start(FrameTicker* ticker);
 
     GameSessionController* controller() const;
+    SessionLink& link() const { return *link_; }
     // After a step: a scoring step chimes and reports `score`, `end` ends the
     // session, and the view refreshes unless the report closed it.
     void reportStep(bool scored, int score, std::optional<GameSessionStatus> end);
@@ -80,7 +81,7 @@ protected:
 private:
     void aimAt(QPointF screen);
 
-    QPointer<GameSessionController> controller_;
+    SessionLink* link_;
     Qt::Key releaseKey_;
     BoardBox* board_ = nullptr;
     GestureArea* gestures_ = nullptr;

@@ -1,12 +1,10 @@
 #include "games/common/arcade_board_view.h"
 
-#include "core/audio/game_audio.h"
-#include "core/session/game_session_controller.h"
 #include "games/common/board_box.h"
 #include "games/common/focus_on_first_show.h"
 #include "games/common/frame_clock.h"
-#include "games/common/fresh_engine_on_restart.h"
 #include "games/common/gesture_area.h"
+#include "games/common/session/session_link.h"
 #include "games/common/stat_pill.h"
 #include "l10n/current_localizations.h"
 
@@ -21,7 +19,7 @@ namespace tolvaren {
 ArcadeBoardView::ArcadeBoardView(GameSessionController* controller, const ArcadeBoardLook& look, QWidget* parent,
                                  FrameTicker* ticker)
     : QWidget(parent),
-      controller_(controller),
+      link_(new SessionLink(controller, this)),
       ticker_(ticker),
       keyboard_(look.keyboard),
       keyRepeat_(look.keyRepeat),
@@ -77,15 +75,15 @@ ArcadeBoardLook ArcadeBoardLook::framed(QSizeF world, double clipRadius, QColor 
 ArcadeBoardView::~ArcadeBoardView() = default;
 
 GameSessionController* ArcadeBoardView::controller() const {
-    return controller_;
+    return link_->controller();
 }
 
 GameDifficulty ArcadeBoardView::difficulty() const {
-    return controller_ ? controller_->difficulty() : GameDifficulty::normal;
+    return link_->difficulty();
 }
 
 std::optional<qint64> ArcadeBoardView::dailySeed() const {
-    return controller_ ? controller_->dailySeed() : std::nullopt;
+    return link_->dailySeed();
 }
 
 std::optional<ArcadeResult> ArcadeBoardView::lostOnceOver(bool over, int score) {
@@ -97,9 +95,9 @@ std::optional<ArcadeResult> ArcadeBoardView::lostOnceOver(bool over, int score) 
 
 void ArcadeBoardView::start() {
     freshGame();
-    new FreshEngineOnRestart(controller_, this, [this] { freshGame(); });
-    new FrameClock(controller_, this, [this](double dt) { step(dt); }, ticker_);
-    connect(&CurrentLocalizations::instance(), &CurrentLocalizations::changed, this, [this] { refreshChip(); });
+    link_->freshEngineOnRestart([this] { freshGame(); });
+    new FrameClock(link_->controller(), this, [this](double dt) { step(dt); }, ticker_);
+    link_->retranslate([this] { refreshChip(); });
 }
 
 void ArcadeBoardView::freshGame() {
@@ -125,15 +123,13 @@ QString ArcadeBoardView::chipText() {
 
 void ArcadeBoardView::step(double dt) {
     const bool scored = advance(dt);
-    const QPointer<ArcadeBoardView> alive(this);
-    if (scored && controller_) {
-        if (GameAudio* audio = controller_->audio()) {
-            audio->playMerge();
-        }
-        controller_->updateScore(reportedScore());
-    } else if (frameScoreStep_ > 0 && controller_) {
+    bool alive = true;
+    if (scored) {
+        link_->playMerge();
+        alive = link_->reportScore(reportedScore());
+    } else if (frameScoreStep_ > 0) {
         const int score = reportedScore();
-        controller_->updateScore(score - score % frameScoreStep_);
+        alive = link_->reportScore(score - score % frameScoreStep_);
     }
     if (!alive) {
         return;
@@ -141,9 +137,9 @@ void ArcadeBoardView::step(double dt) {
     if (chipOutdated(scored)) {
         refreshChip();
     }
-    if (controller_) {
+    if (*link_) {
         if (const std::optional<ArcadeResult> over = result()) {
-            controller_->finish(over->score, over->status);
+            alive = link_->report(over->score, over->status);
         }
     }
     if (alive) {

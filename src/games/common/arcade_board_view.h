@@ -20,6 +20,7 @@ class BoardBox;
 class FrameTicker;
 class GameSessionController;
 class GestureArea;
+class SessionLink;
 class StatPill;
 
 // How an arcade view's frame looks and which input it takes.
@@ -77,6 +78,7 @@ protected:
     void start();
 
     GameSessionController* controller() const;
+    SessionLink& link() const { return *link_; }
     // The session's difficulty and daily seed; normal and none without a session.
     GameDifficulty difficulty() const;
     std::optional<qint64> dailySeed() const;
@@ -125,7 +127,7 @@ private:
     void pointAtScreen(QPointF at);
     void dropCaches();
 
-    QPointer<GameSessionController> controller_;
+    SessionLink* link_;
     FrameTicker* ticker_ = nullptr;
     bool keyboard_ = true;
     bool keyRepeat_ = true;

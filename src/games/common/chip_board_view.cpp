@@ -3,9 +3,8 @@
 #include "core/session/game_session_controller.h"
 #include "games/common/flow_row.h"
 #include "games/common/gesture_area.h"
-#include "games/common/reset_in_place_on_restart.h"
+#include "games/common/session/session_link.h"
 #include "games/common/stat_pill.h"
-#include "l10n/current_localizations.h"
 #include "shared/rendering/color_shading.h"
 #include "shared/widgets/cartoon_board3d.h"
 
@@ -18,7 +17,7 @@ namespace tolvaren {
 
 ChipBoardView::ChipBoardView(GameSessionController* controller, quint32 firstChipFill, quint32 secondChipFill,
                              QSizeF maxSize, int inset, QWidget* parent)
-    : QWidget(parent), controller_(controller), maxSize_(maxSize), inset_(inset) {
+    : QWidget(parent), link_(new SessionLink(controller, this)), maxSize_(maxSize), inset_(inset) {
     first_ = new StatPill(ColorShading::argb(firstChipFill), kChipTextSize, this);
     second_ = new StatPill(ColorShading::argb(secondChipFill), kChipTextSize, this);
 }
@@ -33,32 +32,24 @@ void ChipBoardView::start(QWidget* board, std::function<bool()> showsProgress, s
     gestures_ = new GestureArea(this);
     connect(gestures_, &GestureArea::tapDown, this, [this](QPointF at) { tapBoard(at); });
 
-    connect(&CurrentLocalizations::instance(), &CurrentLocalizations::changed, this, [this] { showEngine(); });
-    restart_ = new ResetInPlaceOnRestart(controller_, this, std::move(showsProgress),
-                                         [this, reset = std::move(reset)] {
-                                             reset();
-                                             showEngine();
-                                         });
+    link_->retranslate([this] { showEngine(); });
+    link_->resetInPlaceOnRestart(std::move(showsProgress), [this, reset = std::move(reset)] {
+        reset();
+        showEngine();
+    });
     showEngine();
 }
 
 GameSessionController* ChipBoardView::controller() const {
-    return controller_;
+    return link_->controller();
 }
 
 std::optional<int> ChipBoardView::seenRestartNonce() const {
-    return restart_->seenRestartNonce();
+    return link_->seenRestartNonce();
 }
 
 void ChipBoardView::reportMove(int score, bool over, bool won) {
-    const QPointer<ChipBoardView> alive(this);
-    if (controller_) {
-        controller_->updateScore(score);
-        if (alive && controller_ && over) {
-            controller_->finish(score, won ? GameSessionStatus::won : GameSessionStatus::lost);
-        }
-    }
-    if (alive) {
+    if (link_->report(score, SessionLink::outcome(over, won))) {
         showEngine();
     }
 }

@@ -11,7 +11,7 @@ namespace tolvaren {
 
 class GameSessionController;
 class GestureArea;
-class ResetInPlaceOnRestart;
+class SessionLink;
 class StatPill;
 
 // The frame of the one-board games with two stat chips (battleship, go):
@@ -57,14 +57,13 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QPointer<GameSessionController> controller_;
+    SessionLink* link_;
     QSizeF maxSize_;
     int inset_;
     StatPill* first_ = nullptr;
     StatPill* second_ = nullptr;
     QWidget* board_ = nullptr;
     GestureArea* gestures_ = nullptr;
-    ResetInPlaceOnRestart* restart_ = nullptr;
 };
 
 }  // namespace tolvaren

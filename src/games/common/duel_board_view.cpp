@@ -1,11 +1,9 @@
 #include "games/common/duel_board_view.h"
 
-#include "core/audio/game_audio.h"
-#include "core/session/game_session_controller.h"
 #include "games/common/board_box.h"
-#include "games/common/fresh_engine_on_restart.h"
 #include "games/common/gesture_area.h"
 #include "games/common/mode_selector.h"
+#include "games/common/session/session_link.h"
 #include "shared/rendering/color_shading.h"
 
 #include <QEvent>
@@ -17,7 +15,7 @@
 namespace tolvaren {
 
 DuelBoardView::DuelBoardView(GameSessionController* controller, const Look& look, QWidget* parent)
-    : QWidget(parent), controller_(controller), world_(look.world) {
+    : QWidget(parent), link_(new SessionLink(controller, this)), world_(look.world) {
     modes_ = new ModeSelector(this, GameMode::vsAi);
     connect(modes_, &ModeSelector::modeChosen, this, [this](GameMode mode) {
         vsAi_ = mode == GameMode::vsAi;
@@ -60,31 +58,26 @@ void DuelBoardView::layOutColumn(QWidget* besideModes) {
 
 void DuelBoardView::start() {
     initFresh();
-    new FreshEngineOnRestart(controller_, this, [this] { initFresh(); });
+    link_->freshEngineOnRestart([this] { initFresh(); });
 }
 
 GameSessionController* DuelBoardView::controller() const {
-    return controller_;
+    return link_->controller();
 }
 
 bool DuelBoardView::sessionPlays() const {
-    return controller_ && controller_->status() == GameSessionStatus::playing;
+    return link_->isPlaying();
 }
 
 void DuelBoardView::playTap() const {
-    if (!controller_) {
-        return;
-    }
-    if (GameAudio* audio = controller_->audio()) {
-        audio->playTap();
-    }
+    link_->playTap();
 }
 
 bool DuelBoardView::finishDuel(const GameOutcome& outcome) {
-    if (!outcome.isOver() || !controller_) {
+    if (!outcome.isOver() || !*link_) {
         return false;
     }
-    controller_->finish(outcome.score, outcome.status);
+    link_->report(outcome.score, outcome.status);
     return true;
 }
 

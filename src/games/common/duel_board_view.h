@@ -14,6 +14,7 @@ class BoardBox;
 class GameSessionController;
 class GestureArea;
 class ModeSelector;
+class SessionLink;
 
 // The frame of the board games played against the computer or by two
 // players on one screen (checkers, four in a row, gomoku, reversi): the mode
@@ -50,6 +51,7 @@ protected:
     // Builds the first engine and starts the restart wiring.
     void start();
     GameSessionController* controller() const;
+    SessionLink& link() const { return *link_; }
     // Whether a move may go now: there is a session and it plays.
     bool sessionPlays() const;
     void playTap() const;
@@ -66,7 +68,7 @@ protected:
 private:
     void onTapDown(QPointF at);
 
-    QPointer<GameSessionController> controller_;
+    SessionLink* link_;
     QSizeF world_;
     bool vsAi_ = true;
     ModeSelector* modes_ = nullptr;

@@ -1,5 +1,6 @@
 #include "games/common/mode_selector.h"
 
+#include "games/common/session/session_link.h"
 #include "l10n/current_localizations.h"
 
 #include <QButtonGroup>
@@ -42,7 +43,7 @@ ModeSelector::ModeSelector(QWidget* parent, GameMode mode)
     connect(localMultiplayer_, &QPushButton::clicked, this, [this] { choose(GameMode::localMultiplayer); });
     showMode();
     retranslate();
-    connect(&CurrentLocalizations::instance(), &CurrentLocalizations::changed, this, [this] { retranslate(); });
+    SessionLink::retranslate(this, [this] { retranslate(); });
 }
 
 void ModeSelector::setMode(GameMode mode) {

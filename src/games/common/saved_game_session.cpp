@@ -40,17 +40,4 @@ void SavedGameSession::restore(GameSessionController& controller, QObject* view,
         });
 }
 
-void SavedGameSession::afterMove(GameSessionController& controller, qint64 score,
-                                 std::optional<GameSessionStatus> ending, const PayloadOf& payload) {
-    if (ending) {
-        controller.finish(score, *ending);
-        return;
-    }
-    controller.scheduleAutoSave(nlohmann::json(payload()));
-}
-
-void SavedGameSession::afterUndo(GameSessionController& controller, const SavedGamePayload& payload) {
-    controller.scheduleAutoSave(nlohmann::json(payload));
-}
-
 }  // namespace tolvaren

@@ -1,12 +1,8 @@
 #pragma once
 
-#include "core/registry/game_enums.h"
 #include "games/common/saved_game_reader.h"
 
-#include <QtGlobal>
-
 #include <functional>
-#include <optional>
 
 class QObject;
 
@@ -14,7 +10,8 @@ namespace tolvaren {
 
 class GameSessionController;
 
-// The saved-game path of the puzzle views that resume:
+// The saved-game path of the puzzle views that resume (a view reaches it
+// through its SessionLink: restore() and saveWith()):
 //
 // - restore: on creation the view asks for the stored game without waiting
 //   for it. Nothing happens in a daily session. When the stored payload
@@ -25,9 +22,9 @@ class GameSessionController;
 //   JSON object and a failing database all count as no saved game. A
 //   refused payload is neither deleted nor reported: the next save or
 //   restart replaces it.
-// - after an accepted move: the game's end goes to finish, any other move
-//   to scheduleAutoSave with the engine's payload taken right after it.
-// - after an accepted undo: scheduleAutoSave.
+// - after an accepted move the link's report() sends the game's end to
+//   finish and any other move to scheduleAutoSave with the engine's payload
+//   taken right after it; an accepted undo auto-saves too.
 //
 // The session itself drops auto-saves of daily sessions and debounces the
 // rest (one write 600 ms after the last request).
@@ -36,16 +33,8 @@ public:
     SavedGameSession() = delete;
 
     using Offer = std::function<void(const SavedGamePayload& payload)>;
-    using PayloadOf = std::function<SavedGamePayload()>;
 
     static void restore(GameSessionController& controller, QObject* view, Offer offer);
-
-    // `ending` is the result of a move that ends the game (won, lost or
-    // draw), none for a move that does not.
-    static void afterMove(GameSessionController& controller, qint64 score, std::optional<GameSessionStatus> ending,
-                          const PayloadOf& payload);
-
-    static void afterUndo(GameSessionController& controller, const SavedGamePayload& payload);
 };
 
 }  // namespace tolvaren

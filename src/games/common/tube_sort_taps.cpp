@@ -2,9 +2,6 @@
 
 #include "core/audio/game_audio.h"
 #include "core/session/game_session_controller.h"
-#include "games/common/saved_game_session.h"
-
-#include <QPointer>
 
 namespace tolvaren {
 
@@ -37,18 +34,6 @@ bool tubeSortTap(GameSessionController* controller, const SortTubes& tubes, std:
     }
     if (audio) audio->playMerge();
     return true;
-}
-
-void reportTubeSortMove(GameSessionController* controller, QObject* view, qint64 score, bool solved,
-                        const std::function<SavedGamePayload()>& payload) {
-    const QPointer<QObject> alive(view);
-    const QPointer<GameSessionController> session(controller);
-    session->updateScore(score);
-    if (!alive || !session) {
-        return;
-    }
-    const auto ending = solved ? std::optional(GameSessionStatus::won) : std::nullopt;
-    SavedGameSession::afterMove(*session, score, ending, payload);
 }
 
 }  // namespace tolvaren

@@ -27,11 +27,6 @@ bool tubeSortTap(GameSessionController* controller, const SortTubes& tubes, std:
                  const std::function<bool(int, int)>& tryMove,
                  const std::function<void(std::optional<int>)>& select);
 
-// After an accepted move: reports `score`, then, unless that closed `view`,
-// ends the session when `solved` or asks for an auto-save of `payload()`.
-void reportTubeSortMove(GameSessionController* controller, QObject* view, qint64 score, bool solved,
-                        const std::function<SavedGamePayload()>& payload);
-
 // Builds a sorting view's tube widgets anew when their count is not
 // `count`: the old ones go, `make(index, rack)` builds each new one in the
 // board's rack. True when it rebuilt them.

@@ -1,5 +1,6 @@
 #include "games/common/undo_pill.h"
 
+#include "games/common/session/session_link.h"
 #include "l10n/current_localizations.h"
 
 #include <QGraphicsOpacityEffect>
@@ -16,7 +17,7 @@ UndoPill::UndoPill(const QColor& background, bool compact, QWidget* parent)
     dim_->setOpacity(kUnavailableOpacity);
     setGraphicsEffect(dim_);
     retranslate();
-    connect(&CurrentLocalizations::instance(), &CurrentLocalizations::changed, this, [this] { retranslate(); });
+    SessionLink::retranslate(this, [this] { retranslate(); });
     setAvailable(false);
 }
 

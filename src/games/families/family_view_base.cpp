@@ -4,8 +4,7 @@
 #include "core/session/game_session_controller.h"
 #include "games/common/focus_on_first_show.h"
 #include "games/common/game_timer.h"
-#include "games/common/reset_in_place_on_restart.h"
-#include "l10n/current_localizations.h"
+#include "games/common/session/session_link.h"
 #include "shared/rendering/frame_ticker.h"
 
 #include <QHBoxLayout>
@@ -15,13 +14,10 @@
 namespace tolvaren {
 
 FamilyViewBase::FamilyViewBase(GameSessionController* controller, QWidget* parent)
-    : QWidget(parent), controller_(controller) {
-    connect(&CurrentLocalizations::instance(), &CurrentLocalizations::changed, this, [this] {
-        try {
-            refreshTexts();
-            rebuild();
-        } catch (...) {
-        }
+    : QWidget(parent), link_(new SessionLink(controller, this)) {
+    link_->retranslate([this] {
+        refreshTexts();
+        rebuild();
     });
 }
 
@@ -30,37 +26,37 @@ FamilyViewBase::~FamilyViewBase() {
 }
 
 GameSessionController* FamilyViewBase::controller() const {
-    return controller_.data();
+    return link_->controller();
 }
 
 int FamilyViewBase::sessionLevel() const {
-    return controller_ ? controller_->level() : 1;
+    return link_->level();
 }
 
 GameDifficulty FamilyViewBase::sessionDifficulty() const {
-    return controller_ ? controller_->difficulty() : GameDifficulty::normal;
+    return link_->difficulty();
 }
 
 std::uint64_t FamilyViewBase::sessionSeed() const {
-    return controller_ ? static_cast<std::uint64_t>(controller_->effectiveSeed()) : 0;
+    return static_cast<std::uint64_t>(link_->effectiveSeed());
 }
 
 void FamilyViewBase::installRestartRule(std::function<bool()> played, std::function<void()> reset) {
-    delete restartRule_.data();
-    if (!controller_ || detached_) {
+    link_->dropRestartRule();
+    if (!*link_ || detached_) {
         return;
     }
-    restartRule_ = new ResetInPlaceOnRestart(
-        controller_, this, std::move(played),
+    link_->resetInPlaceOnRestart(
+        std::move(played),
         [this, reset = std::move(reset)] {
             reset();
             rebuild();
         },
-        ResetInPlaceOnRestart::FirstNonce::atFirstNotification);
+        SessionLink::FirstNonce::atFirstNotification);
 }
 
 std::optional<int> FamilyViewBase::seenRestartNonce() const {
-    return restartRule_ ? restartRule_->seenRestartNonce() : std::nullopt;
+    return link_->seenRestartNonce();
 }
 
 FamilyResult FamilyViewBase::resultOf(bool won, bool lost, bool draw) {
@@ -74,16 +70,16 @@ FamilyResult FamilyViewBase::resultOf(bool won, bool lost, bool draw) {
 }
 
 void FamilyViewBase::endOfAction(int score, FamilyResult result) {
-    if (controller_) {
-        controller_->updateScore(score);
-        switch (result) {
-            case FamilyResult::won: controller_->finish(score, GameSessionStatus::won); break;
-            case FamilyResult::lost: controller_->finish(score, GameSessionStatus::lost); break;
-            case FamilyResult::draw: controller_->finish(score, GameSessionStatus::draw); break;
-            case FamilyResult::ongoing: break;
-        }
+    std::optional<GameSessionStatus> ending;
+    switch (result) {
+        case FamilyResult::won: ending = GameSessionStatus::won; break;
+        case FamilyResult::lost: ending = GameSessionStatus::lost; break;
+        case FamilyResult::draw: ending = GameSessionStatus::draw; break;
+        case FamilyResult::ongoing: break;
     }
-    rebuild();
+    if (link_->report(score, ending)) {
+        rebuild();
+    }
 }
 
 bool FamilyViewBase::reportAcceptedInput(bool accepted, int score, FamilyResult result) {
@@ -94,7 +90,7 @@ bool FamilyViewBase::reportAcceptedInput(bool accepted, int score, FamilyResult 
 }
 
 bool FamilyViewBase::mayTick() const {
-    return !detached_ && !isHidden() && controller_ && controller_->status() == GameSessionStatus::playing;
+    return !detached_ && !isHidden() && link_->isPlaying();
 }
 
 void FamilyViewBase::runTick(const std::function<void()>& onTick) {
@@ -113,9 +109,7 @@ void FamilyViewBase::startFrameLoop(std::function<void()> onFrame, FrameTicker* 
     if (detached_) {
         return;
     }
-    if (controller_) {
-        controller_->markRealTime();
-    }
+    link_->markRealTime();
     ticker_ = ticker != nullptr ? ticker : FrameTicker::shared();
     if (!ticker_) {
         return;
@@ -125,10 +119,10 @@ void FamilyViewBase::startFrameLoop(std::function<void()> onFrame, FrameTicker* 
 
 void FamilyViewBase::startPeriodicLoop(std::chrono::milliseconds period, std::function<void()> onTick) {
     stopLoop();
-    if (detached_ || !controller_) {
+    if (detached_ || !*link_) {
         return;
     }
-    timer_ = new GameTimer(controller_.data(), this);
+    timer_ = new GameTimer(link_->controller(), this);
     timer_->startPeriodic(period, [this, onTick = std::move(onTick)] { runTick(onTick); });
 }
 
@@ -153,7 +147,7 @@ bool FamilyViewBase::isLoopRunning() const {
 void FamilyViewBase::detach() {
     detached_ = true;
     stopLoop();
-    delete restartRule_.data();
+    link_->dropRestartRule();
 }
 
 void FamilyViewBase::enableKeyboard() {

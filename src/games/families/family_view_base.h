@@ -20,14 +20,14 @@ namespace tolvaren {
 class FrameTicker;
 class GameSessionController;
 class GameTimer;
-class ResetInPlaceOnRestart;
+class SessionLink;
 
 // How an action left a family game.
 enum class FamilyResult { ongoing, won, lost, draw };
 
 // The frame every family view shares: a QWidget painted with QPainter
 // (rebuild() is update(), plus whatever child shows engine state), no sound
-// and no saving, bound to the visit's session through a QPointer. A family
+// and no saving, bound to the visit's session through its SessionLink. A family
 // view does, in its constructor and in this order:
 //
 //   1. read sessionLevel() (and, where its family uses it, sessionDifficulty());
@@ -74,6 +74,8 @@ public:
 protected:
     FamilyViewBase(GameSessionController* controller, QWidget* parent);
 
+    // The view's link to its session.
+    SessionLink& link() const { return *link_; }
     // Session values read once at set-up (1, normal and 0 without a session).
     int sessionLevel() const;
     GameDifficulty sessionDifficulty() const;
@@ -123,8 +125,7 @@ private:
     void detach();
     void runTick(const std::function<void()>& onTick);
 
-    QPointer<GameSessionController> controller_;
-    QPointer<ResetInPlaceOnRestart> restartRule_;
+    SessionLink* link_;
     QPointer<FrameTicker> ticker_;
     int tickerHandle_ = 0;
     GameTimer* timer_ = nullptr;

@@ -4,7 +4,7 @@
 #include "games/common/cards/card_table_3d.h"
 #include "games/common/cards/poker_card_row.h"
 #include "games/common/glyph_tile_icon.h"
-#include "games/common/reset_in_place_on_restart.h"
+#include "games/common/session/session_link.h"
 #include "games/war_card/war_card_engine.h"
 #include "l10n/current_localizations.h"
 #include "shared/rendering/app_fonts.h"
@@ -16,7 +16,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
-#include <QPointer>
 #include <QVBoxLayout>
 
 namespace tolvaren {
@@ -76,7 +75,7 @@ class WarCardView : public QWidget {
 public:
     WarCardView(GameSessionController* controller, QWidget* parent)
         : QWidget(parent),
-          controller_(controller),
+          link_(new SessionLink(controller, this)),
           engine_(controller ? controller->level() : 1, controller ? controller->effectiveSeed() : 0) {
         auto* content = new QWidget();
         auto* column = new QVBoxLayout(content);
@@ -140,29 +139,20 @@ public:
         outer->addWidget(table);
 
         connect(play_, &CartoonPillButton::tapped, this, [this] { play(); });
-        new ResetInPlaceOnRestart(
-            controller, this, [this] { return engine_.playerWins() + engine_.aiWins() > 0; },
+        link_->resetInPlaceOnRestart(
+            [this] { return engine_.playerWins() + engine_.aiWins() > 0; },
             [this] {
                 engine_.reset();
                 rebuild();
             });
-        connect(&CurrentLocalizations::instance(), &CurrentLocalizations::changed, this, [this] { rebuild(); });
+        link_->retranslate([this] { rebuild(); });
         rebuild();
     }
 
 private:
     void play() {
         engine_.flip();
-        const QPointer<WarCardView> alive(this);
-        if (controller_) {
-            controller_->updateScore(engine_.score());
-            if (controller_ && engine_.won()) {
-                controller_->finish(engine_.score(), GameSessionStatus::won);
-            } else if (controller_ && engine_.lost()) {
-                controller_->finish(engine_.score(), GameSessionStatus::lost);
-            }
-        }
-        if (alive) {
+        if (link_->report(engine_.score(), SessionLink::wonOrLost(engine_.won(), engine_.lost()))) {
             rebuild();
         }
     }
@@ -180,7 +170,7 @@ private:
         play_->setLabel(texts.hudPlayCards());
     }
 
-    QPointer<GameSessionController> controller_;
+    SessionLink* link_;
     WarCardEngine engine_;
     QLabel* playerBadge_ = nullptr;
     QLabel* aiBadge_ = nullptr;

@@ -2,6 +2,7 @@
 #include "games/common/puzzle_session_fixture.h"
 #include "games/common/reset_in_place_on_restart.h"
 #include "games/common/saved_game_session.h"
+#include "games/common/session/session_link.h"
 #include "games/common/swipe_recognizer.h"
 
 #include <gtest/gtest.h>
@@ -97,13 +98,16 @@ TEST_F(PuzzleViewPiecesTest, AMoveEitherSavesOrEndsTheGame) {
         ++payloadsTaken;
         return SavedGamePayload{{"difficulty", "normal"}, {"moves", 3}};
     };
-    SavedGameSession::afterMove(*session, 30, std::nullopt, payload);
+    QObject view;
+    SessionLink link(session.get(), &view);
+    link.saveWith(payload);
+    link.report(30);
     runAutoSave(kGame.toStdString());
     const auto saved = storage->loadGameState(kGame.toStdString()).wait();
     ASSERT_TRUE(saved);
     EXPECT_EQ((*saved)["moves"], 3);
 
-    SavedGameSession::afterMove(*session, 50, GameSessionStatus::won, payload);
+    link.report(50, GameSessionStatus::won);
     EXPECT_EQ(payloadsTaken, 1);
     EXPECT_EQ(session->status(), GameSessionStatus::won);
     EXPECT_EQ(session->score(), 50);

@@ -55,7 +55,7 @@ AirHockeyView::AirHockeyView(GameSessionController* controller, QWidget* parent,
 AirHockeyView::~AirHockeyView() = default;
 
 void AirHockeyView::initFresh() {
-    engine_.emplace(controller() ? controller()->difficulty() : GameDifficulty::normal);
+    engine_.emplace(difficulty());
 }
 
 bool AirHockeyView::advance(double dt) {

@@ -1,11 +1,9 @@
 #include "games/arrow_puzzle/ui/arrow_puzzle_view.h"
 
-#include "core/audio/game_audio.h"
 #include "core/session/game_session_controller.h"
 #include "core/theme/app_theme.h"
 #include "games/arrow_puzzle/ui/arrow_puzzle_board.h"
-#include "games/common/fresh_engine_on_restart.h"
-#include "games/common/saved_game_session.h"
+#include "games/common/session/session_link.h"
 #include "l10n/current_localizations.h"
 #include "shared/rendering/app_fonts.h"
 #include "shared/rendering/cartoon_box.h"
@@ -29,7 +27,7 @@ constexpr double kChipRadius = 8.0;
 }  // namespace
 
 ArrowPuzzleView::ArrowPuzzleView(GameSessionController* controller, QWidget* parent)
-    : QWidget(parent), controller_(controller) {
+    : QWidget(parent), link_(new SessionLink(controller, this)) {
     board_ = new ArrowPuzzleBoard(this);
     hintButton_ = new CartoonPillButton(QString(), this);
     hintButton_->setFocusPolicy(Qt::NoFocus);
@@ -39,20 +37,21 @@ ArrowPuzzleView::ArrowPuzzleView(GameSessionController* controller, QWidget* par
     hintButton_->setCompact(false);
     connect(hintButton_, &CartoonPillButton::tapped, this, [this] { onHint(); });
     retranslate();
-    connect(&CurrentLocalizations::instance(), &CurrentLocalizations::changed, this, [this] { retranslate(); });
+    link_->retranslate([this] { retranslate(); });
 
     initFresh();
-    restart_ = new FreshEngineOnRestart(controller, this, [this] { initFresh(); });
+    link_->freshEngineOnRestart([this] { initFresh(); });
+    link_->saveWith([this] { return engine_->toJson(); });
     restoreSave();
 }
 
 ArrowPuzzleView::~ArrowPuzzleView() = default;
 
 void ArrowPuzzleView::initFresh() {
-    const GameDifficulty difficulty = controller_ ? controller_->difficulty() : GameDifficulty::normal;
+    const GameDifficulty difficulty = link_->difficulty();
     ArrowPuzzleSetup setup;
-    if (controller_ && controller_->dailySeed()) {
-        setup.seed = *controller_->dailySeed();
+    if (const auto daily = link_->dailySeed()) {
+        setup.seed = *daily;
     }
     engine_.emplace(difficulty, setup);
     blockedCell_.reset();
@@ -63,33 +62,26 @@ void ArrowPuzzleView::initFresh() {
 }
 
 void ArrowPuzzleView::restoreSave() {
-    if (!controller_) {
-        return;
-    }
-    SavedGameSession::restore(*controller_, this, [this](const SavedGamePayload& payload) {
-        auto restored = ArrowPuzzleEngine::fromJson(payload, controller_->difficulty());
+    link_->restore([this](const SavedGamePayload& payload) {
+        auto restored = ArrowPuzzleEngine::fromJson(payload, link_->difficulty());
         if (!restored) {
             return;
         }
         engine_ = std::move(restored);
         showState();
-        controller_->updateScore(engine_->score());
+        link_->reportScore(engine_->score());
     });
 }
 
 void ArrowPuzzleView::onTapCell(int row, int column) {
-    if (!controller_ || controller_->status() != GameSessionStatus::playing) {
+    if (!link_->isPlaying()) {
         return;
     }
     const ArrowTapResult result = engine_->tap(row, column);
     if (result.cleared) {
-        if (GameAudio* audio = controller_->audio()) {
-            audio->playMerge();
-        }
-        const QPointer<ArrowPuzzleView> alive(this);
+        link_->playMerge();
         const qint64 score = engine_->score();
-        controller_->updateScore(score);
-        if (!alive || !controller_) {
+        if (!link_->reportScore(score) || !*link_) {
             return;
         }
         blockedCell_.reset();
@@ -97,19 +89,17 @@ void ArrowPuzzleView::onTapCell(int row, int column) {
         showState();
         const std::optional<GameSessionStatus> ending =
             result.won ? std::optional(GameSessionStatus::won) : std::nullopt;
-        SavedGameSession::afterMove(*controller_, score, ending, [this] { return engine_->toJson(); });
+        link_->report(score, ending);
         return;
     }
     if (result.blocked) {
-        if (GameAudio* audio = controller_->audio()) {
-            audio->playError();
-        }
+        link_->playError();
         blockedCell_ = Cell(row, column);
         showState();
         // A mistake is not saved: the saved game keeps the mistakes up to
         // the last cleared arrow.
         if (result.lost) {
-            controller_->finish(engine_->score(), GameSessionStatus::lost);
+            link_->report(engine_->score(), GameSessionStatus::lost);
         }
     }
 }
@@ -119,11 +109,7 @@ void ArrowPuzzleView::onHint() {
     if (!hint) {
         return;
     }
-    if (controller_) {
-        if (GameAudio* audio = controller_->audio()) {
-            audio->playTap();
-        }
-    }
+    link_->playTap();
     hintCell_ = *hint;
     blockedCell_.reset();
     showState();

@@ -2,7 +2,6 @@
 
 #include "games/arrow_puzzle/logic/arrow_puzzle_engine.h"
 
-#include <QPointer>
 #include <QWidget>
 
 #include <optional>
@@ -12,8 +11,8 @@ namespace tolvaren {
 
 class ArrowPuzzleBoard;
 class CartoonPillButton;
-class FreshEngineOnRestart;
 class GameSessionController;
+class SessionLink;
 
 // The arrow puzzle game: at expert a chip with the mistakes, the framed
 // board of arrows, and a Hint button below it. Tapping an arrow whose path
@@ -62,9 +61,8 @@ private:
     std::optional<Cell> cellAt(QPoint point) const;
     QFont chipFont() const;
 
-    QPointer<GameSessionController> controller_;
+    SessionLink* link_;
     std::optional<ArrowPuzzleEngine> engine_;
-    FreshEngineOnRestart* restart_ = nullptr;
     ArrowPuzzleBoard* board_ = nullptr;
     CartoonPillButton* hintButton_ = nullptr;
     std::optional<Cell> blockedCell_;

@@ -2,14 +2,12 @@
 
 #include "core/session/game_session_controller.h"
 #include "core/theme/theme_spec.h"
-#include "games/common/fresh_engine_on_restart.h"
-#include "games/common/saved_game_session.h"
+#include "games/common/session/session_link.h"
 #include "games/common/tube_picture_widget.h"
 #include "games/common/tube_rack_board.h"
 #include "games/common/tube_sort_drawing.h"
 #include "games/common/tube_sort_taps.h"
 #include "games/common/undo_pill.h"
-#include "l10n/current_localizations.h"
 #include "shared/rendering/cartoon3d.h"
 #include "shared/rendering/color_shading.h"
 
@@ -206,7 +204,7 @@ private:
 };
 
 BallSortView::BallSortView(GameSessionController* controller, QWidget* parent)
-    : QWidget(parent), controller_(controller), faces_(std::make_unique<BallSortFaces>(ThemeSpec::isDarkPalette(palette()))) {
+    : QWidget(parent), link_(new SessionLink(controller, this)), faces_(std::make_unique<BallSortFaces>(ThemeSpec::isDarkPalette(palette()))) {
     TubeRackBoard::Spacing spacing;
     spacing.tube = QSize(static_cast<int>(kGlassWidth), static_cast<int>(kLiftSlot + kGlassHeight + std::ceil(kShadow)));
     spacing.gap = 14;
@@ -222,10 +220,11 @@ BallSortView::BallSortView(GameSessionController* controller, QWidget* parent)
     connect(undoButton_, &CartoonPillButton::tapped, this, [this] { undo(); });
 
     retranslate();
-    connect(&CurrentLocalizations::instance(), &CurrentLocalizations::changed, this, [this] { retranslate(); });
+    link_->retranslate([this] { retranslate(); });
 
     initFresh();
-    new FreshEngineOnRestart(controller, this, [this] { initFresh(); });
+    link_->freshEngineOnRestart([this] { initFresh(); });
+    link_->saveWith([this] { return engine_->toJson(); });
     restoreSave();
 }
 
@@ -237,20 +236,17 @@ QWidget* BallSortView::tubeWidget(int index) const {
 
 void BallSortView::initFresh() {
     BallSortSetup setup;
-    if (controller_ && controller_->dailySeed()) {
-        setup.seed = *controller_->dailySeed();
+    if (const auto seed = link_->dailySeed()) {
+        setup.seed = *seed;
     }
-    engine_.emplace(controller_ ? controller_->difficulty() : GameDifficulty::normal, setup);
+    engine_.emplace(link_->difficulty(), setup);
     selected_.reset();
     showEngine();
 }
 
 void BallSortView::restoreSave() {
-    if (!controller_) {
-        return;
-    }
-    SavedGameSession::restore(*controller_, this, [this](const SavedGamePayload& payload) {
-        auto restored = BallSortEngine::fromJson(payload, controller_->difficulty());
+    link_->restore([this](const SavedGamePayload& payload) {
+        auto restored = BallSortEngine::fromJson(payload, link_->difficulty());
         if (!restored) {
             return;
         }
@@ -266,25 +262,24 @@ void BallSortView::restoreSave() {
 
 void BallSortView::tapTube(int index) {
     const bool moved = tubeSortTap(
-        controller_, engine_->tubes(), selected_, index, [this](int from, int to) { return engine_->moveBall(from, to); },
+        link_->controller(), engine_->tubes(), selected_, index, [this](int from, int to) { return engine_->moveBall(from, to); },
         [this](std::optional<int> tube) { select(tube); });
     if (!moved) {
         return;
     }
     selected_.reset();
     showEngine();
-    reportTubeSortMove(controller_, this, engine_->calculateScore(), engine_->isSolved(),
-                       [this] { return engine_->toJson(); });
+    link_->report(engine_->calculateScore(), SessionLink::outcome(engine_->isSolved(), true));
 }
 
 void BallSortView::undo() {
     // Unlike the taps, the undo button does not look at the session's status.
-    if (!controller_ || !engine_->undo()) {
+    if (!*link_ || !engine_->undo()) {
         return;
     }
     selected_.reset();
     showEngine();
-    SavedGameSession::afterUndo(*controller_, engine_->toJson());
+    link_->autoSave();
 }
 
 void BallSortView::select(std::optional<int> tube) {

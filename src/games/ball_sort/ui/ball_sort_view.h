@@ -3,7 +3,6 @@
 #include "games/ball_sort/logic/ball_sort_engine.h"
 #include "games/common/undo_pill.h"
 
-#include <QPointer>
 #include <QWidget>
 
 #include <memory>
@@ -15,6 +14,7 @@ namespace tolvaren {
 class BallSortFaces;
 class BallSortTube;
 class GameSessionController;
+class SessionLink;
 class TubeRackBoard;
 
 // The ball sort game: the tubes on a framed board above an Undo button.
@@ -56,7 +56,7 @@ private:
     void layoutColumn();
     void retranslate();
 
-    QPointer<GameSessionController> controller_;
+    SessionLink* link_;
     std::optional<BallSortEngine> engine_;
     std::optional<int> selected_;
     std::unique_ptr<BallSortFaces> faces_;

@@ -1,8 +1,8 @@
 #include "games/basketball_shot/ui/basketball_shot_view.h"
 
-#include "core/audio/game_audio.h"
 #include "core/session/game_session_controller.h"
 #include "games/common/board_box.h"
+#include "games/common/session/session_link.h"
 #include "games/common/gesture_area.h"
 #include "l10n/current_localizations.h"
 #include "shared/rendering/cartoon3d.h"
@@ -62,7 +62,7 @@ BasketballShotView::BasketballShotView(GameSessionController* controller, QWidge
 BasketballShotView::~BasketballShotView() = default;
 
 void BasketballShotView::initFresh() {
-    engine_.emplace(controller() ? controller()->difficulty() : GameDifficulty::normal);
+    engine_.emplace(difficulty());
     dragStart_.reset();
 }
 
@@ -90,11 +90,7 @@ void BasketballShotView::pointAt(QPointF /*world*/) {}
 void BasketballShotView::shoot(double vx, double vy) {
     if (engine_->shoot(vx, vy)) {
         refreshChip();
-        if (controller()) {
-            if (GameAudio* audio = controller()->audio()) {
-                audio->playTap();
-            }
-        }
+        link().playTap();
     }
     board()->update();
 }

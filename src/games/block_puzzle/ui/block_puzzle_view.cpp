@@ -1,11 +1,9 @@
 #include "games/block_puzzle/ui/block_puzzle_view.h"
 
-#include "core/audio/game_audio.h"
 #include "core/session/game_session_controller.h"
 #include "games/block_puzzle/ui/block_puzzle_board.h"
 #include "games/block_puzzle/ui/block_puzzle_tray.h"
-#include "games/common/fresh_engine_on_restart.h"
-#include "games/common/saved_game_session.h"
+#include "games/common/session/session_link.h"
 #include "shared/widgets/cartoon_board3d.h"
 
 #include <QMouseEvent>
@@ -18,7 +16,7 @@ using block_puzzle::MiniPiece;
 using block_puzzle::TraySlot;
 
 BlockPuzzleView::BlockPuzzleView(GameSessionController* controller, QWidget* parent)
-    : QWidget(parent), controller_(controller) {
+    : QWidget(parent), link_(new SessionLink(controller, this)) {
     board_ = new BlockPuzzleBoard(this);
     for (int i = 0; i < BlockPuzzleEngine::kTraySize; ++i) {
         slots_[static_cast<std::size_t>(i)] = new TraySlot(i, [this](int slot) { selectSlot(slot); }, this);
@@ -27,17 +25,18 @@ BlockPuzzleView::BlockPuzzleView(GameSessionController* controller, QWidget* par
     carried_->hide();
 
     initFresh();
-    restart_ = new FreshEngineOnRestart(controller, this, [this] { initFresh(); });
+    link_->freshEngineOnRestart([this] { initFresh(); });
+    link_->saveWith([this] { return engine_->toJson(); });
     restoreSave();
 }
 
 BlockPuzzleView::~BlockPuzzleView() = default;
 
 void BlockPuzzleView::initFresh() {
-    const GameDifficulty difficulty = controller_ ? controller_->difficulty() : GameDifficulty::normal;
+    const GameDifficulty difficulty = link_->difficulty();
     BlockPuzzleSetup setup;
-    if (controller_ && controller_->dailySeed()) {
-        setup.seed = *controller_->dailySeed();
+    if (const auto daily = link_->dailySeed()) {
+        setup.seed = *daily;
     }
     engine_.emplace(difficulty, setup);
     selectedSlot_ = firstAvailableTray();
@@ -49,23 +48,20 @@ void BlockPuzzleView::initFresh() {
 }
 
 void BlockPuzzleView::restoreSave() {
-    if (!controller_) {
-        return;
-    }
-    SavedGameSession::restore(*controller_, this, [this](const SavedGamePayload& payload) {
-        auto restored = BlockPuzzleEngine::fromJson(payload, controller_->difficulty());
+    link_->restore([this](const SavedGamePayload& payload) {
+        auto restored = BlockPuzzleEngine::fromJson(payload, link_->difficulty());
         if (!restored) {
             return;
         }
         engine_ = std::move(restored);
         selectedSlot_ = firstAvailableTray();
         showState();
-        controller_->updateScore(engine_->score());
+        link_->reportScore(engine_->score());
     });
 }
 
 bool BlockPuzzleView::isPlaying() const {
-    return controller_ && controller_->status() == GameSessionStatus::playing;
+    return link_->isPlaying();
 }
 
 std::optional<int> BlockPuzzleView::firstAvailableTray() const {
@@ -107,30 +103,24 @@ void BlockPuzzleView::tryPlace(int slot, int row, int column) {
     }
     const BlockPlacementResult result = engine_->place(slot, row, column);
     if (!result.placed) {
-        if (GameAudio* audio = controller_->audio()) {
-            audio->playError();
-        }
+        link_->playError();
         return;
     }
     hoverCell_.reset();
     selectedSlot_ = firstAvailableTray();
     showState();
-    const QPointer<BlockPuzzleView> alive(this);
     const qint64 score = engine_->score();
-    controller_->updateScore(score);
-    if (!alive || !controller_) {
+    if (!link_->reportScore(score) || !*link_) {
         return;
     }
-    if (GameAudio* audio = controller_->audio()) {
-        if (result.linesCleared >= 1) {
-            audio->playMerge();
-        } else {
-            audio->playTap();
-        }
+    if (result.linesCleared >= 1) {
+        link_->playMerge();
+    } else {
+        link_->playTap();
     }
     const std::optional<GameSessionStatus> ending =
         result.gameOver ? std::optional(GameSessionStatus::lost) : std::nullopt;
-    SavedGameSession::afterMove(*controller_, score, ending, [this] { return engine_->toJson(); });
+    link_->report(score, ending);
 }
 
 std::optional<int> BlockPuzzleView::slotAt(QPoint point) const {

@@ -2,7 +2,6 @@
 
 #include "games/block_puzzle/logic/block_puzzle_engine.h"
 
-#include <QPointer>
 #include <QWidget>
 
 #include <array>
@@ -13,8 +12,8 @@
 namespace tolvaren {
 
 class BlockPuzzleBoard;
-class FreshEngineOnRestart;
 class GameSessionController;
+class SessionLink;
 
 namespace block_puzzle {
 class MiniPiece;
@@ -87,9 +86,8 @@ private:
     void showState();
     void layoutColumn();
 
-    QPointer<GameSessionController> controller_;
+    SessionLink* link_;
     std::optional<BlockPuzzleEngine> engine_;
-    FreshEngineOnRestart* restart_ = nullptr;
     BlockPuzzleBoard* board_ = nullptr;
     std::array<block_puzzle::TraySlot*, BlockPuzzleEngine::kTraySize> slots_{};
     block_puzzle::MiniPiece* carried_ = nullptr;

@@ -39,7 +39,7 @@ BrickBreakerView::BrickBreakerView(GameSessionController* controller, QWidget* p
 BrickBreakerView::~BrickBreakerView() = default;
 
 void BrickBreakerView::initFresh() {
-    engine_.emplace(controller() ? controller()->difficulty() : GameDifficulty::normal);
+    engine_.emplace(difficulty());
 }
 
 bool BrickBreakerView::advance(double dt) {

@@ -1,8 +1,8 @@
 #include "games/bubble_shooter/ui/bubble_shooter_view.h"
 
-#include "core/audio/game_audio.h"
 #include "core/session/game_session_controller.h"
 #include "games/common/board_box.h"
+#include "games/common/session/session_link.h"
 #include "l10n/current_localizations.h"
 #include "shared/rendering/color_shading.h"
 #include "shared/widgets/cartoon_pill_button.h"
@@ -60,8 +60,7 @@ BubbleShooterView::BubbleShooterView(GameSessionController* controller, QWidget*
 BubbleShooterView::~BubbleShooterView() = default;
 
 void BubbleShooterView::initFresh() {
-    engine_.emplace(controller() ? controller()->difficulty() : GameDifficulty::normal,
-                    controller() ? controller()->dailySeed() : std::nullopt);
+    engine_.emplace(link().difficulty(), link().dailySeed());
     refresh();
 }
 
@@ -108,9 +107,7 @@ bool BubbleShooterView::releaseNow() {
 
 void BubbleShooterView::swap(bool withSound) {
     if (withSound && controller()) {
-        if (GameAudio* audio = controller()->audio()) {
-            audio->playTap();
-        }
+        link().playTap();
     }
     engine_->swapBubbles();
     refresh();

@@ -1,7 +1,7 @@
 #include "games/chimp_memory/ui/chimp_view.h"
 
 #include "core/session/game_session_controller.h"
-#include "games/common/reset_in_place_on_restart.h"
+#include "games/common/session/session_link.h"
 #include "l10n/current_localizations.h"
 #include "shared/rendering/app_fonts.h"
 #include "shared/rendering/color_shading.h"
@@ -78,7 +78,7 @@ void ChimpGrid::paintEvent(QPaintEvent*) {
 
 ChimpView::ChimpView(GameSessionController* controller, QWidget* parent)
     : QWidget(parent),
-      controller_(controller),
+      link_(new SessionLink(controller, this)),
       engine_(controller ? controller->level() : 1, controller ? controller->effectiveSeed() : 0) {
     goalChip_ = new QPushButton(this);
     goalChip_->setProperty("tvChip", true);
@@ -93,13 +93,13 @@ ChimpView::ChimpView(GameSessionController* controller, QWidget* parent)
     grid_ = new ChimpGrid(&engine_, board_);
     board_->setChild(grid_);
 
-    new ResetInPlaceOnRestart(
-        controller, this, [this] { return engine_.nextNumber() > 1; },
+    link_->resetInPlaceOnRestart(
+        [this] { return engine_.nextNumber() > 1; },
         [this] {
             engine_.reset();
             showEngine();
         });
-    connect(&CurrentLocalizations::instance(), &CurrentLocalizations::changed, this, &ChimpView::refreshTexts);
+    link_->retranslate([this] { refreshTexts(); });
     refreshTexts();
 }
 
@@ -117,19 +117,17 @@ void ChimpView::showEngine() {
 void ChimpView::handleTap(int index) {
     engine_.tapCell(index);
     showEngine();
-    if (!controller_) {
+    if (!*link_) {
         return;
     }
-    const QPointer<ChimpView> alive(this);
     const std::int64_t score = engine_.score();
-    controller_->updateScore(score);
-    if (!alive || !controller_) {
+    if (!link_->reportScore(score) || !*link_) {
         return;
     }
     if (engine_.won()) {
-        controller_->finish(score, GameSessionStatus::won);
+        link_->report(score, GameSessionStatus::won);
     } else if (engine_.lost()) {
-        controller_->finish(score, GameSessionStatus::lost);
+        link_->report(score, GameSessionStatus::lost);
     }
 }
 

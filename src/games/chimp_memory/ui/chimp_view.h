@@ -3,7 +3,6 @@
 #include "games/chimp_memory/logic/chimp_memory_engine.h"
 #include "shared/widgets/tap_tracker.h"
 
-#include <QPointer>
 #include <QWidget>
 
 #include <optional>
@@ -15,6 +14,7 @@ namespace tolvaren {
 class CartoonBoard3D;
 class ChimpGrid;
 class GameSessionController;
+class SessionLink;
 
 // The chimp memory test: the "Goal: next/N" chip above a square framed 5 x 5
 // grid, at most 420 wide and 500 high, centred. A tap on a number tile goes
@@ -53,7 +53,7 @@ private:
     void layoutColumn();
     std::optional<int> cellAt(QPointF viewPoint) const;
 
-    QPointer<GameSessionController> controller_;
+    SessionLink* link_;
     ChimpMemoryEngine engine_;
     QPushButton* goalChip_ = nullptr;
     CartoonBoard3D* board_ = nullptr;

@@ -1,7 +1,7 @@
 #include "games/chinese_idiom/ui/chinese_idiom_view.h"
 
 #include "core/session/game_session_controller.h"
-#include "games/common/reset_in_place_on_restart.h"
+#include "games/common/session/session_link.h"
 #include "l10n/current_localizations.h"
 #include "shared/rendering/app_fonts.h"
 #include "shared/rendering/color_shading.h"
@@ -210,7 +210,7 @@ void ChineseOptionList::mouseReleaseEvent(QMouseEvent* event) {
 ChineseIdiomView::ChineseIdiomView(GameSessionController* controller, ChineseWordMode mode, QColor accentColor,
                                    QWidget* parent)
     : QWidget(parent),
-      controller_(controller),
+      link_(new SessionLink(controller, this)),
       engine_(mode, controller ? controller->effectiveSeed() : 0,
               ChineseIdiomEngine::totalQuestionsForLevel(controller ? controller->level() : 1)),
       accentColor_(accentColor) {
@@ -240,13 +240,13 @@ ChineseIdiomView::ChineseIdiomView(GameSessionController* controller, ChineseWor
         }
     });
 
-    new ResetInPlaceOnRestart(
-        controller, this, [this] { return engine_.answered() > 0; },
+    link_->resetInPlaceOnRestart(
+        [this] { return engine_.answered() > 0; },
         [this] {
             engine_.reset();
             showEngine();
         });
-    connect(&CurrentLocalizations::instance(), &CurrentLocalizations::changed, this, &ChineseIdiomView::refreshTexts);
+    link_->retranslate([this] { refreshTexts(); });
     showEngine();
 }
 
@@ -273,19 +273,17 @@ void ChineseIdiomView::showEngine() {
 void ChineseIdiomView::handleAnswer(int index) {
     engine_.answer(index);
     showEngine();
-    if (!controller_) {
+    if (!*link_) {
         return;
     }
-    const QPointer<ChineseIdiomView> alive(this);
     const std::int64_t score = engine_.score();
-    controller_->updateScore(score);
-    if (!alive || !controller_) {
+    if (!link_->reportScore(score) || !*link_) {
         return;
     }
     if (engine_.finished()) {
-        controller_->finish(score, GameSessionStatus::won);
+        link_->report(score, GameSessionStatus::won);
     } else if (engine_.failed()) {
-        controller_->finish(score, GameSessionStatus::lost);
+        link_->report(score, GameSessionStatus::lost);
     }
 }
 

@@ -5,7 +5,6 @@
 #include "shared/widgets/tap_tracker.h"
 
 #include <QColor>
-#include <QPointer>
 #include <QWidget>
 
 #include <optional>
@@ -18,6 +17,7 @@ namespace tolvaren {
 class ChineseOptionList;
 class ChineseQuestionPanel;
 class GameSessionController;
+class SessionLink;
 
 // The Chinese word games: a row of three chips (round, streak, lives), the question panel framed in the accent
 // colour (caption above the prompt) and the four options, in a vertically scrolling column at most 460 wide,
@@ -53,7 +53,7 @@ private:
     void refreshTexts();
     void layoutColumn();
 
-    QPointer<GameSessionController> controller_;
+    SessionLink* link_;
     ChineseIdiomEngine engine_;
     QColor accentColor_;
     QScrollArea* scroll_ = nullptr;

@@ -61,24 +61,11 @@ void SheddingHandState::clear() {
     clearFeedback();
 }
 
-void SheddingHandState::afterMove(QObject* view, const std::function<void()>& report) {
+void SheddingHandState::afterMove(const std::function<bool()>& report) {
     // The report may end the session and take the view, and this, with it.
-    const QPointer<QObject> alive(view);
     const std::function<void()> changed = changed_;
-    report();
-    if (alive) {
+    if (report()) {
         changed();
-    }
-}
-
-void reportSheddingScore(GameSessionController* controller, int score, bool over, bool won) {
-    const QPointer<GameSessionController> session(controller);
-    if (!session) {
-        return;
-    }
-    session->updateScore(score);
-    if (session && over) {
-        session->finish(score, won ? GameSessionStatus::won : GameSessionStatus::lost);
     }
 }
 

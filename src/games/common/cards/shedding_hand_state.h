@@ -49,8 +49,9 @@ public:
     void clear();
 
     // After a play or pass went to the engine: lets `report` tell the
-    // session, and redraws unless the report closed `view`.
-    void afterMove(QObject* view, const std::function<void()>& report);
+    // session (a SessionLink::report, true while the view is still there)
+    // and then redraws.
+    void afterMove(const std::function<bool()>& report);
 
 private:
     GameTimer* feedbackTimer_ = nullptr;
@@ -61,10 +62,6 @@ private:
     std::optional<QString> feedback_;
     bool feedbackIsError_ = true;
 };
-
-// Tells the controller (if any) the human's score and, once `over`, the
-// result.
-void reportSheddingScore(GameSessionController* controller, int score, bool over, bool won);
 
 // The feedback of a refused play in the climbing games: "❌ ", why (nothing
 // selected, not a valid combination, too low to beat the table) and the

@@ -1,8 +1,8 @@
 #include "games/dino_run/ui/dino_run_view.h"
 
-#include "core/audio/game_audio.h"
 #include "core/session/game_session_controller.h"
 #include "games/common/board_box.h"
+#include "games/common/session/session_link.h"
 #include "shared/rendering/cartoon3d.h"
 #include "shared/rendering/color_shading.h"
 
@@ -57,14 +57,11 @@ void DinoRunView::pointAt(QPointF) {
 }
 
 void DinoRunView::actionKey() {
-    GameSessionController* session = controller();
-    if (!session || session->status() != GameSessionStatus::playing || !engine_->onGround()) {
+    if (!link().isPlaying() || !engine_->onGround()) {
         return;
     }
     engine_->jump();
-    if (GameAudio* audio = session->audio()) {
-        audio->playTap();
-    }
+    link().playTap();
 }
 
 void DinoRunView::paintBoard(QPainter& painter, const BoardBox& box) {

@@ -7,7 +7,7 @@
 #include "games/common/cards/cartoon_playing_card_3d.h"
 #include "games/common/cards/overlapping_card_hand.h"
 #include "games/common/cards/played_cards_3d_stack.h"
-#include "games/common/reset_in_place_on_restart.h"
+#include "games/common/session/session_link.h"
 #include "games/dou_dizhu/ui/dou_dizhu_texts.h"
 #include "l10n/current_localizations.h"
 #include "shared/rendering/app_fonts.h"
@@ -91,7 +91,7 @@ void BottomCardsPanel::paintEvent(QPaintEvent*) {
 
 DouDizhuView::DouDizhuView(GameSessionController* controller, QWidget* parent, FrameTicker* ticker)
     : QWidget(parent),
-      controller_(controller),
+      link_(new SessionLink(controller, this)),
       ticker_(ticker),
       engine_(controller ? controller->effectiveSeed() : 0),
       human_(controller, this, std::chrono::milliseconds(kFeedbackMs), [this] { rebuild(); }) {
@@ -180,14 +180,14 @@ DouDizhuView::DouDizhuView(GameSessionController* controller, QWidget* parent, F
     connect(hintButton_, &CartoonPillButton::tapped, this, [this] { showHint(); });
     connect(playButton_, &CartoonPillButton::tapped, this, [this] { attemptPlay(); });
 
-    new ResetInPlaceOnRestart(
-        controller, this, [this] { return engine_.phase() != DdzPhase::bidding; },
+    link_->resetInPlaceOnRestart(
+        [this] { return engine_.phase() != DdzPhase::bidding; },
         [this] {
             human_.clear();
             engine_.reset();
             rebuild();
         });
-    connect(&CurrentLocalizations::instance(), &CurrentLocalizations::changed, this, &DouDizhuView::refreshTexts);
+    link_->retranslate([this] { refreshTexts(); });
     placeTopBand();
     refreshTexts();
 }
@@ -219,7 +219,7 @@ void DouDizhuView::rebuild() {
     const bool zh = chinese();
     const bool bidding = engine_.phase() == DdzPhase::bidding;
     const bool playing = engine_.phase() == DdzPhase::playing;
-    const qint64 seed = controller_ ? controller_->effectiveSeed() : 0;
+    const qint64 seed = link_->effectiveSeed();
     static constexpr int kFaceOffsets[3] = {7, 4, 1};
     for (int seat = 0; seat < 3; ++seat) {
         CartoonPlayerAvatar::Seat look;
@@ -322,8 +322,9 @@ void DouDizhuView::setSelection(const std::set<int>& ids) {
 
 void DouDizhuView::callLandlord(bool humanCalls) {
     engine_.callLandlord(humanCalls);
-    syncEnd();
-    rebuild();
+    if (syncEnd()) {
+        rebuild();
+    }
 }
 
 void DouDizhuView::attemptPlay() {
@@ -334,7 +335,7 @@ void DouDizhuView::attemptPlay() {
             return;
         }
         human_.clear();
-        human_.afterMove(this, [this] { syncEnd(); });
+        human_.afterMove([this] { return syncEnd(); });
         return;
     }
     const auto hint = engine_.findHintForHuman();
@@ -358,11 +359,12 @@ void DouDizhuView::showHint() {
 void DouDizhuView::pass() {
     human_.clear();
     engine_.passHuman();
-    human_.afterMove(this, [this] { syncEnd(); });
+    human_.afterMove([this] { return syncEnd(); });
 }
 
-void DouDizhuView::syncEnd() {
-    reportSheddingScore(controller_, engine_.score(), engine_.phase() == DdzPhase::finished, engine_.humanSideWon());
+bool DouDizhuView::syncEnd() {
+    return link_->report(engine_.score(),
+                         SessionLink::outcome(engine_.phase() == DdzPhase::finished, engine_.humanSideWon()));
 }
 
 QString DouDizhuView::comboBanner(const DdzCombo& combo) {

@@ -4,7 +4,6 @@
 #include "games/common/cards/shedding_hand_state.h"
 #include "games/dou_dizhu/logic/dou_dizhu_engine.h"
 
-#include <QPointer>
 #include <QWidget>
 
 #include <optional>
@@ -22,6 +21,7 @@ class CartoonPillButton;
 class CartoonPlayerAvatar;
 class FrameTicker;
 class GameSessionController;
+class SessionLink;
 class OverlappingCardHand;
 class PlayedCards3DStack;
 
@@ -85,10 +85,10 @@ private:
     void rebuild();
     void refreshTexts();
     void placeTopBand();
-    void syncEnd();
+    bool syncEnd();
     bool chinese() const;
 
-    QPointer<GameSessionController> controller_;
+    SessionLink* link_;
     FrameTicker* ticker_;
     DouDizhuEngine engine_;
     SheddingHandState human_;

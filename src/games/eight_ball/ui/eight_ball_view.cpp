@@ -1,8 +1,8 @@
 #include "games/eight_ball/ui/eight_ball_view.h"
 
-#include "core/audio/game_audio.h"
 #include "core/session/game_session_controller.h"
 #include "games/common/board_box.h"
+#include "games/common/session/session_link.h"
 #include "games/common/stat_pill.h"
 #include "shared/rendering/cartoon3d.h"
 #include "shared/rendering/color_shading.h"
@@ -69,7 +69,7 @@ EightBallView::EightBallView(GameSessionController* controller, QWidget* parent,
 EightBallView::~EightBallView() = default;
 
 void EightBallView::initFresh() {
-    engine_.emplace(controller() ? controller()->difficulty() : GameDifficulty::normal);
+    engine_.emplace(difficulty());
     pull_.reset();
 }
 
@@ -95,9 +95,7 @@ void EightBallView::pointAt(QPointF /*world*/) {}
 
 void EightBallView::shoot(QPointF pull) {
     if (engine_->shoot(pull.x() * kShotPerPull, pull.y() * kShotPerPull) && controller()) {
-        if (GameAudio* audio = controller()->audio()) {
-            audio->playTap();
-        }
+        link().playTap();
     }
 }
 

@@ -5,8 +5,8 @@
 #include "core/session/game_session_controller.h"
 #include "games/common/board_box.h"
 #include "games/common/focus_on_first_show.h"
-#include "games/common/fresh_engine_on_restart.h"
 #include "games/common/game_timer.h"
+#include "games/common/session/session_link.h"
 #include "shared/rendering/color_shading.h"
 #include "shared/widgets/cartoon_dpad3d.h"
 #include "shared/widgets/dpad_key3d.h"
@@ -17,7 +17,7 @@
 namespace tolvaren {
 
 FallingBlocksView::FallingBlocksView(GameSessionController* controller, QWidget* parent)
-    : QWidget(parent), controller_(controller) {
+    : QWidget(parent), link_(new SessionLink(controller, this)) {
     setFocusPolicy(Qt::StrongFocus);
     takeFocusOnFirstShow(this);
 
@@ -49,19 +49,18 @@ FallingBlocksView::FallingBlocksView(GameSessionController* controller, QWidget*
         controller->markRealTime();  // the pieces fall by themselves
     }
     initFresh();
-    new FreshEngineOnRestart(controller, this, [this] { initFresh(); });
+    link_->freshEngineOnRestart([this] { initFresh(); });
 }
 
 FallingBlocksView::~FallingBlocksView() = default;
 
 bool FallingBlocksView::isPlaying() const {
-    return controller_ && controller_->status() == GameSessionStatus::playing;
+    return link_->isPlaying();
 }
 
 void FallingBlocksView::initFresh() {
     gravity_->cancel();
-    engine_.emplace(controller_ ? controller_->difficulty() : GameDifficulty::normal,
-                    controller_ ? controller_->dailySeed() : std::nullopt);
+    engine_.emplace(link_->difficulty(), link_->dailySeed());
     scheduleTimer();
     board_->update();
 }
@@ -73,20 +72,14 @@ void FallingBlocksView::scheduleTimer() {
 void FallingBlocksView::onGravity() {
     if (isPlaying()) {
         const int cleared = engine_->stepDown();
-        const QPointer<FallingBlocksView> alive(this);
         if (cleared > 0) {
-            if (GameAudio* audio = controller_->audio()) {
-                audio->playMerge();
-            }
+            link_->playMerge();
         }
-        controller_->updateScore(engine_->score());
-        if (!alive) {
+        if (!link_->reportScore(engine_->score())) {
             return;
         }
         if (engine_->gameOver()) {
-            if (controller_) {
-                controller_->finish(engine_->score(), GameSessionStatus::lost);
-            }
+            link_->report(engine_->score(), GameSessionStatus::lost);
             return;
         }
         board_->update();
@@ -100,17 +93,13 @@ void FallingBlocksView::hardDrop() {
         return;
     }
     const int cleared = engine_->hardDrop();
-    if (GameAudio* audio = controller_->audio()) {
-        cleared == 0 ? audio->playTap() : audio->playMerge();
-    }
-    const QPointer<FallingBlocksView> alive(this);
-    controller_->updateScore(engine_->score());
-    if (!alive) {
+    cleared == 0 ? link_->playTap() : link_->playMerge();
+    if (!link_->reportScore(engine_->score())) {
         return;
     }
     board_->update();
-    if (controller_ && engine_->gameOver()) {
-        controller_->finish(engine_->score(), GameSessionStatus::lost);
+    if (engine_->gameOver()) {
+        link_->report(engine_->score(), GameSessionStatus::lost);
     }
 }
 
@@ -153,9 +142,7 @@ void FallingBlocksView::keyPressEvent(QKeyEvent* event) {
             break;
         case GameDirection::down: {
             engine_->stepDown();
-            const QPointer<FallingBlocksView> alive(this);
-            controller_->updateScore(engine_->score());
-            if (alive) {
+            if (link_->reportScore(engine_->score())) {
                 board_->update();
             }
             break;

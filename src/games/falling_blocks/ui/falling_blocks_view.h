@@ -3,7 +3,6 @@
 #include "games/falling_blocks/logic/falling_blocks_engine.h"
 #include "games/falling_blocks/ui/falling_blocks_painter.h"
 
-#include <QPointer>
 #include <QWidget>
 
 #include <optional>
@@ -13,6 +12,7 @@ namespace tolvaren {
 class BoardBox;
 class CartoonDPad3D;
 class GameSessionController;
+class SessionLink;
 class GameTimer;
 
 // Falling blocks: the framed 10 × 20 well above an on-screen pad. Gravity is
@@ -50,7 +50,7 @@ private:
     void turn();
     bool isPlaying() const;
 
-    QPointer<GameSessionController> controller_;
+    SessionLink* link_;
     std::optional<FallingBlocksEngine> engine_;
     FallingBlocksPainter painter_;
     BoardBox* board_ = nullptr;

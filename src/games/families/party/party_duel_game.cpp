@@ -1,6 +1,7 @@
 #include "games/families/party/party_duel_game.h"
 
 #include "core/session/game_session_controller.h"
+#include "games/common/session/session_link.h"
 #include "games/families/family_tile_board.h"
 #include "games/families/party/party_prompts.h"
 #include "l10n/current_localizations.h"
@@ -254,12 +255,12 @@ void PartyDuelView::tapPlayer2() {
 
 void PartyDuelView::checkDuelEnd() {
     // The running score counts both players' taps; the end counts player 1's.
-    if (GameSessionController* session = controller()) {
-        session->updateScore((engine_.p1Points() + engine_.p2Points()) * kRunningPoints);
-        if (engine_.winner() != 0) {
-            session->finish(engine_.p1Points() * kFinalPoints,
-                            engine_.winner() == 1 ? GameSessionStatus::won : GameSessionStatus::lost);
-        }
+    if (!link().reportScore((engine_.p1Points() + engine_.p2Points()) * kRunningPoints)) {
+        return;
+    }
+    if (engine_.winner() != 0 &&
+        !link().report(engine_.p1Points() * kFinalPoints, SessionLink::outcome(true, engine_.winner() == 1))) {
+        return;
     }
     rebuild();
 }

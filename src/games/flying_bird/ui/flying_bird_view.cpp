@@ -1,8 +1,8 @@
 #include "games/flying_bird/ui/flying_bird_view.h"
 
-#include "core/audio/game_audio.h"
 #include "core/session/game_session_controller.h"
 #include "games/common/board_box.h"
+#include "games/common/session/session_link.h"
 #include "shared/rendering/cartoon3d.h"
 #include "shared/rendering/color_shading.h"
 
@@ -55,14 +55,11 @@ void FlyingBirdView::pointAt(QPointF) {
 }
 
 void FlyingBirdView::actionKey() {
-    GameSessionController* session = controller();
-    if (!session || session->status() != GameSessionStatus::playing) {
+    if (!link().isPlaying()) {
         return;
     }
     engine_->flap();
-    if (GameAudio* audio = session->audio()) {
-        audio->playTap();
-    }
+    link().playTap();
 }
 
 void FlyingBirdView::paintBoard(QPainter& painter, const BoardBox& box) {

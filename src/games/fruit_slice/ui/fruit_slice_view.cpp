@@ -1,8 +1,8 @@
 #include "games/fruit_slice/ui/fruit_slice_view.h"
 
-#include "core/audio/game_audio.h"
 #include "core/session/game_session_controller.h"
 #include "games/common/board_box.h"
+#include "games/common/session/session_link.h"
 #include "shared/rendering/cartoon3d.h"
 #include "shared/rendering/color_shading.h"
 
@@ -63,8 +63,7 @@ std::optional<int> FruitSliceView::lives() const {
 }
 
 void FruitSliceView::pointAt(QPointF world) {
-    GameSessionController* session = controller();
-    if (!session || session->status() != GameSessionStatus::playing) {
+    if (!link().isPlaying()) {
         return;
     }
     trail_.push_back(world);
@@ -73,12 +72,10 @@ void FruitSliceView::pointAt(QPointF world) {
     }
     const int cut = engine_->sliceAt(world.x(), world.y());
     if (cut < 0) {
-        session->finish(engine_->score, GameSessionStatus::lost);
+        link().report(engine_->score, GameSessionStatus::lost);
     } else if (cut > 0) {
-        if (GameAudio* audio = session->audio()) {
-            audio->playMerge();
-        }
-        session->updateScore(engine_->score);
+        link().playMerge();
+        link().reportScore(engine_->score);
     }
 }
 

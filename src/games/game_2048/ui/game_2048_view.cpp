@@ -1,10 +1,7 @@
 #include "games/game_2048/ui/game_2048_view.h"
 
-#include "core/audio/game_audio.h"
 #include "core/input/game_input_adapter.h"
-#include "core/session/game_session_controller.h"
-#include "games/common/fresh_engine_on_restart.h"
-#include "games/common/saved_game_session.h"
+#include "games/common/session/session_link.h"
 #include "games/common/swipe_recognizer.h"
 #include "games/game_2048/ui/game_2048_board.h"
 #include "l10n/current_localizations.h"
@@ -36,7 +33,7 @@ Game2048Move toMove(GameDirection direction) {
 }  // namespace
 
 Game2048View::Game2048View(GameSessionController* controller, QWidget* parent)
-    : QWidget(parent), controller_(controller) {
+    : QWidget(parent), link_(new SessionLink(controller, this)) {
     setFocusPolicy(Qt::StrongFocus);
 
     board_ = new Game2048Board(this);
@@ -45,47 +42,38 @@ Game2048View::Game2048View(GameSessionController* controller, QWidget* parent)
     undoButton_->setFocusPolicy(Qt::NoFocus);
     connect(undoButton_, &QPushButton::clicked, this, [this] { handleUndo(); });
     retranslate();
-    connect(&CurrentLocalizations::instance(), &CurrentLocalizations::changed, this, [this] { retranslate(); });
+    link_->retranslate([this] { retranslate(); });
 
     initFreshEngine();
-    restart_ = new FreshEngineOnRestart(controller, this, [this] { initFreshEngine(); });
+    link_->freshEngineOnRestart([this] { initFreshEngine(); });
     swipe_ = new SwipeRecognizer(this, [this](GameDirection direction) { handleMove(direction); });
-    tryRestoreSavedState();
+    link_->saveWith([this] { return engine_->toJson(); });
+    link_->restore([this](const SavedGamePayload& payload) {
+        if (auto restored = Game2048Engine::restoreFor(payload, currentRow())) {
+            engine_ = std::move(restored);
+            showEngine();
+            link_->reportScore(engine_->score());
+        }
+    });
 }
 
 Game2048View::~Game2048View() = default;
 
 Game2048Config Game2048View::currentRow() const {
-    const GameDifficulty difficulty = controller_ ? controller_->difficulty() : GameDifficulty::normal;
-    return Game2048Config::forDifficultyIndex(static_cast<int>(difficulty));
+    return Game2048Config::forDifficultyIndex(static_cast<int>(link_->difficulty()));
 }
 
 void Game2048View::initFreshEngine() {
     Game2048Setup setup;
-    if (controller_ && controller_->dailySeed()) {
-        setup.seed = *controller_->dailySeed();
+    if (const auto seed = link_->dailySeed()) {
+        setup.seed = *seed;
     }
     engine_.emplace(currentRow(), setup);
     showEngine();
 }
 
-void Game2048View::tryRestoreSavedState() {
-    if (!controller_) {
-        return;
-    }
-    SavedGameSession::restore(*controller_, this, [this](const SavedGamePayload& payload) {
-        auto restored = Game2048Engine::restoreFor(payload, currentRow());
-        if (!restored) {
-            return;
-        }
-        engine_ = std::move(restored);
-        showEngine();
-        controller_->updateScore(engine_->score());
-    });
-}
-
 void Game2048View::handleMove(GameDirection direction) {
-    if (!controller_ || controller_->status() != GameSessionStatus::playing) {
+    if (!link_->isPlaying()) {
         return;
     }
     const Game2048MoveResult result = engine_->move(toMove(direction));
@@ -93,37 +81,18 @@ void Game2048View::handleMove(GameDirection direction) {
         return;
     }
     showEngine();
-    const QPointer<Game2048View> alive(this);
-    const qint64 score = engine_->score();
-    controller_->updateScore(score);
-    if (!alive || !controller_) {
-        return;
+    if (result.gain >= 1) {
+        link_->playMerge();
+    } else {
+        link_->playTap();
     }
-    if (GameAudio* audio = controller_->audio()) {
-        if (result.gain >= 1) {
-            audio->playMerge();
-        } else {
-            audio->playTap();
-        }
-    }
-    std::optional<GameSessionStatus> ending;
-    if (result.won) {
-        ending = GameSessionStatus::won;
-    } else if (result.lost) {
-        ending = GameSessionStatus::lost;
-    }
-    SavedGameSession::afterMove(*controller_, score, ending, [this] { return engine_->toJson(); });
+    link_->report(engine_->score(), SessionLink::wonOrLost(result.won, result.lost));
 }
 
 void Game2048View::handleUndo() {
-    if (!controller_ || controller_->status() != GameSessionStatus::playing || !engine_->undo()) {
-        return;
-    }
-    showEngine();
-    const QPointer<Game2048View> alive(this);
-    controller_->updateScore(engine_->score());
-    if (alive && controller_) {
-        SavedGameSession::afterUndo(*controller_, engine_->toJson());
+    if (link_->isPlaying() && engine_->undo()) {
+        showEngine();
+        link_->report(engine_->score());
     }
 }
 

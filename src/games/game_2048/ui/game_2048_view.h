@@ -3,7 +3,6 @@
 #include "core/input/game_direction.h"
 #include "games/game_2048/logic/game_2048_engine.h"
 
-#include <QPointer>
 #include <QWidget>
 
 #include <optional>
@@ -12,9 +11,9 @@ class QPushButton;
 
 namespace tolvaren {
 
-class FreshEngineOnRestart;
 class Game2048Board;
 class GameSessionController;
+class SessionLink;
 class SwipeRecognizer;
 
 // The 2048 game: the board in a framed cartoon board above an Undo button,
@@ -46,7 +45,6 @@ protected:
 
 private:
     void initFreshEngine();
-    void tryRestoreSavedState();
     void handleMove(GameDirection direction);
     void handleUndo();
     void showEngine();
@@ -54,9 +52,8 @@ private:
     void retranslate();
     Game2048Config currentRow() const;
 
-    QPointer<GameSessionController> controller_;
+    SessionLink* link_;
     std::optional<Game2048Engine> engine_;
-    FreshEngineOnRestart* restart_ = nullptr;
     SwipeRecognizer* swipe_ = nullptr;
     Game2048Board* board_ = nullptr;
     QPushButton* undoButton_ = nullptr;

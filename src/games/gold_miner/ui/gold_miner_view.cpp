@@ -4,7 +4,7 @@
 #include "games/common/board_box.h"
 #include "games/common/game_timer.h"
 #include "games/common/gesture_area.h"
-#include "games/common/reset_in_place_on_restart.h"
+#include "games/common/session/session_link.h"
 #include "games/common/stat_pill.h"
 #include "l10n/current_localizations.h"
 #include "shared/rendering/color_shading.h"
@@ -35,7 +35,7 @@ GoldMinerEngine makeEngine(GameSessionController* controller) {
 }  // namespace
 
 GoldMinerView::GoldMinerView(GameSessionController* controller, QWidget* parent)
-    : QWidget(parent), controller_(controller), engine_(makeEngine(controller)) {
+    : QWidget(parent), link_(new SessionLink(controller, this)), engine_(makeEngine(controller)) {
     goalPill_ = new StatPill(ColorShading::argb(kGoalChip), kChipText, this);
     shotsPill_ = new StatPill(ColorShading::argb(kShotsChip), kChipText, this);
 
@@ -57,13 +57,13 @@ GoldMinerView::GoldMinerView(GameSessionController* controller, QWidget* parent)
     timer_ = new GameTimer(controller, this);
     timer_->startPeriodic(std::chrono::milliseconds(kTickMs), [this] { tick(); });
 
-    new ResetInPlaceOnRestart(
-        controller, this, [this] { return engine_.attemptsLeft() < GoldMinerEngine::kShots; },
+    link_->resetInPlaceOnRestart(
+        [this] { return engine_.attemptsLeft() < GoldMinerEngine::kShots; },
         [this] {
             engine_.reset();
             showEngine();
         });
-    connect(&CurrentLocalizations::instance(), &CurrentLocalizations::changed, this, [this] { refreshTexts(); });
+    link_->retranslate([this] { refreshTexts(); });
     refreshTexts();
 }
 
@@ -75,16 +75,14 @@ void GoldMinerView::launch() {
 }
 
 void GoldMinerView::tick() {
-    if (!controller_ || controller_->status() != GameSessionStatus::playing) {
+    if (!link_->isPlaying()) {
         return;
     }
     engine_.step();
-    const QPointer<GoldMinerView> alive(this);
-    controller_->updateScore(engine_.money());
-    if (alive && controller_ && engine_.isOver()) {
-        controller_->finish(engine_.money(), engine_.won() ? GameSessionStatus::won : GameSessionStatus::lost);
+    if (!link_->reportScore(engine_.money())) {
+        return;
     }
-    if (alive) {
+    if (link_->report(engine_.money(), SessionLink::outcome(engine_.isOver(), engine_.won()))) {
         showEngine();
     }
 }

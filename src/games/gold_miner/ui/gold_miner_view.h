@@ -3,13 +3,13 @@
 #include "games/gold_miner/logic/gold_miner_engine.h"
 #include "games/gold_miner/ui/gold_miner_painter.h"
 
-#include <QPointer>
 #include <QWidget>
 
 namespace tolvaren {
 
 class BoardBox;
 class GameSessionController;
+class SessionLink;
 class GameTimer;
 class GestureArea;
 class StatPill;
@@ -50,7 +50,7 @@ private:
     void refreshTexts();
     void layoutColumn();
 
-    QPointer<GameSessionController> controller_;
+    SessionLink* link_;
     GoldMinerEngine engine_;
     GoldMinerPainter painter_;
     StatPill* goalPill_ = nullptr;

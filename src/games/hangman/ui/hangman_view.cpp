@@ -1,7 +1,7 @@
 #include "games/hangman/ui/hangman_view.h"
 
 #include "core/session/game_session_controller.h"
-#include "games/common/reset_in_place_on_restart.h"
+#include "games/common/session/session_link.h"
 #include "l10n/current_localizations.h"
 #include "shared/rendering/app_fonts.h"
 #include "shared/rendering/cartoon3d.h"
@@ -104,7 +104,7 @@ void GallowsPainter::paintEvent(QPaintEvent*) {
 }
 
 HangmanView::HangmanView(GameSessionController* controller, QWidget* parent)
-    : QWidget(parent), controller_(controller), engine_(controller ? controller->effectiveSeed() : 0) {
+    : QWidget(parent), link_(new SessionLink(controller, this)), engine_(controller ? controller->effectiveSeed() : 0) {
     livesChip_ = new QPushButton(this);
     livesChip_->setProperty("tvChip", true);
     livesChip_->setFocusPolicy(Qt::NoFocus);
@@ -119,13 +119,13 @@ HangmanView::HangmanView(GameSessionController* controller, QWidget* parent)
     gallows_ = new GallowsPainter(board_);
     board_->setChild(gallows_);
 
-    new ResetInPlaceOnRestart(
-        controller, this, [this] { return !engine_.guessed().isEmpty(); },
+    link_->resetInPlaceOnRestart(
+        [this] { return !engine_.guessed().isEmpty(); },
         [this] {
             engine_.reset();
             showEngine();
         });
-    connect(&CurrentLocalizations::instance(), &CurrentLocalizations::changed, this, &HangmanView::refreshTexts);
+    link_->retranslate([this] { refreshTexts(); });
     showEngine();
 }
 
@@ -145,19 +145,17 @@ void HangmanView::showEngine() {
 void HangmanView::handleKey(int letterIndex) {
     engine_.guess(QString(QChar(u'A' + letterIndex)));
     showEngine();
-    if (!controller_) {
+    if (!*link_) {
         return;
     }
-    const QPointer<HangmanView> alive(this);
     const std::int64_t score = engine_.score();
-    controller_->updateScore(score);
-    if (!alive || !controller_) {
+    if (!link_->reportScore(score) || !*link_) {
         return;
     }
     if (engine_.won()) {
-        controller_->finish(score, GameSessionStatus::won);
+        link_->report(score, GameSessionStatus::won);
     } else if (engine_.lost()) {
-        controller_->finish(score, GameSessionStatus::lost);
+        link_->report(score, GameSessionStatus::lost);
     }
 }
 

@@ -3,7 +3,6 @@
 #include "games/hangman/logic/hangman_engine.h"
 #include "shared/widgets/tap_tracker.h"
 
-#include <QPointer>
 #include <QWidget>
 
 #include <optional>
@@ -15,6 +14,7 @@ namespace tolvaren {
 class CartoonBoard3D;
 class GallowsPainter;
 class GameSessionController;
+class SessionLink;
 
 // Hangman: the "Lives: n/6" chip, the framed gallows, one tile per letter of
 // the word and the A to Z keys, in a column at most 460 wide, centred. A key
@@ -63,7 +63,7 @@ private:
     void layoutColumn();
     std::optional<int> keyAt(QPointF point) const;
 
-    QPointer<GameSessionController> controller_;
+    SessionLink* link_;
     HangmanEngine engine_;
     QPushButton* livesChip_ = nullptr;
     CartoonBoard3D* board_ = nullptr;

@@ -1,7 +1,7 @@
 #include "games/hex_minesweeper/ui/hex_mines_view.h"
 
 #include "core/session/game_session_controller.h"
-#include "games/common/reset_in_place_on_restart.h"
+#include "games/common/session/session_link.h"
 #include "games/hex_minesweeper/ui/hex_mines_board.h"
 #include "shared/rendering/emoji_font.h"
 
@@ -25,9 +25,9 @@ QPushButton* makeChip(const QString& text, QWidget* parent) {
 }  // namespace
 
 HexMinesView::HexMinesView(GameSessionController* controller, QWidget* parent)
-    : QWidget(parent), controller_(controller) {
-    const int level = controller_ ? controller_->level() : 1;
-    const std::int64_t seed = controller_ ? controller_->effectiveSeed() : 0;
+    : QWidget(parent), link_(new SessionLink(controller, this)) {
+    const int level = link_->level();
+    const std::int64_t seed = link_->effectiveSeed();
     engine_.emplace(level, seed);
 
     board_ = new HexMinesBoard(this);
@@ -40,8 +40,8 @@ HexMinesView::HexMinesView(GameSessionController* controller, QWidget* parent)
     flagChip_->setCursor(Qt::PointingHandCursor);
     connect(flagChip_, &QPushButton::toggled, this, [this](bool checked) { flagMode_ = checked; });
 
-    new ResetInPlaceOnRestart(
-        controller, this, [this] { return engine_->minesPlaced(); },
+    link_->resetInPlaceOnRestart(
+        [this] { return engine_->minesPlaced(); },
         [this] {
             engine_->reset();
             showEngine();
@@ -57,19 +57,17 @@ void HexMinesView::handleTap(int row, int column) {
     }
     const bool changed = engine_->reveal(row, column);
     showEngine();
-    if (!changed || !controller_) {
+    if (!changed || !*link_) {
         return;
     }
-    const QPointer<HexMinesView> alive(this);
     const std::int64_t score = engine_->score();
-    controller_->updateScore(score);
-    if (!alive || !controller_) {
+    if (!link_->reportScore(score) || !*link_) {
         return;
     }
     if (engine_->won()) {
-        controller_->finish(score, GameSessionStatus::won);
+        link_->report(score, GameSessionStatus::won);
     } else if (engine_->lost()) {
-        controller_->finish(score, GameSessionStatus::lost);
+        link_->report(score, GameSessionStatus::lost);
     }
 }
 

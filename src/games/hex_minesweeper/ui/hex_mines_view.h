@@ -3,7 +3,6 @@
 #include "games/hex_minesweeper/logic/hex_minesweeper_engine.h"
 #include "shared/widgets/tap_tracker.h"
 
-#include <QPointer>
 #include <QWidget>
 
 #include <optional>
@@ -14,6 +13,7 @@ class QPushButton;
 namespace tolvaren {
 
 class GameSessionController;
+class SessionLink;
 class HexMinesBoard;
 
 // The hex minesweeper game: a chip with the field's mines ("💣 n") and the
@@ -57,7 +57,7 @@ private:
     void showEngine();
     void layoutColumn();
 
-    QPointer<GameSessionController> controller_;
+    SessionLink* link_;
     std::optional<HexMinesweeperEngine> engine_;
     bool flagMode_ = false;
     HexMinesBoard* board_ = nullptr;

@@ -1,9 +1,8 @@
 #include "games/jigsaw_puzzle/ui/jigsaw_puzzle_view.h"
 
-#include "core/audio/game_audio.h"
 #include "core/session/game_session_controller.h"
 #include "core/theme/theme_spec.h"
-#include "games/common/fresh_engine_on_restart.h"
+#include "games/common/session/session_link.h"
 #include "games/jigsaw_puzzle/ui/jigsaw_puzzle_board.h"
 #include "l10n/current_localizations.h"
 #include "shared/rendering/color_shading.h"
@@ -26,7 +25,7 @@ constexpr quint32 kNavy = 0xFF0F172A;
 }  // namespace
 
 JigsawPuzzleView::JigsawPuzzleView(GameSessionController* controller, QWidget* parent)
-    : QWidget(parent), controller_(controller) {
+    : QWidget(parent), link_(new SessionLink(controller, this)) {
     board_ = new JigsawPuzzleBoard(this);
 
     previewChip_ = new QPushButton(this);
@@ -37,17 +36,17 @@ JigsawPuzzleView::JigsawPuzzleView(GameSessionController* controller, QWidget* p
     connect(previewChip_, &QPushButton::toggled, this, [this](bool on) { setShowPreview(on); });
     refreshChipIcon();
     retranslate();
-    connect(&CurrentLocalizations::instance(), &CurrentLocalizations::changed, this, [this] { retranslate(); });
+    link_->retranslate([this] { retranslate(); });
 
     initFresh();
-    new FreshEngineOnRestart(controller, this, [this] { initFresh(); });
+    link_->freshEngineOnRestart([this] { initFresh(); });
 }
 
 JigsawPuzzleView::~JigsawPuzzleView() = default;
 
 void JigsawPuzzleView::initFresh() {
-    const GameDifficulty difficulty = controller_ ? controller_->difficulty() : GameDifficulty::normal;
-    const std::optional<qint64> seed = controller_ ? controller_->dailySeed() : std::nullopt;
+    const GameDifficulty difficulty = link_->difficulty();
+    const std::optional<qint64> seed = link_->dailySeed();
     engine_.emplace(difficulty, seed);
     selectedSlot_.reset();
     pressedSlot_.reset();
@@ -60,7 +59,7 @@ void JigsawPuzzleView::initFresh() {
 }
 
 void JigsawPuzzleView::onTapSlot(int slot) {
-    if (!controller_ || controller_->status() != GameSessionStatus::playing || showPreview_) {
+    if (!link_->isPlaying() || showPreview_) {
         return;
     }
     if (engine_->isLocked(slot)) {
@@ -69,9 +68,7 @@ void JigsawPuzzleView::onTapSlot(int slot) {
     if (!selectedSlot_) {
         selectedSlot_ = slot;
         showEngine();
-        if (GameAudio* audio = controller_->audio()) {
-            audio->playTap();
-        }
+        link_->playTap();
         return;
     }
     if (*selectedSlot_ == slot) {
@@ -84,14 +81,10 @@ void JigsawPuzzleView::onTapSlot(int slot) {
     }
     selectedSlot_.reset();
     showEngine();
-    if (GameAudio* audio = controller_->audio()) {
-        audio->playMerge();
-    }
-    const QPointer<JigsawPuzzleView> alive(this);
+    link_->playMerge();
     const qint64 score = engine_->score();
-    controller_->updateScore(score);
-    if (alive && controller_ && engine_->isWon()) {
-        controller_->finish(score, GameSessionStatus::won);
+    if (link_->reportScore(score) && engine_->isWon()) {
+        link_->report(score, GameSessionStatus::won);
     }
 }
 

@@ -2,7 +2,6 @@
 
 #include "games/jigsaw_puzzle/logic/jigsaw_puzzle_engine.h"
 
-#include <QPointer>
 #include <QWidget>
 
 #include <optional>
@@ -12,6 +11,7 @@ class QPushButton;
 namespace tolvaren {
 
 class GameSessionController;
+class SessionLink;
 class JigsawPuzzleBoard;
 
 // The jigsaw game: the framed board above a Preview chip, centred. Tap a
@@ -56,7 +56,7 @@ private:
     void refreshChipIcon();
     std::optional<int> slotAt(const QPoint& point) const;
 
-    QPointer<GameSessionController> controller_;
+    SessionLink* link_;
     std::optional<JigsawPuzzleEngine> engine_;
     std::optional<int> selectedSlot_;
     bool showPreview_ = false;

@@ -2,8 +2,8 @@
 
 #include "core/audio/game_audio.h"
 #include "core/session/game_session_controller.h"
-#include "games/common/fresh_engine_on_restart.h"
 #include "games/common/gesture_area.h"
+#include "games/common/session/session_link.h"
 #include "games/mahjong_solitaire/ui/mahjong_solitaire_board.h"
 #include "l10n/current_localizations.h"
 #include "shared/widgets/cartoon_board3d.h"
@@ -16,7 +16,7 @@
 namespace tolvaren {
 
 MahjongSolitaireView::MahjongSolitaireView(GameSessionController* controller, QWidget* parent)
-    : QWidget(parent), controller_(controller) {
+    : QWidget(parent), link_(new SessionLink(controller, this)) {
     board_ = new MahjongSolitaireBoard(this);
     input_ = new GestureArea(this);
     connect(input_, &GestureArea::tapUp, this, [this](QPointF point) {
@@ -34,17 +34,17 @@ MahjongSolitaireView::MahjongSolitaireView(GameSessionController* controller, QW
     connect(shuffleButton_, &TonalButton::clicked, this, [this] { reshuffle(); });
 
     retranslate();
-    connect(&CurrentLocalizations::instance(), &CurrentLocalizations::changed, this, [this] { retranslate(); });
+    link_->retranslate([this] { retranslate(); });
 
     initFresh();
-    new FreshEngineOnRestart(controller, this, [this] { initFresh(); });
+    link_->freshEngineOnRestart([this] { initFresh(); });
 }
 
 MahjongSolitaireView::~MahjongSolitaireView() = default;
 
 void MahjongSolitaireView::initFresh() {
-    const GameDifficulty difficulty = controller_ ? controller_->difficulty() : GameDifficulty::normal;
-    const std::optional<qint64> seed = controller_ ? controller_->dailySeed() : std::nullopt;
+    const GameDifficulty difficulty = link_->difficulty();
+    const std::optional<qint64> seed = link_->dailySeed();
     engine_.emplace(difficulty, seed);
     selectedId_.reset();
     hintIds_.clear();
@@ -52,10 +52,10 @@ void MahjongSolitaireView::initFresh() {
 }
 
 void MahjongSolitaireView::onTapTile(int id) {
-    if (!controller_ || controller_->status() != GameSessionStatus::playing) {
+    if (!link_->isPlaying()) {
         return;
     }
-    GameAudio* audio = controller_->audio();
+    GameAudio* audio = link_->audio();
     if (!engine_->isFree(id)) {
         if (audio) {
             audio->playError();
@@ -89,11 +89,9 @@ void MahjongSolitaireView::onTapTile(int id) {
     selectedId_.reset();
     hintIds_.clear();
     showEngine();
-    const QPointer<MahjongSolitaireView> alive(this);
     const qint64 score = engine_->score();
-    controller_->updateScore(score);
-    if (alive && controller_ && engine_->isWon()) {
-        controller_->finish(score, GameSessionStatus::won);
+    if (link_->reportScore(score) && engine_->isWon()) {
+        link_->report(score, GameSessionStatus::won);
     }
 }
 
@@ -102,17 +100,13 @@ void MahjongSolitaireView::showHint() {
     if (!hint) {
         return;
     }
-    if (controller_ && controller_->audio()) {
-        controller_->audio()->playTap();
-    }
+    link_->playTap();
     hintIds_ = {hint->first, hint->second};
     showEngine();
 }
 
 void MahjongSolitaireView::reshuffle() {
-    if (controller_ && controller_->audio()) {
-        controller_->audio()->playTap();
-    }
+    link_->playTap();
     engine_->shuffleRemaining();
     selectedId_.reset();
     hintIds_.clear();

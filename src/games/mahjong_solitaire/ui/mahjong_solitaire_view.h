@@ -2,7 +2,6 @@
 
 #include "games/mahjong_solitaire/logic/mahjong_solitaire_engine.h"
 
-#include <QPointer>
 #include <QWidget>
 
 #include <optional>
@@ -11,6 +10,7 @@
 namespace tolvaren {
 
 class GameSessionController;
+class SessionLink;
 class GestureArea;
 class MahjongSolitaireBoard;
 class TonalButton;
@@ -57,7 +57,7 @@ private:
     void retranslate();
     void layoutColumn();
 
-    QPointer<GameSessionController> controller_;
+    SessionLink* link_;
     std::optional<MahjongSolitaireEngine> engine_;
     std::optional<int> selectedId_;
     std::set<int> hintIds_;

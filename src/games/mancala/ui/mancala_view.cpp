@@ -3,7 +3,7 @@
 #include "core/session/game_session_controller.h"
 #include "games/common/flow_row.h"
 #include "games/common/gesture_area.h"
-#include "games/common/reset_in_place_on_restart.h"
+#include "games/common/session/session_link.h"
 #include "games/common/stat_pill.h"
 #include "games/mancala/ui/mancala_board.h"
 #include "l10n/current_localizations.h"
@@ -27,7 +27,7 @@ std::uint64_t seedOf(const GameSessionController* controller) {
 }  // namespace
 
 MancalaView::MancalaView(GameSessionController* controller, QWidget* parent)
-    : QWidget(parent), controller_(controller), engine_(seedOf(controller)) {
+    : QWidget(parent), link_(new SessionLink(controller, this)), engine_(seedOf(controller)) {
     ai_ = new StatPill(ColorShading::argb(kAiFill), kChipTextSize, this);
     you_ = new StatPill(ColorShading::argb(kYouFill), kChipTextSize, this);
 
@@ -38,10 +38,8 @@ MancalaView::MancalaView(GameSessionController* controller, QWidget* parent)
     gestures_ = new GestureArea(this);
     connect(gestures_, &GestureArea::tapDown, this, [this](QPointF at) { onTapDown(at); });
 
-    connect(&CurrentLocalizations::instance(), &CurrentLocalizations::changed, this, [this] { showEngine(); });
-    restart_ = new ResetInPlaceOnRestart(
-        controller, this,
-        [this] {
+    link_->retranslate([this] { showEngine(); });
+    link_->resetInPlaceOnRestart([this] {
             return engine_.pits()[MancalaEngine::kHumanStore] > 0 || engine_.pits()[MancalaEngine::kAiStore] > 0;
         },
         [this] {
@@ -54,7 +52,7 @@ MancalaView::MancalaView(GameSessionController* controller, QWidget* parent)
 MancalaView::~MancalaView() = default;
 
 std::optional<int> MancalaView::seenRestartNonce() const {
-    return restart_->seenRestartNonce();
+    return link_->seenRestartNonce();
 }
 
 void MancalaView::showEngine() {
@@ -105,15 +103,7 @@ void MancalaView::onTapPit(int index) {
     if (!engine_.playHumanPit(index)) {
         return;
     }
-    const QPointer<MancalaView> alive(this);
-    if (controller_) {
-        controller_->updateScore(engine_.score());
-        if (alive && controller_ && engine_.gameOver()) {
-            controller_->finish(engine_.score(),
-                                engine_.humanWon() ? GameSessionStatus::won : GameSessionStatus::lost);
-        }
-    }
-    if (alive) {
+    if (link_->report(engine_.score(), SessionLink::outcome(engine_.gameOver(), engine_.humanWon()))) {
         showEngine();
     }
 }

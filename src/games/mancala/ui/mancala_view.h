@@ -2,7 +2,6 @@
 
 #include "games/mancala/logic/mancala_engine.h"
 
-#include <QPointer>
 #include <QWidget>
 
 #include <optional>
@@ -10,9 +9,9 @@
 namespace tolvaren {
 
 class GameSessionController;
+class SessionLink;
 class GestureArea;
 class MancalaBoard;
-class ResetInPlaceOnRestart;
 class StatPill;
 
 // Kalah against the computer: two chips (the computer's store, the
@@ -53,13 +52,12 @@ private:
     void showEngine();
     void layoutColumn();
 
-    QPointer<GameSessionController> controller_;
+    SessionLink* link_;
     MancalaEngine engine_;
     StatPill* ai_ = nullptr;
     StatPill* you_ = nullptr;
     MancalaBoard* board_ = nullptr;
     GestureArea* gestures_ = nullptr;
-    ResetInPlaceOnRestart* restart_ = nullptr;
 };
 
 }  // namespace tolvaren

@@ -2,7 +2,7 @@
 
 #include "core/audio/game_audio.h"
 #include "core/session/game_session_controller.h"
-#include "games/common/fresh_engine_on_restart.h"
+#include "games/common/session/session_link.h"
 #include "games/common/swipe_recognizer.h"
 #include "games/match_3/ui/match_3_board.h"
 #include "l10n/current_localizations.h"
@@ -34,17 +34,17 @@ QString bulbIcon() {
 }  // namespace
 
 Match3View::Match3View(GameSessionController* controller, QWidget* parent)
-    : QWidget(parent), controller_(controller) {
+    : QWidget(parent), link_(new SessionLink(controller, this)) {
     movesChip_ = makeChip(this);
     targetChip_ = makeChip(this);
     board_ = new Match3Board(this);
     hintButton_ = new TonalButton(bulbIcon(), this);
     hintButton_->setFocusPolicy(Qt::NoFocus);
     connect(hintButton_, &QPushButton::clicked, this, [this] { showHint(); });
-    connect(&CurrentLocalizations::instance(), &CurrentLocalizations::changed, this, [this] { refreshTexts(); });
+    link_->retranslate([this] { refreshTexts(); });
 
     initFresh();
-    new FreshEngineOnRestart(controller, this, [this] { initFresh(); });
+    link_->freshEngineOnRestart([this] { initFresh(); });
     swipe_ = new SwipeRecognizer(this, {});
     swipe_->setMinimumSpeed(kSwipeSpeed);
     swipe_->setOnSwipeAt([this](GameDirection direction, QPointF at) { swipeAt(direction, at); });
@@ -54,15 +54,15 @@ Match3View::Match3View(GameSessionController* controller, QWidget* parent)
 Match3View::~Match3View() = default;
 
 bool Match3View::playing() const {
-    return controller_ && controller_->status() == GameSessionStatus::playing;
+    return link_->isPlaying();
 }
 
 void Match3View::initFresh() {
     std::optional<std::uint64_t> seed;
-    if (controller_ && controller_->dailySeed()) {
-        seed = static_cast<std::uint64_t>(*controller_->dailySeed());
+    if (const auto daily = link_->dailySeed()) {
+        seed = static_cast<std::uint64_t>(*daily);
     }
-    engine_.emplace(controller_ ? controller_->difficulty() : GameDifficulty::normal, seed);
+    engine_.emplace(link_->difficulty(), seed);
     selected_.reset();
     hintCells_.clear();
     showEngine();
@@ -111,7 +111,7 @@ void Match3View::tapCell(Match3Cell cell) {
     if (!playing()) {
         return;
     }
-    GameAudio* audio = controller_->audio();
+    GameAudio* audio = link_->audio();
     if (!selected_) {
         if (audio) {
             audio->playTap();
@@ -136,7 +136,7 @@ void Match3View::trySwap(Match3Cell from, Match3Cell to) {
         return;
     }
     const Match3SwapResult result = engine_->swap(from.row, from.column, to.row, to.column);
-    GameAudio* audio = controller_->audio();
+    GameAudio* audio = link_->audio();
     if (!result.valid) {
         if (audio) {
             audio->playError();
@@ -151,16 +151,14 @@ void Match3View::trySwap(Match3Cell from, Match3Cell to) {
     selected_.reset();
     hintCells_.clear();
     showEngine();
-    const QPointer<Match3View> alive(this);
     const qint64 score = engine_->score();
-    controller_->updateScore(score);
-    if (!alive || !controller_) {
+    if (!link_->reportScore(score) || !*link_) {
         return;
     }
     if (result.won) {
-        controller_->finish(score, GameSessionStatus::won);
+        link_->report(score, GameSessionStatus::won);
     } else if (result.lost) {
-        controller_->finish(score, GameSessionStatus::lost);
+        link_->report(score, GameSessionStatus::lost);
     }
 }
 
@@ -169,11 +167,7 @@ void Match3View::showHint() {
     if (!hint) {
         return;
     }
-    if (controller_) {
-        if (GameAudio* audio = controller_->audio()) {
-            audio->playTap();
-        }
-    }
+    link_->playTap();
     hintCells_ = {hint->first, hint->second};
     showEngine();
 }

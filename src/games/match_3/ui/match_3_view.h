@@ -3,7 +3,6 @@
 #include "core/input/game_direction.h"
 #include "games/match_3/logic/match_3_engine.h"
 
-#include <QPointer>
 #include <QWidget>
 
 #include <optional>
@@ -14,6 +13,7 @@ class QPushButton;
 namespace tolvaren {
 
 class GameSessionController;
+class SessionLink;
 class Match3Board;
 class SwipeRecognizer;
 
@@ -62,7 +62,7 @@ private:
     void layoutColumn();
     bool playing() const;
 
-    QPointer<GameSessionController> controller_;
+    SessionLink* link_;
     std::optional<Match3Engine> engine_;
     std::optional<Match3Cell> selected_;
     std::vector<Match3Cell> hintCells_;

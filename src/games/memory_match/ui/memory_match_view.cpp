@@ -2,7 +2,7 @@
 
 #include "core/audio/game_audio.h"
 #include "core/session/game_session_controller.h"
-#include "games/common/fresh_engine_on_restart.h"
+#include "games/common/session/session_link.h"
 #include "games/memory_match/ui/memory_match_board.h"
 
 #include <QMouseEvent>
@@ -15,21 +15,21 @@
 namespace tolvaren {
 
 MemoryMatchView::MemoryMatchView(GameSessionController* controller, QWidget* parent)
-    : QWidget(parent), controller_(controller) {
+    : QWidget(parent), link_(new SessionLink(controller, this)) {
     if (controller) {
         hideTimer_ = new GameTimer(controller, this);
     }
     board_ = new MemoryMatchBoard(this);
     initFresh();
-    new FreshEngineOnRestart(controller, this, [this] { initFresh(); });
+    link_->freshEngineOnRestart([this] { initFresh(); });
 }
 
 MemoryMatchView::~MemoryMatchView() = default;
 
 void MemoryMatchView::initFresh() {
     cancelHideTimer();
-    const GameDifficulty difficulty = controller_ ? controller_->difficulty() : GameDifficulty::normal;
-    const std::optional<qint64> seed = controller_ ? controller_->dailySeed() : std::nullopt;
+    const GameDifficulty difficulty = link_->difficulty();
+    const std::optional<qint64> seed = link_->dailySeed();
     engine_.emplace(difficulty, seed);
     pressedCard_.reset();
     showEngine();
@@ -45,7 +45,7 @@ void MemoryMatchView::cancelHideTimer() {
 }
 
 void MemoryMatchView::onTapCard(int index) {
-    if (!controller_ || controller_->status() != GameSessionStatus::playing) {
+    if (!link_->isPlaying()) {
         return;
     }
     const MemoryFlipResult result = engine_->flip(index);
@@ -53,16 +53,14 @@ void MemoryMatchView::onTapCard(int index) {
         return;
     }
     showEngine();
-    GameAudio* audio = controller_->audio();
+    GameAudio* audio = link_->audio();
     if (result.matched) {
         if (audio) {
             audio->playMerge();
         }
-        const QPointer<MemoryMatchView> alive(this);
         const qint64 score = engine_->score();
-        controller_->updateScore(score);
-        if (alive && controller_ && result.won) {
-            controller_->finish(score, GameSessionStatus::won);
+        if (link_->reportScore(score) && result.won) {
+            link_->report(score, GameSessionStatus::won);
         }
         return;
     }

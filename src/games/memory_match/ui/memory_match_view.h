@@ -3,7 +3,6 @@
 #include "core/session/session_timer_source.h"
 #include "games/memory_match/logic/memory_match_engine.h"
 
-#include <QPointer>
 #include <QWidget>
 
 #include <chrono>
@@ -15,6 +14,7 @@ namespace tolvaren {
 class GameTimer;
 
 class GameSessionController;
+class SessionLink;
 class MemoryMatchBoard;
 
 // The memory game: the framed card grid alone, centred. A tap turns a card;
@@ -52,7 +52,7 @@ private:
     void layoutBoard();
     std::optional<int> cardAt(const QPoint& point) const;
 
-    QPointer<GameSessionController> controller_;
+    SessionLink* link_;
     std::optional<MemoryMatchEngine> engine_;
     GameTimer* hideTimer_ = nullptr;  // child of the view, cancelled with it
     std::optional<int> pressedCard_;

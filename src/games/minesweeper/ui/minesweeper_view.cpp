@@ -2,10 +2,9 @@
 
 #include "games/common/game_timer.h"
 
-#include "core/audio/game_audio.h"
 #include "core/session/game_session_controller.h"
 #include "core/theme/theme_spec.h"
-#include "games/common/fresh_engine_on_restart.h"
+#include "games/common/session/session_link.h"
 #include "games/minesweeper/ui/minesweeper_board.h"
 #include "l10n/current_localizations.h"
 #include "shared/rendering/icon_font.h"
@@ -47,9 +46,9 @@ QPushButton* makeChip(QWidget* parent) {
 }  // namespace
 
 MinesweeperView::MinesweeperView(GameSessionController* controller, QWidget* parent)
-    : QWidget(parent), controller_(controller) {
-    if (controller_) {
-        longPressTimer_ = new GameTimer(controller_, this);
+    : QWidget(parent), link_(new SessionLink(controller, this)) {
+    if (*link_) {
+        longPressTimer_ = new GameTimer(link_->controller(), this);
     }
     board_ = new MinesweeperBoard(this);
 
@@ -60,17 +59,17 @@ MinesweeperView::MinesweeperView(GameSessionController* controller, QWidget* par
     flagChip_->setCheckable(true);
     flagChip_->setCursor(Qt::PointingHandCursor);
     connect(flagChip_, &QPushButton::toggled, this, [this](bool checked) { flagMode_ = checked; });
-    connect(&CurrentLocalizations::instance(), &CurrentLocalizations::changed, this, [this] { refreshChips(); });
+    link_->retranslate([this] { refreshChips(); });
     refreshChipIcons();
 
     initFresh();
-    new FreshEngineOnRestart(controller, this, [this] { initFresh(); });
+    link_->freshEngineOnRestart([this] { initFresh(); });
 }
 
 MinesweeperView::~MinesweeperView() = default;
 
 bool MinesweeperView::playing() const {
-    return controller_ && controller_->status() == GameSessionStatus::playing;
+    return link_->isPlaying();
 }
 
 void MinesweeperView::initFresh() {
@@ -80,10 +79,10 @@ void MinesweeperView::initFresh() {
     secondaryTap_.cancel();
     secondaryCell_.reset();
     std::optional<std::int64_t> seed;
-    if (controller_ && controller_->dailySeed()) {
-        seed = *controller_->dailySeed();
+    if (const auto daily = link_->dailySeed()) {
+        seed = *daily;
     }
-    engine_.emplace(controller_ ? controller_->difficulty() : GameDifficulty::normal, seed);
+    engine_.emplace(link_->difficulty(), seed);
     flagMode_ = false;
     {
         const QSignalBlocker blocker(flagChip_);
@@ -105,18 +104,16 @@ void MinesweeperView::handleTap(int row, int column) {
         return;
     }
     showEngine();
-    const QPointer<MinesweeperView> alive(this);
     const std::int64_t score = minesweeperScore(*engine_);
-    controller_->updateScore(score);
-    if (!alive || !controller_) {
+    if (!link_->reportScore(score) || !*link_) {
         return;
     }
     if (engine_->won()) {
-        controller_->finish(score, GameSessionStatus::won);
+        link_->report(score, GameSessionStatus::won);
     } else if (engine_->lost()) {
-        controller_->finish(score, GameSessionStatus::lost);
-    } else if (GameAudio* audio = controller_->audio()) {
-        audio->playTap();
+        link_->report(score, GameSessionStatus::lost);
+    } else {
+        link_->playTap();
     }
 }
 
@@ -125,9 +122,7 @@ void MinesweeperView::toggleFlag(int row, int column) {
         return;
     }
     engine_->toggleFlag(row, column);
-    if (GameAudio* audio = controller_->audio()) {
-        audio->playTap();
-    }
+    link_->playTap();
     showEngine();
 }
 

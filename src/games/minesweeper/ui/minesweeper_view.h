@@ -4,7 +4,6 @@
 #include "games/minesweeper/logic/minesweeper_engine.h"
 #include "shared/widgets/tap_tracker.h"
 
-#include <QPointer>
 #include <QWidget>
 
 #include <chrono>
@@ -19,6 +18,7 @@ namespace tolvaren {
 class GameTimer;
 
 class GameSessionController;
+class SessionLink;
 class MinesweeperBoard;
 
 // The minesweeper game: a chip with the mines left and the Flag mode chip
@@ -73,7 +73,7 @@ private:
     bool playing() const;
     std::optional<Cell> cellAtViewPoint(QPointF position) const;
 
-    QPointer<GameSessionController> controller_;
+    SessionLink* link_;
     std::optional<MinesweeperEngine> engine_;
     bool flagMode_ = false;
     MinesweeperBoard* board_ = nullptr;

@@ -1,8 +1,8 @@
 #include "games/mini_golf/ui/mini_golf_view.h"
 
-#include "core/audio/game_audio.h"
 #include "core/session/game_session_controller.h"
 #include "games/common/board_box.h"
+#include "games/common/session/session_link.h"
 #include "games/common/stat_pill.h"
 #include "l10n/current_localizations.h"
 #include "shared/rendering/cartoon3d.h"
@@ -139,11 +139,7 @@ void MiniGolfView::shoot(QPointF pull) {
         return;
     }
     refreshChip();
-    if (controller()) {
-        if (GameAudio* audio = controller()->audio()) {
-            audio->playTap();
-        }
-    }
+    link().playTap();
 }
 
 void MiniGolfView::paintBoard(QPainter& painter, const BoardBox& box) {

@@ -1,8 +1,8 @@
 #include "games/mini_racing/ui/mini_racing_view.h"
 
-#include "core/audio/game_audio.h"
 #include "core/session/game_session_controller.h"
 #include "games/common/board_box.h"
+#include "games/common/session/session_link.h"
 #include "shared/rendering/cartoon3d.h"
 #include "shared/rendering/color_shading.h"
 
@@ -119,11 +119,7 @@ std::optional<ArcadeResult> MiniRacingView::result() const {
 void MiniRacingView::pointAt(QPointF world) {
     const double lane = std::floor(world.x() / (kRoadWidth / 3));
     engine_->setLane(static_cast<int>(std::clamp(lane, -1.0, 3.0)));
-    if (GameSessionController* session = controller()) {
-        if (GameAudio* audio = session->audio()) {
-            audio->playTap();
-        }
-    }
+    link().playTap();
 }
 
 bool MiniRacingView::directionKey(GameDirection direction) {

@@ -1,8 +1,7 @@
 #include "games/number_connect/ui/number_connect_view.h"
 
-#include "core/audio/game_audio.h"
 #include "core/session/game_session_controller.h"
-#include "games/common/fresh_engine_on_restart.h"
+#include "games/common/session/session_link.h"
 #include "games/number_connect/ui/number_connect_board.h"
 #include "shared/rendering/app_fonts.h"
 #include "shared/rendering/color_shading.h"
@@ -25,7 +24,7 @@ constexpr quint32 kNavy = 0xFF0F172A;
 }  // namespace
 
 NumberConnectView::NumberConnectView(GameSessionController* controller, QWidget* parent)
-    : QWidget(parent), controller_(controller) {
+    : QWidget(parent), link_(new SessionLink(controller, this)) {
     pill_ = new CartoonSurface(this);
     pill_->setColor(ColorShading::argb(kPillFill));
     pill_->setBorderWidth(2);
@@ -47,19 +46,19 @@ NumberConnectView::NumberConnectView(GameSessionController* controller, QWidget*
     board_ = new NumberConnectBoard(this);
 
     initFresh();
-    new FreshEngineOnRestart(controller, this, [this] { initFresh(); });
+    link_->freshEngineOnRestart([this] { initFresh(); });
 }
 
 bool NumberConnectView::playing() const {
-    return controller_ && controller_->status() == GameSessionStatus::playing;
+    return link_->isPlaying();
 }
 
 void NumberConnectView::initFresh() {
     std::optional<std::int64_t> seed;
-    if (controller_ && controller_->isDaily()) {
-        seed = *controller_->dailySeed();
+    if (link_->controller() && link_->controller()->isDaily()) {
+        seed = *link_->dailySeed();
     }
-    engine_.emplace(controller_ ? controller_->difficulty() : GameDifficulty::normal, seed);
+    engine_.emplace(link_->difficulty(), seed);
     activePair_.reset();
     board_->setEngine(&*engine_);
     refreshCounter();
@@ -120,15 +119,11 @@ void NumberConnectView::onPointerStart(QPointF position) {
     // A start on a connected pair's number undoes that connection.
     board_->update();
     activePair_ = pair;
-    const QPointer<NumberConnectView> alive(this);
-    controller_->updateScore(engine_->score());
-    if (!alive || !controller_) {
+    if (!link_->reportScore(engine_->score()) || !*link_) {
         return;
     }
     refreshCounter();
-    if (GameAudio* audio = controller_->audio()) {
-        audio->playTap();
-    }
+    link_->playTap();
 }
 
 void NumberConnectView::onPointerMove(QPointF position) {
@@ -144,21 +139,17 @@ void NumberConnectView::onPointerMove(QPointF position) {
         return;
     }
     const std::int64_t score = engine_->score();
-    const QPointer<NumberConnectView> alive(this);
-    controller_->updateScore(score);
-    if (!alive || !controller_) {
+    if (!link_->reportScore(score) || !*link_) {
         return;
     }
     if (engine_->isPairConnected(pair)) {
-        if (GameAudio* audio = controller_->audio()) {
-            audio->playMerge();
-        }
+        link_->playMerge();
     }
     board_->update();
     refreshCounter();
     if (engine_->isWon()) {
         activePair_.reset();
-        controller_->finish(score, GameSessionStatus::won);
+        link_->report(score, GameSessionStatus::won);
     }
 }
 

@@ -2,7 +2,6 @@
 
 #include "games/number_connect/logic/number_connect_engine.h"
 
-#include <QPointer>
 #include <QWidget>
 
 #include <optional>
@@ -13,6 +12,7 @@ namespace tolvaren {
 
 class CartoonSurface;
 class GameSessionController;
+class SessionLink;
 class NumberConnectBoard;
 
 // The number connect game: a pill with the connected pairs over the board.
@@ -55,7 +55,7 @@ private:
     void layoutColumn();
     bool playing() const;
 
-    QPointer<GameSessionController> controller_;
+    SessionLink* link_;
     std::optional<NumberConnectEngine> engine_;
     std::optional<int> activePair_;
     CartoonSurface* pill_ = nullptr;

@@ -1,8 +1,7 @@
 #include "games/parking_jam/ui/parking_jam_view.h"
 
-#include "core/audio/game_audio.h"
 #include "core/session/game_session_controller.h"
-#include "games/common/fresh_engine_on_restart.h"
+#include "games/common/session/session_link.h"
 #include "games/parking_jam/ui/parking_jam_board.h"
 #include "l10n/current_localizations.h"
 #include "shared/rendering/color_shading.h"
@@ -16,7 +15,7 @@
 namespace tolvaren {
 
 ParkingJamView::ParkingJamView(GameSessionController* controller, QWidget* parent)
-    : QWidget(parent), controller_(controller) {
+    : QWidget(parent), link_(new SessionLink(controller, this)) {
     board_ = new ParkingJamBoard(this);
     hintButton_ = new CartoonPillButton(QString(), this);
     hintButton_->setFocusPolicy(Qt::NoFocus);
@@ -26,19 +25,19 @@ ParkingJamView::ParkingJamView(GameSessionController* controller, QWidget* paren
     hintButton_->setCompact(false);
     connect(hintButton_, &CartoonPillButton::tapped, this, [this] { onHint(); });
     retranslate();
-    connect(&CurrentLocalizations::instance(), &CurrentLocalizations::changed, this, [this] { retranslate(); });
+    link_->retranslate([this] { retranslate(); });
 
     initFresh();
-    restart_ = new FreshEngineOnRestart(controller, this, [this] { initFresh(); });
+    link_->freshEngineOnRestart([this] { initFresh(); });
 }
 
 ParkingJamView::~ParkingJamView() = default;
 
 void ParkingJamView::initFresh() {
-    const GameDifficulty difficulty = controller_ ? controller_->difficulty() : GameDifficulty::normal;
+    const GameDifficulty difficulty = link_->difficulty();
     std::optional<std::int64_t> seed;
-    if (controller_ && controller_->dailySeed()) {
-        seed = *controller_->dailySeed();
+    if (const auto daily = link_->dailySeed()) {
+        seed = *daily;
     }
     engine_.emplace(difficulty, seed);
     blockedCar_.reset();
@@ -48,32 +47,26 @@ void ParkingJamView::initFresh() {
 }
 
 void ParkingJamView::onTapCar(int id) {
-    if (!controller_ || controller_->status() != GameSessionStatus::playing) {
+    if (!link_->isPlaying()) {
         return;
     }
     const ParkingTapResult result = engine_->tapCar(id);
     if (result.exited) {
-        if (GameAudio* audio = controller_->audio()) {
-            audio->playMerge();
-        }
-        const QPointer<ParkingJamView> alive(this);
+        link_->playMerge();
         const qint64 score = engine_->score();
-        controller_->updateScore(score);
-        if (!alive || !controller_) {
+        if (!link_->reportScore(score) || !*link_) {
             return;
         }
         blockedCar_.reset();
         hintCar_.reset();
         showState();
         if (result.won) {
-            controller_->finish(score, GameSessionStatus::won);
+            link_->report(score, GameSessionStatus::won);
         }
         return;
     }
     if (result.blocked) {
-        if (GameAudio* audio = controller_->audio()) {
-            audio->playError();
-        }
+        link_->playError();
         blockedCar_ = id;
         showState();
     }
@@ -84,11 +77,7 @@ void ParkingJamView::onHint() {
     if (!hint) {
         return;
     }
-    if (controller_) {
-        if (GameAudio* audio = controller_->audio()) {
-            audio->playTap();
-        }
-    }
+    link_->playTap();
     hintCar_ = hint;
     blockedCar_.reset();
     showState();

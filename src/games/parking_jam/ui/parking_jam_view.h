@@ -2,7 +2,6 @@
 
 #include "games/parking_jam/logic/parking_jam_engine.h"
 
-#include <QPointer>
 #include <QWidget>
 
 #include <optional>
@@ -10,8 +9,8 @@
 namespace tolvaren {
 
 class CartoonPillButton;
-class FreshEngineOnRestart;
 class GameSessionController;
+class SessionLink;
 class ParkingJamBoard;
 
 // The parking jam game: the framed lot of cars and a Hint button below it.
@@ -52,9 +51,8 @@ private:
     void retranslate();
     std::optional<int> carAt(QPoint point) const;
 
-    QPointer<GameSessionController> controller_;
+    SessionLink* link_;
     std::optional<ParkingJamEngine> engine_;
-    FreshEngineOnRestart* restart_ = nullptr;
     ParkingJamBoard* board_ = nullptr;
     CartoonPillButton* hintButton_ = nullptr;
     std::optional<int> blockedCar_;

@@ -3,8 +3,8 @@
 #include "core/audio/game_audio.h"
 #include "core/session/game_session_controller.h"
 #include "games/common/board_box.h"
-#include "games/common/fresh_engine_on_restart.h"
 #include "games/common/gesture_area.h"
+#include "games/common/session/session_link.h"
 #include "games/common/stat_pill.h"
 #include "l10n/current_localizations.h"
 #include "shared/rendering/cartoon3d.h"
@@ -56,7 +56,7 @@ CellLook lookOf(const PenaltyKickEngine& e, int zone) {
 }  // namespace
 
 PenaltyKickView::PenaltyKickView(GameSessionController* controller, QWidget* parent)
-    : QWidget(parent), controller_(controller) {
+    : QWidget(parent), link_(new SessionLink(controller, this)) {
     chip_ = new StatPill(ColorShading::argb(0xFFFEF9C3), 13.5, this);
     board_ = new BoardBox(QSizeF(kWorldWidth, kWorldHeight), this);
     board_->setFramed(true);
@@ -88,8 +88,8 @@ PenaltyKickView::PenaltyKickView(GameSessionController* controller, QWidget* par
     column->addWidget(board_, 1);
 
     initFresh();
-    new FreshEngineOnRestart(controller_, this, [this] { initFresh(); });
-    connect(&CurrentLocalizations::instance(), &CurrentLocalizations::changed, this, [this] { refreshChip(); });
+    link_->freshEngineOnRestart([this] { initFresh(); });
+    link_->retranslate([this] { refreshChip(); });
 }
 
 PenaltyKickView::~PenaltyKickView() = default;
@@ -103,8 +103,7 @@ QRectF PenaltyKickView::cellRect(int zone) {
 }
 
 void PenaltyKickView::initFresh() {
-    engine_.emplace(controller_ ? controller_->difficulty() : GameDifficulty::normal,
-                    controller_ ? controller_->dailySeed() : std::nullopt);
+    engine_.emplace(link_->difficulty(), link_->dailySeed());
     refreshChip();
     board_->update();
 }
@@ -115,26 +114,22 @@ void PenaltyKickView::refreshChip() {
 }
 
 void PenaltyKickView::shoot(int zone) {
-    if (!controller_ || controller_->status() != GameSessionStatus::playing) {
+    if (!link_->isPlaying()) {
         return;
     }
     const bool goal = engine_->shootZone(zone);
-    if (GameAudio* audio = controller_->audio()) {
-        if (goal) {
-            audio->playMerge();
-        } else {
-            audio->playError();
-        }
+    if (goal) {
+        link_->playMerge();
+    } else {
+        link_->playError();
     }
-    const QPointer<PenaltyKickView> alive(this);
-    controller_->updateScore(engine_->score);
-    if (!alive) {
+    if (!link_->reportScore(engine_->score)) {
         return;
     }
     refreshChip();
     board_->update();
-    if (engine_->over() && controller_) {
-        controller_->finish(engine_->score, engine_->won() ? GameSessionStatus::won : GameSessionStatus::lost);
+    if (engine_->over()) {
+        link_->report(engine_->score, engine_->won() ? GameSessionStatus::won : GameSessionStatus::lost);
     }
 }
 

@@ -3,7 +3,6 @@
 #include "games/penalty_kick/logic/penalty_kick_engine.h"
 #include "shared/rendering/paint_cache.h"
 
-#include <QPointer>
 #include <QRectF>
 #include <QWidget>
 
@@ -13,6 +12,7 @@ namespace tolvaren {
 
 class BoardBox;
 class GameSessionController;
+class SessionLink;
 class GestureArea;
 class StatPill;
 
@@ -50,7 +50,7 @@ private:
     void refreshChip();
     void paintGoal(QPainter& painter, const BoardBox& box);
 
-    QPointer<GameSessionController> controller_;
+    SessionLink* link_;
     std::optional<PenaltyKickEngine> engine_;
     StatPill* chip_ = nullptr;
     BoardBox* board_ = nullptr;

@@ -1,8 +1,8 @@
 #include "games/platform_jump/ui/platform_jump_view.h"
 
-#include "core/audio/game_audio.h"
 #include "core/session/game_session_controller.h"
 #include "games/common/board_box.h"
+#include "games/common/session/session_link.h"
 #include "shared/rendering/cartoon3d.h"
 #include "shared/rendering/color_shading.h"
 
@@ -62,9 +62,7 @@ PlatformJumpView::~PlatformJumpView() = default;
 
 bool PlatformJumpView::advance(double dt) {
     if (engine_->step(dt) && controller()) {
-        if (GameAudio* audio = controller()->audio()) {
-            audio->playTap();
-        }
+        link().playTap();
     }
     return false;
 }

@@ -52,7 +52,7 @@ PongView::PongView(GameSessionController* controller, QWidget* parent, FrameTick
 PongView::~PongView() = default;
 
 void PongView::initFresh() {
-    engine_.emplace(controller() ? controller()->difficulty() : GameDifficulty::normal);
+    engine_.emplace(difficulty());
 }
 
 bool PongView::advance(double dt) {

@@ -3,8 +3,8 @@
 #include "core/audio/game_audio.h"
 #include "core/session/game_session_controller.h"
 #include "games/common/focus_on_first_show.h"
-#include "games/common/fresh_engine_on_restart.h"
 #include "games/common/gesture_area.h"
+#include "games/common/session/session_link.h"
 #include "games/common/stat_pill.h"
 #include "l10n/current_localizations.h"
 #include "shared/rendering/app_fonts.h"
@@ -51,7 +51,7 @@ ReactionPanel::Face faceOf(const ReactionTestEngine& engine) {
 }  // namespace
 
 ReactionTestView::ReactionTestView(GameSessionController* controller, QWidget* parent)
-    : QWidget(parent), controller_(controller), stopwatch_(controller) {
+    : QWidget(parent), link_(new SessionLink(controller, this)), stopwatch_(controller) {
     setFocusPolicy(Qt::StrongFocus);
     takeFocusOnFirstShow(this);
     stopwatch_.start();
@@ -62,16 +62,15 @@ ReactionTestView::ReactionTestView(GameSessionController* controller, QWidget* p
     green_ = new GameTimer(controller, this);
 
     initFresh();
-    new FreshEngineOnRestart(controller, this, [this] { initFresh(); });
-    connect(&CurrentLocalizations::instance(), &CurrentLocalizations::changed, this, [this] { showEngine(); });
+    link_->freshEngineOnRestart([this] { initFresh(); });
+    link_->retranslate([this] { showEngine(); });
 }
 
 ReactionTestView::~ReactionTestView() = default;
 
 void ReactionTestView::initFresh() {
     green_->cancel();
-    engine_.emplace(controller_ ? controller_->difficulty() : GameDifficulty::normal,
-                    controller_ ? controller_->dailySeed() : std::nullopt);
+    engine_.emplace(link_->difficulty(), link_->dailySeed());
     showEngine();
 }
 
@@ -80,12 +79,12 @@ QString ReactionTestView::panelText() const {
 }
 
 void ReactionTestView::tap() {
-    if (!controller_ || controller_->status() != GameSessionStatus::playing) {
+    if (!link_->isPlaying()) {
         return;
     }
     const ReactionPhase before = engine_->phase();
     engine_->handleTap(stopwatch_.elapsedMicros());
-    GameAudio* audio = controller_->audio();
+    GameAudio* audio = link_->audio();
     if (before == ReactionPhase::waitingRed) {
         green_->cancel();
         if (audio) {
@@ -105,12 +104,10 @@ void ReactionTestView::tap() {
         if (audio) {
             audio->playMerge();
         }
-        const QPointer<ReactionTestView> alive(this);
-        controller_->updateScore(engine_->score());
-        if (alive && controller_ && engine_->phase() == ReactionPhase::finished) {
-            controller_->finish(engine_->score(), GameSessionStatus::won);
+        if (!link_->reportScore(engine_->score())) {
+            return;
         }
-        if (!alive) {
+        if (engine_->phase() == ReactionPhase::finished && !link_->report(engine_->score(), GameSessionStatus::won)) {
             return;
         }
     }

@@ -4,7 +4,6 @@
 #include "games/common/game_timer.h"
 #include "games/reaction_test/logic/reaction_test_engine.h"
 
-#include <QPointer>
 #include <QWidget>
 
 #include <optional>
@@ -12,6 +11,7 @@
 namespace tolvaren {
 
 class GameSessionController;
+class SessionLink;
 class GestureArea;
 class ReactionPanel;
 class StatPill;
@@ -51,7 +51,7 @@ private:
     void showEngine();
     void layoutColumn();
 
-    QPointer<GameSessionController> controller_;
+    SessionLink* link_;
     std::optional<ReactionTestEngine> engine_;
     GameStopwatch stopwatch_;
     GameTimer* green_ = nullptr;

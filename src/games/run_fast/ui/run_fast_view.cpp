@@ -5,7 +5,7 @@
 #include "games/common/cards/cartoon_playing_card_3d.h"
 #include "games/common/cards/overlapping_card_hand.h"
 #include "games/common/cards/shedding_table.h"
-#include "games/common/reset_in_place_on_restart.h"
+#include "games/common/session/session_link.h"
 #include "games/run_fast/ui/run_fast_texts.h"
 #include "l10n/current_localizations.h"
 #include "shared/widgets/cartoon_pill_button.h"
@@ -18,7 +18,7 @@ namespace tolvaren {
 
 RunFastView::RunFastView(GameSessionController* controller, QWidget* parent, FrameTicker* ticker)
     : QWidget(parent),
-      controller_(controller),
+      link_(new SessionLink(controller, this)),
       engine_(controller ? controller->effectiveSeed() : 0),
       human_(controller, this, std::chrono::milliseconds(kFeedbackMs), [this] { rebuild(); }) {
     table_ = new SheddingTable(2, SheddingTable::SeatRow::atTheEnds, kFelt, kFeltEdge, this, ticker);
@@ -32,15 +32,14 @@ RunFastView::RunFastView(GameSessionController* controller, QWidget* parent, Fra
     connect(table_->hintButton(), &CartoonPillButton::tapped, this, [this] { showHint(); });
     connect(table_->playButton(), &CartoonPillButton::tapped, this, [this] { attemptPlay(); });
 
-    new ResetInPlaceOnRestart(
-        controller, this,
+    link_->resetInPlaceOnRestart(
         [this] { return static_cast<int>(engine_.hands()[0].size()) < RunFastEngine::kHandSize; },
         [this] {
             human_.clear();
             engine_.reset();
             rebuild();
         });
-    connect(&CurrentLocalizations::instance(), &CurrentLocalizations::changed, this, &RunFastView::refreshTexts);
+    link_->retranslate([this] { refreshTexts(); });
     refreshTexts();
 }
 
@@ -57,7 +56,7 @@ void RunFastView::refreshTexts() {
 void RunFastView::rebuild() {
     const AppLocalizations& texts = currentTexts();
     const bool zh = ddzUseChineseLabels();
-    const qint64 seed = controller_ ? controller_->effectiveSeed() : 0;
+    const qint64 seed = link_->effectiveSeed();
     // Seat 2 on the left, seat 1 on the right.
     static constexpr int kSeatAt[2] = {2, 1};
     for (int index = 0; index < 2; ++index) {
@@ -99,7 +98,7 @@ void RunFastView::attemptPlay() {
             return;
         }
         human_.clear();
-        human_.afterMove(this, [this] { syncEnd(); });
+        human_.afterMove([this] { return syncEnd(); });
         return;
     }
     const auto hint = engine_.findHintForHuman();
@@ -120,11 +119,11 @@ void RunFastView::showHint() {
 void RunFastView::pass() {
     human_.clear();
     engine_.passHuman();
-    human_.afterMove(this, [this] { syncEnd(); });
+    human_.afterMove([this] { return syncEnd(); });
 }
 
-void RunFastView::syncEnd() {
-    reportSheddingScore(controller_, engine_.score(), engine_.isOver(), engine_.winnerSeat() == 0);
+bool RunFastView::syncEnd() {
+    return link_->report(engine_.score(), SessionLink::outcome(engine_.isOver(), engine_.winnerSeat() == 0));
 }
 
 }  // namespace tolvaren

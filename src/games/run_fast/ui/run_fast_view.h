@@ -3,7 +3,6 @@
 #include "games/common/cards/shedding_hand_state.h"
 #include "games/run_fast/logic/run_fast_engine.h"
 
-#include <QPointer>
 #include <QWidget>
 
 #include <optional>
@@ -13,6 +12,7 @@ namespace tolvaren {
 
 class FrameTicker;
 class GameSessionController;
+class SessionLink;
 class SheddingTable;
 
 // Run fast on a blue felt table: the two computer seats along the top, the
@@ -52,9 +52,9 @@ public:
 private:
     void rebuild();
     void refreshTexts();
-    void syncEnd();
+    bool syncEnd();
 
-    QPointer<GameSessionController> controller_;
+    SessionLink* link_;
     RunFastEngine engine_;
     SheddingHandState human_;
     SheddingTable* table_ = nullptr;

@@ -2,7 +2,7 @@
 
 #include "core/audio/game_audio.h"
 #include "core/session/game_session_controller.h"
-#include "games/common/fresh_engine_on_restart.h"
+#include "games/common/session/session_link.h"
 #include "games/common/stat_pill.h"
 #include "games/common/undo_pill.h"
 #include "games/screw_puzzle/ui/screw_puzzle_board.h"
@@ -16,24 +16,24 @@
 namespace tolvaren {
 
 ScrewPuzzleView::ScrewPuzzleView(GameSessionController* controller, QWidget* parent, FrameTicker* ticker)
-    : QWidget(parent), controller_(controller) {
+    : QWidget(parent), link_(new SessionLink(controller, this)) {
     platesPill_ = new StatPill(QColor(0xFF, 0xFF, 0xFF), 13.5, this);
     board_ = new ScrewPuzzleBoard(this, ticker);
     undoButton_ = new UndoPill(QColor(0xFA, 0xCC, 0x15), /*compact=*/false, this);
     connect(undoButton_, &UndoPill::tapped, this, [this] { handleUndo(); });
-    connect(&CurrentLocalizations::instance(), &CurrentLocalizations::changed, this, [this] { showTexts(); });
+    link_->retranslate([this] { showTexts(); });
 
     initFresh();
-    restart_ = new FreshEngineOnRestart(controller, this, [this] { initFresh(); });
+    link_->freshEngineOnRestart([this] { initFresh(); });
 }
 
 ScrewPuzzleView::~ScrewPuzzleView() = default;
 
 void ScrewPuzzleView::initFresh() {
-    const GameDifficulty difficulty = controller_ ? controller_->difficulty() : GameDifficulty::normal;
+    const GameDifficulty difficulty = link_->difficulty();
     std::optional<std::int64_t> seed;
-    if (controller_ && controller_->dailySeed()) {
-        seed = *controller_->dailySeed();
+    if (const auto daily = link_->dailySeed()) {
+        seed = *daily;
     }
     engine_.emplace(difficulty, seed);
     selected_.reset();
@@ -42,10 +42,10 @@ void ScrewPuzzleView::initFresh() {
 }
 
 void ScrewPuzzleView::onTapHole(int hole) {
-    if (!controller_ || controller_->status() != GameSessionStatus::playing) {
+    if (!link_->isPlaying()) {
         return;
     }
-    GameAudio* audio = controller_->audio();
+    GameAudio* audio = link_->audio();
     const bool hasBolt = engine_->holes()[static_cast<std::size_t>(hole)].hasBolt;
     if (!selected_ || hasBolt) {
         if (!hasBolt) {
@@ -67,22 +67,18 @@ void ScrewPuzzleView::onTapHole(int hole) {
         return;
     }
     selected_.reset();
-    const QPointer<ScrewPuzzleView> alive(this);
     const qint64 score = engine_->score();
-    controller_->updateScore(score);
-    if (!alive || !controller_) {
+    if (!link_->reportScore(score) || !*link_) {
         return;
     }
-    if (GameAudio* sound = controller_->audio()) {
-        if (result.dropped > 0) {
-            sound->playMerge();
-        } else {
-            sound->playTap();
-        }
+    if (result.dropped > 0) {
+        link_->playMerge();
+    } else {
+        link_->playTap();
     }
     showEngine();
     if (result.won) {
-        controller_->finish(score, GameSessionStatus::won);
+        link_->report(score, GameSessionStatus::won);
     }
 }
 
@@ -94,9 +90,8 @@ void ScrewPuzzleView::handleUndo() {
     showEngine();
     // A finished game keeps the score it was recorded with; the board may
     // still step back.
-    if (controller_ && (controller_->status() == GameSessionStatus::playing ||
-                        controller_->status() == GameSessionStatus::paused)) {
-        controller_->updateScore(engine_->score());
+    if (*link_ && (link_->isPlaying() || link_->controller()->status() == GameSessionStatus::paused)) {
+        link_->reportScore(engine_->score());
     }
 }
 

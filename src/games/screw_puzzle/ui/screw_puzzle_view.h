@@ -2,16 +2,15 @@
 
 #include "games/screw_puzzle/logic/screw_puzzle_engine.h"
 
-#include <QPointer>
 #include <QWidget>
 
 #include <optional>
 
 namespace tolvaren {
 
-class FreshEngineOnRestart;
 class FrameTicker;
 class GameSessionController;
+class SessionLink;
 class ScrewPuzzleBoard;
 class StatPill;
 class UndoPill;
@@ -57,11 +56,10 @@ private:
     void layoutColumn();
     std::optional<int> holeAt(QPoint point) const;
 
-    QPointer<GameSessionController> controller_;
+    SessionLink* link_;
     std::optional<ScrewPuzzleEngine> engine_;
     std::optional<int> selected_;
     std::optional<int> pressedHole_;
-    FreshEngineOnRestart* restart_ = nullptr;
     StatPill* platesPill_ = nullptr;
     ScrewPuzzleBoard* board_ = nullptr;
     UndoPill* undoButton_ = nullptr;

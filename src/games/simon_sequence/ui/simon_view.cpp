@@ -2,7 +2,7 @@
 
 #include "core/session/game_session_controller.h"
 #include "games/common/game_timer.h"
-#include "games/common/reset_in_place_on_restart.h"
+#include "games/common/session/session_link.h"
 #include "l10n/current_localizations.h"
 #include "shared/rendering/animated_value.h"
 #include "shared/rendering/app_fonts.h"
@@ -102,7 +102,7 @@ void SimonPads::paintEvent(QPaintEvent*) {
 
 SimonView::SimonView(GameSessionController* controller, QWidget* parent, FrameTicker* ticker)
     : QWidget(parent),
-      controller_(controller),
+      link_(new SessionLink(controller, this)),
       engine_(controller ? controller->level() : 1, controller ? controller->effectiveSeed() : 0) {
     pill_ = new CartoonSurface(this);
     pill_->setAttribute(Qt::WA_TransparentForMouseEvents, true);
@@ -134,8 +134,8 @@ SimonView::SimonView(GameSessionController* controller, QWidget* parent, FrameTi
         connect(controller, &GameSessionController::changed, this, &SimonView::onSession);
     }
 
-    new ResetInPlaceOnRestart(
-        controller, this, [this] { return engine_.score() > 0; },
+    link_->resetInPlaceOnRestart(
+        [this] { return engine_.score() > 0; },
         [this] {
             engine_.reset();
             unlight_->cancel();
@@ -143,7 +143,7 @@ SimonView::SimonView(GameSessionController* controller, QWidget* parent, FrameTi
             refreshTexts();
             playSequence();
         });
-    connect(&CurrentLocalizations::instance(), &CurrentLocalizations::changed, this, &SimonView::refreshTexts);
+    link_->retranslate([this] { refreshTexts(); });
     refreshTexts();
     playSequence();
 }
@@ -161,7 +161,7 @@ void SimonView::setLitPad(std::optional<int> pad) {
 }
 
 bool SimonView::sessionPlays() const {
-    return !controller_ || controller_->status() == GameSessionStatus::playing;
+    return !*link_ || link_->isPlaying();
 }
 
 void SimonView::onSession() {
@@ -208,19 +208,15 @@ void SimonView::showStep(std::vector<int> sequence, std::size_t index) {
 
 void SimonView::handleTap(int pad) {
     const int result = engine_.tapPad(pad);
-    const QPointer<SimonView> alive(this);
-    if (controller_) {
-        controller_->updateScore(engine_.score());
-    }
-    if (!alive) {
+    if (!link_->reportScore(engine_.score())) {
         return;
     }
     setLitPad(pad);
     unlight_->startSingleShot(milliseconds(kTapLitTime), [this] { setLitPad(std::nullopt); });
-    if (controller_ && engine_.completed()) {
-        controller_->finish(engine_.score(), GameSessionStatus::won);
-    } else if (controller_ && engine_.failed()) {
-        controller_->finish(engine_.score(), GameSessionStatus::lost);
+    if (*link_ && engine_.completed()) {
+        link_->report(engine_.score(), GameSessionStatus::won);
+    } else if (*link_ && engine_.failed()) {
+        link_->report(engine_.score(), GameSessionStatus::lost);
     } else if (result == SimonSequenceEngine::kRoundDone) {
         refreshTexts();
         playSequence();

@@ -3,7 +3,6 @@
 #include "games/simon_sequence/logic/simon_sequence_engine.h"
 #include "shared/widgets/tap_tracker.h"
 
-#include <QPointer>
 #include <QWidget>
 
 #include <array>
@@ -19,6 +18,7 @@ class CartoonBoard3D;
 class CartoonSurface;
 class FrameTicker;
 class GameSessionController;
+class SessionLink;
 class GameTimer;
 class SimonPads;
 
@@ -77,7 +77,7 @@ private:
     void layoutColumn();
     std::optional<int> padAt(QPointF viewPoint) const;
 
-    QPointer<GameSessionController> controller_;
+    SessionLink* link_;
     SimonSequenceEngine engine_;
     std::optional<int> litPad_;
     bool playingBack_ = false;

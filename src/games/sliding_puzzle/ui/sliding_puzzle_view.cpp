@@ -1,11 +1,9 @@
 #include "games/sliding_puzzle/ui/sliding_puzzle_view.h"
 
-#include "core/audio/game_audio.h"
 #include "core/input/game_input_adapter.h"
 #include "core/session/game_session_controller.h"
 #include "games/common/focus_on_first_show.h"
-#include "games/common/fresh_engine_on_restart.h"
-#include "games/common/saved_game_session.h"
+#include "games/common/session/session_link.h"
 #include "games/sliding_puzzle/ui/sliding_puzzle_board.h"
 #include "l10n/current_localizations.h"
 #include "shared/rendering/app_fonts.h"
@@ -30,7 +28,7 @@ constexpr quint32 kNavy = 0xFF0F172A;
 }  // namespace
 
 SlidingPuzzleView::SlidingPuzzleView(GameSessionController* controller, QWidget* parent)
-    : QWidget(parent), controller_(controller) {
+    : QWidget(parent), link_(new SessionLink(controller, this)) {
     setFocusPolicy(Qt::StrongFocus);
     takeFocusOnFirstShow(this);
 
@@ -52,10 +50,11 @@ SlidingPuzzleView::SlidingPuzzleView(GameSessionController* controller, QWidget*
 
     board_ = new SlidingPuzzleBoard(this);
 
-    connect(&CurrentLocalizations::instance(), &CurrentLocalizations::changed, this, [this] { showEngine(); });
+    link_->retranslate([this] { showEngine(); });
 
     initFresh();
-    restart_ = new FreshEngineOnRestart(controller, this, [this] { initFresh(); });
+    link_->freshEngineOnRestart([this] { initFresh(); });
+    link_->saveWith([this] { return engine_->toJson(); });
     restoreSave();
 }
 
@@ -71,9 +70,9 @@ qint64 SlidingPuzzleView::scoreFor(int size, qint64 moves) {
 
 void SlidingPuzzleView::initFresh() {
     SlidingPuzzleSetup setup;
-    const GameDifficulty difficulty = controller_ ? controller_->difficulty() : GameDifficulty::normal;
-    if (controller_ && controller_->dailySeed()) {
-        setup.seed = *controller_->dailySeed();
+    const GameDifficulty difficulty = link_->difficulty();
+    if (const auto daily = link_->dailySeed()) {
+        setup.seed = *daily;
     }
     engine_.emplace(difficulty, setup);
     pressedCell_.reset();
@@ -81,11 +80,8 @@ void SlidingPuzzleView::initFresh() {
 }
 
 void SlidingPuzzleView::restoreSave() {
-    if (!controller_) {
-        return;
-    }
-    SavedGameSession::restore(*controller_, this, [this](const SavedGamePayload& payload) {
-        auto restored = SlidingPuzzleEngine::fromJson(payload, controller_->difficulty());
+    link_->restore([this](const SavedGamePayload& payload) {
+        auto restored = SlidingPuzzleEngine::fromJson(payload, link_->difficulty());
         if (!restored) {
             return;
         }
@@ -96,35 +92,31 @@ void SlidingPuzzleView::restoreSave() {
 }
 
 void SlidingPuzzleView::handleTap(int row, int column) {
-    if (!controller_ || controller_->status() != GameSessionStatus::playing) {
+    if (!link_->isPlaying()) {
         return;
     }
     afterMove(engine_->tapTile(row, column));
 }
 
 void SlidingPuzzleView::handleDirection(GameDirection direction) {
-    if (!controller_ || controller_->status() != GameSessionStatus::playing) {
+    if (!link_->isPlaying()) {
         return;
     }
     afterMove(engine_->slideDirection(direction));
 }
 
 void SlidingPuzzleView::afterMove(bool moved) {
-    if (!moved || !controller_) {
+    if (!moved || !*link_) {
         return;
     }
-    if (GameAudio* audio = controller_->audio()) {
-        audio->playTap();
-    }
+    link_->playTap();
     showEngine();
     const qint64 score = scoreFor(engine_->size(), engine_->moves());
-    const QPointer<SlidingPuzzleView> alive(this);
-    controller_->updateScore(score);
-    if (!alive || !controller_) {
+    if (!link_->reportScore(score) || !*link_) {
         return;
     }
     const auto ending = engine_->isWon() ? std::optional(GameSessionStatus::won) : std::nullopt;
-    SavedGameSession::afterMove(*controller_, score, ending, [this] { return engine_->toJson(); });
+    link_->report(score, ending);
 }
 
 QString SlidingPuzzleView::movesText() const {

@@ -3,7 +3,6 @@
 #include "core/input/game_direction.h"
 #include "games/sliding_puzzle/logic/sliding_puzzle_engine.h"
 
-#include <QPointer>
 #include <QWidget>
 
 #include <optional>
@@ -14,8 +13,8 @@ class QLabel;
 namespace tolvaren {
 
 class CartoonSurface;
-class FreshEngineOnRestart;
 class GameSessionController;
+class SessionLink;
 class SlidingPuzzleBoard;
 
 // The sliding puzzle: a pill counting the moves above the framed board.
@@ -59,9 +58,8 @@ private:
     void showEngine();
     void layoutColumn();
 
-    QPointer<GameSessionController> controller_;
+    SessionLink* link_;
     std::optional<SlidingPuzzleEngine> engine_;
-    FreshEngineOnRestart* restart_ = nullptr;
     CartoonSurface* movesPill_ = nullptr;
     QLabel* movesLabel_ = nullptr;
     SlidingPuzzleBoard* board_ = nullptr;

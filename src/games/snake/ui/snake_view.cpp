@@ -1,12 +1,11 @@
 #include "games/snake/ui/snake_view.h"
 
-#include "core/audio/game_audio.h"
 #include "core/input/game_input_adapter.h"
 #include "core/session/game_session_controller.h"
 #include "games/common/board_box.h"
 #include "games/common/focus_on_first_show.h"
-#include "games/common/fresh_engine_on_restart.h"
 #include "games/common/game_timer.h"
+#include "games/common/session/session_link.h"
 #include "games/common/swipe_recognizer.h"
 #include "shared/widgets/dpad_key3d.h"
 
@@ -17,7 +16,7 @@
 namespace tolvaren {
 
 SnakeView::SnakeView(GameSessionController* controller, QWidget* parent)
-    : QWidget(parent), controller_(controller) {
+    : QWidget(parent), link_(new SessionLink(controller, this)) {
     setFocusPolicy(Qt::StrongFocus);
     takeFocusOnFirstShow(this);
 
@@ -59,7 +58,7 @@ SnakeView::SnakeView(GameSessionController* controller, QWidget* parent)
 
     timer_ = new GameTimer(controller, this);
     initFresh();
-    new FreshEngineOnRestart(controller, this, [this] { initFresh(); });
+    link_->freshEngineOnRestart([this] { initFresh(); });
 }
 
 SnakeView::~SnakeView() = default;
@@ -71,8 +70,7 @@ std::chrono::milliseconds SnakeView::period() const {
 
 void SnakeView::initFresh() {
     timer_->cancel();
-    engine_.emplace(controller_ ? controller_->difficulty() : GameDifficulty::normal,
-                    controller_ ? controller_->dailySeed() : std::nullopt);
+    engine_.emplace(link_->difficulty(), link_->dailySeed());
     timer_->startPeriodic(period(), [this] { tick(); });
     board_->update();
 }
@@ -82,23 +80,20 @@ void SnakeView::steer(GameDirection direction) {
 }
 
 void SnakeView::tick() {
-    if (!controller_ || controller_->status() != GameSessionStatus::playing) {
+    if (!link_->isPlaying()) {
         return;
     }
     const SnakeStepResult result = engine_->step();
-    const QPointer<SnakeView> alive(this);
     if (result.ate) {
-        if (GameAudio* audio = controller_->audio()) {
-            audio->playMerge();
+        link_->playMerge();
+        if (!link_->reportScore(engine_->score())) {
+            return;
         }
-        controller_->updateScore(engine_->score());
     }
-    if (alive && controller_ && result.gameOver) {
-        controller_->finish(engine_->score(), GameSessionStatus::lost);
+    if (result.gameOver && !link_->report(engine_->score(), GameSessionStatus::lost)) {
+        return;
     }
-    if (alive) {
-        board_->update();
-    }
+    board_->update();
 }
 
 void SnakeView::keyPressEvent(QKeyEvent* event) {

@@ -4,7 +4,6 @@
 #include "games/snake/logic/snake_engine.h"
 #include "games/snake/ui/snake_painter.h"
 
-#include <QPointer>
 #include <QWidget>
 
 #include <array>
@@ -16,6 +15,7 @@ namespace tolvaren {
 class BoardBox;
 class DPadKey3D;
 class GameSessionController;
+class SessionLink;
 class GameTimer;
 class SwipeRecognizer;
 
@@ -51,7 +51,7 @@ private:
     void steer(GameDirection direction);
     void tick();
 
-    QPointer<GameSessionController> controller_;
+    SessionLink* link_;
     std::optional<SnakeEngine> engine_;
     SnakePainter painter_;
     BoardBox* board_ = nullptr;

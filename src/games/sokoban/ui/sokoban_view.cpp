@@ -4,7 +4,7 @@
 #include "core/input/game_input_adapter.h"
 #include "core/session/game_session_controller.h"
 #include "games/common/focus_on_first_show.h"
-#include "games/common/fresh_engine_on_restart.h"
+#include "games/common/session/session_link.h"
 #include "games/common/swipe_recognizer.h"
 #include "games/common/undo_pill.h"
 #include "games/sokoban/ui/sokoban_board.h"
@@ -18,7 +18,7 @@
 namespace tolvaren {
 
 SokobanView::SokobanView(GameSessionController* controller, QWidget* parent)
-    : QWidget(parent), controller_(controller) {
+    : QWidget(parent), link_(new SessionLink(controller, this)) {
     setFocusPolicy(Qt::StrongFocus);
     takeFocusOnFirstShow(this);
 
@@ -37,26 +37,26 @@ SokobanView::SokobanView(GameSessionController* controller, QWidget* parent)
     undoButton_ = new UndoPill(QColor(0x38, 0xBD, 0xF8), /*compact=*/false, this);
     connect(undoButton_, &UndoPill::tapped, this, [this] { handleUndo(); });
     // After the pill has taken its new label (it subscribed first).
-    connect(&CurrentLocalizations::instance(), &CurrentLocalizations::changed, this, [this] { layoutColumn(); });
+    link_->retranslate([this] { layoutColumn(); });
 
     initFresh();
-    restart_ = new FreshEngineOnRestart(controller, this, [this] { initFresh(); });
+    link_->freshEngineOnRestart([this] { initFresh(); });
     swipe_ = new SwipeRecognizer(this, [this](GameDirection direction) { handleMove(direction); });
 }
 
 SokobanView::~SokobanView() = default;
 
 void SokobanView::initFresh() {
-    engine_.emplace(controller_ ? controller_->difficulty() : GameDifficulty::normal);
+    engine_.emplace(link_->difficulty());
     showEngine();
     layoutColumn();
 }
 
 void SokobanView::handleMove(GameDirection direction) {
-    if (!controller_ || controller_->status() != GameSessionStatus::playing) {
+    if (!link_->isPlaying()) {
         return;
     }
-    GameAudio* audio = controller_->audio();
+    GameAudio* audio = link_->audio();
     if (!engine_->move(direction)) {
         if (audio) {
             audio->playError();
@@ -66,15 +66,13 @@ void SokobanView::handleMove(GameDirection direction) {
     if (audio) {
         audio->playTap();
     }
-    const QPointer<SokobanView> alive(this);
     const int score = engine_->score();
-    controller_->updateScore(score);
-    if (!alive || !controller_) {
+    if (!link_->reportScore(score) || !*link_) {
         return;
     }
     showEngine();
     if (engine_->isWon()) {
-        controller_->finish(score, GameSessionStatus::won);
+        link_->report(score, GameSessionStatus::won);
     }
 }
 

@@ -3,7 +3,6 @@
 #include "core/input/game_direction.h"
 #include "games/sokoban/logic/sokoban_engine.h"
 
-#include <QPointer>
 #include <QWidget>
 
 #include <optional>
@@ -11,8 +10,8 @@
 namespace tolvaren {
 
 class CartoonDPad3D;
-class FreshEngineOnRestart;
 class GameSessionController;
+class SessionLink;
 class SokobanBoard;
 class SwipeRecognizer;
 class UndoPill;
@@ -55,9 +54,8 @@ private:
     void showEngine();
     void layoutColumn();
 
-    QPointer<GameSessionController> controller_;
+    SessionLink* link_;
     std::optional<SokobanEngine> engine_;
-    FreshEngineOnRestart* restart_ = nullptr;
     SwipeRecognizer* swipe_ = nullptr;
     SokobanBoard* board_ = nullptr;
     CartoonDPad3D* pad_ = nullptr;

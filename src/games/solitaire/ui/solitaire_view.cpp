@@ -3,8 +3,7 @@
 #include "core/session/game_session_controller.h"
 #include "games/common/cards/card_columns_board.h"
 #include "games/common/cards/card_table_3d.h"
-#include "games/common/cards/patience_moves.h"
-#include "games/common/fresh_engine_on_restart.h"
+#include "games/common/session/session_link.h"
 #include "games/solitaire/ui/solitaire_top_row.h"
 #include "shared/rendering/color_shading.h"
 
@@ -36,7 +35,7 @@ CardColumnsBoard::Style columnStyle() {
 }  // namespace
 
 SolitaireView::SolitaireView(GameSessionController* controller, QWidget* parent)
-    : QWidget(parent), controller_(controller) {
+    : QWidget(parent), link_(new SessionLink(controller, this)) {
     content_ = new QWidget;
     topRow_ = new SolitaireTopRow(content_);
     columns_ = new CardColumnsBoard(columnStyle(), content_);
@@ -49,14 +48,14 @@ SolitaireView::SolitaireView(GameSessionController* controller, QWidget* parent)
             [this](int column, int index) { afterAction(engine_->tryAutoMoveTableau(column, index)); });
 
     initFresh();
-    new FreshEngineOnRestart(controller, this, [this] { initFresh(); });
+    link_->freshEngineOnRestart([this] { initFresh(); });
 }
 
 SolitaireView::~SolitaireView() = default;
 
 void SolitaireView::initFresh() {
-    const GameDifficulty difficulty = controller_ ? controller_->difficulty() : GameDifficulty::normal;
-    const std::optional<qint64> seed = controller_ ? controller_->dailySeed() : std::nullopt;
+    const GameDifficulty difficulty = link_->difficulty();
+    const std::optional<qint64> seed = link_->dailySeed();
     engine_.emplace(difficulty, seed);
     showEngine();
 }
@@ -71,7 +70,7 @@ bool SolitaireView::showLayout(const SolitaireEngine::Layout& layout) {
 
 void SolitaireView::drawFromStock() {
     engine_->drawFromStock();
-    playPatienceTap(controller_);
+    link_->playTap();
     showEngine();
 }
 
@@ -79,8 +78,11 @@ void SolitaireView::afterAction(bool moved) {
     if (!moved) {
         return;
     }
-    reportPatienceMove(
-        controller_, this, engine_->score(), [this] { showEngine(); }, [this] { return engine_->isWon(); });
+    link_->playTap();
+    if (link_->reportScore(engine_->score())) {
+        showEngine();
+        link_->report(engine_->score(), SessionLink::outcome(engine_->isWon(), true));
+    }
 }
 
 void SolitaireView::showEngine() {

@@ -2,7 +2,6 @@
 
 #include "games/solitaire/logic/solitaire_engine.h"
 
-#include <QPointer>
 #include <QWidget>
 
 #include <optional>
@@ -12,6 +11,7 @@ namespace tolvaren {
 class CardColumnsBoard;
 class CardTable3D;
 class GameSessionController;
+class SessionLink;
 class SolitaireTopRow;
 
 // Klondike on the card table: the top row (stock, waste, foundations), a
@@ -53,7 +53,7 @@ private:
     void showEngine();
     void layoutContent();
 
-    QPointer<GameSessionController> controller_;
+    SessionLink* link_;
     std::optional<SolitaireEngine> engine_;
     QWidget* content_ = nullptr;
     CardTable3D* table_ = nullptr;

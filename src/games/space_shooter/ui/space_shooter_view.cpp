@@ -48,8 +48,7 @@ SpaceShooterView::SpaceShooterView(GameSessionController* controller, QWidget* p
 SpaceShooterView::~SpaceShooterView() = default;
 
 void SpaceShooterView::initFresh() {
-    engine_.emplace(controller() ? controller()->difficulty() : GameDifficulty::normal,
-                    controller() ? controller()->dailySeed() : std::nullopt);
+    engine_.emplace(difficulty(), dailySeed());
 }
 
 bool SpaceShooterView::advance(double dt) {

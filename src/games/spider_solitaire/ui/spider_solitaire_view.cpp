@@ -3,8 +3,7 @@
 #include "core/session/game_session_controller.h"
 #include "games/common/cards/card_columns_board.h"
 #include "games/common/cards/card_table_3d.h"
-#include "games/common/cards/patience_moves.h"
-#include "games/common/fresh_engine_on_restart.h"
+#include "games/common/session/session_link.h"
 #include "l10n/current_localizations.h"
 #include "shared/rendering/app_fonts.h"
 #include "shared/rendering/color_shading.h"
@@ -39,7 +38,7 @@ CardColumnsBoard::Style columnStyle() {
 }  // namespace
 
 SpiderSolitaireView::SpiderSolitaireView(GameSessionController* controller, QWidget* parent)
-    : QWidget(parent), controller_(controller) {
+    : QWidget(parent), link_(new SessionLink(controller, this)) {
     content_ = new QWidget;
     runsPill_ = new CartoonSurface(content_);
     runsPill_->setRadius(100);  // a stadium
@@ -61,16 +60,16 @@ SpiderSolitaireView::SpiderSolitaireView(GameSessionController* controller, QWid
     content_->installEventFilter(this);
     table_ = CardTable3D::fill(this, content_, 0xFF059669, 0xFF064E3B);
 
-    connect(&CurrentLocalizations::instance(), &CurrentLocalizations::changed, this, [this] { retranslate(); });
+    link_->retranslate([this] { retranslate(); });
     initFresh();
-    new FreshEngineOnRestart(controller, this, [this] { initFresh(); });
+    link_->freshEngineOnRestart([this] { initFresh(); });
 }
 
 SpiderSolitaireView::~SpiderSolitaireView() = default;
 
 void SpiderSolitaireView::initFresh() {
-    const GameDifficulty difficulty = controller_ ? controller_->difficulty() : GameDifficulty::normal;
-    const std::optional<qint64> seed = controller_ ? controller_->dailySeed() : std::nullopt;
+    const GameDifficulty difficulty = link_->difficulty();
+    const std::optional<qint64> seed = link_->dailySeed();
     engine_.emplace(difficulty, seed);
     showEngine();
 }
@@ -87,16 +86,19 @@ void SpiderSolitaireView::onCard(int column, int index) {
     if (!engine_->tryAutoMove(column, index)) {
         return;
     }
-    reportPatienceMove(
-        controller_, this, engine_->score(), [this] { showEngine(); },
-        [this] { return engine_->completedRuns() >= SpiderSolitaireEngine::kRunsToWin; });
+    link_->playTap();
+    if (link_->reportScore(engine_->score())) {
+        showEngine();
+        link_->report(engine_->score(),
+                      SessionLink::outcome(engine_->completedRuns() >= SpiderSolitaireEngine::kRunsToWin, true));
+    }
 }
 
 void SpiderSolitaireView::dealRow() {
     if (!engine_->dealRowFromStock()) {
         return;
     }
-    playPatienceTap(controller_);
+    link_->playTap();
     showEngine();
 }
 

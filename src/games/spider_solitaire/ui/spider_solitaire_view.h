@@ -2,7 +2,6 @@
 
 #include "games/spider_solitaire/logic/spider_solitaire_engine.h"
 
-#include <QPointer>
 #include <QWidget>
 
 #include <optional>
@@ -16,6 +15,7 @@ class CardTable3D;
 class CartoonPillButton;
 class CartoonSurface;
 class GameSessionController;
+class SessionLink;
 
 // Spider solitaire on the card table: a centred row with the pill of the
 // completed runs ("🕷️ n / 8") and the deal button (dimmed and inert below
@@ -56,7 +56,7 @@ private:
     void retranslate();
     void layoutContent();
 
-    QPointer<GameSessionController> controller_;
+    SessionLink* link_;
     std::optional<SpiderSolitaireEngine> engine_;
     QWidget* content_ = nullptr;
     CardTable3D* table_ = nullptr;

@@ -1,10 +1,8 @@
 #include "games/sudoku/ui/sudoku_view.h"
 
-#include "core/audio/game_audio.h"
 #include "core/session/game_session_controller.h"
 #include "games/common/focus_on_first_show.h"
-#include "games/common/fresh_engine_on_restart.h"
-#include "games/common/saved_game_session.h"
+#include "games/common/session/session_link.h"
 #include "games/sudoku/ui/sudoku_board.h"
 #include "games/sudoku/ui/sudoku_number_row.h"
 #include "l10n/current_localizations.h"
@@ -39,7 +37,7 @@ std::optional<int> digitOfKey(const QKeyEvent& event) {
 }  // namespace
 
 SudokuView::SudokuView(GameSessionController* controller, QWidget* parent)
-    : QWidget(parent), controller_(controller) {
+    : QWidget(parent), link_(new SessionLink(controller, this)) {
     setFocusPolicy(Qt::StrongFocus);
     takeFocusOnFirstShow(this);
 
@@ -65,10 +63,11 @@ SudokuView::SudokuView(GameSessionController* controller, QWidget* parent)
     connect(hintButton_, &CartoonPillButton::tapped, this, [this] { applyHint(); });
 
     retranslate();
-    connect(&CurrentLocalizations::instance(), &CurrentLocalizations::changed, this, [this] { retranslate(); });
+    link_->retranslate([this] { retranslate(); });
 
     initFresh();
-    restart_ = new FreshEngineOnRestart(controller, this, [this] { initFresh(); });
+    link_->freshEngineOnRestart([this] { initFresh(); });
+    link_->saveWith([this] { return engine_->toJson(); });
     restoreSave();
 }
 
@@ -87,9 +86,9 @@ qint64 SudokuView::score() const {
 
 void SudokuView::initFresh() {
     SudokuSetup setup;
-    const GameDifficulty difficulty = controller_ ? controller_->difficulty() : GameDifficulty::normal;
-    if (controller_ && controller_->dailySeed()) {
-        setup.seed = *controller_->dailySeed();
+    const GameDifficulty difficulty = link_->difficulty();
+    if (const auto daily = link_->dailySeed()) {
+        setup.seed = *daily;
     }
     engine_.emplace(difficulty, setup);
     selected_ = Cell{0, 0};
@@ -99,11 +98,8 @@ void SudokuView::initFresh() {
 }
 
 void SudokuView::restoreSave() {
-    if (!controller_) {
-        return;
-    }
-    SavedGameSession::restore(*controller_, this, [this](const SavedGamePayload& payload) {
-        auto restored = SudokuEngine::fromJson(payload, controller_->difficulty());
+    link_->restore([this](const SavedGamePayload& payload) {
+        auto restored = SudokuEngine::fromJson(payload, link_->difficulty());
         if (!restored) {
             return;
         }
@@ -115,29 +111,24 @@ void SudokuView::restoreSave() {
 }
 
 void SudokuView::enterValue(int value) {
-    if (!controller_ || controller_->status() != GameSessionStatus::playing || !selected_) {
+    if (!link_->isPlaying() || !selected_) {
         return;
     }
     const Cell cell = *selected_;
     if (!engine_->setNumber(cell.row, cell.column, value, notesMode_)) {
         return;
     }
-    if (GameAudio* audio = controller_->audio()) {
-        if (!notesMode_ && value != 0 && engine_->isConflict(cell.row, cell.column)) {
-            audio->playError();
-        } else {
-            audio->playTap();
-        }
+    if (!notesMode_ && value != 0 && engine_->isConflict(cell.row, cell.column)) {
+        link_->playError();
+    } else {
+        link_->playTap();
     }
     showEngine();
     const qint64 total = score();
-    const QPointer<SudokuView> alive(this);
-    controller_->updateScore(total);
-    if (!alive || !controller_) {
+    if (!link_->reportScore(total) || !*link_) {
         return;
     }
-    const auto ending = engine_->isWon() ? std::optional(GameSessionStatus::won) : std::nullopt;
-    SavedGameSession::afterMove(*controller_, total, ending, [this] { return engine_->toJson(); });
+    link_->report(total, engine_->isWon() ? std::optional(GameSessionStatus::won) : std::nullopt);
 }
 
 void SudokuView::applyHint() {
@@ -147,14 +138,13 @@ void SudokuView::applyHint() {
     }
     selected_ = *cell;
     showEngine();
-    if (!controller_) {
+    if (!*link_) {
         return;
     }
+    // A hint ends a solved game but is not saved on its own.
     const qint64 total = score();
-    const QPointer<SudokuView> alive(this);
-    controller_->updateScore(total);
-    if (alive && controller_ && engine_->isWon()) {
-        controller_->finish(total, GameSessionStatus::won);
+    if (link_->reportScore(total) && engine_->isWon()) {
+        link_->report(total, GameSessionStatus::won);
     }
 }
 

@@ -2,7 +2,6 @@
 
 #include "games/sudoku/logic/sudoku_engine.h"
 
-#include <QPointer>
 #include <QWidget>
 
 #include <optional>
@@ -10,8 +9,8 @@
 namespace tolvaren {
 
 class CartoonPillButton;
-class FreshEngineOnRestart;
 class GameSessionController;
+class SessionLink;
 class SudokuBoard;
 class SudokuNumberRow;
 
@@ -71,11 +70,10 @@ private:
     void retranslate();
     void layoutColumn();
 
-    QPointer<GameSessionController> controller_;
+    SessionLink* link_;
     std::optional<SudokuEngine> engine_;
     std::optional<Cell> selected_;
     bool notesMode_ = false;
-    FreshEngineOnRestart* restart_ = nullptr;
     SudokuBoard* board_ = nullptr;
     SudokuNumberRow* numberRow_ = nullptr;
     CartoonPillButton* notesButton_ = nullptr;

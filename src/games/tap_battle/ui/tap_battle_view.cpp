@@ -1,11 +1,10 @@
 #include "games/tap_battle/ui/tap_battle_view.h"
 
-#include "core/audio/game_audio.h"
 #include "core/session/game_session_controller.h"
 #include "games/common/focus_on_first_show.h"
 #include "games/common/frame_clock.h"
-#include "games/common/fresh_engine_on_restart.h"
 #include "games/common/gesture_area.h"
+#include "games/common/session/session_link.h"
 #include "games/common/stat_pill.h"
 #include "l10n/current_localizations.h"
 #include "shared/rendering/app_fonts.h"
@@ -50,7 +49,7 @@ constexpr double kSurfaceInset =
 }  // namespace
 
 TapBattleView::TapBattleView(GameSessionController* controller, QWidget* parent, FrameTicker* ticker)
-    : QWidget(parent), controller_(controller) {
+    : QWidget(parent), link_(new SessionLink(controller, this)) {
     setFocusPolicy(Qt::StrongFocus);
     takeFocusOnFirstShow(this);
 
@@ -73,20 +72,20 @@ TapBattleView::TapBattleView(GameSessionController* controller, QWidget* parent,
     connect(playerArea_, &GestureArea::tapDown, this, [this](QPointF) { pullPlayer1(); });
 
     initFresh();
-    new FreshEngineOnRestart(controller, this, [this] { initFresh(); });
+    link_->freshEngineOnRestart([this] { initFresh(); });
     clock_ = new FrameClock(controller, this, [this](double dt) { step(dt); }, ticker);
-    connect(&CurrentLocalizations::instance(), &CurrentLocalizations::changed, this, [this] { refreshTexts(); });
+    link_->retranslate([this] { refreshTexts(); });
     refreshTexts();
 }
 
 TapBattleView::~TapBattleView() = default;
 
 bool TapBattleView::playing() const {
-    return controller_ && controller_->status() == GameSessionStatus::playing;
+    return link_->isPlaying();
 }
 
 void TapBattleView::initFresh() {
-    engine_.emplace(controller_ ? controller_->difficulty() : GameDifficulty::normal, vsAiMode_);
+    engine_.emplace(link_->difficulty(), vsAiMode_);
     arena_->setEngine(&*engine_);
     showEngine();
 }
@@ -102,12 +101,8 @@ void TapBattleView::pullPlayer1() {
         return;
     }
     engine_->tapPlayer1();
-    if (GameAudio* audio = controller_->audio()) {
-        audio->playTap();
-    }
-    const QPointer<TapBattleView> alive(this);
-    controller_->updateScore(static_cast<qint64>(engine_->p1Taps()) * 10);
-    if (!alive) {
+    link_->playTap();
+    if (!link_->reportScore(static_cast<qint64>(engine_->p1Taps()) * 10)) {
         return;
     }
     showEngine();
@@ -119,9 +114,7 @@ void TapBattleView::pullPlayer2() {
         return;
     }
     engine_->tapPlayer2();
-    if (GameAudio* audio = controller_->audio()) {
-        audio->playTap();
-    }
+    link_->playTap();
     showEngine();
     endCheck();
 }
@@ -136,12 +129,11 @@ void TapBattleView::step(double dt) {
 }
 
 void TapBattleView::endCheck() {
-    if (!controller_ || engine_->winner() == 0) {
+    if (!*link_ || engine_->winner() == 0) {
         return;
     }
     const bool won = !vsAiMode_ || engine_->winner() == 1;
-    controller_->finish(static_cast<qint64>(engine_->p1Taps()) * 15,
-                        won ? GameSessionStatus::won : GameSessionStatus::lost);
+    link_->report(static_cast<qint64>(engine_->p1Taps()) * 15, won ? GameSessionStatus::won : GameSessionStatus::lost);
 }
 
 void TapBattleView::showEngine() {

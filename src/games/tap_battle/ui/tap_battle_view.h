@@ -3,7 +3,6 @@
 #include "games/common/cached_board.h"
 #include "games/tap_battle/logic/tap_battle_engine.h"
 
-#include <QPointer>
 #include <QWidget>
 
 #include <optional>
@@ -14,6 +13,7 @@ class CartoonPillButton;
 class FrameClock;
 class FrameTicker;
 class GameSessionController;
+class SessionLink;
 class GestureArea;
 class StatPill;
 class TapBattleArena;
@@ -64,7 +64,7 @@ private:
     void placeAreas();
     bool playing() const;
 
-    QPointer<GameSessionController> controller_;
+    SessionLink* link_;
     std::optional<TapBattleEngine> engine_;
     bool vsAiMode_ = true;
     CartoonPillButton* vsAiButton_ = nullptr;

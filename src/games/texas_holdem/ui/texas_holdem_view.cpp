@@ -3,7 +3,7 @@
 #include "core/session/game_session_controller.h"
 #include "games/common/cards/card_table_3d.h"
 #include "games/common/cards/poker_card_row.h"
-#include "games/common/reset_in_place_on_restart.h"
+#include "games/common/session/session_link.h"
 #include "l10n/current_localizations.h"
 #include "shared/rendering/app_fonts.h"
 #include "shared/rendering/color_shading.h"
@@ -64,7 +64,7 @@ PokerCardRow::Look cardLook() {
 
 TexasHoldemView::TexasHoldemView(GameSessionController* controller, QWidget* parent, FrameTicker* ticker)
     : QWidget(parent),
-      controller_(controller),
+      link_(new SessionLink(controller, this)),
       engine_(controller ? controller->effectiveSeed() : 0,
               TexasHoldemEngine::targetForLevel(controller ? controller->level() : 1)) {
     auto* content = new QWidget();
@@ -128,14 +128,13 @@ TexasHoldemView::TexasHoldemView(GameSessionController* controller, QWidget* par
     connect(raise_, &CartoonPillButton::tapped, this, [this] { raiseBet(); });
     connect(next_, &CartoonPillButton::tapped, this, [this] { nextHand(); });
 
-    new ResetInPlaceOnRestart(
-        controller, this, [this] { return engine_.playerChips() != TexasHoldemEngine::kStartingChips; },
+    link_->resetInPlaceOnRestart(
+        [this] { return engine_.playerChips() != TexasHoldemEngine::kStartingChips; },
         [this] {
             engine_.reset();
             rebuild();
         });
-    connect(&CurrentLocalizations::instance(), &CurrentLocalizations::changed, this,
-            &TexasHoldemView::refreshTexts);
+    link_->retranslate([this] { refreshTexts(); });
     refreshTexts();
 }
 
@@ -162,16 +161,7 @@ void TexasHoldemView::nextHand() {
 }
 
 void TexasHoldemView::sync() {
-    const QPointer<TexasHoldemView> alive(this);
-    if (controller_) {
-        controller_->updateScore(engine_.playerChips());
-        if (controller_ && engine_.won()) {
-            controller_->finish(engine_.playerChips(), GameSessionStatus::won);
-        } else if (controller_ && engine_.lost()) {
-            controller_->finish(engine_.playerChips(), GameSessionStatus::lost);
-        }
-    }
-    if (alive) {
+    if (link_->report(engine_.playerChips(), SessionLink::wonOrLost(engine_.won(), engine_.lost()))) {
         rebuild();
     }
 }

@@ -2,7 +2,6 @@
 
 #include "games/texas_holdem/logic/texas_holdem_engine.h"
 
-#include <QPointer>
 #include <QWidget>
 
 class QGridLayout;
@@ -14,6 +13,7 @@ class CardTable3D;
 class CartoonPillButton;
 class FrameTicker;
 class GameSessionController;
+class SessionLink;
 class PokerCardRow;
 
 // Heads-up hold'em on a green felt table: the stacks and the pot in three
@@ -65,7 +65,7 @@ private:
     void refreshTexts();
     void placeBadges();
 
-    QPointer<GameSessionController> controller_;
+    SessionLink* link_;
     TexasHoldemEngine engine_;
 
     CardTable3D* table_ = nullptr;

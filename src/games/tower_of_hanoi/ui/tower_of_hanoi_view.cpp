@@ -2,7 +2,7 @@
 
 #include "core/audio/game_audio.h"
 #include "core/session/game_session_controller.h"
-#include "games/common/fresh_engine_on_restart.h"
+#include "games/common/session/session_link.h"
 #include "games/common/stat_pill.h"
 #include "games/common/undo_pill.h"
 #include "games/tower_of_hanoi/ui/tower_of_hanoi_board.h"
@@ -15,32 +15,32 @@
 namespace tolvaren {
 
 TowerOfHanoiView::TowerOfHanoiView(GameSessionController* controller, QWidget* parent)
-    : QWidget(parent), controller_(controller) {
+    : QWidget(parent), link_(new SessionLink(controller, this)) {
     movesPill_ = new StatPill(QColor(0xFE, 0xF9, 0xC3), 13.0, this);
     optimalPill_ = new StatPill(QColor(0xDB, 0xEA, 0xFE), 13.0, this);
     board_ = new TowerOfHanoiBoard(this);
     connect(board_, &TowerOfHanoiBoard::pegTapped, this, [this](int peg) { onTapPeg(peg); });
     undoButton_ = new UndoPill(QColor(0xFA, 0xCC, 0x15), /*compact=*/true, this);
     connect(undoButton_, &UndoPill::tapped, this, [this] { handleUndo(); });
-    connect(&CurrentLocalizations::instance(), &CurrentLocalizations::changed, this, [this] { showTexts(); });
+    link_->retranslate([this] { showTexts(); });
 
     initFresh();
-    restart_ = new FreshEngineOnRestart(controller, this, [this] { initFresh(); });
+    link_->freshEngineOnRestart([this] { initFresh(); });
 }
 
 TowerOfHanoiView::~TowerOfHanoiView() = default;
 
 void TowerOfHanoiView::initFresh() {
-    engine_.emplace(controller_ ? controller_->difficulty() : GameDifficulty::normal);
+    engine_.emplace(link_->difficulty());
     selected_.reset();
     showEngine();
 }
 
 void TowerOfHanoiView::onTapPeg(int peg) {
-    if (!controller_ || controller_->status() != GameSessionStatus::playing) {
+    if (!link_->isPlaying()) {
         return;
     }
-    GameAudio* audio = controller_->audio();
+    GameAudio* audio = link_->audio();
     if (!selected_) {
         if (engine_->pegs()[static_cast<std::size_t>(peg)].empty()) {
             return;
@@ -69,16 +69,14 @@ void TowerOfHanoiView::onTapPeg(int peg) {
     if (audio) {
         audio->playMerge();
     }
-    const QPointer<TowerOfHanoiView> alive(this);
     const int score = engine_->score();
-    controller_->updateScore(score);
-    if (!alive || !controller_) {
+    if (!link_->reportScore(score) || !*link_) {
         return;
     }
     showEngine();
     board_->dropLift(from);
     if (engine_->isWon()) {
-        controller_->finish(score, GameSessionStatus::won);
+        link_->report(score, GameSessionStatus::won);
     }
 }
 

@@ -2,15 +2,14 @@
 
 #include "games/tower_of_hanoi/logic/tower_of_hanoi_engine.h"
 
-#include <QPointer>
 #include <QWidget>
 
 #include <optional>
 
 namespace tolvaren {
 
-class FreshEngineOnRestart;
 class GameSessionController;
+class SessionLink;
 class StatPill;
 class TowerOfHanoiBoard;
 class UndoPill;
@@ -56,10 +55,9 @@ private:
     void showTexts();
     void layoutColumn();
 
-    QPointer<GameSessionController> controller_;
+    SessionLink* link_;
     std::optional<TowerOfHanoiEngine> engine_;
     std::optional<int> selected_;
-    FreshEngineOnRestart* restart_ = nullptr;
     StatPill* movesPill_ = nullptr;
     StatPill* optimalPill_ = nullptr;
     TowerOfHanoiBoard* board_ = nullptr;

@@ -1,8 +1,8 @@
 #include "games/tower_stack/ui/tower_stack_view.h"
 
-#include "core/audio/game_audio.h"
 #include "core/session/game_session_controller.h"
 #include "games/common/board_box.h"
+#include "games/common/session/session_link.h"
 #include "shared/rendering/cartoon3d.h"
 #include "shared/rendering/color_shading.h"
 
@@ -47,7 +47,7 @@ TowerStackView::TowerStackView(GameSessionController* controller, QWidget* paren
 TowerStackView::~TowerStackView() = default;
 
 void TowerStackView::initFresh() {
-    engine_.emplace(controller() ? controller()->difficulty() : GameDifficulty::normal);
+    engine_.emplace(difficulty());
 }
 
 bool TowerStackView::advance(double dt) {
@@ -71,17 +71,14 @@ void TowerStackView::pointAt(QPointF) {
 }
 
 void TowerStackView::drop() {
-    GameSessionController* session = controller();
-    if (!session || session->status() != GameSessionStatus::playing) {
+    if (!link().isPlaying()) {
         return;
     }
     if (engine_->drop()) {
-        if (GameAudio* audio = session->audio()) {
-            audio->playMerge();
-        }
-        session->updateScore(engine_->score);
+        link().playMerge();
+        link().reportScore(engine_->score);
     } else {
-        session->finish(engine_->score, GameSessionStatus::lost);
+        link().report(engine_->score, GameSessionStatus::lost);
     }
 }
 

@@ -5,7 +5,7 @@
 #include "games/common/cards/cartoon_playing_card_3d.h"
 #include "games/common/cards/wrapped_card_hand.h"
 #include "games/common/flow_row.h"
-#include "games/common/reset_in_place_on_restart.h"
+#include "games/common/session/session_link.h"
 #include "l10n/current_localizations.h"
 #include "shared/rendering/app_fonts.h"
 #include "shared/rendering/color_shading.h"
@@ -95,7 +95,7 @@ private:
 
 TractorView::TractorView(GameSessionController* controller, QWidget* parent)
     : QWidget(parent),
-      controller_(controller),
+      link_(new SessionLink(controller, this)),
       engine_(controller ? controller->level() : 1, static_cast<std::uint64_t>(controller ? controller->effectiveSeed() : 0)) {
     auto* content = new QWidget();
     auto* column = new QVBoxLayout(content);
@@ -138,18 +138,18 @@ TractorView::TractorView(GameSessionController* controller, QWidget* parent)
 
     CardTable3D::fill(this, content, 0xFF15803D, 0xFF052E16);
 
-    new ResetInPlaceOnRestart(
-        controller, this, [this] { return engine_.tricksPlayed() > 0; },
+    link_->resetInPlaceOnRestart(
+        [this] { return engine_.tricksPlayed() > 0; },
         [this] {
             engine_.reset();
             rebuild();
         });
-    connect(&CurrentLocalizations::instance(), &CurrentLocalizations::changed, this, [this] { rebuild(); });
+    link_->retranslate([this] { rebuild(); });
     rebuild();
 }
 
 void TractorView::playCard(int index) {
-    if (!controller_ || controller_->status() != GameSessionStatus::playing) {
+    if (!link_->isPlaying()) {
         return;
     }
     const auto& cards = engine_.hand(0);
@@ -157,12 +157,7 @@ void TractorView::playCard(int index) {
         !engine_.playHumanCard(cards[static_cast<std::size_t>(index)].id)) {
         return;
     }
-    const QPointer<TractorView> alive(this);
-    controller_->updateScore(engine_.score());
-    if (controller_ && engine_.gameOver()) {
-        controller_->finish(engine_.score(), engine_.teamWon() ? GameSessionStatus::won : GameSessionStatus::lost);
-    }
-    if (alive) {
+    if (link_->report(engine_.score(), SessionLink::outcome(engine_.gameOver(), engine_.teamWon()))) {
         rebuild();
     }
 }

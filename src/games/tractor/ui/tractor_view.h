@@ -2,7 +2,6 @@
 
 #include "games/tractor/logic/tractor_engine.h"
 
-#include <QPointer>
 #include <QWidget>
 
 class QLabel;
@@ -10,6 +9,7 @@ class QLabel;
 namespace tolvaren {
 
 class GameSessionController;
+class SessionLink;
 class TractorTrickArea;
 class WrappedCardHand;
 
@@ -31,7 +31,7 @@ private:
     void playCard(int index);
     void rebuild();
 
-    QPointer<GameSessionController> controller_;
+    SessionLink* link_;
     TractorEngine engine_;
     QLabel* trumpChip_ = nullptr;
     QLabel* teamChip_ = nullptr;

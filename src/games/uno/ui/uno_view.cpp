@@ -3,7 +3,7 @@
 #include "core/session/game_session_controller.h"
 #include "games/common/cards/card_table_3d.h"
 #include "games/common/cards/wrapped_card_hand.h"
-#include "games/common/reset_in_place_on_restart.h"
+#include "games/common/session/session_link.h"
 #include "l10n/current_localizations.h"
 #include "shared/rendering/app_fonts.h"
 #include "shared/rendering/color_shading.h"
@@ -170,7 +170,7 @@ void UnoView::paintFace(QPainter& painter, QPointF topLeft, const UnoCard& card,
 
 UnoView::UnoView(GameSessionController* controller, QWidget* parent)
     : QWidget(parent),
-      controller_(controller),
+      link_(new SessionLink(controller, this)),
       engine_(static_cast<std::uint64_t>(controller ? controller->effectiveSeed() : 0)) {
     auto* content = new QWidget();
     auto* column = new QVBoxLayout(content);
@@ -221,18 +221,18 @@ UnoView::UnoView(GameSessionController* controller, QWidget* parent)
     CardTable3D::fill(this, content, 0xFF0D9488, 0xFF134E4A);
 
     connect(drawButton_, &CartoonPillButton::tapped, this, [this] { draw(); });
-    new ResetInPlaceOnRestart(
-        controller, this, [this] { return engine_.score() > 0; },
+    link_->resetInPlaceOnRestart(
+        [this] { return engine_.score() > 0; },
         [this] {
             engine_.reset();
             rebuild();
         });
-    connect(&CurrentLocalizations::instance(), &CurrentLocalizations::changed, this, [this] { rebuild(); });
+    link_->retranslate([this] { rebuild(); });
     rebuild();
 }
 
 void UnoView::playCard(int index) {
-    if (!controller_ || controller_->status() != GameSessionStatus::playing) {
+    if (!link_->isPlaying()) {
         return;
     }
     const auto& cards = engine_.humanHand();
@@ -245,7 +245,7 @@ void UnoView::playCard(int index) {
 }
 
 void UnoView::draw() {
-    if (!controller_ || controller_->status() != GameSessionStatus::playing || engine_.awaitingColor() ||
+    if (!link_->isPlaying() || engine_.awaitingColor() ||
         engine_.decided()) {
         return;
     }
@@ -254,7 +254,7 @@ void UnoView::draw() {
 }
 
 void UnoView::chooseColor(UnoColor color) {
-    if (!controller_ || controller_->status() != GameSessionStatus::playing || !engine_.awaitingColor()) {
+    if (!link_->isPlaying() || !engine_.awaitingColor()) {
         return;
     }
     engine_.chooseWildColor(color);
@@ -262,16 +262,7 @@ void UnoView::chooseColor(UnoColor color) {
 }
 
 void UnoView::sync() {
-    const QPointer<UnoView> alive(this);
-    if (controller_) {
-        controller_->updateScore(engine_.score());
-        if (controller_ && engine_.humanWon()) {
-            controller_->finish(engine_.score(), GameSessionStatus::won);
-        } else if (controller_ && engine_.aiWon()) {
-            controller_->finish(engine_.score(), GameSessionStatus::lost);
-        }
-    }
-    if (alive) {
+    if (link_->report(engine_.score(), SessionLink::wonOrLost(engine_.humanWon(), engine_.aiWon()))) {
         rebuild();
     }
 }

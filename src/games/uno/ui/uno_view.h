@@ -2,7 +2,6 @@
 
 #include "games/uno/logic/uno_engine.h"
 
-#include <QPointer>
 #include <QWidget>
 
 class QLabel;
@@ -11,6 +10,7 @@ namespace tolvaren {
 
 class CartoonPillButton;
 class GameSessionController;
+class SessionLink;
 class UnoColorSwatches;
 class UnoTopCard;
 class WrappedCardHand;
@@ -40,7 +40,7 @@ private:
     void sync();
     void rebuild();
 
-    QPointer<GameSessionController> controller_;
+    SessionLink* link_;
     UnoEngine engine_;
     QLabel* aiBadge_ = nullptr;
     QLabel* humanBadge_ = nullptr;

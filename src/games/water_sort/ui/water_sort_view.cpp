@@ -2,8 +2,7 @@
 
 #include "core/session/game_session_controller.h"
 #include "core/theme/theme_spec.h"
-#include "games/common/fresh_engine_on_restart.h"
-#include "games/common/saved_game_session.h"
+#include "games/common/session/session_link.h"
 #include "games/common/tube_picture_widget.h"
 #include "games/common/tube_rack_board.h"
 #include "games/common/tube_sort_drawing.h"
@@ -278,7 +277,7 @@ private:
 };
 
 WaterSortView::WaterSortView(GameSessionController* controller, QWidget* parent)
-    : QWidget(parent), controller_(controller), faces_(std::make_unique<WaterSortFaces>(ThemeSpec::isDarkPalette(palette()))) {
+    : QWidget(parent), link_(new SessionLink(controller, this)), faces_(std::make_unique<WaterSortFaces>(ThemeSpec::isDarkPalette(palette()))) {
     counter_ = new CartoonSurface(this);
     counter_->setRadius(999);
     counter_->setBorderWidth(2.2);
@@ -306,10 +305,11 @@ WaterSortView::WaterSortView(GameSessionController* controller, QWidget* parent)
     connect(undoButton_, &CartoonPillButton::tapped, this, [this] { undo(); });
 
     retranslate();
-    connect(&CurrentLocalizations::instance(), &CurrentLocalizations::changed, this, [this] { retranslate(); });
+    link_->retranslate([this] { retranslate(); });
 
     initFresh();
-    new FreshEngineOnRestart(controller, this, [this] { initFresh(); });
+    link_->freshEngineOnRestart([this] { initFresh(); });
+    link_->saveWith([this] { return engine_->toJson(); });
     restoreSave();
 }
 
@@ -321,20 +321,17 @@ QWidget* WaterSortView::tubeWidget(int index) const {
 
 void WaterSortView::initFresh() {
     WaterSortSetup setup;
-    if (controller_ && controller_->dailySeed()) {
-        setup.seed = *controller_->dailySeed();
+    if (const auto seed = link_->dailySeed()) {
+        setup.seed = *seed;
     }
-    engine_.emplace(controller_ ? controller_->difficulty() : GameDifficulty::normal, setup);
+    engine_.emplace(link_->difficulty(), setup);
     selected_.reset();
     showEngine(false);
 }
 
 void WaterSortView::restoreSave() {
-    if (!controller_) {
-        return;
-    }
-    SavedGameSession::restore(*controller_, this, [this](const SavedGamePayload& payload) {
-        auto restored = WaterSortEngine::fromJson(payload, controller_->difficulty());
+    link_->restore([this](const SavedGamePayload& payload) {
+        auto restored = WaterSortEngine::fromJson(payload, link_->difficulty());
         if (!restored) {
             return;
         }
@@ -344,30 +341,29 @@ void WaterSortView::restoreSave() {
             selected_.reset();
         }
         showEngine(false);
-        controller_->updateScore(engine_->calculateScore());
+        link_->reportScore(engine_->calculateScore());
     });
 }
 
 void WaterSortView::tapTube(int index) {
     const bool poured = tubeSortTap(
-        controller_, engine_->tubes(), selected_, index, [this](int from, int to) { return engine_->pour(from, to) > 0; },
+        link_->controller(), engine_->tubes(), selected_, index, [this](int from, int to) { return engine_->pour(from, to) > 0; },
         [this](std::optional<int> tube) { select(tube); });
     if (!poured) {
         return;
     }
     selected_.reset();
     showEngine(true);
-    reportTubeSortMove(controller_, this, engine_->calculateScore(), engine_->isSolved(),
-                       [this] { return engine_->toJson(); });
+    link_->report(engine_->calculateScore(), SessionLink::outcome(engine_->isSolved(), true));
 }
 
 void WaterSortView::undo() {
-    if (!controller_ || controller_->status() != GameSessionStatus::playing || !engine_->undo()) {
+    if (!link_->isPlaying() || !engine_->undo()) {
         return;
     }
     selected_.reset();
     showEngine(true);
-    SavedGameSession::afterUndo(*controller_, engine_->toJson());
+    link_->autoSave();
 }
 
 void WaterSortView::select(std::optional<int> tube) {

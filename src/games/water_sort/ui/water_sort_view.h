@@ -3,7 +3,6 @@
 #include "games/common/undo_pill.h"
 #include "games/water_sort/logic/water_sort_engine.h"
 
-#include <QPointer>
 #include <QWidget>
 
 #include <memory>
@@ -16,6 +15,7 @@ namespace tolvaren {
 
 class CartoonSurface;
 class GameSessionController;
+class SessionLink;
 class TubeRackBoard;
 class WaterSortFaces;
 class WaterSortTube;
@@ -63,7 +63,7 @@ private:
     void updateMovesText();
     void updateCounterColor();
 
-    QPointer<GameSessionController> controller_;
+    SessionLink* link_;
     std::optional<WaterSortEngine> engine_;
     std::optional<int> selected_;
     std::unique_ptr<WaterSortFaces> faces_;

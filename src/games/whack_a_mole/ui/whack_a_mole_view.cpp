@@ -2,9 +2,9 @@
 
 #include "core/audio/game_audio.h"
 #include "core/session/game_session_controller.h"
-#include "games/common/fresh_engine_on_restart.h"
 #include "games/common/frame_clock.h"
 #include "games/common/gesture_area.h"
+#include "games/common/session/session_link.h"
 #include "games/common/stat_pill.h"
 #include "l10n/current_localizations.h"
 #include "shared/rendering/animated_value.h"
@@ -54,7 +54,7 @@ Look lookOf(HoleContent content) {
 }  // namespace
 
 WhackAMoleView::WhackAMoleView(GameSessionController* controller, QWidget* parent, FrameTicker* ticker)
-    : QWidget(parent), controller_(controller) {
+    : QWidget(parent), link_(new SessionLink(controller, this)) {
     timePill_ = new StatPill(ColorShading::argb(kTimePill), kPillText, this);
     scorePill_ = new StatPill(ColorShading::argb(kScorePill), kPillText, this);
     board_ = new WhackAMoleBoard(ticker, this);
@@ -62,48 +62,39 @@ WhackAMoleView::WhackAMoleView(GameSessionController* controller, QWidget* paren
     connect(gestures_, &GestureArea::tapDown, this, [this](QPointF at) { whackAt(at); });
 
     initFresh();
-    new FreshEngineOnRestart(controller, this, [this] { initFresh(); });
+    link_->freshEngineOnRestart([this] { initFresh(); });
     clock_ = new FrameClock(controller, this, [this](double dt) { step(dt); }, ticker);
-    connect(&CurrentLocalizations::instance(), &CurrentLocalizations::changed, this, [this] { refreshTexts(); });
+    link_->retranslate([this] { refreshTexts(); });
 }
 
 WhackAMoleView::~WhackAMoleView() = default;
 
 void WhackAMoleView::initFresh() {
-    engine_.emplace(controller_ ? controller_->difficulty() : GameDifficulty::normal,
-                    controller_ ? controller_->dailySeed() : std::nullopt);
+    engine_.emplace(link_->difficulty(), link_->dailySeed());
     showEngine();
 }
 
 void WhackAMoleView::step(double dt) {
     engine_->step(dt);
-    if (controller_ && engine_->isOver()) {
-        const QPointer<WhackAMoleView> alive(this);
-        controller_->finish(engine_->score(), GameSessionStatus::won);
-        if (!alive) {
-            return;
-        }
+    if (*link_ && engine_->isOver() && !link_->report(engine_->score(), GameSessionStatus::won)) {
+        return;
     }
     showEngine();
 }
 
 void WhackAMoleView::whackAt(QPointF point) {
-    if (!controller_ || controller_->status() != GameSessionStatus::playing) {
+    if (!link_->isPlaying()) {
         return;
     }
     // The gesture area lies exactly over the board, so its points are the board's.
     const auto hole = board_->holeAt(point);
     const int points = engine_->whack(hole.value_or(-1));
-    if (GameAudio* audio = controller_->audio()) {
-        if (points > 0) {
-            audio->playMerge();
-        } else if (points < 0) {
-            audio->playError();
-        }
+    if (points > 0) {
+        link_->playMerge();
+    } else if (points < 0) {
+        link_->playError();
     }
-    const QPointer<WhackAMoleView> alive(this);
-    controller_->updateScore(engine_->score());
-    if (alive) {
+    if (link_->reportScore(engine_->score())) {
         showEngine();
     }
 }

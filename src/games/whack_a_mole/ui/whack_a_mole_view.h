@@ -3,7 +3,6 @@
 #include "games/common/cached_board.h"
 #include "games/whack_a_mole/logic/whack_a_mole_engine.h"
 
-#include <QPointer>
 #include <QWidget>
 
 #include <optional>
@@ -15,6 +14,7 @@ class AnimatedValue;
 class FrameClock;
 class FrameTicker;
 class GameSessionController;
+class SessionLink;
 class GestureArea;
 class StatPill;
 class WhackAMoleBoard;
@@ -56,7 +56,7 @@ private:
     void refreshTexts();
     void layoutColumn();
 
-    QPointer<GameSessionController> controller_;
+    SessionLink* link_;
     std::optional<WhackAMoleEngine> engine_;
     StatPill* timePill_ = nullptr;
     StatPill* scorePill_ = nullptr;

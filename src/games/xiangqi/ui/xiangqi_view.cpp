@@ -2,7 +2,7 @@
 
 #include "core/session/game_session_controller.h"
 #include "games/common/gesture_area.h"
-#include "games/common/reset_in_place_on_restart.h"
+#include "games/common/session/session_link.h"
 #include "games/common/stat_pill.h"
 #include "games/xiangqi/ui/xiangqi_board.h"
 #include "l10n/current_localizations.h"
@@ -27,7 +27,7 @@ std::uint64_t seedOf(const GameSessionController* controller) {
 }  // namespace
 
 XiangqiView::XiangqiView(GameSessionController* controller, QWidget* parent, FrameTicker* ticker)
-    : QWidget(parent), controller_(controller), engine_(seedOf(controller)) {
+    : QWidget(parent), link_(new SessionLink(controller, this)), engine_(seedOf(controller)) {
     pill_ = new StatPill(ColorShading::argb(kRedTurnFill), kPillTextSize, this);
     pill_->setShadowDepth(2.5);
 
@@ -38,9 +38,9 @@ XiangqiView::XiangqiView(GameSessionController* controller, QWidget* parent, Fra
     gestures_ = new GestureArea(this);
     connect(gestures_, &GestureArea::tapDown, this, [this](QPointF at) { onTapDown(at); });
 
-    connect(&CurrentLocalizations::instance(), &CurrentLocalizations::changed, this, [this] { showEngine(); });
-    restart_ = new ResetInPlaceOnRestart(
-        controller, this, [this] { return engine_.moveCount() > 0; },
+    link_->retranslate([this] { showEngine(); });
+    link_->resetInPlaceOnRestart(
+        [this] { return engine_.moveCount() > 0; },
         [this] {
             engine_.reset();
             showEngine();
@@ -51,7 +51,7 @@ XiangqiView::XiangqiView(GameSessionController* controller, QWidget* parent, Fra
 XiangqiView::~XiangqiView() = default;
 
 std::optional<int> XiangqiView::seenRestartNonce() const {
-    return restart_->seenRestartNonce();
+    return link_->seenRestartNonce();
 }
 
 QString XiangqiView::statusText() const {
@@ -114,15 +114,7 @@ void XiangqiView::onTapCell(int row, int col) {
         board_->refresh();  // a refused tap may have put the piece down
         return;
     }
-    const QPointer<XiangqiView> alive(this);
-    if (controller_) {
-        controller_->updateScore(engine_.score());
-        if (alive && controller_ && engine_.winner() != 0) {
-            controller_->finish(engine_.score(),
-                                engine_.winner() == 1 ? GameSessionStatus::won : GameSessionStatus::lost);
-        }
-    }
-    if (alive) {
+    if (link_->report(engine_.score(), SessionLink::outcome(engine_.winner() != 0, engine_.winner() == 1))) {
         showEngine();
     }
 }

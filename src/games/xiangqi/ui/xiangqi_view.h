@@ -2,7 +2,6 @@
 
 #include "games/xiangqi/logic/xiangqi_engine.h"
 
-#include <QPointer>
 #include <QWidget>
 
 #include <optional>
@@ -11,8 +10,8 @@ namespace tolvaren {
 
 class FrameTicker;
 class GameSessionController;
+class SessionLink;
 class GestureArea;
-class ResetInPlaceOnRestart;
 class StatPill;
 class XiangqiBoard;
 
@@ -55,12 +54,11 @@ private:
     void showEngine();
     void layoutColumn();
 
-    QPointer<GameSessionController> controller_;
+    SessionLink* link_;
     XiangqiEngine engine_;
     StatPill* pill_ = nullptr;
     XiangqiBoard* board_ = nullptr;
     GestureArea* gestures_ = nullptr;
-    ResetInPlaceOnRestart* restart_ = nullptr;
 };
 
 }  // namespace tolvaren

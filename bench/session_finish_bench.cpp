@@ -8,6 +8,7 @@
 #include "core/storage/game_storage.h"
 
 #include <benchmark/benchmark.h>
+#include <nlohmann/json.hpp>
 
 #include <QCoreApplication>
 #include <QDir>

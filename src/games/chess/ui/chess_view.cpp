@@ -1,12 +1,11 @@
 #include "games/chess/ui/chess_view.h"
 
-#include "core/audio/game_audio.h"
 #include "core/session/game_session_controller.h"
 #include "games/chess/ui/chess_glyphs.h"
 #include "games/common/board_box.h"
-#include "games/common/fresh_engine_on_restart.h"
 #include "games/common/gesture_area.h"
 #include "games/common/mode_selector.h"
+#include "games/common/session/session_link.h"
 #include "games/common/stat_pill.h"
 #include "l10n/current_localizations.h"
 #include "shared/rendering/color_shading.h"
@@ -73,7 +72,7 @@ std::size_t faceIndex(ChessPiece piece) {
 }  // namespace
 
 ChessView::ChessView(GameSessionController* controller, QWidget* parent)
-    : QWidget(parent), controller_(controller) {
+    : QWidget(parent), link_(new SessionLink(controller, this)) {
     modes_ = new ModeSelector(this, GameMode::vsAi);
     connect(modes_, &ModeSelector::modeChosen, this, [this](GameMode mode) {
         vsAi_ = mode == GameMode::vsAi;
@@ -111,10 +110,10 @@ ChessView::ChessView(GameSessionController* controller, QWidget* parent)
     column->addLayout(centred);
     column->addWidget(board_, 1);
 
-    connect(&CurrentLocalizations::instance(), &CurrentLocalizations::changed, this, [this] { retranslate(); });
+    link_->retranslate([this] { retranslate(); });
     retranslate();
     initFresh();
-    new FreshEngineOnRestart(controller, this, [this] { initFresh(); });
+    link_->freshEngineOnRestart([this] { initFresh(); });
     if (controller) {
         // After the restart follower, so that a fresh game is already in place.
         connect(controller, &GameSessionController::changed, this, [this] { onSessionChanged(); });
@@ -124,7 +123,7 @@ ChessView::ChessView(GameSessionController* controller, QWidget* parent)
 ChessView::~ChessView() = default;
 
 void ChessView::initFresh() {
-    engine_.emplace(controller_ ? controller_->difficulty() : GameDifficulty::normal,
+    engine_.emplace(link_->difficulty(),
                     vsAi_ ? Opponent::computer : Opponent::secondPlayer);
     ++gameNumber_;
     selected_.reset();
@@ -185,16 +184,14 @@ void ChessView::onTapDown(QPointF at) {
 }
 
 void ChessView::onTapSquare(int square) {
-    if (!controller_ || controller_->status() != GameSessionStatus::playing || aiThinking_) {
+    if (!link_->isPlaying() || aiThinking_) {
         return;
     }
     if (selected_ && std::find(targets_.begin(), targets_.end(), square) != targets_.end()) {
         if (!engine_->makeMove({*selected_, square})) {
             return;
         }
-        if (GameAudio* audio = controller_->audio()) {
-            audio->playTap();
-        }
+        link_->playTap();
         selected_.reset();
         targets_.clear();
         board_->update();
@@ -233,13 +230,11 @@ void ChessView::onAiMove(int game, std::optional<ChessMove> move) {
         return;  // a search of an earlier game
     }
     setThinking(false);
-    if (!controller_ || controller_->status() != GameSessionStatus::playing) {
+    if (!link_->isPlaying()) {
         return;
     }
     if (engine_->playComputerMove(move)) {
-        if (GameAudio* audio = controller_->audio()) {
-            audio->playTap();
-        }
+        link_->playTap();
         board_->update();
         checkEnd();
     }
@@ -248,7 +243,7 @@ void ChessView::onAiMove(int game, std::optional<ChessMove> move) {
 // A result dropped during a pause would leave black without a search: ask
 // again once the game plays on.
 void ChessView::onSessionChanged() {
-    if (!controller_ || controller_->status() != GameSessionStatus::playing) {
+    if (!link_->isPlaying()) {
         return;
     }
     if (!aiThinking_ && engine_->computerToMove()) {
@@ -258,10 +253,10 @@ void ChessView::onSessionChanged() {
 
 bool ChessView::checkEnd() {
     const GameOutcome outcome = engine_->outcome();
-    if (!controller_ || !outcome.isOver()) {
+    if (!*link_ || !outcome.isOver()) {
         return false;
     }
-    controller_->finish(outcome.score, outcome.status);
+    link_->report(outcome.score, outcome.status);
     return true;
 }
 

@@ -3,7 +3,6 @@
 #include "games/chess/logic/chess_engine.h"
 
 #include <QPixmap>
-#include <QPointer>
 #include <QWidget>
 
 #include <array>
@@ -17,6 +16,7 @@ namespace tolvaren {
 
 class BoardBox;
 class GameSessionController;
+class SessionLink;
 class GestureArea;
 class ModeSelector;
 class StatPill;
@@ -71,7 +71,7 @@ private:
     void paintBoard(QPainter& painter, const BoardBox& box);
     void prepareCaches(double cell, qreal pixelRatio);
 
-    QPointer<GameSessionController> controller_;
+    SessionLink* link_;
     std::optional<ChessEngine> engine_;
     std::optional<int> selected_;
     std::vector<int> targets_;

@@ -1,8 +1,6 @@
 #include "games/dominoes/ui/dominoes_view.h"
 
-#include "core/audio/game_audio.h"
-#include "core/session/game_session_controller.h"
-#include "games/common/fresh_engine_on_restart.h"
+#include "games/common/session/session_link.h"
 #include "games/common/stat_pill.h"
 #include "games/dominoes/ui/domino_strips.h"
 #include "l10n/current_localizations.h"
@@ -18,7 +16,7 @@
 namespace tolvaren {
 
 DominoesView::DominoesView(GameSessionController* controller, QWidget* parent)
-    : QWidget(parent), controller_(controller) {
+    : QWidget(parent), link_(new SessionLink(controller, this)) {
     aiChip_ = new StatPill(ColorShading::argb(0xFFBFDBFE), 15, this);
     boneyardChip_ = new StatPill(ColorShading::argb(0xFFFEF3C7), 15, this);
     auto* chips = new QHBoxLayout();
@@ -74,16 +72,15 @@ DominoesView::DominoesView(GameSessionController* controller, QWidget* parent)
     column->addWidget(hand_);
     column->addWidget(button_, 0, Qt::AlignHCenter);
 
-    connect(&CurrentLocalizations::instance(), &CurrentLocalizations::changed, this, [this] { refresh(); });
+    link_->retranslate([this] { refresh(); });
     initFresh();
-    new FreshEngineOnRestart(controller, this, [this] { initFresh(); });
+    link_->freshEngineOnRestart([this] { initFresh(); });
 }
 
 DominoesView::~DominoesView() = default;
 
 void DominoesView::initFresh() {
-    engine_.emplace(controller_ ? controller_->difficulty() : GameDifficulty::normal,
-                    controller_ ? controller_->dailySeed() : std::nullopt);
+    engine_.emplace(link_->difficulty(), link_->dailySeed());
     refresh();
 }
 
@@ -113,16 +110,8 @@ void DominoesView::tapTile(int index) {
     if (!engine_->playFromPlayer(index)) {
         return;
     }
-    if (controller_) {
-        if (GameAudio* audio = controller_->audio()) {
-            audio->playTap();
-        }
-    }
-    const QPointer<DominoesView> alive(this);
-    if (controller_) {
-        controller_->updateScore(engine_->score());
-    }
-    if (!alive) {
+    link_->playTap();
+    if (!link_->report(engine_->score())) {
         return;
     }
     refresh();
@@ -131,19 +120,15 @@ void DominoesView::tapTile(int index) {
 
 void DominoesView::drawOrPass() {
     engine_->drawOrPassPlayer();
-    if (controller_) {
-        if (GameAudio* audio = controller_->audio()) {
-            audio->playTap();
-        }
-    }
+    link_->playTap();
     refresh();
     checkEnd();
 }
 
 void DominoesView::checkEnd() {
     const GameOutcome outcome = engine_->outcome();
-    if (outcome.isOver() && controller_) {
-        controller_->finish(outcome.score, outcome.status);
+    if (outcome.isOver()) {
+        link_->report(outcome.score, outcome.status);
     }
 }
 

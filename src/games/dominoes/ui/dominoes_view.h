@@ -2,7 +2,6 @@
 
 #include "games/dominoes/logic/dominoes_engine.h"
 
-#include <QPointer>
 #include <QWidget>
 
 #include <optional>
@@ -14,6 +13,7 @@ class CartoonPillButton;
 class DominoChainStrip;
 class DominoHandStrip;
 class GameSessionController;
+class SessionLink;
 class StatPill;
 
 // Dominoes against the computer: chips with the computer's tile count and
@@ -43,7 +43,7 @@ private:
     void checkEnd();
     void refresh();
 
-    QPointer<GameSessionController> controller_;
+    SessionLink* link_;
     std::optional<DominoesEngine> engine_;
     StatPill* aiChip_ = nullptr;
     StatPill* boneyardChip_ = nullptr;

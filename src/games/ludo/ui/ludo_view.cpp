@@ -1,10 +1,8 @@
 #include "games/ludo/ui/ludo_view.h"
 
-#include "core/audio/game_audio.h"
-#include "core/session/game_session_controller.h"
 #include "core/theme/theme_spec.h"
 #include "games/common/cached_board.h"
-#include "games/common/fresh_engine_on_restart.h"
+#include "games/common/session/session_link.h"
 #include "l10n/current_localizations.h"
 #include "shared/rendering/app_fonts.h"
 #include "shared/rendering/cartoon3d.h"
@@ -336,7 +334,7 @@ private:
 };
 
 LudoView::LudoView(GameSessionController* controller, QWidget* parent, FrameTicker* ticker)
-    : QWidget(parent), controller_(controller), ticker_(ticker) {
+    : QWidget(parent), link_(new SessionLink(controller, this)), ticker_(ticker) {
     die_ = new CartoonBlock3D(this, ticker_);
     die_->setLook({ColorShading::argb(kDieYellow), 14, 3, 2});
     auto* dieFace = new QWidget();
@@ -381,11 +379,11 @@ LudoView::LudoView(GameSessionController* controller, QWidget* parent, FrameTick
     column->addLayout(top);
     column->addWidget(scroll, 1);
 
-    connect(&CurrentLocalizations::instance(), &CurrentLocalizations::changed, this, [this] { retranslate(); });
+    link_->retranslate([this] { retranslate(); });
     retranslate();
     paintTitles();
     initFresh();
-    new FreshEngineOnRestart(controller, this, [this] { initFresh(); });
+    link_->freshEngineOnRestart([this] { initFresh(); });
 }
 
 LudoView::~LudoView() = default;
@@ -435,13 +433,9 @@ void LudoView::retranslate() {
 }
 
 void LudoView::initFresh() {
-    engine_.emplace(controller_ ? controller_->dailySeed() : std::nullopt);
+    engine_.emplace(link_->dailySeed());
     lastRoll_ = 1;
     refresh();
-}
-
-bool LudoView::playing() const {
-    return controller_ && controller_->status() == GameSessionStatus::playing;
 }
 
 QString LudoView::dieText() const {
@@ -480,30 +474,24 @@ void LudoView::refresh() {
 }
 
 void LudoView::roll() {
-    if (!playing() || engine_->currentPlayer() != LudoEngine::kHuman || engine_->dice()) {
+    if (!link_->isPlaying() || engine_->currentPlayer() != LudoEngine::kHuman || engine_->dice()) {
         return;
     }
     lastRoll_ = engine_->rollDice();
-    if (GameAudio* audio = controller_->audio()) {
-        audio->playTap();
-    }
+    link_->playTap();
     refresh();
     runAiIfNeeded();
 }
 
 void LudoView::tapToken(int token) {
-    if (!playing() || engine_->currentPlayer() != LudoEngine::kHuman || !engine_->dice()) {
+    if (!link_->isPlaying() || engine_->currentPlayer() != LudoEngine::kHuman || !engine_->dice()) {
         return;
     }
     if (!engine_->moveToken(token)) {
         return;
     }
-    if (GameAudio* audio = controller_->audio()) {
-        audio->playMerge();
-    }
-    const QPointer<LudoView> alive(this);
-    controller_->updateScore(engine_->score());
-    if (!alive) {
+    link_->playMerge();
+    if (!link_->report(engine_->score())) {
         return;
     }
     refresh();
@@ -524,9 +512,7 @@ bool LudoView::checkEnd() {
     if (!outcome.isOver()) {
         return false;
     }
-    if (controller_) {
-        controller_->finish(outcome.score, outcome.status);
-    }
+    link_->report(outcome.score, outcome.status);
     return true;
 }
 

@@ -2,7 +2,6 @@
 
 #include "games/ludo/logic/ludo_engine.h"
 
-#include <QPointer>
 #include <QWidget>
 
 #include <array>
@@ -17,6 +16,7 @@ class CartoonBoard3D;
 class CartoonPillButton;
 class FrameTicker;
 class GameSessionController;
+class SessionLink;
 class EmojiLine;
 class LudoTokenRow;
 
@@ -61,9 +61,8 @@ private:
     void refresh();
     void retranslate();
     QWidget* buildLane(int player);
-    bool playing() const;
 
-    QPointer<GameSessionController> controller_;
+    SessionLink* link_;
     FrameTicker* ticker_;
     std::optional<LudoEngine> engine_;
     int lastRoll_ = 1;

@@ -1,8 +1,6 @@
 #include "games/one_line_puzzle/ui/one_line_puzzle_view.h"
 
-#include "core/audio/game_audio.h"
-#include "core/session/game_session_controller.h"
-#include "games/common/fresh_engine_on_restart.h"
+#include "games/common/session/session_link.h"
 #include "games/common/stat_pill.h"
 #include "games/common/undo_pill.h"
 #include "games/one_line_puzzle/ui/one_line_puzzle_board.h"
@@ -13,17 +11,17 @@
 namespace tolvaren {
 
 OneLinePuzzleView::OneLinePuzzleView(GameSessionController* controller, QWidget* parent)
-    : QWidget(parent), controller_(controller) {
+    : QWidget(parent), link_(new SessionLink(controller, this)) {
     progressPill_ = new StatPill(QColor(0xFE, 0xF9, 0xC3), 13.5, this);
     board_ = new OneLinePuzzleBoard(this);
     connect(board_, &OneLinePuzzleBoard::nodeTapped, this, [this](int id) { onTapNode(id); });
     undoButton_ = new UndoPill(QColor(0xFA, 0xCC, 0x15), /*compact=*/false, this);
     connect(undoButton_, &UndoPill::tapped, this, [this] { handleUndo(); });
     // After the pill has taken its new label (it subscribed first).
-    connect(&CurrentLocalizations::instance(), &CurrentLocalizations::changed, this, [this] { layoutColumn(); });
+    link_->retranslate([this] { layoutColumn(); });
 
     initFresh();
-    restart_ = new FreshEngineOnRestart(controller, this, [this] { initFresh(); });
+    link_->freshEngineOnRestart([this] { initFresh(); });
 }
 
 OneLinePuzzleView::~OneLinePuzzleView() {
@@ -33,34 +31,21 @@ OneLinePuzzleView::~OneLinePuzzleView() {
 
 void OneLinePuzzleView::initFresh() {
     board_->setEngine(nullptr);
-    engine_.emplace(controller_ ? controller_->difficulty() : GameDifficulty::normal);
+    engine_.emplace(link_->difficulty());
     showEngine();
 }
 
 void OneLinePuzzleView::onTapNode(int id) {
-    if (!controller_ || controller_->status() != GameSessionStatus::playing) {
+    if (!link_->isPlaying()) {
         return;
     }
-    GameAudio* audio = controller_->audio();
     if (!engine_->tapNode(id)) {
-        if (audio) {
-            audio->playError();
-        }
+        link_->playError();
         return;
     }
-    if (audio) {
-        audio->playTap();
-    }
-    const QPointer<OneLinePuzzleView> alive(this);
-    const int score = engine_->score();
-    controller_->updateScore(score);
-    if (!alive || !controller_) {
-        return;
-    }
+    link_->playTap();
     showEngine();
-    if (engine_->isWon()) {
-        controller_->finish(score, GameSessionStatus::won);
-    }
+    link_->report(engine_->score(), SessionLink::wonOrLost(engine_->isWon(), false));
 }
 
 void OneLinePuzzleView::handleUndo() {

@@ -2,15 +2,14 @@
 
 #include "games/one_line_puzzle/logic/one_line_puzzle_engine.h"
 
-#include <QPointer>
 #include <QWidget>
 
 #include <optional>
 
 namespace tolvaren {
 
-class FreshEngineOnRestart;
 class GameSessionController;
+class SessionLink;
 class OneLinePuzzleBoard;
 class StatPill;
 class UndoPill;
@@ -49,9 +48,8 @@ private:
     void showEngine();
     void layoutColumn();
 
-    QPointer<GameSessionController> controller_;
+    SessionLink* link_;
     std::optional<OneLinePuzzleEngine> engine_;
-    FreshEngineOnRestart* restart_ = nullptr;
     StatPill* progressPill_ = nullptr;
     OneLinePuzzleBoard* board_ = nullptr;
     UndoPill* undoButton_ = nullptr;

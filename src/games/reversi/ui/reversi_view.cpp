@@ -1,8 +1,8 @@
 #include "games/reversi/ui/reversi_view.h"
 
-#include "core/session/game_session_controller.h"
 #include "games/common/board_box.h"
 #include "games/common/board_pixmaps.h"
+#include "games/common/session/session_link.h"
 #include "shared/rendering/animated_value.h"
 #include "shared/rendering/app_fonts.h"
 #include "shared/rendering/color_shading.h"
@@ -74,8 +74,7 @@ ReversiView::ReversiView(GameSessionController* controller, QWidget* parent, Fra
 ReversiView::~ReversiView() = default;
 
 void ReversiView::initFresh() {
-    engine_.emplace(controller() ? controller()->difficulty() : GameDifficulty::normal,
-                    controller() ? controller()->dailySeed() : std::nullopt, opponent());
+    engine_.emplace(link().difficulty(), link().dailySeed(), opponent());
     shown_ = ReversiEngine::Board{};
     for (auto* disc : discs_) {
         disc->jumpTo(0.0);
@@ -127,9 +126,7 @@ void ReversiView::tapCell(int row, int col) {
         return;
     }
     playTap();
-    const QPointer<ReversiView> alive(this);
-    controller()->updateScore(engine_->score());
-    if (!alive) {
+    if (!link().report(engine_->score())) {
         return;
     }
     showEngine(true);

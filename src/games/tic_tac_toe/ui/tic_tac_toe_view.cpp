@@ -1,8 +1,6 @@
 #include "games/tic_tac_toe/ui/tic_tac_toe_view.h"
 
-#include "core/audio/game_audio.h"
-#include "core/session/game_session_controller.h"
-#include "games/common/fresh_engine_on_restart.h"
+#include "games/common/session/session_link.h"
 #include "l10n/current_localizations.h"
 #include "shared/rendering/app_fonts.h"
 #include "shared/rendering/color_shading.h"
@@ -91,7 +89,7 @@ private:
 };
 
 TicTacToeView::TicTacToeView(GameSessionController* controller, QWidget* parent, FrameTicker* ticker)
-    : QWidget(parent), controller_(controller) {
+    : QWidget(parent), link_(new SessionLink(controller, this)) {
     const auto pill = [this, ticker](const QString& icon) {
         auto* button = new CartoonPillButton(QString(), this, ticker);
         button->setCompact(true);
@@ -136,9 +134,9 @@ TicTacToeView::TicTacToeView(GameSessionController* controller, QWidget* parent,
     frame_->setChild(grid);
 
     retranslate();
-    connect(&CurrentLocalizations::instance(), &CurrentLocalizations::changed, this, [this] { retranslate(); });
+    link_->retranslate([this] { retranslate(); });
     initFresh();
-    new FreshEngineOnRestart(controller, this, [this] { initFresh(); });
+    link_->freshEngineOnRestart([this] { initFresh(); });
 }
 
 TicTacToeView::~TicTacToeView() = default;
@@ -148,7 +146,7 @@ QWidget* TicTacToeView::cellWidget(int index) const {
 }
 
 void TicTacToeView::initFresh() {
-    engine_.emplace(controller_ ? controller_->difficulty() : GameDifficulty::normal,
+    engine_.emplace(link_->difficulty(),
                     vsAi_ ? Opponent::computer : Opponent::secondPlayer);
     showEngine();
 }
@@ -186,15 +184,10 @@ void TicTacToeView::showEngine() {
 }
 
 void TicTacToeView::onTap(int index) {
-    if (!controller_ || controller_->status() != GameSessionStatus::playing) {
+    if (!link_->isPlaying() || !engine_->play(index)) {
         return;
     }
-    if (!engine_->play(index)) {
-        return;
-    }
-    if (GameAudio* audio = controller_->audio()) {
-        audio->playTap();
-    }
+    link_->playTap();
     engine_->playComputerTurn();
     showEngine();
     checkEnd();
@@ -202,8 +195,8 @@ void TicTacToeView::onTap(int index) {
 
 void TicTacToeView::checkEnd() {
     const GameOutcome outcome = engine_->outcome();
-    if (outcome.isOver() && controller_) {
-        controller_->finish(outcome.score, outcome.status);
+    if (outcome.isOver()) {
+        link_->report(outcome.score, outcome.status);
     }
 }
 

@@ -2,7 +2,6 @@
 
 #include "games/tic_tac_toe/logic/tic_tac_toe_engine.h"
 
-#include <QPointer>
 #include <QWidget>
 
 #include <array>
@@ -17,6 +16,7 @@ class CartoonPillButton;
 class CartoonSurface;
 class FrameTicker;
 class GameSessionController;
+class SessionLink;
 class TicTacToeCell;
 
 // Tic-tac-toe against the computer (O) or by two players on one screen: two
@@ -58,7 +58,7 @@ private:
     void retranslate();
     void layoutChildren();
 
-    QPointer<GameSessionController> controller_;
+    SessionLink* link_;
     std::optional<TicTacToeEngine> engine_;
     bool vsAi_ = true;
     CartoonPillButton* vsAiButton_ = nullptr;

@@ -6,7 +6,6 @@
 
 #include <QColor>
 #include <QMargins>
-#include <QPointer>
 #include <QSizeF>
 #include <QWidget>
 

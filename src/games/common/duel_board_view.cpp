@@ -74,11 +74,7 @@ void DuelBoardView::playTap() const {
 }
 
 bool DuelBoardView::finishDuel(const GameOutcome& outcome) {
-    if (!outcome.isOver() || !*link_) {
-        return false;
-    }
-    link_->report(outcome.score, outcome.status);
-    return true;
+    return *link_ && link_->reportEnd(outcome);
 }
 
 bool DuelBoardView::eventFilter(QObject* watched, QEvent* event) {

@@ -2,7 +2,6 @@
 
 #include "games/common/game_outcome.h"
 
-#include <QPointer>
 #include <QSizeF>
 #include <QWidget>
 

@@ -81,6 +81,18 @@ TEST_F(SessionLinkTest, AGameEndsOnceWithItsResultAndScore) {
     EXPECT_EQ(SessionLink::wonOrLost(false, false), std::nullopt);
 }
 
+TEST_F(SessionLinkTest, AnEngineOutcomeEndsTheGameOnlyOnceItIsOver) {
+    auto session = startSession(kGame);
+    FakeView view(session.get());
+    EXPECT_FALSE(view.link->reportEnd({GameSessionStatus::playing, 70}));
+    EXPECT_EQ(session->status(), GameSessionStatus::playing);
+    EXPECT_TRUE(view.link->reportEnd({GameSessionStatus::draw, 50}));
+    EXPECT_EQ(session->status(), GameSessionStatus::draw);
+    ASSERT_TRUE(waitUntil([&] { return matches(kGameKey).size() == 1; }));
+    EXPECT_EQ(matches(kGameKey)[0].score, 50);
+    EXPECT_EQ(matches(kGameKey)[0].result, "draw");
+}
+
 TEST_F(SessionLinkTest, AViewClosedWhileItReportsIsNotTouchedAgain) {
     auto session = startSession(kGame);
     auto* view = new FakeView(session.get());

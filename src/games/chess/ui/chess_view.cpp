@@ -252,12 +252,7 @@ void ChessView::onSessionChanged() {
 }
 
 bool ChessView::checkEnd() {
-    const GameOutcome outcome = engine_->outcome();
-    if (!*link_ || !outcome.isOver()) {
-        return false;
-    }
-    link_->report(outcome.score, outcome.status);
-    return true;
+    return *link_ && link_->reportEnd(engine_->outcome());
 }
 
 void ChessView::prepareCaches(double cell, qreal pixelRatio) {

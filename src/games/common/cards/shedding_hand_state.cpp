@@ -5,7 +5,6 @@
 #include "games/common/cards/climbing_turns.h"
 #include "games/common/game_timer.h"
 
-#include <QPointer>
 
 namespace tolvaren {
 

@@ -154,6 +154,14 @@ bool SessionLink::report(qint64 score, std::optional<GameSessionStatus> ending) 
     return !alive.isNull();
 }
 
+bool SessionLink::reportEnd(const GameOutcome& outcome) {
+    if (!outcome.isOver()) {
+        return false;
+    }
+    report(outcome.score, outcome.status);
+    return true;
+}
+
 std::optional<GameSessionStatus> SessionLink::outcome(bool over, bool won) {
     if (!over) {
         return std::nullopt;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/registry/game_enums.h"
+#include "games/common/game_outcome.h"
 #include "games/common/reset_in_place_on_restart.h"
 #include "games/common/saved_game_reader.h"
 
@@ -91,6 +92,9 @@ public:
     bool report(qint64 score, std::optional<GameSessionStatus> ending = std::nullopt);
     // Only the score (a restored game, a running total): no end, no save.
     bool reportScore(qint64 score);
+    // Ends the game with an engine's outcome once it is over (its result and
+    // recorded score); nothing while it plays. True when the game is over.
+    bool reportEnd(const GameOutcome& outcome);
 
     // Won or lost once `over`, none before.
     static std::optional<GameSessionStatus> outcome(bool over, bool won);

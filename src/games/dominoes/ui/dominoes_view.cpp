@@ -126,10 +126,7 @@ void DominoesView::drawOrPass() {
 }
 
 void DominoesView::checkEnd() {
-    const GameOutcome outcome = engine_->outcome();
-    if (outcome.isOver()) {
-        link_->report(outcome.score, outcome.status);
-    }
+    link_->reportEnd(engine_->outcome());
 }
 
 }  // namespace tolvaren

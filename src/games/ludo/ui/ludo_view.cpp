@@ -508,12 +508,7 @@ void LudoView::runAiIfNeeded() {
 }
 
 bool LudoView::checkEnd() {
-    const GameOutcome outcome = engine_->outcome();
-    if (!outcome.isOver()) {
-        return false;
-    }
-    link_->report(outcome.score, outcome.status);
-    return true;
+    return link_->reportEnd(engine_->outcome());
 }
 
 }  // namespace tolvaren

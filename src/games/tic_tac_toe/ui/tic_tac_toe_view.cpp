@@ -194,10 +194,7 @@ void TicTacToeView::onTap(int index) {
 }
 
 void TicTacToeView::checkEnd() {
-    const GameOutcome outcome = engine_->outcome();
-    if (outcome.isOver()) {
-        link_->report(outcome.score, outcome.status);
-    }
+    link_->reportEnd(engine_->outcome());
 }
 
 void TicTacToeView::resizeEvent(QResizeEvent* event) {

@@ -117,6 +117,9 @@ TEST_F(WordBrainFamiliesViewTest, AQuizKeepsItsGameInFrenchAndStartsAnewInChines
     EXPECT_EQ(result(), GameSessionStatus::won);
     EXPECT_EQ(distinctScores().back(), 1520);
     expectMatch("won", 1520);
+    // The won quiz stays on its last round.
+    EXPECT_TRUE(chipText(quiz->roundChip()).endsWith(QStringLiteral(" 8/8")))
+        << chipText(quiz->roundChip()).toStdString();
     // Answers after the end change nothing.
     answerRight();
     EXPECT_EQ(quiz->engine()->score(), 1520);

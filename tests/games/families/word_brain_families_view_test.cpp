@@ -41,6 +41,8 @@ TEST_F(WordBrainFamiliesViewTest, ANumberTableIsClickedInOrderToTheWin) {
     }
     EXPECT_EQ(distinctScores(), (std::vector<qint64>{30, 60, 90, 120, 150, 180, 210, 240, 570}));
     EXPECT_EQ(result(), GameSessionStatus::won);
+    // The won table still counts to its last number.
+    EXPECT_EQ(chipText(grid->goalChip()), QStringLiteral("🎯 Goal: 9/9"));
     expectMatch("won", 570);
 }
 
@@ -66,6 +68,8 @@ TEST_F(WordBrainFamiliesViewTest, OddOneOutIsFoundEightTimesToTheWin) {
     }
     EXPECT_EQ(distinctScores(), (std::vector<qint64>{100, 200, 300, 400, 500, 600, 700, 1050}));
     EXPECT_EQ(result(), GameSessionStatus::won);
+    // The won game stays on its last round.
+    EXPECT_EQ(chipText(grid->goalChip()), QStringLiteral("⚡ Round 8/8"));
     expectMatch("won", 1050);
 }
 
@@ -113,6 +117,9 @@ TEST_F(WordBrainFamiliesViewTest, AQuizKeepsItsGameInFrenchAndStartsAnewInChines
     EXPECT_EQ(result(), GameSessionStatus::won);
     EXPECT_EQ(distinctScores().back(), 1520);
     expectMatch("won", 1520);
+    // The won quiz stays on its last round.
+    EXPECT_TRUE(chipText(quiz->roundChip()).endsWith(QStringLiteral(" 8/8")))
+        << chipText(quiz->roundChip()).toStdString();
     // Answers after the end change nothing.
     answerRight();
     EXPECT_EQ(quiz->engine()->score(), 1520);

@@ -54,13 +54,16 @@ void BrainGridView::handleTap(int index) {
 
 void BrainGridView::refreshTexts() {
     const AppLocalizations& texts = currentTexts();
+    // A won game stays on its last number or round.
     if (engine_.config().mode == BrainGridMode::schulteOrder) {
         family_chips::setChipText(goalChip_, QStringLiteral("🎯 ") + texts.hudGoal() + QStringLiteral(": ") +
-                                                 QString::number(engine_.nextNumber()) + QStringLiteral("/") +
+                                                 QString::number(std::min(engine_.nextNumber(), engine_.cellCount())) +
+                                                 QStringLiteral("/") +
                                                  QString::number(engine_.cellCount()));
     } else {
         family_chips::setChipText(goalChip_, QStringLiteral("⚡ ") + texts.hudRound() + QStringLiteral(" ") +
-                                                 QString::number(engine_.round() + 1) + QStringLiteral("/") +
+                                                 QString::number(std::min(engine_.round() + 1, engine_.rounds())) +
+                                                 QStringLiteral("/") +
                                                  QString::number(engine_.rounds()));
     }
     family_chips::setChipText(livesChip_,

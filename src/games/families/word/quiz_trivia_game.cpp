@@ -15,6 +15,8 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace tolvaren {
 
 namespace {
@@ -196,8 +198,10 @@ void QuizTriviaView::refreshTexts() {
         ++enginesMade_;
     }
     const AppLocalizations& texts = currentTexts();
+    // A finished quiz stays on its last round.
+    const int round = std::min(engine_->answered() + 1, engine_->totalRounds());
     family_chips::setChipText(roundChip_, QStringLiteral("🎯 ") + texts.hudRound() + QStringLiteral(" ") +
-                                              QString::number(engine_->answered() + 1) + QStringLiteral("/") +
+                                              QString::number(round) + QStringLiteral("/") +
                                               QString::number(engine_->totalRounds()));
     family_chips::setChipText(streakChip_, QStringLiteral("🔥 ") + texts.hudStreak() + QStringLiteral(": ") +
                                                QString::number(engine_->streak()) + QStringLiteral("x"));

@@ -242,18 +242,7 @@ TEST(SolitaireEngineTest, RefusedTapsChangeNothing) {
 }
 
 TEST(SolitaireEngineTest, RunMovesScoreTwentyFiveEachAndUncoveringAddsFifteen) {
-    // A lone king between two empty columns goes back and forth: ten taps, 250.
-    Layout layout;
-    layout.tableau[0] = pile({QStringLiteral("KS")});
-    SolitaireEngine engine = engineWith(layout);
-    int column = 0;
-    for (int tap = 0; tap < 10; ++tap) {
-        ASSERT_TRUE(engine.tryAutoMoveTableau(column, 0));
-        column = engine.tableau()[1].empty() ? 0 : 1;
-        ASSERT_EQ(engine.tableau()[static_cast<std::size_t>(column)].size(), 1u);
-    }
-    EXPECT_EQ(engine.score(), 250);
-
+    SolitaireEngine engine = engineWith({});
     Layout uncover;
     uncover.tableau[2] = pile({QStringLiteral("4H*"), QStringLiteral("5C*"), QStringLiteral("8D"), QStringLiteral("7S")});
     uncover.tableau[4] = pile({QStringLiteral("9C")});
@@ -263,6 +252,43 @@ TEST(SolitaireEngineTest, RunMovesScoreTwentyFiveEachAndUncoveringAddsFifteen) {
     EXPECT_EQ(labels(engine.tableau()[4]), (QStringList{"9♣", "8♦", "7♠"}));
     EXPECT_TRUE(engine.tableau()[2].back().faceUp);
     EXPECT_FALSE(engine.tableau()[2].front().faceUp);
+}
+
+TEST(SolitaireEngineTest, ARunThatCouldGoStraightBackMovesForNothing) {
+    // A lone king between two empty columns goes back and forth: ten taps, no points.
+    Layout kings;
+    kings.tableau[0] = pile({QStringLiteral("KS")});
+    SolitaireEngine engine = engineWith(kings);
+    int column = 0;
+    for (int tap = 0; tap < 10; ++tap) {
+        ASSERT_TRUE(engine.tryAutoMoveTableau(column, 0));
+        column = engine.tableau()[1].empty() ? 0 : 1;
+        ASSERT_EQ(engine.tableau()[static_cast<std::size_t>(column)].size(), 1u);
+    }
+    EXPECT_EQ(engine.score(), 0);
+
+    // A red 6 between two black 7s: each tap moves it to the other one.
+    Layout sevens;
+    sevens.tableau[1] = pile({QStringLiteral("7S"), QStringLiteral("6H")});
+    sevens.tableau[4] = pile({QStringLiteral("7C")});
+    engine = engineWith(sevens);
+    for (const int from : {1, 4, 1, 4}) {
+        ASSERT_TRUE(engine.tryAutoMoveTableau(from, 1));
+    }
+    EXPECT_EQ(labels(engine.tableau()[1]), (QStringList{"7♠", "6♥"}));
+    EXPECT_EQ(engine.score(), 0);
+
+    // A king that leaves a face-down card, or a run that empties its column
+    // for good, still scores.
+    Layout forward;
+    forward.tableau[0] = pile({QStringLiteral("4H*"), QStringLiteral("KD")});
+    forward.tableau[2] = pile({QStringLiteral("6D"), QStringLiteral("5S")});
+    forward.tableau[5] = pile({QStringLiteral("7C")});
+    engine = engineWith(forward);
+    ASSERT_TRUE(engine.tryAutoMoveTableau(0, 1));
+    EXPECT_EQ(engine.score(), 25 + 15);
+    ASSERT_TRUE(engine.tryAutoMoveTableau(2, 0));
+    EXPECT_EQ(engine.score(), 25 + 15 + 25);
 }
 
 TEST(SolitaireEngineTest, TheGameIsWonExactlyWhenTheFourthKingArrives) {

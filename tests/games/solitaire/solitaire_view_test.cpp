@@ -134,10 +134,10 @@ TEST_F(SolitaireViewTest, ACardThatFitsNowhereOrLiesFaceDownIsSilent) {
 TEST_F(SolitaireViewTest, ARestartDealsANewGameFromZero) {
     SolitaireView& view = openSolitaire(GameDifficulty::normal);
     Layout layout;
-    layout.tableau[0] = testing::pile({QStringLiteral("KS")});
+    layout.tableau[0] = testing::pile({QStringLiteral("9C*"), QStringLiteral("KS")});
     ASSERT_TRUE(view.showLayout(testing::completed(layout)));
-    tapAt(view.cardPoint(0, 0));
-    ASSERT_EQ(session->score(), 25);
+    tapAt(view.cardPoint(0, 1));
+    ASSERT_EQ(session->score(), 25 + 15);
     session->restart();
     EXPECT_EQ(view.engine().score(), 0);
     EXPECT_EQ(view.engine().stock().size(), 24u);

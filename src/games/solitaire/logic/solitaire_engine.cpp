@@ -140,7 +140,12 @@ bool SolitaireEngine::tryAutoMoveTableau(int column, int index) {
             CardPile& destination = layout_.tableau[static_cast<std::size_t>(target)];
             destination.insert(destination.end(), first, source.end());
             source.erase(first, source.end());
-            layout_.score += kRunToColumn;
+            // A run that could go straight back (it lay on a card that takes
+            // it, or it is a king that left an empty column) scores nothing:
+            // shuttling it between two such places must not pile up points.
+            if (!canMoveToTableau(lead, column)) {
+                layout_.score += kRunToColumn;
+            }
             flipTopIfNeeded(column);
             return true;
         }

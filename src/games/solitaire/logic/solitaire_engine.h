@@ -17,7 +17,9 @@ using CardPile = std::vector<PlayingCard>;
 // turns one card (easy, normal) or three (hard, expert); an empty stock takes
 // the waste back, as often as wanted and at no cost. The player only points
 // at a card: the engine itself moves it (with the cards above it) to the
-// first place that takes it. The score only grows; four full foundations win.
+// first place that takes it. The score only grows, and a run move that could
+// be taken straight back scores nothing, so it is bounded; four full
+// foundations win.
 class SolitaireEngine {
 public:
     static constexpr int kColumns = 7;

@@ -1,7 +1,7 @@
 #include "games/gomoku/ui/gomoku_view.h"
 
 #include "core/session/game_session_controller.h"
-#include "games/common/board_box.h"
+#include "games/common/kit/board_box.h"
 
 namespace tolvaren {
 

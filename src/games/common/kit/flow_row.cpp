@@ -63,12 +63,14 @@ int flowRowHeight(std::initializer_list<QWidget*> widgets, int width, int spacin
     return placeFlowRow(sizeHints(widgets), QRect(0, 0, width, 0), spacing, runSpacing).height;
 }
 
-void layoutFlowRow(std::initializer_list<QWidget*> widgets, const QRect& area, int spacing, int runSpacing) {
-    const FlowRowPlacement placement = placeFlowRow(sizeHints(widgets), area, spacing, runSpacing);
+int layoutFlowRow(std::initializer_list<QWidget*> widgets, const QRect& area, int spacing, int runSpacing,
+                  bool mirrored) {
+    const FlowRowPlacement placement = placeFlowRow(sizeHints(widgets), area, spacing, runSpacing, mirrored);
     qsizetype i = 0;
     for (QWidget* widget : widgets) {
         widget->setGeometry(placement.rects.at(i++));
     }
+    return placement.height;
 }
 
 CenteredFlowLayout::CenteredFlowLayout(QWidget* parent, int spacing, int runSpacing)

@@ -28,9 +28,11 @@ FlowRowPlacement placeFlowRow(const QList<QSize>& sizes, const QRect& area, int 
                               bool mirrored = false);
 
 // For widgets a view places itself: the height the row takes within
-// `width`, and placing the widgets in `area` (left to right).
+// `width`, and placing the widgets in `area` (from its top; mirrored, the
+// first item of a run is the rightmost), which returns that height.
 int flowRowHeight(std::initializer_list<QWidget*> widgets, int width, int spacing, int runSpacing);
-void layoutFlowRow(std::initializer_list<QWidget*> widgets, const QRect& area, int spacing, int runSpacing);
+int layoutFlowRow(std::initializer_list<QWidget*> widgets, const QRect& area, int spacing, int runSpacing,
+                  bool mirrored = false);
 
 // The same row as a layout of its visible items (mirrored in a right-to-left
 // widget); heightForWidth gives the height the runs take at a width.

@@ -41,11 +41,18 @@ TEST(FlowRowTest, ChipsShareARunWhenTheyFitAndWrapWhenTheyDoNot) {
         // Narrower than the first chip: cut to the room.
         {90, 30 + 6 + 26, QRect(0, 10, 90, 30), QRect(5, 46, 80, 26)},
     };
+    const auto reflected = [](const QRect& rect, int width) {
+        return QRect(width - rect.right() - 1, rect.top(), rect.width(), rect.height());
+    };
     for (const Case& c : cases) {
         EXPECT_EQ(flowRowHeight({first, second}, c.width, 8, 6), c.height) << c.width;
-        layoutFlowRow({first, second}, QRect(0, 10, c.width, c.height), 8, 6);
+        EXPECT_EQ(layoutFlowRow({first, second}, QRect(0, 10, c.width, c.height), 8, 6), c.height) << c.width;
         EXPECT_EQ(first->geometry(), c.first) << c.width;
         EXPECT_EQ(second->geometry(), c.second) << c.width;
+        // Mirrored, the first chip of a run is the rightmost.
+        EXPECT_EQ(layoutFlowRow({first, second}, QRect(0, 10, c.width, c.height), 8, 6, true), c.height) << c.width;
+        EXPECT_EQ(first->geometry(), reflected(c.first, c.width)) << c.width;
+        EXPECT_EQ(second->geometry(), reflected(c.second, c.width)) << c.width;
     }
 }
 
@@ -69,6 +76,22 @@ TEST(FlowRowTest, TheLayoutPlacesItsVisibleItemsLikeTheRowAndMirrorsRightToLeft)
         EXPECT_EQ(first->geometry(), rightToLeft ? QRect(144, 10, 100, 30) : QRect(56, 10, 100, 30)) << rightToLeft;
         EXPECT_EQ(second->geometry(), rightToLeft ? QRect(56, 12, 80, 26) : QRect(164, 12, 80, 26)) << rightToLeft;
     }
+}
+
+TEST(FlowRowTest, AHiddenItemThatKeepsItsSizeKeepsItsRun) {
+    QWidget host;
+    auto* layout = new CenteredFlowLayout(&host, 8, 6);
+    auto* first = new Chip(QSize(100, 30), &host);
+    auto* kept = new Chip(QSize(80, 26), &host);
+    QSizePolicy policy = kept->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    kept->setSizePolicy(policy);
+    kept->hide();
+    layout->addWidget(first);
+    layout->addWidget(kept);
+    EXPECT_EQ(layout->heightForWidth(150), 30 + 6 + 26);
+    layout->setGeometry(QRect(0, 0, 150, 62));
+    EXPECT_EQ(first->geometry(), QRect(25, 0, 100, 30));
 }
 
 }  // namespace

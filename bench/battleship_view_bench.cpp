@@ -3,7 +3,7 @@
 #include "bench_view_scene.h"
 #include "games/battleship/ui/battleship_board.h"
 #include "games/battleship/ui/battleship_view.h"
-#include "games/common/gesture_area.h"
+#include "games/common/kit/gesture_area.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include "core/session/game_session_controller.h"
 #include "core/storage/app_database.h"
 #include "core/storage/game_storage.h"
-#include "games/common/board_box.h"
-#include "games/common/gesture_area.h"
+#include "games/common/kit/board_box.h"
+#include "games/common/kit/gesture_area.h"
 #include "shared/rendering/frame_ticker.h"
 
 #include <QApplication>

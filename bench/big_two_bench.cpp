@@ -2,7 +2,7 @@
 // three computers answer before the call returns), and a whole deal played
 // with hints.
 #include "games/big_two/logic/big_two_engine.h"
-#include "games/common/cards/shedding_table.h"
+#include "games/common/kit/shedding_table.h"
 
 #include <benchmark/benchmark.h>
 

@@ -4,7 +4,7 @@
 #include "bench_view_scene.h"
 
 #include "games/big_two/big_two_module.h"
-#include "games/common/cards/shedding_table.h"
+#include "games/common/kit/shedding_table.h"
 #include "shared/widgets/cartoon_pill_button.h"
 
 namespace {

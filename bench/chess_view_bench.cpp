@@ -4,7 +4,7 @@
 #include "bench_view_scene.h"
 
 #include "games/chess/ui/chess_view.h"
-#include "games/common/mode_selector.h"
+#include "games/common/kit/mode_selector.h"
 
 #include <QPushButton>
 

@@ -2,7 +2,7 @@
 // mode switch and the framed board after nine drops by two players.
 #include "bench_view_scene.h"
 
-#include "games/common/mode_selector.h"
+#include "games/common/kit/mode_selector.h"
 #include "games/four_in_a_row/ui/four_in_a_row_view.h"
 
 #include <QPushButton>

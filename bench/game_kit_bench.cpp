@@ -7,8 +7,8 @@
 #include "core/session/session_timer_source.h"
 #include "core/storage/app_database.h"
 #include "core/storage/game_storage.h"
-#include "games/common/board_box.h"
-#include "games/common/frame_clock.h"
+#include "games/common/kit/board_box.h"
+#include "games/common/session/frame_clock.h"
 #include "shared/rendering/frame_ticker.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 // One repaint of the go view at 1280 × 800 (and 390 × 844): the two chips
 // and the board after five stones of each side.
 #include "bench_view_scene.h"
-#include "games/common/gesture_area.h"
+#include "games/common/kit/gesture_area.h"
 #include "games/go_baduk/ui/go_baduk_board.h"
 #include "games/go_baduk/ui/go_baduk_view.h"
 

@@ -2,7 +2,7 @@
 // claw out over the full mine.
 #include "bench_view_scene.h"
 
-#include "games/common/board_box.h"
+#include "games/common/kit/board_box.h"
 #include "games/gold_miner/ui/gold_miner_view.h"
 
 namespace {

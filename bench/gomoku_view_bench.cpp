@@ -1,6 +1,6 @@
 // One repaint of the gomoku view at 1280 × 800 (and 390 × 844): the mode
 // switch and the framed board with 60 stones laid by two players.
-#include "games/common/mode_selector.h"
+#include "games/common/kit/mode_selector.h"
 #include "games/gomoku/ui/gomoku_view.h"
 
 #include <QPushButton>

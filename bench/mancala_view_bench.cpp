@@ -1,7 +1,7 @@
 // One repaint of the mancala view at 1280 × 800 (and 390 × 844): the two
 // chips and the board after two of the player's sowings.
 #include "bench_view_scene.h"
-#include "games/common/gesture_area.h"
+#include "games/common/kit/gesture_area.h"
 #include "games/mancala/ui/mancala_board.h"
 #include "games/mancala/ui/mancala_view.h"
 

@@ -2,7 +2,7 @@
 // two shots.
 #include "bench_view_scene.h"
 
-#include "games/common/board_box.h"
+#include "games/common/kit/board_box.h"
 #include "games/penalty_kick/ui/penalty_kick_view.h"
 
 namespace {

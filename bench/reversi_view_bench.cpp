@@ -1,7 +1,7 @@
 // One repaint of the reversi view at 1280 × 800 (and 390 × 844): the mode
 // switch, the disc counts and the framed board after twenty plays by two
 // players, with the legal squares marked.
-#include "games/common/mode_selector.h"
+#include "games/common/kit/mode_selector.h"
 #include "games/reversi/ui/reversi_view.h"
 
 #include <QPushButton>

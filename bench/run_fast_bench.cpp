@@ -1,7 +1,7 @@
 // Run fast: one round of computer turns (the human plays the hint and both
 // computers answer before the call returns), and a whole deal played with
 // hints.
-#include "games/common/cards/shedding_table.h"
+#include "games/common/kit/shedding_table.h"
 #include "games/run_fast/logic/run_fast_engine.h"
 
 #include <benchmark/benchmark.h>

@@ -3,7 +3,7 @@
 // human's full hand with the hinted cards selected.
 #include "bench_view_scene.h"
 
-#include "games/common/cards/shedding_table.h"
+#include "games/common/kit/shedding_table.h"
 #include "games/run_fast/ui/run_fast_view.h"
 #include "shared/widgets/cartoon_pill_button.h"
 

@@ -2,7 +2,7 @@
 // few moves of play.
 #include "bench_view_scene.h"
 
-#include "games/common/board_box.h"
+#include "games/common/kit/board_box.h"
 #include "games/snake/logic/snake_engine.h"
 #include "games/snake/ui/snake_painter.h"
 #include "games/snake/ui/snake_view.h"

@@ -56,10 +56,13 @@ function(tolvaren_local_names source out_var)
   set(${out_var} "${names}" PARENT_SCOPE)
 endfunction()
 
-# tolvaren_unity_build(<target> <include root>): the target's .cpp files below
-# <include root> are grouped; files in the build tree, files with Q_OBJECT or
-# an included .moc, and files marked TOLVAREN_UNITY_ALONE compile on their own.
+# tolvaren_unity_build(<target> <include root> [<folder>...]): the target's
+# .cpp files below <include root> are grouped by folder (a game's by game);
+# the files below each <folder> given, subfolders included, form one group.
+# Files in the build tree, files with Q_OBJECT or an included .moc, and files
+# marked TOLVAREN_UNITY_ALONE compile on their own.
 function(tolvaren_unity_build target include_root)
+  set(whole_folders ${ARGN})
   if(NOT TOLVAREN_UNITY)
     return()
   endif()
@@ -89,10 +92,15 @@ function(tolvaren_unity_build target include_root)
     get_filename_component(group "${rel}" DIRECTORY)
     if(rel MATCHES "^games/([^/]+)/")
       set(game "${CMAKE_MATCH_1}")
-      if(NOT game MATCHES "^(common|families|cards)$")
+      if(NOT game MATCHES "^(common|families)$")
         set(group "games/${game}")
       endif()
     endif()
+    foreach(folder IN LISTS whole_folders)
+      if(rel MATCHES "^${folder}/")
+        set(group "${folder}")
+      endif()
+    endforeach()
     string(MAKE_C_IDENTIFIER "${group}" group)
     list(APPEND groups ${group})
     list(APPEND files_${group} "${rel}")

@@ -7,10 +7,10 @@
 
 #include "core/storage/game_storage.h"
 #include "fuzz/fuzz_target.h"
-#include "games/common/saved_game_reader.h"
 #include "games/arrow_puzzle/logic/arrow_puzzle_engine.h"
 #include "games/ball_sort/logic/ball_sort_engine.h"
 #include "games/block_puzzle/logic/block_puzzle_engine.h"
+#include "games/common/rules/saved_game_reader.h"
 #include "games/game_2048/logic/game_2048_engine.h"
 #include "games/sliding_puzzle/logic/sliding_puzzle_engine.h"
 #include "games/sudoku/logic/sudoku_engine.h"

@@ -61,6 +61,7 @@ app         core widgets
 core/*      core       # any core area
 widgets     core
 games/*     games/common core widgets
+games/common/rules  core   # plain rules: no widgets, no kit
 ```
 
 ```cpp
@@ -101,6 +102,9 @@ TEST(LayerCheckTest, AnIncludeAgainstTheArrowsIsNamedWithFileAndLine) {
          "games/tetris/ui/view.cpp:1: includes \"games/snake/snake.h\", which games/tetris may not include"},
         {"an exception covers its one file only", {"core/registry/other.cpp", "#include \"games/snake/snake.h\"\n"},
          "core/registry/other.cpp:1: includes \"games/snake/snake.h\", which core/registry may not include"},
+        {"a deeper line narrows its folder",
+         {"games/common/rules/score.h", "#include \"core/random/seed.h\"\n#include \"games/common/board.h\"\n"},
+         "games/common/rules/score.h:2: includes \"games/common/board.h\", which games/common/rules may not include"},
         {"a prefix is not a folder", {"app/x.cpp", "#include \"coreish/a.h\"\n"},
          "app/x.cpp:1: includes \"coreish/a.h\", which app may not include"},
         {"a folder without a line", {"tools/gen.cpp", ""},
@@ -124,7 +128,7 @@ TEST(LayerCheckTest, AnExceptionNoIncludeNeedsAnyMoreAndAnUnreadableLineFail) {
     const FixtureTree tree(files);
     EXPECT_EQ(checkLayers(parseLayerTable(kFixtureTable), readSourceTree(tree.root())),
               std::vector<std::string>{
-                  "layer table line 17: the exception core/registry/list.cpp -> games is no longer needed; remove it"});
+                  "layer table line 18: the exception core/registry/list.cpp -> games is no longer needed; remove it"});
 
     const LayerTable broken =
         parseLayerTable("```layers\nmain.cpp app\napp core - widgets\n```\n```layer-exceptions\ncore/*  games\n```\n");

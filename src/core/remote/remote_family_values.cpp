@@ -1,7 +1,7 @@
 #include "core/remote/remote_family_values.h"
 
 #include "core/remote/remote_json_reading.h"
-#include "games/common/tsv_rows.h"
+#include "games/common/rules/tsv_rows.h"
 
 #include <QHash>
 

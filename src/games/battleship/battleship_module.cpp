@@ -1,7 +1,7 @@
 #include "games/battleship/battleship_module.h"
 
-#include "games/common/glyph_tile_icon.h"
 #include "games/battleship/ui/battleship_view.h"
+#include "games/common/kit/glyph_tile_icon.h"
 #include "shared/rendering/color_shading.h"
 
 namespace tolvaren {

@@ -1,7 +1,7 @@
 #include "games/chinese_idiom/chinese_idiom_module.h"
 
 #include "games/chinese_idiom/ui/chinese_idiom_view.h"
-#include "games/common/glyph_tile_icon.h"
+#include "games/common/kit/glyph_tile_icon.h"
 #include "shared/rendering/color_shading.h"
 
 namespace tolvaren {

@@ -1,6 +1,6 @@
 #include "games/dino_run/dino_run_module.h"
 
-#include "games/common/glyph_tile_icon.h"
+#include "games/common/kit/glyph_tile_icon.h"
 #include "games/dino_run/ui/dino_run_view.h"
 #include "shared/rendering/color_shading.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "games/common/flow_row.h"
+#include "games/common/kit/flow_row.h"
 
 #include <QColor>
 #include <QMarginsF>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "games/common/board_box.h"
+#include "games/common/kit/board_box.h"
 
 #include <QHash>
 #include <QPixmap>

@@ -2,8 +2,8 @@
 
 #include "core/input/game_input_adapter.h"
 #include "core/session/game_session_controller.h"
-#include "games/common/focus_on_first_show.h"
-#include "games/common/game_timer.h"
+#include "games/common/kit/focus_on_first_show.h"
+#include "games/common/session/game_timer.h"
 #include "games/common/session/session_link.h"
 #include "shared/rendering/frame_ticker.h"
 

@@ -1,6 +1,6 @@
 #include "games/families/phase_variants.h"
 
-#include "games/common/tsv_rows.h"
+#include "games/common/rules/tsv_rows.h"
 
 namespace tolvaren {
 

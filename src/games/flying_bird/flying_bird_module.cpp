@@ -1,6 +1,6 @@
 #include "games/flying_bird/flying_bird_module.h"
 
-#include "games/common/glyph_tile_icon.h"
+#include "games/common/kit/glyph_tile_icon.h"
 #include "games/flying_bird/ui/flying_bird_view.h"
 #include "shared/rendering/color_shading.h"
 

@@ -1,6 +1,6 @@
 #include "games/fruit_slice/fruit_slice_module.h"
 
-#include "games/common/glyph_tile_icon.h"
+#include "games/common/kit/glyph_tile_icon.h"
 #include "games/fruit_slice/ui/fruit_slice_view.h"
 #include "shared/rendering/color_shading.h"
 

@@ -1,6 +1,6 @@
 #include "games/go_baduk/go_baduk_module.h"
 
-#include "games/common/glyph_tile_icon.h"
+#include "games/common/kit/glyph_tile_icon.h"
 #include "games/go_baduk/ui/go_baduk_view.h"
 #include "shared/rendering/color_shading.h"
 

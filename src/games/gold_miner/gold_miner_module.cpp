@@ -1,6 +1,6 @@
 #include "games/gold_miner/gold_miner_module.h"
 
-#include "games/common/glyph_tile_icon.h"
+#include "games/common/kit/glyph_tile_icon.h"
 #include "games/gold_miner/ui/gold_miner_view.h"
 
 namespace tolvaren {

@@ -1,6 +1,6 @@
 #include "games/mancala/mancala_module.h"
 
-#include "games/common/glyph_tile_icon.h"
+#include "games/common/kit/glyph_tile_icon.h"
 #include "games/mancala/ui/mancala_view.h"
 #include "shared/rendering/color_shading.h"
 

@@ -1,6 +1,6 @@
 #include "games/mini_racing/mini_racing_module.h"
 
-#include "games/common/glyph_tile_icon.h"
+#include "games/common/kit/glyph_tile_icon.h"
 #include "games/mini_racing/ui/mini_racing_view.h"
 #include "shared/rendering/color_shading.h"
 

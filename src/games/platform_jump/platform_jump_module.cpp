@@ -1,6 +1,6 @@
 #include "games/platform_jump/platform_jump_module.h"
 
-#include "games/common/glyph_tile_icon.h"
+#include "games/common/kit/glyph_tile_icon.h"
 #include "games/platform_jump/ui/platform_jump_view.h"
 #include "shared/rendering/color_shading.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/registry/game_module.h"
-#include "games/common/glyph_tile_icon.h"
+#include "games/common/kit/glyph_tile_icon.h"
 
 namespace tolvaren {
 

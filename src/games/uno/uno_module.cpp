@@ -1,6 +1,6 @@
 #include "games/uno/uno_module.h"
 
-#include "games/common/glyph_tile_icon.h"
+#include "games/common/kit/glyph_tile_icon.h"
 #include "games/uno/ui/uno_view.h"
 #include "shared/rendering/color_shading.h"
 

@@ -1,9 +1,9 @@
 #include "games/war_card/war_card_module.h"
 
 #include "core/session/game_session_controller.h"
-#include "games/common/cards/card_table_3d.h"
-#include "games/common/cards/poker_card_row.h"
-#include "games/common/glyph_tile_icon.h"
+#include "games/common/kit/card_table_3d.h"
+#include "games/common/kit/glyph_tile_icon.h"
+#include "games/common/kit/poker_card_row.h"
 #include "games/common/session/session_link.h"
 #include "games/war_card/war_card_engine.h"
 #include "l10n/current_localizations.h"

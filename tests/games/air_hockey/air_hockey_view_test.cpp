@@ -4,7 +4,7 @@
 #include "games/air_hockey/air_hockey_module.h"
 #include "games/air_hockey/ui/air_hockey_view.h"
 #include "games/common/game_view_harness.h"
-#include "games/common/stat_pill.h"
+#include "games/common/kit/stat_pill.h"
 #include "shared/rendering/icon_font.h"
 
 #include <gtest/gtest.h>

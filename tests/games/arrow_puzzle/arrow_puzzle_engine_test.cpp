@@ -1,6 +1,6 @@
 #include "games/arrow_puzzle/logic/arrow_puzzle_engine.h"
 
-#include "games/common/json_reader.h"
+#include "games/common/rules/json_reader.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "games/basketball_shot/ui/basketball_shot_view.h"
 #include "games/common/game_icon_checks.h"
 #include "games/common/game_view_harness.h"
-#include "games/common/stat_pill.h"
+#include "games/common/kit/stat_pill.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include "games/battleship/ui/battleship_board.h"
 #include "games/battleship/ui/battleship_view.h"
 #include "games/common/game_view_harness.h"
-#include "games/common/stat_pill.h"
+#include "games/common/kit/stat_pill.h"
 #include "l10n/current_localizations.h"
 
 #include <gtest/gtest.h>

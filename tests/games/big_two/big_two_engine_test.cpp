@@ -3,7 +3,7 @@
 #include "games/big_two/logic/big_two_engine.h"
 
 #include "core/random/seeded_random.h"
-#include "games/cards/ddz_cards_fixture.h"
+#include "games/common/rules/ddz_cards_fixture.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 // table's pill, and in Chinese.
 #include "core/theme/app_theme.h"
 #include "games/big_two/big_two_module.h"
-#include "games/common/cards/shedding_table.h"
 #include "games/common/game_view_harness.h"
+#include "games/common/kit/shedding_table.h"
 #include "shared/widgets/cartoon_pill_button.h"
 
 #include <gtest/gtest.h>

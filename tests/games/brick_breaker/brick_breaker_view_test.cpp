@@ -5,7 +5,7 @@
 #include "games/brick_breaker/brick_breaker_module.h"
 #include "games/brick_breaker/ui/brick_breaker_view.h"
 #include "games/common/game_view_harness.h"
-#include "games/common/stat_pill.h"
+#include "games/common/kit/stat_pill.h"
 
 #include <gtest/gtest.h>
 

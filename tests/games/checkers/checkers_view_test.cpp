@@ -6,7 +6,7 @@
 #include "games/checkers/ui/checkers_icon.h"
 #include "games/checkers/ui/checkers_view.h"
 #include "games/common/game_view_harness.h"
-#include "games/common/mode_selector.h"
+#include "games/common/kit/mode_selector.h"
 
 #include <gtest/gtest.h>
 

@@ -5,8 +5,8 @@
 #include "games/chess/ui/chess_glyphs.h"
 #include "games/chess/ui/chess_view.h"
 #include "games/common/game_view_harness.h"
-#include "games/common/mode_selector.h"
-#include "games/common/stat_pill.h"
+#include "games/common/kit/mode_selector.h"
+#include "games/common/kit/stat_pill.h"
 
 #include <gtest/gtest.h>
 

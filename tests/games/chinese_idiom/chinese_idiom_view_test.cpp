@@ -1,7 +1,7 @@
 #include "core/session/game_session_controller.h"
 #include "games/chinese_idiom/chinese_idiom_module.h"
 #include "games/chinese_idiom/ui/chinese_idiom_view.h"
-#include "games/common/glyph_tile_icon.h"
+#include "games/common/kit/glyph_tile_icon.h"
 #include "games/common/puzzle_session_fixture.h"
 #include "l10n/current_localizations.h"
 #include "shared/widgets/cartoon_board3d.h"

@@ -12,7 +12,7 @@
 #include "core/input/game_direction.h"
 #include "core/registry/game_module.h"
 #include "core/theme/app_theme.h"
-#include "games/common/board_box.h"
+#include "games/common/kit/board_box.h"
 #include "games/common/puzzle_session_fixture.h"
 #include "l10n/current_localizations.h"
 #include "shared/rendering/frame_ticker.h"

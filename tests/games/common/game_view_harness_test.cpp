@@ -3,11 +3,11 @@
 // hit (three hits win); ten seconds of play without them lose. Shows the
 // pattern of a real-time view: BoardBox, a GestureArea over it, a
 // FrameClock, a ModeSelector, keys on key-down only.
-#include "games/common/board_box.h"
-#include "games/common/frame_clock.h"
-#include "games/common/gesture_area.h"
-#include "games/common/mode_selector.h"
 #include "game_view_harness.h"
+#include "games/common/kit/board_box.h"
+#include "games/common/kit/gesture_area.h"
+#include "games/common/kit/mode_selector.h"
+#include "games/common/session/frame_clock.h"
 
 #include "core/audio/game_audio.h"
 

@@ -4,7 +4,7 @@
 // that play a whole game through a view. Header-only, so that each game's
 // test folder can include it.
 
-#include "games/common/tube_sort_rules.h"
+#include "games/common/rules/tube_sort_rules.h"
 
 #include <functional>
 #include <optional>

@@ -3,7 +3,7 @@
 #include "games/dou_dizhu/logic/dou_dizhu_engine.h"
 
 #include "core/random/seeded_random.h"
-#include "games/cards/ddz_cards_fixture.h"
+#include "games/common/rules/ddz_cards_fixture.h"
 
 #include <gtest/gtest.h>
 

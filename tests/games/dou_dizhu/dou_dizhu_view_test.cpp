@@ -1,12 +1,12 @@
 // The dou dizhu view in a session: bidding, Hint / Play / Pass to the
 // recorded end, the feedback texts and their timer, selection by taps and
 // drags on the hand, the restart and Chinese texts.
-#include "games/common/cards/card_rule_hint_banner.h"
-#include "games/common/cards/cartoon_player_avatar.h"
-#include "games/common/cards/cartoon_playing_card_3d.h"
-#include "games/common/cards/overlapping_card_hand.h"
-#include "games/common/cards/played_cards_3d_stack.h"
 #include "games/common/game_view_harness.h"
+#include "games/common/kit/card_rule_hint_banner.h"
+#include "games/common/kit/cartoon_player_avatar.h"
+#include "games/common/kit/cartoon_playing_card_3d.h"
+#include "games/common/kit/overlapping_card_hand.h"
+#include "games/common/kit/played_cards_3d_stack.h"
 #include "games/dou_dizhu/dou_dizhu_module.h"
 #include "games/dou_dizhu/ui/dou_dizhu_icon.h"
 #include "games/dou_dizhu/ui/dou_dizhu_texts.h"

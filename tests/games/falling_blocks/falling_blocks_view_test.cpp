@@ -1,8 +1,8 @@
 // The falling blocks view in a session: keys (held keys repeating), the pad,
 // the re-armed gravity timer, the pause and the recorded end.
 #include "core/theme/app_theme.h"
-#include "games/common/game_timer.h"
 #include "games/common/game_view_harness.h"
+#include "games/common/session/game_timer.h"
 #include "games/falling_blocks/falling_blocks_module.h"
 #include "games/falling_blocks/ui/falling_blocks_icon.h"
 #include "games/falling_blocks/ui/falling_blocks_view.h"

@@ -2,7 +2,7 @@
 // colour rule, the restart rule (first notification, played test, paused,
 // score, a later reset), the end-of-action reports, and the loops that stop
 // when the frame hides a view it replaces.
-#include "cluster_pop_fixture.h"
+#include "games/families/casual/cluster_pop_fixture.h"
 #include "games/common/game_view_harness.h"
 #include "games/families/casual/cluster_pop_game.h"
 #include "games/families/family_hud.h"

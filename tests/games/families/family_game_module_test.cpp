@@ -2,7 +2,7 @@
 // to the result card and the recorded match, fresh views on a restart and
 // the next level, independent views from one module, and its catalog icon
 // with and without a badge (also one wider than the tile, in a game card).
-#include "cluster_pop_fixture.h"
+#include "games/families/casual/cluster_pop_fixture.h"
 
 #include "core/providers/providers.h"
 #include "core/session/game_session_controller.h"

@@ -2,7 +2,7 @@
 // metadata and records of the offered variants against the declared table,
 // the catalog texts, and the 40 variants the shipped registry offers after
 // phase B's.
-#include "arcade_families_fixture.h"
+#include "games/families/arcade/arcade_families_fixture.h"
 #include "phase_variant_checks.h"
 
 #include "core/registry/game_registry.h"

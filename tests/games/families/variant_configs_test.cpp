@@ -3,7 +3,7 @@
 // tables in another form must build exactly the same games. To write the
 // file anew (only when a record is meant to change), run this test with
 // TOLVAREN_WRITE_VARIANT_CONFIGS=1 and review the difference.
-#include "games/common/tsv_rows.h"
+#include "games/common/rules/tsv_rows.h"
 #include "games/families/phase_b_entries.h"
 #include "games/families/phase_c_registry.h"
 #include "games/families/phase_d_registry.h"

@@ -4,8 +4,8 @@
 // pictures.
 #include "games/common/game_icon_checks.h"
 #include "games/common/game_view_harness.h"
-#include "games/common/glyph_tile_icon.h"
-#include "games/common/stat_pill.h"
+#include "games/common/kit/glyph_tile_icon.h"
+#include "games/common/kit/stat_pill.h"
 #include "games/flying_bird/flying_bird_module.h"
 #include "games/flying_bird/ui/flying_bird_view.h"
 

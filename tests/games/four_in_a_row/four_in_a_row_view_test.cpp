@@ -2,7 +2,7 @@
 // column, the computer answers at once, the recorded results against the
 // computer and between two players, the mode switch and pictures.
 #include "games/common/game_view_harness.h"
-#include "games/common/mode_selector.h"
+#include "games/common/kit/mode_selector.h"
 #include "games/four_in_a_row/four_in_a_row_module.h"
 #include "games/four_in_a_row/ui/four_in_a_row_icon.h"
 #include "games/four_in_a_row/ui/four_in_a_row_view.h"

@@ -4,8 +4,8 @@
 // pause, a long frame, the daily throws; the module and pictures.
 #include "games/common/game_icon_checks.h"
 #include "games/common/game_view_harness.h"
-#include "games/common/glyph_tile_icon.h"
-#include "games/common/stat_pill.h"
+#include "games/common/kit/glyph_tile_icon.h"
+#include "games/common/kit/stat_pill.h"
 #include "games/fruit_slice/fruit_slice_module.h"
 #include "games/fruit_slice/ui/fruit_slice_view.h"
 #include "l10n/current_localizations.h"

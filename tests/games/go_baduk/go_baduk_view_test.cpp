@@ -3,7 +3,7 @@
 // engine in place, the module, and pictures.
 #include "core/theme/app_theme.h"
 #include "games/common/game_view_harness.h"
-#include "games/common/stat_pill.h"
+#include "games/common/kit/stat_pill.h"
 #include "games/go_baduk/go_baduk_module.h"
 #include "games/go_baduk/ui/go_baduk_board.h"
 #include "games/go_baduk/ui/go_baduk_view.h"

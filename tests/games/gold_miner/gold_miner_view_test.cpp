@@ -2,7 +2,7 @@
 // recorded end, the pause, the restart in place and the module.
 #include "core/theme/app_theme.h"
 #include "games/common/game_view_harness.h"
-#include "games/common/stat_pill.h"
+#include "games/common/kit/stat_pill.h"
 #include "games/gold_miner/gold_miner_module.h"
 #include "games/gold_miner/ui/gold_miner_view.h"
 

@@ -1,10 +1,10 @@
 // The gomoku view in a session: touch-downs lay stones, the computer answers
 // at once, two players share the screen, the mode switch and pictures.
+#include "games/common/game_view_harness.h"
+#include "games/common/kit/mode_selector.h"
 #include "games/gomoku/gomoku_module.h"
 #include "games/gomoku/ui/gomoku_icon.h"
 #include "games/gomoku/ui/gomoku_view.h"
-#include "games/common/mode_selector.h"
-#include "games/common/game_view_harness.h"
 
 #include <gtest/gtest.h>
 

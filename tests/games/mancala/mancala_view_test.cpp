@@ -3,7 +3,7 @@
 // restarts reset the engine in place, the module, and pictures.
 #include "core/theme/app_theme.h"
 #include "games/common/game_view_harness.h"
-#include "games/common/stat_pill.h"
+#include "games/common/kit/stat_pill.h"
 #include "games/mancala/mancala_module.h"
 #include "games/mancala/ui/mancala_board.h"
 #include "games/mancala/ui/mancala_view.h"

@@ -3,7 +3,7 @@
 // the ball rolls, the module and pictures.
 #include "games/common/game_icon_checks.h"
 #include "games/common/game_view_harness.h"
-#include "games/common/stat_pill.h"
+#include "games/common/kit/stat_pill.h"
 #include "games/mini_golf/mini_golf_module.h"
 #include "games/mini_golf/ui/mini_golf_view.h"
 

@@ -1,10 +1,10 @@
 // The penalty kick view in a session: a daily shoot-out played to its
 // result and recorded, the cells after a goal and a save, taps while paused
 // or after the end, the module and pictures.
-#include "games/common/board_box.h"
 #include "games/common/game_icon_checks.h"
 #include "games/common/game_view_harness.h"
-#include "games/common/stat_pill.h"
+#include "games/common/kit/board_box.h"
+#include "games/common/kit/stat_pill.h"
 #include "games/penalty_kick/penalty_kick_module.h"
 #include "games/penalty_kick/ui/penalty_kick_view.h"
 #include "shared/rendering/icon_font.h"

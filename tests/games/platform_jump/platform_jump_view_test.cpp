@@ -5,8 +5,8 @@
 // layout; the module and pictures.
 #include "games/common/game_icon_checks.h"
 #include "games/common/game_view_harness.h"
-#include "games/common/glyph_tile_icon.h"
-#include "games/common/stat_pill.h"
+#include "games/common/kit/glyph_tile_icon.h"
+#include "games/common/kit/stat_pill.h"
 #include "games/platform_jump/platform_jump_module.h"
 #include "games/platform_jump/ui/platform_jump_view.h"
 

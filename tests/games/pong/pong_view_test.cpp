@@ -2,10 +2,10 @@
 // taps during a pause, the score line, the module and pictures.
 #include "core/theme/app_theme.h"
 #include "games/common/game_view_harness.h"
-#include "games/common/stat_pill.h"
-#include "shared/rendering/icon_font.h"
+#include "games/common/kit/stat_pill.h"
 #include "games/pong/pong_module.h"
 #include "games/pong/ui/pong_view.h"
+#include "shared/rendering/icon_font.h"
 
 #include <gtest/gtest.h>
 

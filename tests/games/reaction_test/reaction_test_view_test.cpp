@@ -3,7 +3,7 @@
 // restart and the module.
 #include "core/theme/app_theme.h"
 #include "games/common/game_view_harness.h"
-#include "games/common/stat_pill.h"
+#include "games/common/kit/stat_pill.h"
 #include "games/reaction_test/reaction_test_module.h"
 #include "games/reaction_test/ui/reaction_test_view.h"
 

@@ -1,11 +1,11 @@
 // The reversi view in a session: taps on legal squares, the computer's
 // answers, the recorded result, two players, the mode switch, the growing
 // discs and pictures.
+#include "games/common/game_view_harness.h"
+#include "games/common/kit/mode_selector.h"
 #include "games/reversi/reversi_module.h"
 #include "games/reversi/ui/reversi_icon.h"
 #include "games/reversi/ui/reversi_view.h"
-#include "games/common/mode_selector.h"
-#include "games/common/game_view_harness.h"
 
 #include <gtest/gtest.h>
 

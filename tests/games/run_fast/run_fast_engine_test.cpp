@@ -3,7 +3,7 @@
 #include "games/run_fast/logic/run_fast_engine.h"
 
 #include "core/random/seeded_random.h"
-#include "games/cards/ddz_cards_fixture.h"
+#include "games/common/rules/ddz_cards_fixture.h"
 
 #include <gtest/gtest.h>
 

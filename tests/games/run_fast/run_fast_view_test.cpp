@@ -1,13 +1,13 @@
 // The run fast view in a session: Hint / Play / Pass to the recorded end,
 // the forced-beat buttons, the feedback texts in both languages and their
 // timer, the restart and the catalog entry.
-#include "games/common/cards/card_rule_hint_banner.h"
-#include "games/common/cards/card_table_3d.h"
-#include "games/common/cards/cartoon_player_avatar.h"
-#include "games/common/cards/overlapping_card_hand.h"
-#include "games/common/cards/played_cards_3d_stack.h"
-#include "games/common/cards/shedding_table.h"
 #include "games/common/game_view_harness.h"
+#include "games/common/kit/card_rule_hint_banner.h"
+#include "games/common/kit/card_table_3d.h"
+#include "games/common/kit/cartoon_player_avatar.h"
+#include "games/common/kit/overlapping_card_hand.h"
+#include "games/common/kit/played_cards_3d_stack.h"
+#include "games/common/kit/shedding_table.h"
 #include "games/run_fast/run_fast_module.h"
 #include "games/run_fast/ui/run_fast_texts.h"
 #include "games/run_fast/ui/run_fast_view.h"

@@ -1,7 +1,7 @@
 #include "games/sliding_puzzle/logic/sliding_puzzle_engine.h"
 
 #include "core/random/seeded_random.h"
-#include "games/common/json_reader.h"
+#include "games/common/rules/json_reader.h"
 #include "games/sliding_puzzle/eight_puzzle_solver.h"
 
 #include <gtest/gtest.h>

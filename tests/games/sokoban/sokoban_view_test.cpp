@@ -1,6 +1,6 @@
 #include "core/session/game_session_controller.h"
+#include "games/common/kit/undo_pill.h"
 #include "games/common/puzzle_session_fixture.h"
-#include "games/common/undo_pill.h"
 #include "games/sokoban/sokoban_module.h"
 #include "games/sokoban/ui/sokoban_board.h"
 #include "games/sokoban/ui/sokoban_view.h"

@@ -2,8 +2,8 @@
 // the stock and its recycling, refused taps, the restart, the sizes of the
 // top row and of the columns, scrolling long columns, pictures and the
 // module's catalog data.
-#include "games/common/cards/card_columns_board.h"
 #include "games/common/game_view_harness.h"
+#include "games/common/kit/card_columns_board.h"
 #include "games/solitaire/solitaire_module.h"
 #include "games/solitaire/ui/solitaire_icon.h"
 #include "games/solitaire/ui/solitaire_top_row.h"

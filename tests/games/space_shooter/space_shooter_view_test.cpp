@@ -3,7 +3,7 @@
 // drags during a pause; daily enemies; the lives chip; pictures.
 #include "games/common/game_icon_checks.h"
 #include "games/common/game_view_harness.h"
-#include "games/common/stat_pill.h"
+#include "games/common/kit/stat_pill.h"
 #include "games/space_shooter/space_shooter_module.h"
 #include "games/space_shooter/ui/space_shooter_view.h"
 

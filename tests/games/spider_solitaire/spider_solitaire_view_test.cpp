@@ -1,8 +1,8 @@
 // The spider view in a session: a nearly won layout tapped to the win, the
 // deal button and its count, silent refused taps, the restart, the column
 // areas, pictures and the module's catalog data.
-#include "games/common/cards/card_columns_board.h"
 #include "games/common/game_view_harness.h"
+#include "games/common/kit/card_columns_board.h"
 #include "games/spider_solitaire/spider_solitaire_module.h"
 #include "games/spider_solitaire/ui/spider_solitaire_icon.h"
 #include "games/spider_solitaire/ui/spider_solitaire_view.h"

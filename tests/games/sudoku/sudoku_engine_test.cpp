@@ -1,7 +1,7 @@
 #include "games/sudoku/logic/sudoku_engine.h"
 
 #include "core/random/seeded_random.h"
-#include "games/common/json_reader.h"
+#include "games/common/rules/json_reader.h"
 
 #include <gtest/gtest.h>
 

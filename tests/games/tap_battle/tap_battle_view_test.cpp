@@ -2,10 +2,10 @@
 // fingers in the two areas, the mode buttons, the computer on the frame
 // clock, the recorded ends and the module.
 #include "core/theme/app_theme.h"
-#include "games/common/frame_clock.h"
 #include "games/common/game_view_harness.h"
-#include "games/common/gesture_area.h"
-#include "games/common/stat_pill.h"
+#include "games/common/kit/gesture_area.h"
+#include "games/common/kit/stat_pill.h"
+#include "games/common/session/frame_clock.h"
 #include "games/tap_battle/tap_battle_module.h"
 #include "games/tap_battle/ui/tap_battle_view.h"
 #include "shared/widgets/cartoon_pill_button.h"

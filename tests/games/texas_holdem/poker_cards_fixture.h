@@ -2,7 +2,7 @@
 
 // Cards written as in hand histories: "As Td 9c 2h" (rank 2-9, T, J, Q, K, A;
 // suit s, h, c, d).
-#include "games/common/cards/poker_card.h"
+#include "games/common/rules/poker_card.h"
 
 #include <QString>
 #include <QStringList>

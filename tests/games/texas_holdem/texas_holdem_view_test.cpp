@@ -1,8 +1,8 @@
 // The hold'em view in a session: the first deal on the table, the streets
 // and the showdown shown, a whole match played with the buttons to its
 // recorded result, the restart rule, the level's target and Chinese names.
-#include "games/common/cards/poker_card_row.h"
 #include "games/common/game_view_harness.h"
+#include "games/common/kit/poker_card_row.h"
 #include "games/texas_holdem/texas_holdem_module.h"
 #include "games/texas_holdem/ui/texas_holdem_icon.h"
 #include "games/texas_holdem/ui/texas_holdem_view.h"

@@ -2,7 +2,7 @@
 // missed drop ends the game lost and recorded; a held key drops once; a
 // pause freezes the slab and its input; the module and pictures.
 #include "games/common/game_view_harness.h"
-#include "games/common/stat_pill.h"
+#include "games/common/kit/stat_pill.h"
 #include "games/tower_stack/tower_stack_module.h"
 #include "games/tower_stack/ui/tower_stack_view.h"
 

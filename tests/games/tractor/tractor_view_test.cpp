@@ -2,8 +2,8 @@
 // deal played with the first enabled card against the same engine run
 // beside it, the restart rule, the module and pictures.
 #include "core/theme/app_theme.h"
-#include "games/common/cards/wrapped_card_hand.h"
 #include "games/common/game_view_harness.h"
+#include "games/common/kit/wrapped_card_hand.h"
 #include "games/tractor/logic/tractor_engine.h"
 #include "games/tractor/tractor_module.h"
 #include "games/tractor/ui/tractor_view.h"

@@ -3,8 +3,8 @@
 // is awaited) against the same engine run beside it, the restart rule, the
 // module and pictures.
 #include "core/theme/app_theme.h"
-#include "games/common/cards/wrapped_card_hand.h"
 #include "games/common/game_view_harness.h"
+#include "games/common/kit/wrapped_card_hand.h"
 #include "games/uno/logic/uno_engine.h"
 #include "games/uno/ui/uno_view.h"
 #include "games/uno/uno_module.h"

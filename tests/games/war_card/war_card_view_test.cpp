@@ -2,8 +2,8 @@
 // the recorded end against the same engine run beside it, the restart rule
 // and the rounds by level.
 #include "core/theme/app_theme.h"
-#include "games/common/cards/poker_card_row.h"
 #include "games/common/game_view_harness.h"
+#include "games/common/kit/poker_card_row.h"
 #include "games/war_card/war_card_engine.h"
 #include "games/war_card/war_card_module.h"
 #include "l10n/current_localizations.h"

@@ -1,10 +1,10 @@
 #include "core/session/game_session_controller.h"
+#include "games/common/kit/tube_rack_board.h"
+#include "games/common/kit/tube_rack_rows.h"
 #include "games/common/puzzle_session_fixture.h"
-#include "games/common/tube_rack_board.h"
-#include "games/common/tube_rack_rows.h"
 #include "games/common/tube_sort_search.h"
-#include "games/water_sort/water_sort_module.h"
 #include "games/water_sort/ui/water_sort_view.h"
+#include "games/water_sort/water_sort_module.h"
 #include "shared/widgets/cartoon_pill_button.h"
 #include "support/test_support.h"
 

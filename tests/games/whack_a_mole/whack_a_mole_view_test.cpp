@@ -2,9 +2,9 @@
 // clock on the frame ticker (its clamp and the pause), the end at time 0,
 // the daily seed, the restart and the module.
 #include "core/theme/app_theme.h"
-#include "games/common/frame_clock.h"
 #include "games/common/game_view_harness.h"
-#include "games/common/stat_pill.h"
+#include "games/common/kit/stat_pill.h"
+#include "games/common/session/frame_clock.h"
 #include "games/whack_a_mole/ui/whack_a_mole_view.h"
 #include "games/whack_a_mole/whack_a_mole_module.h"
 

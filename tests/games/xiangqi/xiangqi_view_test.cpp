@@ -3,7 +3,7 @@
 // reset the engine in place, and the module, the characters and pictures.
 #include "core/theme/app_theme.h"
 #include "games/common/game_view_harness.h"
-#include "games/common/stat_pill.h"
+#include "games/common/kit/stat_pill.h"
 #include "games/xiangqi/ui/xiangqi_board.h"
 #include "games/xiangqi/ui/xiangqi_glyphs.h"
 #include "games/xiangqi/ui/xiangqi_icon.h"

@@ -1,7 +1,7 @@
 #include "games/air_hockey/ui/air_hockey_view.h"
 
 #include "core/session/game_session_controller.h"
-#include "games/common/board_box.h"
+#include "games/common/kit/board_box.h"
 #include "l10n/current_localizations.h"
 #include "shared/rendering/cartoon3d.h"
 #include "shared/rendering/color_shading.h"

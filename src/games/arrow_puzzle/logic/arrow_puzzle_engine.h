@@ -3,7 +3,7 @@
 #include "core/input/game_direction.h"
 #include "core/random/seeded_random.h"
 #include "core/registry/game_difficulty.h"
-#include "games/common/saved_game_reader.h"
+#include "games/common/rules/saved_game_reader.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "games/common/cached_board.h"
+#include "games/common/kit/cached_board.h"
 
 #include "games/arrow_puzzle/logic/arrow_puzzle_engine.h"
 

@@ -2,12 +2,12 @@
 
 #include "core/session/game_session_controller.h"
 #include "core/theme/theme_spec.h"
+#include "games/common/kit/tube_picture_widget.h"
+#include "games/common/kit/tube_rack_board.h"
+#include "games/common/kit/tube_sort_drawing.h"
+#include "games/common/kit/tube_sort_taps.h"
+#include "games/common/kit/undo_pill.h"
 #include "games/common/session/session_link.h"
-#include "games/common/tube_picture_widget.h"
-#include "games/common/tube_rack_board.h"
-#include "games/common/tube_sort_drawing.h"
-#include "games/common/tube_sort_taps.h"
-#include "games/common/undo_pill.h"
 #include "shared/rendering/cartoon3d.h"
 #include "shared/rendering/color_shading.h"
 

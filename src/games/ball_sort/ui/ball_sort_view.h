@@ -1,7 +1,7 @@
 #pragma once
 
 #include "games/ball_sort/logic/ball_sort_engine.h"
-#include "games/common/undo_pill.h"
+#include "games/common/kit/undo_pill.h"
 
 #include <QWidget>
 

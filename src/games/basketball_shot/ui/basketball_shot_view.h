@@ -1,7 +1,7 @@
 #pragma once
 
 #include "games/basketball_shot/logic/basketball_shot_engine.h"
-#include "games/common/arcade_board_view.h"
+#include "games/common/kit/arcade_board_view.h"
 
 #include <optional>
 

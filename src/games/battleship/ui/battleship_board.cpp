@@ -1,6 +1,6 @@
 #include "games/battleship/ui/battleship_board.h"
 
-#include "games/common/board_pixmaps.h"
+#include "games/common/kit/board_pixmaps.h"
 #include "shared/rendering/color_shading.h"
 #include "shared/rendering/icon_font.h"
 #include "shared/widgets/cartoon_block3d.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "games/battleship/logic/battleship_engine.h"
-#include "games/common/cached_board.h"
+#include "games/common/kit/cached_board.h"
 
 #include <QPixmap>
 

@@ -2,7 +2,7 @@
 
 #include "core/session/game_session_controller.h"
 #include "games/battleship/ui/battleship_board.h"
-#include "games/common/stat_pill.h"
+#include "games/common/kit/stat_pill.h"
 #include "l10n/current_localizations.h"
 
 namespace tolvaren {

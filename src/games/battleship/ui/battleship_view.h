@@ -1,7 +1,7 @@
 #pragma once
 
 #include "games/battleship/logic/battleship_engine.h"
-#include "games/common/chip_board_view.h"
+#include "games/common/kit/chip_board_view.h"
 
 namespace tolvaren {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/random/seeded_random.h"
-#include "games/common/cards/climbing_turns.h"
-#include "games/common/cards/ddz_card.h"
+#include "games/common/rules/climbing_turns.h"
+#include "games/common/rules/ddz_card.h"
 
 #include <array>
 #include <cstdint>

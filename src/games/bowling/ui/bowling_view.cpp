@@ -2,8 +2,8 @@
 
 #include "core/audio/game_audio.h"
 #include "core/session/game_session_controller.h"
-#include "games/common/board_box.h"
-#include "games/common/gesture_area.h"
+#include "games/common/kit/board_box.h"
+#include "games/common/kit/gesture_area.h"
 #include "l10n/current_localizations.h"
 #include "shared/rendering/cartoon3d.h"
 #include "shared/rendering/color_shading.h"

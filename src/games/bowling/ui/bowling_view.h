@@ -1,7 +1,7 @@
 #pragma once
 
 #include "games/bowling/logic/bowling_engine.h"
-#include "games/common/arcade_board_view.h"
+#include "games/common/kit/arcade_board_view.h"
 
 #include <optional>
 

@@ -2,7 +2,7 @@
 
 #include "core/session/game_session_controller.h"
 #include "core/theme/app_theme.h"
-#include "games/common/board_box.h"
+#include "games/common/kit/board_box.h"
 #include "shared/rendering/cartoon3d.h"
 #include "shared/rendering/color_shading.h"
 

@@ -2,8 +2,8 @@
 
 #include "core/theme/app_theme.h"
 #include "games/bubble_shooter/logic/bubble_shooter_engine.h"
-#include "games/common/board_box.h"
-#include "games/common/board_pixmaps.h"
+#include "games/common/kit/board_box.h"
+#include "games/common/kit/board_pixmaps.h"
 #include "shared/rendering/cartoon3d.h"
 #include "shared/rendering/color_shading.h"
 

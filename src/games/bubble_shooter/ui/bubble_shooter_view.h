@@ -2,7 +2,7 @@
 
 #include "games/bubble_shooter/logic/bubble_shooter_engine.h"
 #include "games/bubble_shooter/ui/bubble_shooter_painter.h"
-#include "games/common/aim_and_release_view.h"
+#include "games/common/kit/aim_and_release_view.h"
 
 #include <optional>
 

@@ -1,7 +1,7 @@
 #include "games/checkers/ui/checker_piece_painter.h"
 
-#include "games/common/board_box.h"
-#include "games/common/board_pixmaps.h"
+#include "games/common/kit/board_box.h"
+#include "games/common/kit/board_pixmaps.h"
 #include "shared/rendering/cartoon3d.h"
 #include "shared/rendering/color_shading.h"
 #include "shared/rendering/icon_font.h"

@@ -1,7 +1,7 @@
 #include "games/checkers/ui/checkers_view.h"
 
-#include "core/session/game_session_controller.h"
-#include "games/common/board_box.h"
+#include "games/common/kit/board_box.h"
+#include "games/common/session/session_link.h"
 #include "shared/rendering/color_shading.h"
 
 
@@ -26,8 +26,7 @@ CheckersView::CheckersView(GameSessionController* controller, QWidget* parent)
 CheckersView::~CheckersView() = default;
 
 void CheckersView::initFresh() {
-    engine_.emplace(controller() ? controller()->difficulty() : GameDifficulty::normal,
-                    controller() ? controller()->dailySeed() : std::nullopt, opponent());
+    engine_.emplace(link().difficulty(), link().dailySeed(), opponent());
     selected_.reset();
     board()->update();
 }

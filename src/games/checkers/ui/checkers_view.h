@@ -2,7 +2,7 @@
 
 #include "games/checkers/logic/checkers_engine.h"
 #include "games/checkers/ui/checker_piece_painter.h"
-#include "games/common/duel_board_view.h"
+#include "games/common/kit/duel_board_view.h"
 
 #include <optional>
 #include <vector>

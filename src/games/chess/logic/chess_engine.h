@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/registry/game_difficulty.h"
-#include "games/common/game_outcome.h"
+#include "games/common/rules/game_outcome.h"
 
 #include <array>
 #include <optional>

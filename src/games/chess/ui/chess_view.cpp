@@ -2,17 +2,17 @@
 
 #include "core/session/game_session_controller.h"
 #include "games/chess/ui/chess_glyphs.h"
-#include "games/common/board_box.h"
-#include "games/common/gesture_area.h"
-#include "games/common/mode_selector.h"
+#include "games/common/kit/board_box.h"
+#include "games/common/kit/flow_row.h"
+#include "games/common/kit/gesture_area.h"
+#include "games/common/kit/mode_selector.h"
+#include "games/common/kit/stat_pill.h"
 #include "games/common/session/session_link.h"
-#include "games/common/stat_pill.h"
 #include "l10n/current_localizations.h"
 #include "shared/rendering/color_shading.h"
 
 #include <QEvent>
 #include <QFutureWatcher>
-#include <QHBoxLayout>
 #include <QPainter>
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
@@ -24,6 +24,9 @@ namespace tolvaren {
 namespace {
 
 constexpr quint32 kNavy = 0xFF0F172A;
+// The column's side margins and the gap between the switch and the chip.
+constexpr int kSide = 12;
+constexpr int kTopRowGap = 8;
 constexpr quint32 kLightSquare = 0xFFFEF3C7;
 constexpr quint32 kDarkSquare = 0xFFB45309;
 constexpr quint32 kPickedUp = 0xFF6366F1;
@@ -96,18 +99,13 @@ ChessView::ChessView(GameSessionController* controller, QWidget* parent)
 
     // The switch and the chip side by side, or one above the other when the
     // view is too narrow for both.
-    topRow_ = new QBoxLayout(QBoxLayout::LeftToRight);
-    topRow_->setSpacing(8);
-    topRow_->addWidget(modes_, 0, Qt::AlignCenter);
-    topRow_->addWidget(thinking_, 0, Qt::AlignCenter);
-    auto* centred = new QHBoxLayout();
-    centred->addStretch(1);
-    centred->addLayout(topRow_);
-    centred->addStretch(1);
+    auto* topRow = new CenteredFlowLayout(nullptr, kTopRowGap, 6);
+    topRow->addWidget(modes_);
+    topRow->addWidget(thinking_);
     auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(12, 4, 12, 12);
+    column->setContentsMargins(kSide, 4, kSide, 12);
     column->setSpacing(8);
-    column->addLayout(centred);
+    column->addLayout(topRow);
     column->addWidget(board_, 1);
 
     link_->retranslate([this] { retranslate(); });
@@ -143,10 +141,8 @@ void ChessView::setThinking(bool thinking) {
 }
 
 void ChessView::arrangeTopRow() {
-    const int room = width() - 24;
-    const bool beside = modes_->sizeHint().width() + 8 + thinking_->sizeHint().width() <= room;
-    topRow_->setDirection(beside ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
-    topRow_->setSpacing(beside ? 8 : 6);
+    const int room = width() - 2 * kSide;
+    const bool beside = modes_->sizeHint().width() + kTopRowGap + thinking_->sizeHint().width() <= room;
     // Below the switch the chip keeps its row while hidden, so that the
     // board does not move when the computer starts or stops thinking.
     QSizePolicy policy = thinking_->sizePolicy();

@@ -9,7 +9,6 @@
 #include <optional>
 #include <vector>
 
-class QBoxLayout;
 class QPainter;
 
 namespace tolvaren {
@@ -81,7 +80,6 @@ private:
 
     ModeSelector* modes_ = nullptr;
     StatPill* thinking_ = nullptr;
-    QBoxLayout* topRow_ = nullptr;
     BoardBox* board_ = nullptr;
     GestureArea* gestures_ = nullptr;
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "games/chinese_idiom/logic/chinese_idiom_engine.h"
-#include "games/common/cached_board.h"
+#include "games/common/kit/cached_board.h"
 #include "shared/widgets/tap_tracker.h"
 
 #include <QColor>

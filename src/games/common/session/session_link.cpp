@@ -2,8 +2,8 @@
 
 #include "core/audio/game_audio.h"
 #include "core/session/game_session_controller.h"
-#include "games/common/fresh_engine_on_restart.h"
-#include "games/common/saved_game_session.h"
+#include "games/common/session/fresh_engine_on_restart.h"
+#include "games/common/session/saved_game_session.h"
 #include "l10n/current_localizations.h"
 
 #include <nlohmann/json.hpp>

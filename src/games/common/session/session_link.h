@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/registry/game_enums.h"
-#include "games/common/game_outcome.h"
-#include "games/common/reset_in_place_on_restart.h"
-#include "games/common/saved_game_reader.h"
+#include "games/common/rules/game_outcome.h"
+#include "games/common/rules/saved_game_reader.h"
+#include "games/common/session/reset_in_place_on_restart.h"
 
 #include <QObject>
 #include <QPointer>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "games/common/arcade_board_view.h"
+#include "games/common/kit/arcade_board_view.h"
 #include "games/dino_run/logic/dino_run_engine.h"
 
 #include <optional>

@@ -1,7 +1,7 @@
 #include "games/dominoes/ui/dominoes_view.h"
 
+#include "games/common/kit/stat_pill.h"
 #include "games/common/session/session_link.h"
-#include "games/common/stat_pill.h"
 #include "games/dominoes/ui/domino_strips.h"
 #include "l10n/current_localizations.h"
 #include "shared/rendering/color_shading.h"

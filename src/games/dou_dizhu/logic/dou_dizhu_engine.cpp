@@ -1,6 +1,6 @@
 #include "games/dou_dizhu/logic/dou_dizhu_engine.h"
 
-#include "games/common/cards/ddz_play_search.h"
+#include "games/common/rules/ddz_play_search.h"
 
 #include <algorithm>
 

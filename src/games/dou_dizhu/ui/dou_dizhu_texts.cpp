@@ -1,6 +1,6 @@
 #include "games/dou_dizhu/ui/dou_dizhu_texts.h"
 
-#include "games/common/cards/card_text_pairs.h"
+#include "games/common/rules/card_text_pairs.h"
 
 // Resources of a static library are registered explicitly.
 static void registerDouDizhuResources() { Q_INIT_RESOURCE(dou_dizhu_texts); }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "games/common/cards/cartoon_playing_card_3d.h"
-#include "games/common/cards/shedding_hand_state.h"
+#include "games/common/kit/cartoon_playing_card_3d.h"
+#include "games/common/kit/shedding_hand_state.h"
 #include "games/dou_dizhu/logic/dou_dizhu_engine.h"
 
 #include <QWidget>

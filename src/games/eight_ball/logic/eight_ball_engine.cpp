@@ -1,6 +1,6 @@
 #include "games/eight_ball/logic/eight_ball_engine.h"
 
-#include "games/common/tsv_rows.h"
+#include "games/common/rules/tsv_rows.h"
 
 #include <algorithm>
 #include <array>

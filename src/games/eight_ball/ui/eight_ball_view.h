@@ -1,7 +1,7 @@
 #pragma once
 
-#include "games/common/arcade_board_view.h"
-#include "games/common/pull_back_drag.h"
+#include "games/common/kit/arcade_board_view.h"
+#include "games/common/kit/pull_back_drag.h"
 #include "games/eight_ball/logic/eight_ball_engine.h"
 
 #include <optional>

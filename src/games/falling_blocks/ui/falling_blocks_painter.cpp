@@ -1,6 +1,6 @@
 #include "games/falling_blocks/ui/falling_blocks_painter.h"
 
-#include "games/common/board_box.h"
+#include "games/common/kit/board_box.h"
 #include "games/falling_blocks/logic/falling_blocks_engine.h"
 #include "shared/rendering/cartoon3d.h"
 #include "shared/rendering/color_shading.h"

@@ -1,7 +1,7 @@
 #include "games/families/arcade/ball_rally_game.h"
 
-#include "games/common/board_box.h"
-#include "games/common/gesture_area.h"
+#include "games/common/kit/board_box.h"
+#include "games/common/kit/gesture_area.h"
 #include "games/families/family_scaling.h"
 #include "l10n/current_localizations.h"
 #include "shared/rendering/app_fonts.h"

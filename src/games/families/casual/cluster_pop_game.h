@@ -1,6 +1,6 @@
 #pragma once
 
-#include "games/common/board_box.h"
+#include "games/common/kit/board_box.h"
 #include "games/families/casual/cluster_pop_engine.h"
 #include "games/families/family_view_base.h"
 

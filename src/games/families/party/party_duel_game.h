@@ -1,6 +1,6 @@
 #pragma once
 
-#include "games/common/gesture_area.h"
+#include "games/common/kit/gesture_area.h"
 #include "games/families/family_view_base.h"
 #include "games/families/party/party_duel_engine.h"
 

@@ -1,6 +1,6 @@
 #include "games/families/tabletop/card_table_game.h"
 
-#include "games/common/cards/card_table_3d.h"
+#include "games/common/kit/card_table_3d.h"
 #include "games/families/family_hud.h"
 #include "games/families/family_scaling.h"
 #include "l10n/current_localizations.h"

@@ -1,6 +1,6 @@
 #include "games/families/word/quiz_trivia_engine.h"
 
-#include "games/common/tsv_rows.h"
+#include "games/common/rules/tsv_rows.h"
 
 #include <algorithm>
 #include <charconv>

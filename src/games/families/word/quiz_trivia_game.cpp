@@ -1,6 +1,6 @@
 #include "games/families/word/quiz_trivia_game.h"
 
-#include "games/common/bilingual.h"
+#include "games/common/rules/bilingual.h"
 #include "games/families/family_hud.h"
 #include "l10n/current_localizations.h"
 #include "shared/rendering/app_fonts.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "games/common/board_box.h"
+#include "games/common/kit/board_box.h"
 #include "games/families/family_view_base.h"
 #include "games/families/word/word_guess_engine.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "games/common/arcade_board_view.h"
+#include "games/common/kit/arcade_board_view.h"
 #include "games/flying_bird/logic/flying_bird_engine.h"
 
 #include <optional>

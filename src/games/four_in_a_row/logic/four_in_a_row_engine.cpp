@@ -1,6 +1,6 @@
 #include "games/four_in_a_row/logic/four_in_a_row_engine.h"
 
-#include "games/common/line_runs.h"
+#include "games/common/rules/line_runs.h"
 
 
 namespace tolvaren {

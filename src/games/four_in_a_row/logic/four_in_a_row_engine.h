@@ -2,7 +2,7 @@
 
 #include "core/random/seeded_random.h"
 #include "core/registry/game_difficulty.h"
-#include "games/common/game_outcome.h"
+#include "games/common/rules/game_outcome.h"
 
 #include <array>
 #include <cstdint>

@@ -1,7 +1,7 @@
 #include "games/four_in_a_row/ui/connect_disc_painter.h"
 
-#include "games/common/board_box.h"
-#include "games/common/board_pixmaps.h"
+#include "games/common/kit/board_box.h"
+#include "games/common/kit/board_pixmaps.h"
 #include "shared/rendering/color_shading.h"
 
 #include <QPainter>

@@ -1,7 +1,7 @@
 #include "games/four_in_a_row/ui/four_in_a_row_view.h"
 
-#include "core/session/game_session_controller.h"
-#include "games/common/board_box.h"
+#include "games/common/kit/board_box.h"
+#include "games/common/session/session_link.h"
 #include "shared/rendering/color_shading.h"
 
 
@@ -19,8 +19,7 @@ FourInARowView::FourInARowView(GameSessionController* controller, QWidget* paren
 FourInARowView::~FourInARowView() = default;
 
 void FourInARowView::initFresh() {
-    engine_.emplace(controller() ? controller()->difficulty() : GameDifficulty::normal,
-                    controller() ? controller()->dailySeed() : std::nullopt, opponent());
+    engine_.emplace(link().difficulty(), link().dailySeed(), opponent());
     board()->update();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "games/common/duel_board_view.h"
+#include "games/common/kit/duel_board_view.h"
 #include "games/four_in_a_row/logic/four_in_a_row_engine.h"
 #include "games/four_in_a_row/ui/connect_disc_painter.h"
 

@@ -1,8 +1,8 @@
 #include "games/fruit_merge/ui/fruit_merge_painter.h"
 
 #include "core/theme/app_theme.h"
-#include "games/common/board_box.h"
-#include "games/common/board_pixmaps.h"
+#include "games/common/kit/board_box.h"
+#include "games/common/kit/board_pixmaps.h"
 #include "games/fruit_merge/logic/fruit_merge_engine.h"
 #include "shared/rendering/app_fonts.h"
 #include "shared/rendering/cartoon3d.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "games/common/aim_and_release_view.h"
+#include "games/common/kit/aim_and_release_view.h"
 #include "games/fruit_merge/logic/fruit_merge_engine.h"
 #include "games/fruit_merge/ui/fruit_merge_painter.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "games/common/arcade_board_view.h"
+#include "games/common/kit/arcade_board_view.h"
 #include "games/fruit_slice/logic/fruit_slice_engine.h"
 
 #include <QPointF>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/random/seeded_random.h"
-#include "games/common/saved_game_reader.h"
+#include "games/common/rules/saved_game_reader.h"
 #include "games/game_2048/logic/game_2048_config.h"
 
 #include <cstddef>

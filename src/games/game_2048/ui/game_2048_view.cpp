@@ -1,8 +1,8 @@
 #include "games/game_2048/ui/game_2048_view.h"
 
 #include "core/input/game_input_adapter.h"
+#include "games/common/kit/swipe_recognizer.h"
 #include "games/common/session/session_link.h"
-#include "games/common/swipe_recognizer.h"
 #include "games/game_2048/ui/game_2048_board.h"
 #include "l10n/current_localizations.h"
 #include "shared/widgets/cartoon_board3d.h"

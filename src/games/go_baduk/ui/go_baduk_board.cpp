@@ -1,6 +1,6 @@
 #include "games/go_baduk/ui/go_baduk_board.h"
 
-#include "games/common/board_pixmaps.h"
+#include "games/common/kit/board_pixmaps.h"
 #include "shared/rendering/color_shading.h"
 #include "shared/widgets/cartoon_board3d.h"
 

@@ -1,7 +1,7 @@
 #include "games/go_baduk/ui/go_baduk_view.h"
 
 #include "core/session/game_session_controller.h"
-#include "games/common/stat_pill.h"
+#include "games/common/kit/stat_pill.h"
 #include "games/go_baduk/ui/go_baduk_board.h"
 #include "l10n/current_localizations.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "games/common/chip_board_view.h"
+#include "games/common/kit/chip_board_view.h"
 #include "games/go_baduk/logic/go_baduk_engine.h"
 
 namespace tolvaren {

@@ -1,6 +1,6 @@
 #include "games/gold_miner/ui/gold_miner_painter.h"
 
-#include "games/common/board_box.h"
+#include "games/common/kit/board_box.h"
 #include "games/gold_miner/logic/gold_miner_engine.h"
 #include "shared/rendering/cartoon3d.h"
 #include "shared/rendering/color_shading.h"

@@ -1,11 +1,11 @@
 #include "games/gold_miner/ui/gold_miner_view.h"
 
 #include "core/session/game_session_controller.h"
-#include "games/common/board_box.h"
-#include "games/common/game_timer.h"
-#include "games/common/gesture_area.h"
+#include "games/common/kit/board_box.h"
+#include "games/common/kit/gesture_area.h"
+#include "games/common/kit/stat_pill.h"
+#include "games/common/session/game_timer.h"
 #include "games/common/session/session_link.h"
-#include "games/common/stat_pill.h"
 #include "l10n/current_localizations.h"
 #include "shared/rendering/color_shading.h"
 

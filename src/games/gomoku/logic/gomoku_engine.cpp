@@ -1,6 +1,6 @@
 #include "games/gomoku/logic/gomoku_engine.h"
 
-#include "games/common/line_runs.h"
+#include "games/common/rules/line_runs.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #include "games/gomoku/ui/gomoku_painter.h"
 
-#include "games/common/board_box.h"
-#include "games/common/board_pixmaps.h"
+#include "games/common/kit/board_box.h"
+#include "games/common/kit/board_pixmaps.h"
 #include "games/gomoku/logic/gomoku_engine.h"
 #include "shared/rendering/color_shading.h"
 

@@ -1,7 +1,7 @@
 #include "games/gomoku/ui/gomoku_view.h"
 
-#include "core/session/game_session_controller.h"
-#include "games/common/board_box.h"
+#include "games/common/kit/board_box.h"
+#include "games/common/session/session_link.h"
 
 namespace tolvaren {
 
@@ -17,8 +17,7 @@ GomokuView::GomokuView(GameSessionController* controller, QWidget* parent)
 GomokuView::~GomokuView() = default;
 
 void GomokuView::initFresh() {
-    engine_.emplace(controller() ? controller()->difficulty() : GameDifficulty::normal,
-                    controller() ? controller()->dailySeed() : std::nullopt, opponent());
+    engine_.emplace(link().difficulty(), link().dailySeed(), opponent());
     board()->update();
 }
 

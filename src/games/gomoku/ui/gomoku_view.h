@@ -1,6 +1,6 @@
 #pragma once
 
-#include "games/common/duel_board_view.h"
+#include "games/common/kit/duel_board_view.h"
 #include "games/gomoku/logic/gomoku_engine.h"
 #include "games/gomoku/ui/gomoku_painter.h"
 

@@ -1,7 +1,7 @@
 #include "games/ludo/ui/ludo_view.h"
 
 #include "core/theme/theme_spec.h"
-#include "games/common/cached_board.h"
+#include "games/common/kit/cached_board.h"
 #include "games/common/session/session_link.h"
 #include "l10n/current_localizations.h"
 #include "shared/rendering/app_fonts.h"

@@ -2,7 +2,7 @@
 
 #include "core/audio/game_audio.h"
 #include "core/session/game_session_controller.h"
-#include "games/common/gesture_area.h"
+#include "games/common/kit/gesture_area.h"
 #include "games/common/session/session_link.h"
 #include "games/mahjong_solitaire/ui/mahjong_solitaire_board.h"
 #include "l10n/current_localizations.h"

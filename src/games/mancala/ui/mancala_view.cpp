@@ -1,10 +1,10 @@
 #include "games/mancala/ui/mancala_view.h"
 
 #include "core/session/game_session_controller.h"
-#include "games/common/flow_row.h"
-#include "games/common/gesture_area.h"
+#include "games/common/kit/flow_row.h"
+#include "games/common/kit/gesture_area.h"
+#include "games/common/kit/stat_pill.h"
 #include "games/common/session/session_link.h"
-#include "games/common/stat_pill.h"
 #include "games/mancala/ui/mancala_board.h"
 #include "l10n/current_localizations.h"
 #include "shared/rendering/color_shading.h"

@@ -2,8 +2,8 @@
 
 #include "core/audio/game_audio.h"
 #include "core/session/game_session_controller.h"
+#include "games/common/kit/swipe_recognizer.h"
 #include "games/common/session/session_link.h"
-#include "games/common/swipe_recognizer.h"
 #include "games/match_3/ui/match_3_board.h"
 #include "l10n/current_localizations.h"
 #include "shared/rendering/icon_font.h"

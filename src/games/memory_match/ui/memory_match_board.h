@@ -1,6 +1,6 @@
 #pragma once
 
-#include "games/common/cached_board.h"
+#include "games/common/kit/cached_board.h"
 
 #include "games/memory_match/logic/memory_match_engine.h"
 

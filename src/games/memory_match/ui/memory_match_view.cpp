@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "games/common/game_timer.h"
+#include "games/common/session/game_timer.h"
 
 namespace tolvaren {
 

@@ -1,6 +1,6 @@
 #include "games/minesweeper/ui/minesweeper_view.h"
 
-#include "games/common/game_timer.h"
+#include "games/common/session/game_timer.h"
 
 #include "core/session/game_session_controller.h"
 #include "core/theme/theme_spec.h"

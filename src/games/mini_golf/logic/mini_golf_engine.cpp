@@ -1,6 +1,6 @@
 #include "games/mini_golf/logic/mini_golf_engine.h"
 
-#include "games/common/tsv_rows.h"
+#include "games/common/rules/tsv_rows.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,9 +1,9 @@
 #include "games/mini_golf/ui/mini_golf_view.h"
 
 #include "core/session/game_session_controller.h"
-#include "games/common/board_box.h"
+#include "games/common/kit/board_box.h"
+#include "games/common/kit/stat_pill.h"
 #include "games/common/session/session_link.h"
-#include "games/common/stat_pill.h"
 #include "l10n/current_localizations.h"
 #include "shared/rendering/cartoon3d.h"
 #include "shared/rendering/color_shading.h"

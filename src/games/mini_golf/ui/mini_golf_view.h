@@ -1,7 +1,7 @@
 #pragma once
 
-#include "games/common/arcade_board_view.h"
-#include "games/common/pull_back_drag.h"
+#include "games/common/kit/arcade_board_view.h"
+#include "games/common/kit/pull_back_drag.h"
 #include "games/mini_golf/logic/mini_golf_engine.h"
 
 #include <optional>

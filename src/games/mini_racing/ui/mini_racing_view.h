@@ -1,6 +1,6 @@
 #pragma once
 
-#include "games/common/arcade_board_view.h"
+#include "games/common/kit/arcade_board_view.h"
 #include "games/mini_racing/logic/mini_racing_engine.h"
 
 #include <optional>

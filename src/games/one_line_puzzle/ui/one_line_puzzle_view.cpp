@@ -1,8 +1,8 @@
 #include "games/one_line_puzzle/ui/one_line_puzzle_view.h"
 
+#include "games/common/kit/stat_pill.h"
+#include "games/common/kit/undo_pill.h"
 #include "games/common/session/session_link.h"
-#include "games/common/stat_pill.h"
-#include "games/common/undo_pill.h"
 #include "games/one_line_puzzle/ui/one_line_puzzle_board.h"
 #include "l10n/current_localizations.h"
 

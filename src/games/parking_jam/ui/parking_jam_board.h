@@ -1,6 +1,6 @@
 #pragma once
 
-#include "games/common/cached_board.h"
+#include "games/common/kit/cached_board.h"
 #include "games/parking_jam/logic/parking_jam_engine.h"
 
 #include <QHash>

@@ -2,10 +2,10 @@
 
 #include "core/audio/game_audio.h"
 #include "core/session/game_session_controller.h"
-#include "games/common/focus_on_first_show.h"
-#include "games/common/gesture_area.h"
+#include "games/common/kit/focus_on_first_show.h"
+#include "games/common/kit/gesture_area.h"
+#include "games/common/kit/stat_pill.h"
 #include "games/common/session/session_link.h"
-#include "games/common/stat_pill.h"
 #include "l10n/current_localizations.h"
 #include "shared/rendering/app_fonts.h"
 #include "shared/rendering/cartoon3d.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "games/common/cached_board.h"
-#include "games/common/game_timer.h"
+#include "games/common/kit/cached_board.h"
+#include "games/common/session/game_timer.h"
 #include "games/reaction_test/logic/reaction_test_engine.h"
 
 #include <QWidget>

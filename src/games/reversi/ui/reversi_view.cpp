@@ -1,7 +1,7 @@
 #include "games/reversi/ui/reversi_view.h"
 
-#include "games/common/board_box.h"
-#include "games/common/board_pixmaps.h"
+#include "games/common/kit/board_box.h"
+#include "games/common/kit/board_pixmaps.h"
 #include "games/common/session/session_link.h"
 #include "shared/rendering/animated_value.h"
 #include "shared/rendering/app_fonts.h"

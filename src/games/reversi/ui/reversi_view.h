@@ -1,6 +1,6 @@
 #pragma once
 
-#include "games/common/duel_board_view.h"
+#include "games/common/kit/duel_board_view.h"
 #include "games/reversi/logic/reversi_engine.h"
 
 #include <QPixmap>

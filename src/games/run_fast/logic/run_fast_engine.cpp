@@ -1,6 +1,6 @@
 #include "games/run_fast/logic/run_fast_engine.h"
 
-#include "games/common/cards/ddz_play_search.h"
+#include "games/common/rules/ddz_play_search.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "games/common/cards/card_text_pairs.h"
+#include "games/common/rules/card_text_pairs.h"
 
 namespace tolvaren {
 

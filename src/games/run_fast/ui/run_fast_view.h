@@ -1,6 +1,6 @@
 #pragma once
 
-#include "games/common/cards/shedding_hand_state.h"
+#include "games/common/kit/shedding_hand_state.h"
 #include "games/run_fast/logic/run_fast_engine.h"
 
 #include <QWidget>

@@ -2,9 +2,9 @@
 
 #include "core/audio/game_audio.h"
 #include "core/session/game_session_controller.h"
+#include "games/common/kit/stat_pill.h"
+#include "games/common/kit/undo_pill.h"
 #include "games/common/session/session_link.h"
-#include "games/common/stat_pill.h"
-#include "games/common/undo_pill.h"
 #include "games/screw_puzzle/ui/screw_puzzle_board.h"
 #include "l10n/current_localizations.h"
 #include "shared/widgets/cartoon_board3d.h"

@@ -1,7 +1,7 @@
 #include "games/simon_sequence/ui/simon_view.h"
 
 #include "core/session/game_session_controller.h"
-#include "games/common/game_timer.h"
+#include "games/common/session/game_timer.h"
 #include "games/common/session/session_link.h"
 #include "l10n/current_localizations.h"
 #include "shared/rendering/animated_value.h"

@@ -2,7 +2,7 @@
 
 #include "core/input/game_input_adapter.h"
 #include "core/session/game_session_controller.h"
-#include "games/common/focus_on_first_show.h"
+#include "games/common/kit/focus_on_first_show.h"
 #include "games/common/session/session_link.h"
 #include "games/sliding_puzzle/ui/sliding_puzzle_board.h"
 #include "l10n/current_localizations.h"

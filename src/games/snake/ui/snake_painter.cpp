@@ -1,6 +1,6 @@
 #include "games/snake/ui/snake_painter.h"
 
-#include "games/common/board_box.h"
+#include "games/common/kit/board_box.h"
 #include "games/snake/logic/snake_engine.h"
 #include "shared/rendering/cartoon3d.h"
 #include "shared/rendering/color_shading.h"

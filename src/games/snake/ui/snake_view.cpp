@@ -2,11 +2,11 @@
 
 #include "core/input/game_input_adapter.h"
 #include "core/session/game_session_controller.h"
-#include "games/common/board_box.h"
-#include "games/common/focus_on_first_show.h"
-#include "games/common/game_timer.h"
+#include "games/common/kit/board_box.h"
+#include "games/common/kit/focus_on_first_show.h"
+#include "games/common/kit/swipe_recognizer.h"
+#include "games/common/session/game_timer.h"
 #include "games/common/session/session_link.h"
-#include "games/common/swipe_recognizer.h"
 #include "shared/widgets/dpad_key3d.h"
 
 #include <QGridLayout>

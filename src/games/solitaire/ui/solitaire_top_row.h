@@ -1,6 +1,6 @@
 #pragma once
 
-#include "games/common/cards/card_columns_board.h"
+#include "games/common/kit/card_columns_board.h"
 #include "games/solitaire/logic/solitaire_engine.h"
 
 #include <QWidget>

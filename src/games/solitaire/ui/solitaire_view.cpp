@@ -1,8 +1,8 @@
 #include "games/solitaire/ui/solitaire_view.h"
 
 #include "core/session/game_session_controller.h"
-#include "games/common/cards/card_columns_board.h"
-#include "games/common/cards/card_table_3d.h"
+#include "games/common/kit/card_columns_board.h"
+#include "games/common/kit/card_table_3d.h"
 #include "games/common/session/session_link.h"
 #include "games/solitaire/ui/solitaire_top_row.h"
 #include "shared/rendering/color_shading.h"

@@ -1,7 +1,7 @@
 #include "games/space_shooter/ui/space_shooter_view.h"
 
 #include "core/session/game_session_controller.h"
-#include "games/common/board_box.h"
+#include "games/common/kit/board_box.h"
 #include "shared/rendering/cartoon3d.h"
 #include "shared/rendering/color_shading.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/random/seeded_random.h"
 #include "core/registry/game_difficulty.h"
-#include "games/common/cards/playing_card.h"
+#include "games/common/rules/playing_card.h"
 
 #include <array>
 #include <cstdint>

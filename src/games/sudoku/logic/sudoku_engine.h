@@ -2,7 +2,7 @@
 
 #include "core/random/seeded_random.h"
 #include "core/registry/game_difficulty.h"
-#include "games/common/saved_game_reader.h"
+#include "games/common/rules/saved_game_reader.h"
 
 #include <array>
 #include <cstdint>

@@ -1,7 +1,7 @@
 #include "games/sudoku/ui/sudoku_view.h"
 
 #include "core/session/game_session_controller.h"
-#include "games/common/focus_on_first_show.h"
+#include "games/common/kit/focus_on_first_show.h"
 #include "games/common/session/session_link.h"
 #include "games/sudoku/ui/sudoku_board.h"
 #include "games/sudoku/ui/sudoku_number_row.h"

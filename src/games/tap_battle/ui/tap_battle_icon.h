@@ -1,6 +1,6 @@
 #pragma once
 
-#include "games/common/glyph_tile_icon.h"
+#include "games/common/kit/glyph_tile_icon.h"
 
 namespace tolvaren {
 

@@ -1,11 +1,12 @@
 #include "games/tap_battle/ui/tap_battle_view.h"
 
 #include "core/session/game_session_controller.h"
-#include "games/common/focus_on_first_show.h"
-#include "games/common/frame_clock.h"
-#include "games/common/gesture_area.h"
+#include "games/common/kit/flow_row.h"
+#include "games/common/kit/focus_on_first_show.h"
+#include "games/common/kit/gesture_area.h"
+#include "games/common/kit/stat_pill.h"
+#include "games/common/session/frame_clock.h"
 #include "games/common/session/session_link.h"
-#include "games/common/stat_pill.h"
 #include "l10n/current_localizations.h"
 #include "shared/rendering/app_fonts.h"
 #include "shared/rendering/cartoon3d.h"
@@ -180,33 +181,10 @@ void TapBattleView::resizeEvent(QResizeEvent* event) {
 
 void TapBattleView::layoutColumn() {
     const QRect inner = rect().adjusted(kInset, kInset, -kInset, -kInset);
-    const QSize ai = vsAiButton_->sizeHint();
-    const QSize two = twoPlayerButton_->sizeHint();
-    const QSize pill = pill_->sizeHint();
-    const int rowHeight = std::max({ai.height(), two.height(), pill.height()});
-    const int buttonsWidth = ai.width() + kRowGap + two.width();
-    const int oneRow = buttonsWidth + kRowGap + pill.width();
-    int top = inner.top();
-    const auto place = [](QWidget* widget, int left, int top, QSize size, int rowHeight) {
-        widget->setGeometry(left, top + (rowHeight - size.height()) / 2, size.width(), size.height());
-    };
-    if (oneRow <= inner.width()) {
-        const int left = inner.left() + (inner.width() - oneRow) / 2;
-        place(vsAiButton_, left, top, ai, rowHeight);
-        place(twoPlayerButton_, left + ai.width() + kRowGap, top, two, rowHeight);
-        place(pill_, left + buttonsWidth + kRowGap, top, pill, rowHeight);
-        top += rowHeight;
-    } else {
-        // The pill goes below the buttons on narrow screens.
-        const int left = inner.left() + (inner.width() - buttonsWidth) / 2;
-        const int buttonsHeight = std::max(ai.height(), two.height());
-        place(vsAiButton_, left, top, ai, buttonsHeight);
-        place(twoPlayerButton_, left + ai.width() + kRowGap, top, two, buttonsHeight);
-        top += buttonsHeight + kRowGap / 2;
-        place(pill_, inner.left() + (inner.width() - pill.width()) / 2, top, pill, pill.height());
-        top += pill.height();
-    }
-    top += kGap;
+    // The pill goes below the buttons on narrow screens.
+    const int rowHeight = layoutFlowRow({vsAiButton_, twoPlayerButton_, pill_},
+                                        QRect(inner.topLeft(), QSize(inner.width(), 0)), kRowGap, kRowGap / 2);
+    const int top = inner.top() + rowHeight + kGap;
     arena_->setGeometry(inner.left(), top, inner.width(), std::max(0, inner.bottom() + 1 - top));
     placeAreas();
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/random/seeded_random.h"
-#include "games/common/cards/poker_card.h"
+#include "games/common/rules/poker_card.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,8 +1,8 @@
 #include "games/texas_holdem/ui/texas_holdem_view.h"
 
 #include "core/session/game_session_controller.h"
-#include "games/common/cards/card_table_3d.h"
-#include "games/common/cards/poker_card_row.h"
+#include "games/common/kit/card_table_3d.h"
+#include "games/common/kit/poker_card_row.h"
 #include "games/common/session/session_link.h"
 #include "l10n/current_localizations.h"
 #include "shared/rendering/app_fonts.h"

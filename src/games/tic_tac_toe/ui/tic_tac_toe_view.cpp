@@ -1,5 +1,6 @@
 #include "games/tic_tac_toe/ui/tic_tac_toe_view.h"
 
+#include "games/common/kit/flow_row.h"
 #include "games/common/session/session_link.h"
 #include "l10n/current_localizations.h"
 #include "shared/rendering/app_fonts.h"
@@ -16,7 +17,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <vector>
 
 namespace tolvaren {
 namespace {
@@ -209,38 +209,9 @@ void TicTacToeView::layoutChildren() {
     constexpr int kRowGap = 6;
     const int available = std::max(0, width() - 2 * kSide);
     // A centred row of the three items that wraps when they do not fit.
-    const std::array<QWidget*, 3> items{vsAiButton_, twoPlayersButton_, turnPill_};
-    std::vector<std::vector<QWidget*>> rows(1);
-    int rowWidth = 0;
-    for (QWidget* item : items) {
-        const int w = std::min(item->sizeHint().width(), available);
-        if (!rows.back().empty() && rowWidth + kGap + w > available) {
-            rows.emplace_back();
-            rowWidth = 0;
-        }
-        rowWidth += (rows.back().empty() ? 0 : kGap) + w;
-        rows.back().push_back(item);
-    }
-    int y = kTop;
-    for (const auto& row : rows) {
-        int total = 0;
-        int rowHeight = 0;
-        for (QWidget* item : row) {
-            total += (total == 0 ? 0 : kGap) + std::min(item->sizeHint().width(), available);
-            rowHeight = std::max(rowHeight, item->sizeHint().height());
-        }
-        int x = kSide + (available - total) / 2;
-        for (QWidget* item : row) {
-            const QSize hint = item->sizeHint();
-            const int w = std::min(hint.width(), available);
-            // Right to left, the row reads from the right.
-            const int left = isRightToLeft() ? width() - x - w : x;
-            item->setGeometry(left, y + (rowHeight - hint.height()) / 2, w, hint.height());
-            x += w + kGap;
-        }
-        y += rowHeight + kRowGap;
-    }
-    y += kGap - kRowGap;
+    const int rowHeight = layoutFlowRow({vsAiButton_, twoPlayersButton_, turnPill_}, QRect(kSide, kTop, available, 0),
+                                        kGap, kRowGap, isRightToLeft());
+    const int y = kTop + rowHeight + kGap;
     const double roomHeight = height() - y - kSide - CartoonBoard3D::kShadow;
     const int side = static_cast<int>(std::max(0.0, std::min({kMaxBoardSide, double(available), roomHeight})));
     // Centred in the room below the row.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/random/seeded_random.h"
-#include "games/common/cards/ddz_card.h"
+#include "games/common/rules/ddz_card.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
 #include "games/uno/ui/uno_view.h"
 
 #include "core/session/game_session_controller.h"
-#include "games/common/cards/card_table_3d.h"
-#include "games/common/cards/wrapped_card_hand.h"
+#include "games/common/kit/card_table_3d.h"
+#include "games/common/kit/wrapped_card_hand.h"
 #include "games/common/session/session_link.h"
 #include "l10n/current_localizations.h"
 #include "shared/rendering/app_fonts.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "games/common/tube_sort_puzzle.h"
+#include "games/common/rules/tube_sort_puzzle.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "games/water_sort/ui/water_sort_icon.h"
 
-#include "games/common/tube_sort_drawing.h"
+#include "games/common/kit/tube_sort_drawing.h"
 #include "shared/rendering/color_shading.h"
 
 #include <QLinearGradient>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "games/common/undo_pill.h"
+#include "games/common/kit/undo_pill.h"
 #include "games/water_sort/logic/water_sort_engine.h"
 
 #include <QWidget>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "games/common/cached_board.h"
+#include "games/common/kit/cached_board.h"
 #include "games/whack_a_mole/logic/whack_a_mole_engine.h"
 
 #include <QWidget>

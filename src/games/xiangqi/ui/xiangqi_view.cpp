@@ -1,9 +1,9 @@
 #include "games/xiangqi/ui/xiangqi_view.h"
 
 #include "core/session/game_session_controller.h"
-#include "games/common/gesture_area.h"
+#include "games/common/kit/gesture_area.h"
+#include "games/common/kit/stat_pill.h"
 #include "games/common/session/session_link.h"
-#include "games/common/stat_pill.h"
 #include "games/xiangqi/ui/xiangqi_board.h"
 #include "l10n/current_localizations.h"
 #include "shared/rendering/color_shading.h"

@@ -1,0 +1,96 @@
+#include "games/common/kit/duel_board_view.h"
+
+#include "games/common/kit/board_box.h"
+#include "games/common/kit/gesture_area.h"
+#include "games/common/kit/mode_selector.h"
+#include "games/common/session/session_link.h"
+#include "shared/rendering/color_shading.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace tolvaren {
+
+DuelBoardView::DuelBoardView(GameSessionController* controller, const Look& look, QWidget* parent)
+    : QWidget(parent), link_(new SessionLink(controller, this)), world_(look.world) {
+    modes_ = new ModeSelector(this, GameMode::vsAi);
+    connect(modes_, &ModeSelector::modeChosen, this, [this](GameMode mode) {
+        vsAi_ = mode == GameMode::vsAi;
+        initFresh();
+    });
+
+    board_ = new BoardBox(look.world, this);
+    board_->setFramed(true);
+    board_->setFrameColor(ColorShading::argb(look.frameColor));
+    board_->setSurfaceColor(ColorShading::argb(look.surfaceColor));
+    board_->setClipRadius(look.clipRadius);
+    board_->setMaximumBoxSize(look.maximumBoxSize);
+    board_->setPainter([this](QPainter& painter, const BoardBox& box) { paintBoard(painter, box); });
+    board_->installEventFilter(this);
+
+    // Over the board, so that its points are the board's.
+    gestures_ = new GestureArea(this);
+    connect(gestures_, &GestureArea::tapDown, this, [this](QPointF at) { onTapDown(at); });
+}
+
+DuelBoardView::~DuelBoardView() = default;
+
+void DuelBoardView::layOutColumn(QWidget* besideModes) {
+    auto* top = new QHBoxLayout();
+    if (besideModes) {
+        top->setSpacing(8);
+    }
+    top->addStretch(1);
+    top->addWidget(modes_, 0, Qt::AlignVCenter);
+    if (besideModes) {
+        top->addWidget(besideModes, 0, Qt::AlignVCenter);
+    }
+    top->addStretch(1);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(12, 4, 12, 12);
+    column->setSpacing(8);
+    column->addLayout(top);
+    column->addWidget(board_, 1);
+}
+
+void DuelBoardView::start() {
+    initFresh();
+    link_->freshEngineOnRestart([this] { initFresh(); });
+}
+
+GameSessionController* DuelBoardView::controller() const {
+    return link_->controller();
+}
+
+bool DuelBoardView::sessionPlays() const {
+    return link_->isPlaying();
+}
+
+void DuelBoardView::playTap() const {
+    link_->playTap();
+}
+
+bool DuelBoardView::finishDuel(const GameOutcome& outcome) {
+    return *link_ && link_->reportEnd(outcome);
+}
+
+bool DuelBoardView::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == board_ && (event->type() == QEvent::Resize || event->type() == QEvent::Move)) {
+        gestures_->setGeometry(board_->geometry());
+        gestures_->raise();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void DuelBoardView::onTapDown(QPointF at) {
+    const auto world = board_->toWorld(at);
+    if (!world || world->x() < 0 || world->y() < 0 || world->x() >= world_.width() || world->y() >= world_.height()) {
+        return;
+    }
+    tapCell(static_cast<int>(std::floor(world->y())), static_cast<int>(std::floor(world->x())));
+}
+
+}  // namespace tolvaren

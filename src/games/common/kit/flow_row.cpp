@@ -1,0 +1,153 @@
+#include "games/common/kit/flow_row.h"
+
+#include <QWidget>
+
+#include <algorithm>
+
+namespace tolvaren {
+
+FlowRowPlacement placeFlowRow(const QList<QSize>& sizes, const QRect& area, int spacing, int runSpacing,
+                              bool mirrored) {
+    struct Run {
+        qsizetype first = 0;
+        qsizetype end = 0;
+        int width = 0;
+        int height = 0;
+    };
+    QList<Run> runs;
+    for (qsizetype i = 0; i < sizes.size(); ++i) {
+        const QSize size = sizes.at(i);
+        if (runs.isEmpty() || runs.last().width + spacing + size.width() > area.width()) {
+            runs.append(Run{i, i, 0, 0});
+        }
+        Run& run = runs.last();
+        run.width += (run.end == run.first ? 0 : spacing) + size.width();
+        run.height = std::max(run.height, size.height());
+        run.end = i + 1;
+    }
+    FlowRowPlacement placement;
+    placement.rects.reserve(sizes.size());
+    int y = area.top();
+    for (qsizetype r = 0; r < runs.size(); ++r) {
+        const Run& run = runs.at(r);
+        if (r > 0) {
+            y += runSpacing;
+        }
+        int x = area.left() + std::max(0, (area.width() - run.width) / 2);
+        for (qsizetype i = run.first; i < run.end; ++i) {
+            const QSize size = sizes.at(i);
+            const int width = std::min(size.width(), area.width());
+            const int left = mirrored ? area.left() + area.right() - x - width + 1 : x;
+            placement.rects.append(QRect(left, y + (run.height - size.height()) / 2, width, size.height()));
+            x += width + spacing;
+        }
+        y += run.height;
+    }
+    placement.height = y - area.top();
+    return placement;
+}
+
+namespace {
+
+QList<QSize> sizeHints(std::initializer_list<QWidget*> widgets) {
+    QList<QSize> sizes;
+    for (const QWidget* widget : widgets) {
+        sizes.append(widget->sizeHint());
+    }
+    return sizes;
+}
+
+}  // namespace
+
+int flowRowHeight(std::initializer_list<QWidget*> widgets, int width, int spacing, int runSpacing) {
+    return placeFlowRow(sizeHints(widgets), QRect(0, 0, width, 0), spacing, runSpacing).height;
+}
+
+int layoutFlowRow(std::initializer_list<QWidget*> widgets, const QRect& area, int spacing, int runSpacing,
+                  bool mirrored) {
+    const FlowRowPlacement placement = placeFlowRow(sizeHints(widgets), area, spacing, runSpacing, mirrored);
+    qsizetype i = 0;
+    for (QWidget* widget : widgets) {
+        widget->setGeometry(placement.rects.at(i++));
+    }
+    return placement.height;
+}
+
+CenteredFlowLayout::CenteredFlowLayout(QWidget* parent, int spacing, int runSpacing)
+    : QLayout(parent), spacing_(spacing), runSpacing_(runSpacing) {
+    setContentsMargins(0, 0, 0, 0);
+}
+
+CenteredFlowLayout::~CenteredFlowLayout() {
+    while (QLayoutItem* item = takeAt(0)) {
+        delete item;
+    }
+}
+
+void CenteredFlowLayout::addItem(QLayoutItem* item) {
+    items_.append(item);
+}
+
+QLayoutItem* CenteredFlowLayout::itemAt(int index) const {
+    return index >= 0 && index < items_.size() ? items_.at(index) : nullptr;
+}
+
+QLayoutItem* CenteredFlowLayout::takeAt(int index) {
+    return index >= 0 && index < items_.size() ? items_.takeAt(index) : nullptr;
+}
+
+int CenteredFlowLayout::heightForWidth(int width) const {
+    return doLayout(QRect(0, 0, width, 0), false);
+}
+
+QSize CenteredFlowLayout::minimumSize() const {
+    QSize size;
+    for (const QLayoutItem* item : items_) {
+        size = size.expandedTo(item->minimumSize());
+    }
+    const QMargins m = contentsMargins();
+    return size + QSize(m.left() + m.right(), m.top() + m.bottom());
+}
+
+QSize CenteredFlowLayout::sizeHint() const {
+    int width = 0;
+    int height = 0;
+    for (const QLayoutItem* item : items_) {
+        if (item->isEmpty()) {
+            continue;
+        }
+        const QSize hint = item->sizeHint();
+        width += (width > 0 ? spacing_ : 0) + hint.width();
+        height = std::max(height, hint.height());
+    }
+    const QMargins m = contentsMargins();
+    return {width + m.left() + m.right(), height + m.top() + m.bottom()};
+}
+
+void CenteredFlowLayout::setGeometry(const QRect& rect) {
+    QLayout::setGeometry(rect);
+    doLayout(rect, true);
+}
+
+int CenteredFlowLayout::doLayout(const QRect& rect, bool apply) const {
+    QList<QLayoutItem*> shown;
+    QList<QSize> sizes;
+    for (QLayoutItem* item : items_) {
+        if (!item->isEmpty()) {
+            shown.append(item);
+            sizes.append(item->sizeHint());
+        }
+    }
+    const bool mirrored = parentWidget() != nullptr && parentWidget()->layoutDirection() == Qt::RightToLeft;
+    const FlowRowPlacement placement =
+        placeFlowRow(sizes, rect.marginsRemoved(contentsMargins()), spacing_, runSpacing_, mirrored);
+    if (apply) {
+        for (qsizetype i = 0; i < shown.size(); ++i) {
+            shown.at(i)->setGeometry(placement.rects.at(i));
+        }
+    }
+    const QMargins m = contentsMargins();
+    return placement.height + m.top() + m.bottom();
+}
+
+}  // namespace tolvaren

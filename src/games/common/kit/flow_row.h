@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QLayout>
+#include <QList>
+#include <QRect>
+#include <QSize>
+
+#include <initializer_list>
+
+class QWidget;
+
+namespace tolvaren {
+
+// A centred flow row: items at their size hints in reading order, `spacing`
+// apart, wrapping onto a new run, `runSpacing` below, when the next item
+// would not fit; each run centred in the room, its items centred on the
+// run's height. An item wider than the room has a run of its own and is cut
+// to the room's width.
+
+// Where the items of those sizes go in `area` (from its top), and the
+// height their runs take. Mirrored, the first item of a run is the
+// rightmost.
+struct FlowRowPlacement {
+    QList<QRect> rects;
+    int height = 0;
+};
+FlowRowPlacement placeFlowRow(const QList<QSize>& sizes, const QRect& area, int spacing, int runSpacing,
+                              bool mirrored = false);
+
+// For widgets a view places itself: the height the row takes within
+// `width`, and placing the widgets in `area` (from its top; mirrored, the
+// first item of a run is the rightmost), which returns that height.
+int flowRowHeight(std::initializer_list<QWidget*> widgets, int width, int spacing, int runSpacing);
+int layoutFlowRow(std::initializer_list<QWidget*> widgets, const QRect& area, int spacing, int runSpacing,
+                  bool mirrored = false);
+
+// The same row as a layout of its visible items (mirrored in a right-to-left
+// widget); heightForWidth gives the height the runs take at a width.
+class CenteredFlowLayout : public QLayout {
+public:
+    CenteredFlowLayout(QWidget* parent, int spacing, int runSpacing);
+    ~CenteredFlowLayout() override;
+
+    void addItem(QLayoutItem* item) override;
+    int count() const override { return static_cast<int>(items_.size()); }
+    QLayoutItem* itemAt(int index) const override;
+    QLayoutItem* takeAt(int index) override;
+    Qt::Orientations expandingDirections() const override { return {}; }
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
+    QSize minimumSize() const override;
+    QSize sizeHint() const override;
+    void setGeometry(const QRect& rect) override;
+
+    int runSpacing() const { return runSpacing_; }
+
+private:
+    int doLayout(const QRect& rect, bool apply) const;
+
+    QList<QLayoutItem*> items_;
+    int spacing_;
+    int runSpacing_;
+};
+
+}  // namespace tolvaren

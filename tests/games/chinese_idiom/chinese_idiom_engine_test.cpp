@@ -64,6 +64,11 @@ TEST(ChineseIdiomTablesTest, TheTablesHoldTheirEntries) {
         EXPECT_EQ(entry.answer.size(), 4);
         EXPECT_EQ(entry.distractors.size(), 3);
         EXPECT_EQ(entry.answer.left(1), entry.idiom.right(1)) << entry.idiom.toStdString();
+        // Only the answer continues the chain: a distractor that also began
+        // with the last character would be a right move judged wrong.
+        for (const QString& distractor : entry.distractors) {
+            EXPECT_NE(distractor.left(1), entry.idiom.right(1)) << entry.idiom.toStdString();
+        }
     }
     QSet<QString> idioms;
     for (const auto& entry : guess) {

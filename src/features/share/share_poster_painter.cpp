@@ -37,6 +37,7 @@ constexpr double kPillPadding = 7;
 constexpr double kGap = 5;
 constexpr double kQrMargin = 5;
 constexpr double kLandscapeQrColumn = 86;
+constexpr double kMinLandscapeColumn = 140;
 constexpr int kMaxItems = 8;
 constexpr int kMaxTags = 3;
 constexpr int kMaxStars = 3;
@@ -281,6 +282,26 @@ QList<Pill> coloredScorePills(const SharePayload& payload, const QStringList& te
     return pills;
 }
 
+// The pills of the strip at `strip`'s top left, rows no wider than the strip.
+QList<QRectF> placeScorePills(const SharePayload& payload, const QStringList& texts, const QRectF& strip,
+                              bool rightToLeft) {
+    QList<QRectF> rects;
+    if (strip.isEmpty()) {
+        return rects;
+    }
+    QSizeF extent;
+    for (const PlacedPill& pill : wrapPills(coloredScorePills(payload, texts), pillFont(), strip.width(),
+                                            Qt::AlignLeft, rightToLeft, &extent)) {
+        rects.append(pill.rect.translated(strip.topLeft()));
+    }
+    return rects;
+}
+
+// The lines a rect laid out for whole lines of the font holds.
+int linesIn(const QRectF& rect, const QFont& font) {
+    return static_cast<int>(std::lround(rect.height() / QFontMetricsF(font).height()));
+}
+
 }  // namespace
 
 SharePosterLayout SharePosterPainter::layout(const QSizeF& size) const {
@@ -334,21 +355,41 @@ SharePosterLayout SharePosterPainter::layout(const QSizeF& size) const {
         }
     } else {
         const double flexible = content.width() - kLandscapeQrColumn - 2 * (kGap + 5);
-        const double heroWidth = flexible * 4 / 9;
-        const double columnWidth = flexible - heroWidth;
+        double heroWidth = flexible * 4 / 9;
+        double columnWidth = flexible - heroWidth;
+        if (columnWidth < kMinLandscapeColumn) {
+            // A narrow poster narrows the hero rather than the text column.
+            columnWidth = std::min(flexible, kMinLandscapeColumn);
+            heroWidth = flexible - columnWidth;
+        }
         result.hero = QRectF(content.left(), content.top(), heroWidth, content.height());
         const double columnLeft = result.hero.right() + kGap + 5;
         const QRectF column(columnLeft, content.top(), columnWidth, content.height());
         QSizeF columnStrip;
         wrapPills(coloredScorePills(payload_, scorePills()), pillFont(), columnWidth, Qt::AlignLeft, false,
                   &columnStrip);
-        const double titleHeight =
-            linesHeight(titleFont(), static_cast<int>(wrapText(payload_.title, titleFont(), columnWidth, 2).size()));
-        const double subtitleHeight = linesHeight(
-            subtitleFont(), static_cast<int>(wrapText(payload_.subtitle, subtitleFont(), columnWidth, 2).size()));
+        const double taglineHeight = QFontMetricsF(footerFont()).height();
+        result.tagline = QRectF(columnLeft, content.bottom() - taglineHeight - 2, columnWidth, taglineHeight);
         double y = column.top() + 2;
         result.tag = QRectF(columnLeft, y, std::min(tagWidth, columnWidth), kPillHeight);
         y += kPillHeight + kGap + 2;
+        // A short poster gives up the subtitle's lines, then the title's
+        // second line, before the column runs into the tagline.
+        auto titleLines = static_cast<int>(wrapText(payload_.title, titleFont(), columnWidth, 2).size());
+        auto subtitleLines = static_cast<int>(wrapText(payload_.subtitle, subtitleFont(), columnWidth, 2).size());
+        const double stripHeight = columnStrip.height() > 0 ? kGap + columnStrip.height() : 0;
+        const auto columnBottom = [&] {
+            return y + linesHeight(titleFont(), titleLines) + stripHeight + kGap - 1 +
+                   linesHeight(subtitleFont(), subtitleLines);
+        };
+        while (subtitleLines > 0 && columnBottom() > result.tagline.top()) {
+            --subtitleLines;
+        }
+        while (titleLines > 1 && columnBottom() > result.tagline.top()) {
+            --titleLines;
+        }
+        const double titleHeight = linesHeight(titleFont(), titleLines);
+        const double subtitleHeight = linesHeight(subtitleFont(), subtitleLines);
         result.title = QRectF(columnLeft, y, columnWidth, titleHeight);
         y += titleHeight;
         if (columnStrip.height() > 0) {
@@ -364,13 +405,14 @@ SharePosterLayout SharePosterPainter::layout(const QSizeF& size) const {
         result.qrBox = QRectF(qrLeft, qrTop, kLandscapeQrSize, kLandscapeQrSize);
         if (result.rightToLeft) {
             for (QRectF* rect : {&result.hero, &result.tag, &result.title, &result.scoreStrip, &result.subtitle,
-                                 &result.qrBox}) {
+                                 &result.tagline, &result.qrBox}) {
                 if (!rect->isNull()) {
                     *rect = mirrored(*rect, content);
                 }
             }
         }
     }
+    result.scorePills = placeScorePills(payload_, scorePills(), result.scoreStrip, result.rightToLeft);
     result.qrModules = result.qrBox.adjusted(kQrMargin, kQrMargin, -kQrMargin, -kQrMargin);
     return result;
 }
@@ -400,23 +442,22 @@ void SharePosterPainter::paint(QPainter& painter, const QSizeF& size) const {
     drawPill(painter, geometry.tag, tagText(), kPaleYellow, tagFont());
     paintHero(painter, geometry.hero);
 
-    drawLines(painter, geometry.title, wrapText(payload_.title, titleFont(), geometry.title.width(), 2), titleFont(),
-              kNavy, start);
-    if (!geometry.scoreStrip.isEmpty()) {
-        QSizeF extent;
-        const auto pills = wrapPills(coloredScorePills(payload_, scorePills()), pillFont(),
-                                     geometry.scoreStrip.width(), Qt::AlignLeft, geometry.rightToLeft, &extent);
-        drawPlacedPills(painter, pills, geometry.scoreStrip.topLeft(), pillFont());
+    drawLines(painter, geometry.title,
+              wrapText(payload_.title, titleFont(), geometry.title.width(), linesIn(geometry.title, titleFont())),
+              titleFont(), kNavy, start);
+    const QList<Pill> pills = coloredScorePills(payload_, scorePills());
+    for (qsizetype i = 0; i < geometry.scorePills.size(); ++i) {
+        drawPill(painter, geometry.scorePills.at(i), pills.at(i).text, pills.at(i).fill, pillFont());
     }
-    drawLines(painter, geometry.subtitle, wrapText(payload_.subtitle, subtitleFont(), geometry.subtitle.width(), 2),
+    drawLines(painter, geometry.subtitle,
+              wrapText(payload_.subtitle, subtitleFont(), geometry.subtitle.width(),
+                       linesIn(geometry.subtitle, subtitleFont())),
               subtitleFont(), kSlate, start);
 
     if (geometry.landscape) {
         const QFontMetricsF footer(footerFont());
-        const double taglineTop = geometry.panel.bottom() - kPanelPadding - footer.height() - 2;
-        const QRectF tagline(geometry.title.left(), taglineTop, geometry.title.width(), footer.height());
-        drawLines(painter, tagline, wrapText(copy_.tagline, footerFont(), tagline.width(), 1), footerFont(),
-                  accentA_, start);
+        drawLines(painter, geometry.tagline, wrapText(copy_.tagline, footerFont(), geometry.tagline.width(), 1),
+                  footerFont(), accentA_, start);
         const QRectF caption(geometry.qrBox.center().x() - kLandscapeQrColumn / 2, geometry.qrBox.bottom() + kGap,
                              kLandscapeQrColumn, footer.height() * 2);
         drawLines(painter, caption, wrapText(copy_.scanToPlay, footerFont(), caption.width(), 2), footerFont(), kNavy,

@@ -25,9 +25,11 @@ struct SharePosterLayout {
     QRectF hero;
     QRectF title;
     QRectF scoreStrip;  // empty when there is no pill
+    QList<QRectF> scorePills;  // the strip's pills in the order of scorePills()
     QRectF subtitle;
     QRectF footer;      // portrait only
     QRectF hostLine;    // portrait only
+    QRectF tagline;     // landscape only: the footer line under the text column
     QRectF qrBox;
     QRectF qrModules;   // the module grid inside the QR box
 };

@@ -6,6 +6,7 @@
 #include "games/common/session/game_timer.h"
 #include "games/common/session/session_link.h"
 #include "shared/rendering/frame_ticker.h"
+#include "shared/widgets/game3d_stage.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -91,6 +92,15 @@ bool FamilyViewBase::reportAcceptedInput(bool accepted, int score, FamilyResult 
 
 bool FamilyViewBase::mayTick() const {
     return !detached_ && !isHidden() && link_->isPlaying();
+}
+
+void FamilyViewBase::markScorePoint(QPointF position) {
+    for (QWidget* above = parentWidget(); above != nullptr; above = above->parentWidget()) {
+        if (auto* stage = qobject_cast<Game3DStage*>(above)) {
+            stage->setScorePoint(stage->mapFromGlobal(mapToGlobal(position)));
+            return;
+        }
+    }
 }
 
 void FamilyViewBase::runTick(const std::function<void()>& onTick) {

@@ -97,6 +97,10 @@ protected:
     // Whether a tick may step the engine: attached and the session playing.
     bool mayTick() const;
 
+    // The floating score label of the next score rises at `position` (view
+    // coordinates) when the view plays on a stage.
+    void markScorePoint(QPointF position);
+
     // Keyboard: strong focus, the focus on the first show, key-down only.
     // Arrows and WASD come to directionKey; other keys to otherKey.
     void enableKeyboard();

@@ -288,6 +288,8 @@ void Game3DStage::stepFx(qint64 nowMs) {
     m_fxLayer->update();
 }
 
+void Game3DStage::setScorePoint(QPointF position) { m_lastPointer = position; }
+
 void Game3DStage::sessionChanged(int score, int level, int restartNonce, bool won) {
     if (restartNonce != m_lastRestartNonce || level != m_lastLevel) {
         m_lastRestartNonce = restartNonce;

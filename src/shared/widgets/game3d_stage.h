@@ -78,6 +78,10 @@ public slots:
     void setWon(bool won);
     // A different key replays the entrance.
     void setStageKey(const QString& key);
+    // Where the next floating score label rises (stage coordinates) until the
+    // next press; by default it rises at the last press. A view whose scores
+    // also come from keys names the place it scored.
+    void setScorePoint(QPointF position);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -240,5 +240,32 @@ TEST_F(SharePosterSheetTest, DrawsACardOverADimmedHost) {
     }
 }
 
+TEST_F(SharePosterSheetTest, APhoneWidthKeepsTheFooterOffTheNewBestBadge) {
+    host.resize(390, 844);
+    const SharePayload payload =
+        SharePayloadFactory::result(kEnglish, "coin_catcher", "Coin Catcher",
+                                    "Move the basket and catch the falling coins.", 1250, 3, 1250, std::nullopt, true, 3);
+    ASSERT_TRUE(payload.newBest);
+    auto* sheet = open(payload, std::make_shared<FakeShareTarget>());
+    for (const SharePlatformPreset preset : SharePlatformPresets::all()) {
+        sheet->selectPreset(preset);
+        const QSizeF size(sheet->poster()->size());
+        const SharePosterLayout layout = sheet->poster()->posterPainter().layout(size);
+        const QString name = SharePlatformPresets::name(preset);
+        // The badge is the strip's last pill.
+        ASSERT_EQ(layout.scorePills.size(), 4) << name.toStdString();
+        const QRectF badge = layout.scorePills.back();
+        const QRectF footer = layout.landscape ? layout.tagline : layout.footer;
+        EXPECT_FALSE(badge.intersects(footer)) << name.toStdString() << " at " << size.width() << "x" << size.height();
+        EXPECT_TRUE(layout.panel.contains(badge)) << name.toStdString();
+        const auto png = captureRepaintBoundaryPng(sheet->poster(), 2.0);
+        ASSERT_TRUE(png);
+        QDir().mkpath(QCoreApplication::applicationDirPath() + "/share_posters");
+        QImage::fromData(*png, "PNG").save(QCoreApplication::applicationDirPath() + "/share_posters/phone_new_best_" +
+                                           name + ".png");
+    }
+    sheet->closeSheet();
+}
+
 }  // namespace
 }  // namespace tolvaren

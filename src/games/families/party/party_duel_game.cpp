@@ -149,15 +149,15 @@ void PartyDuelView::buildDuel() {
     const QString icon = QString::fromStdString(engine_.config().icon);
     p2Pad_ = new PartyDuelPad(ColorShading::argb(engine_.config().p2Color), icon, QStringLiteral("[L]"), true);
     p1Pad_ = new PartyDuelPad(ColorShading::argb(engine_.config().p1Color), icon, QStringLiteral("[A]"), false);
-    connect(p2Pad_, &GestureArea::tapDown, this, [this](QPointF) {
+    connect(p2Pad_, &GestureArea::tapDown, this, [this](QPointF at) {
         try {
-            tapPlayer2();
+            tapPlayer(2, p2Pad_->mapTo(this, at));
         } catch (...) {
         }
     });
-    connect(p1Pad_, &GestureArea::tapDown, this, [this](QPointF) {
+    connect(p1Pad_, &GestureArea::tapDown, this, [this](QPointF at) {
         try {
-            tapPlayer1();
+            tapPlayer(1, p1Pad_->mapTo(this, at));
         } catch (...) {
         }
     });
@@ -244,12 +244,25 @@ void PartyDuelView::buildWheel() {
 }
 
 void PartyDuelView::tapPlayer1() {
-    engine_.tapP1();
-    checkDuelEnd();
+    if (p1Pad_ != nullptr) {
+        tapPlayer(1, p1Pad_->mapTo(this, QRectF(p1Pad_->rect()).center()));
+    }
 }
 
 void PartyDuelView::tapPlayer2() {
-    engine_.tapP2();
+    if (p2Pad_ != nullptr) {
+        tapPlayer(2, p2Pad_->mapTo(this, QRectF(p2Pad_->rect()).center()));
+    }
+}
+
+void PartyDuelView::tapPlayer(int player, QPointF at) {
+    // The "+10" rises over the half of the player who scored, also for a key.
+    markScorePoint(at);
+    if (player == 1) {
+        engine_.tapP1();
+    } else {
+        engine_.tapP2();
+    }
     checkDuelEnd();
 }
 

@@ -75,6 +75,8 @@ protected:
 
 private:
     void buildDuel();
+    // A tap of player 1 or 2; its score label rises at `at` (view coordinates).
+    void tapPlayer(int player, QPointF at);
     void buildWheel();
     void checkDuelEnd();
 

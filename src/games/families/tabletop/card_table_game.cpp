@@ -273,8 +273,10 @@ void CardTableView::sync() {
 void CardTableView::refreshTexts() {
     const AppLocalizations& texts = currentTexts();
     if (engine_.config().mode == CardTableMode::blackjack21) {
+        // A finished game stays on its last hand.
+        const bool over = engine_.won() || engine_.lost();
         family_chips::setChipText(roundChip_, QStringLiteral("🃏 ") + texts.hudRound() + QStringLiteral(": ") +
-                                                  QString::number(engine_.handsPlayed() + 1));
+                                                  QString::number(engine_.handsPlayed() + (over ? 0 : 1)));
         family_chips::setChipText(goalChip_, QStringLiteral("🎯 ") + texts.hudGoal() + QStringLiteral(": ") +
                                                  QString::number(engine_.config().targetScore));
         family_chips::setChipText(dealerChip_, QStringLiteral("🎩 ") + texts.hudDealer() + QStringLiteral(" (") +

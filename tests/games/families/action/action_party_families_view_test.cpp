@@ -9,10 +9,15 @@
 #include "shared/widgets/cartoon_pill_button.h"
 #include "shared/widgets/cartoon_surface.h"
 #include "shared/widgets/cartoon_block3d.h"
+#include "shared/widgets/game3d_stage.h"
 
 #include <gtest/gtest.h>
 
+#include <QKeyEvent>
 #include <QLabel>
+
+#include <functional>
+#include <vector>
 
 namespace tolvaren {
 namespace {
@@ -72,6 +77,47 @@ TEST_F(ActionPartyFamiliesViewTest, PlayerTwoWinsTheRaceOnKeyLAndTheSessionIsLos
     EXPECT_EQ(duel->player2Pad()->scoreText(), QStringLiteral("Player 2: 25/25"));
     EXPECT_EQ(result(), GameSessionStatus::lost);
     expectMatch("lost", 480);
+}
+
+TEST_F(ActionPartyFamiliesViewTest, TheScoreLabelRisesOverTheHalfOfThePlayerWhoScored) {
+    start(kGameId);
+    auto* duel = new PartyDuelView(session.get(), duelRecord());
+    auto* stage = show(new Game3DStage(duel, nullptr, &ticker, [] { return 0.25; }), kPhone);
+    QObject::connect(session.get(), &GameSessionController::changed, stage, [this, stage] {
+        stage->sessionChanged(static_cast<int>(session->score()), session->level(), session->restartNonce(), false);
+    });
+    PartyDuelPad* const p1 = duel->player1Pad();
+    PartyDuelPad* const p2 = duel->player2Pad();
+    const auto halfOf = [stage](QWidget* pad) { return QRectF(pad->mapTo(stage, QPoint(0, 0)), QSizeF(pad->size())); };
+    const auto pressKey = [duel](Qt::Key key) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(duel, &press);
+    };
+    struct Step {
+        const char* what;
+        std::function<void()> score;
+        PartyDuelPad* scorer;
+    };
+    const std::vector<Step> steps = {
+        {"key A", [&] { pressKey(Qt::Key_A); }, p1},
+        {"key L", [&] { pressKey(Qt::Key_L); }, p2},
+        {"tap on pad 1", [&] { tap(centreOf(p1)); }, p1},
+        {"key L after a tap on pad 1", [&] { pressKey(Qt::Key_L); }, p2},
+        {"tap on pad 2", [&] { tap(centreOf(p2)); }, p2},
+        {"key A after a tap on pad 2", [&] { pressKey(Qt::Key_A); }, p1},
+    };
+    for (const Step& step : steps) {
+        frameAfterGap(std::chrono::milliseconds(2000));  // every "+10" gets its own label, no combo
+        const std::size_t before = stage->effects().pops().size();
+        step.score();
+        ASSERT_EQ(stage->effects().pops().size(), before + 1) << step.what;
+        const StageEffects::ScorePop& pop = stage->effects().pops().back();
+        EXPECT_EQ(pop.text, QStringLiteral("+10")) << step.what;
+        EXPECT_TRUE(halfOf(step.scorer).contains(pop.position))
+            << step.what << ": at " << pop.position.x() << "," << pop.position.y();
+    }
+    EXPECT_EQ(duel->engine().p1Points(), 3);
+    EXPECT_EQ(duel->engine().p2Points(), 3);
 }
 
 TEST_F(ActionPartyFamiliesViewTest, BothPadsCountTapsAndTwoFingersAtOnce) {

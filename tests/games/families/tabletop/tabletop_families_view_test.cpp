@@ -55,9 +55,12 @@ TEST_F(TabletopFamiliesViewTest, BlackjackIsWonByStandingOnTheBetterHand) {
     EXPECT_EQ(distinctScores(), (std::vector<qint64>{150, 300}));
     EXPECT_EQ(result(), GameSessionStatus::won);
     expectMatch("won", 300);
+    // The won game stays on its last hand.
+    EXPECT_EQ(chipText(table->roundChip()), QStringLiteral("🃏 Round: 2"));
     // Presses after the end change nothing.
     click(table->hitButton());
     EXPECT_EQ(table->engine().handsPlayed(), 2);
+    EXPECT_EQ(chipText(table->roundChip()), QStringLiteral("🃏 Round: 2"));
 }
 
 TEST_F(TabletopFamiliesViewTest, BlackjackIsLostByABustInTheSixthHand) {
@@ -75,6 +78,8 @@ TEST_F(TabletopFamiliesViewTest, BlackjackIsLostByABustInTheSixthHand) {
     EXPECT_TRUE(table->engine().lost());
     EXPECT_EQ(result(), GameSessionStatus::lost);
     expectMatch("lost", 150);
+    // The lost game stays on the hand that went bust.
+    EXPECT_EQ(chipText(table->roundChip()), QStringLiteral("🃏 Round: 6"));
 }
 
 TEST_F(TabletopFamiliesViewTest, RankMatchIsClearedByClicksAndATakenCardOnlyReports) {

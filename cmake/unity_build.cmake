@@ -70,7 +70,9 @@ function(tolvaren_unity_build target include_root)
   # anonymous-namespace type, unless the class is in the main file. In a
   # unity file no .cpp is the main file, so a view's helper class declared in
   # its header and defined in its .cpp would warn there and nowhere else.
-  target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+  endif()
   get_target_property(sources ${target} SOURCES)
   set(groups "")
   foreach(source IN LISTS sources)

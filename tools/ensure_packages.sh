@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the tests and the application need,
 # skipping what is already there so that a second run costs nothing.
+#   tools/ensure_packages.sh [<extra package>...]
+# ./test and tools/fuzz.sh name clang and its sanitizer runtimes as extras.
 set -euo pipefail
 
 TOLVAREN_PACKAGES=(
@@ -12,6 +14,7 @@ TOLVAREN_PACKAGES=(
   fonts-material-design-icons-iconfont
   # Qt Multimedia's GStreamer back-end needs these to play the music (AAC in .m4a).
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav
+  "$@"
 )
 
 missing=()

@@ -20,21 +20,7 @@ if [ ! -f "tests/fuzz/${target}_fuzz.cpp" ]; then
   exit 2
 fi
 
-tools/ensure_packages.sh
-fuzz_packages=(clang libclang-rt-dev)
-missing=()
-for pkg in "${fuzz_packages[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed"; then
-    missing+=("$pkg")
-  fi
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  SUDO=""
-  [ "$(id -u)" -ne 0 ] && SUDO="sudo"
-  export DEBIAN_FRONTEND=noninteractive
-  $SUDO apt-get update
-  $SUDO apt-get install -y --no-install-recommends "${missing[@]}"
-fi
+tools/ensure_packages.sh clang libclang-rt-dev
 
 cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_COMPILER=clang++ -DTOLVAREN_FUZZ=ON -DTOLVAREN_SANITIZE=ON \

@@ -29,9 +29,6 @@ constexpr std::string_view kCompleteLocales[] = {
     "ko", "ms", "nb", "nl", "pl", "pt", "ro", "ru", "sv", "th", "tr", "uk", "vi", "zh", "zh_Hant"};
 
 constexpr int kInterfaceKeyCount = 144;
-// Traditional Chinese texts that are the Simplified ones, character for
-// character.
-constexpr int kTraditionalSameAsSimplified = 46;
 
 int localeIndex(std::string_view name) {
   const int index = supportedLocaleIndex(name);

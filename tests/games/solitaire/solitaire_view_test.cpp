@@ -67,7 +67,7 @@ protected:
         return layout;
     }
 
-    const SolitaireModule module;
+    const SolitaireModule module{};
 };
 
 TEST_F(SolitaireViewTest, ANearlyWonLayoutIsTappedToTheWinAndRecorded) {
@@ -258,7 +258,7 @@ TEST_F(SolitaireViewTest, Pictures) {
 }
 
 TEST(SolitaireModuleTest, CatalogDataRulesAndIcon) {
-    const SolitaireModule module;
+    const SolitaireModule module{};
     const GameMetadata& m = module.metadata();
     EXPECT_EQ(m.id, QStringLiteral("solitaire"));
     EXPECT_EQ(m.titleKey, QStringLiteral("gameSolitaireTitle"));

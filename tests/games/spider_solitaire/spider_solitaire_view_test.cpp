@@ -40,7 +40,7 @@ protected:
               QPointF(view.dealButton()->mapTo(&view, QPoint(0, 0)) - view.dealButton()->pos()));
     }
 
-    const SpiderSolitaireModule module;
+    const SpiderSolitaireModule module{};
 };
 
 TEST_F(SpiderSolitaireViewTest, ANearlyWonLayoutIsTappedToTheWinAndRecorded) {
@@ -210,7 +210,7 @@ TEST_F(SpiderSolitaireViewTest, ChineseDealLabel) {
 }
 
 TEST(SpiderSolitaireModuleTest, CatalogDataRulesAndIcon) {
-    const SpiderSolitaireModule module;
+    const SpiderSolitaireModule module{};
     const GameMetadata& m = module.metadata();
     EXPECT_EQ(m.id, QStringLiteral("spider_solitaire"));
     EXPECT_EQ(m.titleKey, QStringLiteral("gameSpiderSolitaireTitle"));

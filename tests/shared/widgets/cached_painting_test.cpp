@@ -95,7 +95,7 @@ TEST_P(CachedPaintingTest, BoardFramesFollowColourPaletteAndSize) {
         [](CartoonBoard3D& b) { b.setFrameColor(QColor::fromRgba(0xFFEF4444)); },
         [](CartoonBoard3D& b) { b.setSurfaceColor(QColor::fromRgba(0xFFFFFFFF)); },
         [](CartoonBoard3D& b) { b.setRadius(12); },
-        [this](CartoonBoard3D& b) {
+        [](CartoonBoard3D& b) {
             b.setPalette(GetParam() ? AppTheme::light().palette() : AppTheme::dark().palette());
         },
         [](CartoonBoard3D& b) { b.resize(333, 210); },

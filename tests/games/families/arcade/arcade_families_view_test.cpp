@@ -31,6 +31,7 @@ protected:
             if constexpr (std::is_same_v<View, BallRallyView> || std::is_same_v<View, TimingTapView>) {
                 return new View(controller, record, parent, frameTicker);
             } else {
+                (void)frameTicker;
                 return new View(controller, record, parent);
             }
         });

@@ -34,6 +34,7 @@ protected:
             if constexpr (std::is_same_v<View, TubeSortView>) {
                 return new View(controller, record, parent, frameTicker);
             } else {
+                (void)frameTicker;
                 return new View(controller, record, parent);
             }
         });

@@ -12,6 +12,12 @@
 // registered games differs. Run alone (--benchmark_filter=
 // BM_ColdStartWithGames/69/, then /250/, each in its own process), the cold
 // case with games compares the one-time costs as well.
+//
+// Every case starts in English, stored in its settings, so that the figures
+// do not follow the machine's locale: with none of the supported languages
+// among the system's (a C locale), the app starts in Arabic, the first of
+// them, and its first paint loads the Arabic script's fonts as well.
+// BM_ColdStartInArabic measures that start (with all games).
 
 #include "app/app_pages.h"
 #include "app/app_startup.h"
@@ -23,6 +29,7 @@
 #include "core/router/app_router_view.h"
 #include "core/storage/app_database.h"
 #include "core/storage/game_storage.h"
+#include "core/storage/preferences_store.h"
 #include "core/storage/settings_key_value_store.h"
 
 #include <QApplication>
@@ -109,6 +116,13 @@ void recordPlayedGames(const QString& folder) {
     database.close();
 }
 
+// A settings file holding the start's language, written before the clock.
+QString settingsIn(const QTemporaryDir& dir, const QString& language = QStringLiteral("en")) {
+    const QString file = dir.filePath(QStringLiteral("settings.ini"));
+    SettingsKeyValueStore(file).setString(PreferencesStore::localeCodeKey, language);
+    return file;
+}
+
 // One start: returns when the shell has painted once. With a catalog the
 // registry holds only its games, over its database.
 void startOnce(const QString& settingsFile, std::optional<Catalog> catalog = std::nullopt) {
@@ -139,9 +153,10 @@ void startOnce(const QString& settingsFile, std::optional<Catalog> catalog = std
 
 void BM_ColdStartToFirstPaintedShell(benchmark::State& state) {
     QTemporaryDir dir;
+    const QString settings = settingsIn(dir);
     for (auto _ : state) {
         ensureApplication();
-        startOnce(dir.filePath(QStringLiteral("settings.ini")));
+        startOnce(settings);
     }
 }
 BENCHMARK(BM_ColdStartToFirstPaintedShell)->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -149,8 +164,9 @@ BENCHMARK(BM_ColdStartToFirstPaintedShell)->Iterations(1)->Unit(benchmark::kMill
 void BM_WarmStartToFirstPaintedShell(benchmark::State& state) {
     ensureApplication();
     QTemporaryDir dir;
+    const QString settings = settingsIn(dir);
     for (auto _ : state) {
-        startOnce(dir.filePath(QStringLiteral("settings.ini")));
+        startOnce(settings);
     }
 }
 BENCHMARK(BM_WarmStartToFirstPaintedShell)->Unit(benchmark::kMillisecond);
@@ -158,19 +174,23 @@ BENCHMARK(BM_WarmStartToFirstPaintedShell)->Unit(benchmark::kMillisecond);
 // Starts over a catalog of the first state.range(0) games. Unlike the plain
 // cold case, the application object exists before the clock starts: the
 // database is seeded through it.
-void startWithGames(benchmark::State& state) {
+void startWithGames(benchmark::State& state, const QString& language = QStringLiteral("en")) {
     ensureApplication();
     QTemporaryDir dir;
     recordPlayedGames(dir.path());
     const Catalog catalog{static_cast<int>(state.range(0)), dir.path()};
+    const QString settings = settingsIn(dir, language);
     for (auto _ : state) {
-        startOnce(dir.filePath(QStringLiteral("settings.ini")), catalog);
+        startOnce(settings, catalog);
     }
     state.counters["games"] = static_cast<double>(state.range(0));
 }
 
 void BM_ColdStartWithGames(benchmark::State& state) { startWithGames(state); }
 BENCHMARK(BM_ColdStartWithGames)->Arg(69)->Arg(250)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_ColdStartInArabic(benchmark::State& state) { startWithGames(state, QStringLiteral("ar")); }
+BENCHMARK(BM_ColdStartInArabic)->Arg(250)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_WarmStartWithGames(benchmark::State& state) { startWithGames(state); }
 BENCHMARK(BM_WarmStartWithGames)->Arg(69)->Arg(250)->Unit(benchmark::kMillisecond);

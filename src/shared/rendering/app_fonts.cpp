@@ -71,4 +71,8 @@ QString AppFonts::iconFamily() {
     return QStringLiteral("Material Icons");
 }
 
+QString AppFonts::iconFontFile() {
+    return QString::fromLatin1(kFontFiles[std::size(kFontFiles) - 1].path);
+}
+
 }  // namespace tolvaren

@@ -22,6 +22,8 @@ public:
     static QFont font(double pixelSize, int weight);
 
     static QString iconFamily();
+    // The icon font's file as the Debian package installs it.
+    static QString iconFontFile();
 };
 
 }  // namespace tolvaren

@@ -2,11 +2,13 @@
 
 #include "shared/rendering/app_fonts.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFont>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRawFont>
+#include <QThread>
 
 #include <algorithm>
 #include <cctype>
@@ -155,16 +157,59 @@ struct GlyphOutline {
     QRectF box;
 };
 
-// The icon font at a pixel size: the font the text stack matches for the
-// family at one size, scaled with the same settings, so that a new size does
-// not go through the system's font matching again.
-QRawFont iconFontAt(int pixelSize) {
+// The package's TrueType file, read once. The system's font list can also
+// hold the same font as WOFF2, which the text stack may match and which is
+// decompressed again at every load of a face.
+const QByteArray& iconFontData() {
+    static const QByteArray data = [] {
+        QFile file(AppFonts::iconFontFile());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+    return data;
+}
+
+// The icon font at the matched size: from the TrueType file's data when there
+// is one, else the font the text stack matches for the family.
+QRawFont loadIconFont() {
+    if (!iconFontData().isEmpty()) {
+        QRawFont raw(iconFontData(), kMatchedSize, QFont::PreferNoHinting);
+        if (raw.isValid()) {
+            return raw;
+        }
+    }
     AppFonts::ensureRegistered();
     QFont font(AppFonts::iconFamily());
     font.setPixelSize(kMatchedSize);
     font.setStyleStrategy(QFont::NoFontMerging);
     font.setHintingPreference(QFont::PreferNoHinting);
-    QRawFont raw = QRawFont::fromFont(font);
+    return QRawFont::fromFont(font);
+}
+
+// The GUI thread keeps its icon font until the application object goes: every
+// load asks the system's font configuration for its rendering settings again.
+// A font engine belongs to the thread that made it and must not outlive the
+// font database, so other threads load theirs per glyph.
+QRawFont* guiIconFont = nullptr;
+
+void releaseGuiIconFont() {
+    delete guiIconFont;
+    guiIconFont = nullptr;
+}
+
+// The icon font at a pixel size, scaled from the matched size with the same
+// settings, so that a new size does not go through font matching again.
+QRawFont iconFontAt(int pixelSize) {
+    QRawFont raw;
+    const QCoreApplication* app = QCoreApplication::instance();
+    if (app && QThread::currentThread() == app->thread()) {
+        if (!guiIconFont) {
+            guiIconFont = new QRawFont(loadIconFont());
+            qAddPostRoutine(releaseGuiIconFont);
+        }
+        raw = *guiIconFont;
+    } else {
+        raw = loadIconFont();
+    }
     raw.setPixelSize(pixelSize);
     return raw;
 }

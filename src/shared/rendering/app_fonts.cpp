@@ -72,7 +72,12 @@ QString AppFonts::iconFamily() {
 }
 
 QString AppFonts::iconFontFile() {
-    return QString::fromLatin1(kFontFiles[std::size(kFontFiles) - 1].path);
+    for (const FontFile& file : kFontFiles) {
+        if (iconFamily() == QLatin1String(file.family)) {
+            return QString::fromLatin1(file.path);
+        }
+    }
+    return {};
 }
 
 }  // namespace tolvaren

@@ -282,26 +282,6 @@ QList<Pill> coloredScorePills(const SharePayload& payload, const QStringList& te
     return pills;
 }
 
-// The pills of the strip at `strip`'s top left, rows no wider than the strip.
-QList<QRectF> placeScorePills(const SharePayload& payload, const QStringList& texts, const QRectF& strip,
-                              bool rightToLeft) {
-    QList<QRectF> rects;
-    if (strip.isEmpty()) {
-        return rects;
-    }
-    QSizeF extent;
-    for (const PlacedPill& pill : wrapPills(coloredScorePills(payload, texts), pillFont(), strip.width(),
-                                            Qt::AlignLeft, rightToLeft, &extent)) {
-        rects.append(pill.rect.translated(strip.topLeft()));
-    }
-    return rects;
-}
-
-// The lines a rect laid out for whole lines of the font holds.
-int linesIn(const QRectF& rect, const QFont& font) {
-    return static_cast<int>(std::lround(rect.height() / QFontMetricsF(font).height()));
-}
-
 }  // namespace
 
 SharePosterLayout SharePosterPainter::layout(const QSizeF& size) const {
@@ -314,15 +294,20 @@ SharePosterLayout SharePosterPainter::layout(const QSizeF& size) const {
 
     const double tagWidth = std::min(QFontMetricsF(tagFont()).horizontalAdvance(tagText()) + 2 * kPillPadding,
                                      content.width());
+    // The score pills are wrapped once, at the strip's width, and placed at
+    // the strip's corner once it has its place.
+    const QList<Pill> pills = coloredScorePills(payload_, scorePills());
+    QList<PlacedPill> placedPills;
     QSizeF strip;
-    wrapPills(coloredScorePills(payload_, scorePills()), pillFont(), content.width(), Qt::AlignLeft, false, &strip);
 
     if (!result.landscape) {
         const double footerHeight = kPortraitQrSize + 2 * 6;
-        const double titleHeight =
-            linesHeight(titleFont(), static_cast<int>(wrapText(payload_.title, titleFont(), content.width(), 2).size()));
-        const double subtitleHeight = linesHeight(
-            subtitleFont(), static_cast<int>(wrapText(payload_.subtitle, subtitleFont(), content.width(), 2).size()));
+        placedPills = wrapPills(pills, pillFont(), content.width(), Qt::AlignLeft, result.rightToLeft, &strip);
+        result.titleLines = static_cast<int>(wrapText(payload_.title, titleFont(), content.width(), 2).size());
+        result.subtitleLines =
+            static_cast<int>(wrapText(payload_.subtitle, subtitleFont(), content.width(), 2).size());
+        const double titleHeight = linesHeight(titleFont(), result.titleLines);
+        const double subtitleHeight = linesHeight(subtitleFont(), result.subtitleLines);
         double y = content.top();
         result.tag = QRectF(content.left(), y, tagWidth, kPillHeight);
         y += kPillHeight + kGap + 1;
@@ -365,9 +350,7 @@ SharePosterLayout SharePosterPainter::layout(const QSizeF& size) const {
         result.hero = QRectF(content.left(), content.top(), heroWidth, content.height());
         const double columnLeft = result.hero.right() + kGap + 5;
         const QRectF column(columnLeft, content.top(), columnWidth, content.height());
-        QSizeF columnStrip;
-        wrapPills(coloredScorePills(payload_, scorePills()), pillFont(), columnWidth, Qt::AlignLeft, false,
-                  &columnStrip);
+        placedPills = wrapPills(pills, pillFont(), columnWidth, Qt::AlignLeft, result.rightToLeft, &strip);
         const double taglineHeight = QFontMetricsF(footerFont()).height();
         result.tagline = QRectF(columnLeft, content.bottom() - taglineHeight - 2, columnWidth, taglineHeight);
         double y = column.top() + 2;
@@ -375,9 +358,11 @@ SharePosterLayout SharePosterPainter::layout(const QSizeF& size) const {
         y += kPillHeight + kGap + 2;
         // A short poster gives up the subtitle's lines, then the title's
         // second line, before the column runs into the tagline.
-        auto titleLines = static_cast<int>(wrapText(payload_.title, titleFont(), columnWidth, 2).size());
-        auto subtitleLines = static_cast<int>(wrapText(payload_.subtitle, subtitleFont(), columnWidth, 2).size());
-        const double stripHeight = columnStrip.height() > 0 ? kGap + columnStrip.height() : 0;
+        int& titleLines = result.titleLines;
+        int& subtitleLines = result.subtitleLines;
+        titleLines = static_cast<int>(wrapText(payload_.title, titleFont(), columnWidth, 2).size());
+        subtitleLines = static_cast<int>(wrapText(payload_.subtitle, subtitleFont(), columnWidth, 2).size());
+        const double stripHeight = strip.height() > 0 ? kGap + strip.height() : 0;
         const auto columnBottom = [&] {
             return y + linesHeight(titleFont(), titleLines) + stripHeight + kGap - 1 +
                    linesHeight(subtitleFont(), subtitleLines);
@@ -392,10 +377,10 @@ SharePosterLayout SharePosterPainter::layout(const QSizeF& size) const {
         const double subtitleHeight = linesHeight(subtitleFont(), subtitleLines);
         result.title = QRectF(columnLeft, y, columnWidth, titleHeight);
         y += titleHeight;
-        if (columnStrip.height() > 0) {
+        if (strip.height() > 0) {
             y += kGap;
-            result.scoreStrip = QRectF(columnLeft, y, columnWidth, columnStrip.height());
-            y += columnStrip.height();
+            result.scoreStrip = QRectF(columnLeft, y, columnWidth, strip.height());
+            y += strip.height();
         }
         y += kGap - 1;
         result.subtitle = QRectF(columnLeft, y, columnWidth, subtitleHeight);
@@ -412,7 +397,11 @@ SharePosterLayout SharePosterPainter::layout(const QSizeF& size) const {
             }
         }
     }
-    result.scorePills = placeScorePills(payload_, scorePills(), result.scoreStrip, result.rightToLeft);
+    if (!result.scoreStrip.isEmpty()) {
+        for (const PlacedPill& pill : placedPills) {
+            result.scorePills.append(pill.rect.translated(result.scoreStrip.topLeft()));
+        }
+    }
     result.qrModules = result.qrBox.adjusted(kQrMargin, kQrMargin, -kQrMargin, -kQrMargin);
     return result;
 }
@@ -443,15 +432,14 @@ void SharePosterPainter::paint(QPainter& painter, const QSizeF& size) const {
     paintHero(painter, geometry.hero);
 
     drawLines(painter, geometry.title,
-              wrapText(payload_.title, titleFont(), geometry.title.width(), linesIn(geometry.title, titleFont())),
+              wrapText(payload_.title, titleFont(), geometry.title.width(), geometry.titleLines),
               titleFont(), kNavy, start);
     const QList<Pill> pills = coloredScorePills(payload_, scorePills());
     for (qsizetype i = 0; i < geometry.scorePills.size(); ++i) {
         drawPill(painter, geometry.scorePills.at(i), pills.at(i).text, pills.at(i).fill, pillFont());
     }
     drawLines(painter, geometry.subtitle,
-              wrapText(payload_.subtitle, subtitleFont(), geometry.subtitle.width(),
-                       linesIn(geometry.subtitle, subtitleFont())),
+              wrapText(payload_.subtitle, subtitleFont(), geometry.subtitle.width(), geometry.subtitleLines),
               subtitleFont(), kSlate, start);
 
     if (geometry.landscape) {

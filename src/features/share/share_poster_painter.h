@@ -24,9 +24,11 @@ struct SharePosterLayout {
     QRectF tag;
     QRectF hero;
     QRectF title;
+    int titleLines = 0;  // the title's lines in `title`
     QRectF scoreStrip;  // empty when there is no pill
     QList<QRectF> scorePills;  // the strip's pills in the order of scorePills()
     QRectF subtitle;
+    int subtitleLines = 0;
     QRectF footer;      // portrait only
     QRectF hostLine;    // portrait only
     QRectF tagline;     // landscape only: the footer line under the text column

@@ -30,6 +30,7 @@
 
 #include <functional>
 #include <map>
+#include <vector>
 
 namespace tolvaren {
 namespace {
@@ -120,35 +121,82 @@ TEST_F(TextFit, RailLabelsCompactAndWide) {
     }
 }
 
+// At 390 pixels the narrow top bar's second row (level chip, difficulty pill,
+// share, rules, restart) is wider than the bar in most languages. The bar
+// lives in a window of that width, as in the game frame: a bar on its own
+// would widen itself to its layout's minimum. The row must stay inside the
+// bar without overlaps; the pill gives way (no icon, less padding, a shortened
+// label) and paints within its own box. English shows its labels in full.
 TEST_F(TextFit, DifficultyPillInTheNarrowTopBar) {
-    GameTopBar bar;
-    bar.setNarrow(true);
-    bar.setToolTips(QStringLiteral("exit"), QStringLiteral("share"), QStringLiteral("rules"),
-                    QStringLiteral("restart"), QStringLiteral("sound"), QStringLiteral("pause"));
-    auto* pill = bar.findChild<DifficultyMenuButton*>();
-    GamePressSurface* share = nullptr;
-    for (GamePressSurface* button : bar.findChildren<GamePressSurface*>()) {
-        if (button->toolTip() == QStringLiteral("share")) share = button;
+    QWidget window;
+    window.setFixedWidth(kPhoneWidth);
+    auto* bar = new GameTopBar(&window);
+    bar->setNarrow(true);
+    bar->setToolTips(QStringLiteral("exit"), QStringLiteral("share"), QStringLiteral("rules"),
+                     QStringLiteral("restart"), QStringLiteral("sound"), QStringLiteral("pause"));
+    auto* pill = bar->findChild<DifficultyMenuButton*>();
+    ASSERT_TRUE(pill);
+    std::vector<QWidget*> row;
+    for (GamePressSurface* button : bar->findChildren<GamePressSurface*>()) {
+        const QString tip = button->toolTip();
+        if (tip == QStringLiteral("share") || tip == QStringLiteral("rules") || tip == QStringLiteral("restart") ||
+            tip.isEmpty()) {
+            row.push_back(button);  // the level chip has no tooltip
+        }
     }
-    ASSERT_TRUE(pill && share);
-    bar.resize(kPhoneWidth, bar.height());
-    bar.show();
+    ASSERT_EQ(row.size(), 4U);
+    row.push_back(pill);
+    bar->resize(kPhoneWidth, bar->height());
+    window.show();
     forEachLanguage([&](const QString& locale) {
-        // The widest level chip: the last level.
-        bar.setLevel(30, currentTexts().gameLevel());
-        for (const GameDifficulty difficulty :
-             {GameDifficulty::easy, GameDifficulty::normal, GameDifficulty::hard, GameDifficulty::expert}) {
-            bar.setDifficulty(difficulty);
-            QCoreApplication::processEvents();
-            bar.layout()->activate();
-            const bool squeezed = pill->width() < pill->sizeHint().width();
-            const bool overlaps = pill->geometry().intersects(share->geometry());
-            const bool outside = !bar.rect().contains(pill->geometry());
-            if (squeezed || overlaps || outside) {
-                misfit(locale, QStringLiteral("difficulty pill"), pill->label());
+        for (const int level : {1, 30}) {
+            bar->setLevel(level, currentTexts().gameLevel());
+            for (const GameDifficulty difficulty :
+                 {GameDifficulty::easy, GameDifficulty::normal, GameDifficulty::hard, GameDifficulty::expert}) {
+                bar->setDifficulty(difficulty);
+                QCoreApplication::processEvents();
+                bar->layout()->activate();
+                const QString where = QStringLiteral("narrow top bar, level %1").arg(level);
+                ASSERT_EQ(bar->width(), kPhoneWidth);
+                bool fits = true;
+                for (QWidget* widget : row) {
+                    fits = fits && bar->rect().contains(widget->geometry()) &&
+                           widget->width() >= widget->minimumSizeHint().width();
+                    for (QWidget* other : row) {
+                        fits = fits && (widget == other || !widget->geometry().intersects(other->geometry()));
+                    }
+                }
+                if (!fits) {
+                    misfit(locale, where, pill->label());
+                }
+                if (locale == QStringLiteral("en") && pill->shownLabel() != pill->label()) {
+                    misfit(locale, where + QStringLiteral(" (shortened)"), pill->label());
+                }
             }
         }
     });
+}
+
+// The pill's own order of giving way, in a width it sets itself.
+TEST_F(TextFit, DifficultyPillGivesWayInOrder) {
+    DifficultyMenuButton pill;
+    pill.setDifficulty(GameDifficulty::normal);
+    const int full = pill.sizeHint().width();
+    struct Case {
+        int width;
+        bool icon;
+        bool wholeLabel;
+    };
+    // Less padding first (10 down to 5 on each side), then no icon, then a
+    // shortened label.
+    for (const Case& c : {Case{full, true, true}, Case{full - 10, true, true}, Case{full - 12, false, true},
+                          Case{full - 30, false, true}, Case{pill.minimumSizeHint().width(), false, false}}) {
+        pill.resize(c.width, pill.sizeHint().height());
+        EXPECT_EQ(pill.showsIcon(), c.icon) << c.width << " of " << full;
+        EXPECT_EQ(pill.shownLabel() == pill.label(), c.wholeLabel) << c.width << " of " << full;
+        EXPECT_FALSE(pill.shownLabel().isEmpty());
+    }
+    EXPECT_LT(pill.minimumSizeHint().width(), full - 30);
 }
 
 TEST_F(TextFit, ResultCardButtonsAt390Pixels) {

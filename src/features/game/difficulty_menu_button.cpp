@@ -21,6 +21,7 @@ namespace tolvaren {
 
 namespace {
 constexpr double kPadH = 10;
+constexpr double kMinPadH = 5;
 constexpr double kPadV = 5;
 constexpr double kBorder = 2.2;
 constexpr double kShadow = 3;
@@ -37,7 +38,7 @@ QFont labelFont() { return AppFonts::font(12, 900); }
 
 DifficultyMenuButton::DifficultyMenuButton(QWidget* parent) : QWidget(parent), m_menu(new QMenu(this)) {
     setCursor(Qt::PointingHandCursor);
-    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
     setToolTip(label());
 }
 
@@ -111,12 +112,46 @@ void DifficultyMenuButton::rebuildMenu() {
     }
 }
 
-QSize DifficultyMenuButton::sizeHint() const {
+namespace {
+// The pill's width around a label of `textWidth`: margins, border, padding,
+// the icon if shown, and the chevron.
+double pillWidth(bool icon, double padding, double textWidth) {
+    return 2 * kMargin + 2 * kBorder + 2 * padding + (icon ? kIcon + 4 : 0) + textWidth + 2 + kIcon + 1;
+}
+}  // namespace
+
+DifficultyMenuButton::Fit DifficultyMenuButton::fitTo(double width) const {
     const QFontMetricsF metrics(labelFont());
-    const double width = 2 * kMargin + 2 * kBorder + 2 * kPadH + kIcon + 4 + metrics.horizontalAdvance(label()) + 2 +
-                         kIcon + 1;
+    const QString text = label();
+    const double textWidth = metrics.horizontalAdvance(text);
+    // The content stays centred: the padding takes what the row leaves over.
+    if (width >= pillWidth(true, kMinPadH, textWidth)) {
+        return {true, std::min(kPadH, (width - pillWidth(true, 0, textWidth)) / 2), text};
+    }
+    if (width >= pillWidth(false, kMinPadH, textWidth)) {
+        return {false, (width - pillWidth(false, 0, textWidth)) / 2, text};
+    }
+    const double room = width - pillWidth(false, kMinPadH, 0);
+    return {false, kMinPadH, metrics.elidedText(text, Qt::ElideRight, std::max(0.0, room))};
+}
+
+QString DifficultyMenuButton::shownLabel() const { return fitTo(width()).label; }
+
+bool DifficultyMenuButton::showsIcon() const { return fitTo(width()).icon; }
+
+QSize DifficultyMenuButton::sizeHint() const {
+    const double width = pillWidth(true, kPadH, QFontMetricsF(labelFont()).horizontalAdvance(label()));
     const double height = 2 * kBorder + 2 * kPadV + std::max(kIcon, 15.0) + kShadow;
     return QSize(static_cast<int>(std::ceil(width)), static_cast<int>(std::ceil(height)));
+}
+
+QSize DifficultyMenuButton::minimumSizeHint() const {
+    // At the least the label's first letter and the ellipsis.
+    const QFontMetricsF metrics(labelFont());
+    const QString start = metrics.elidedText(label(), Qt::ElideRight, metrics.horizontalAdvance(label().left(1)) +
+                                                                          metrics.horizontalAdvance(QChar(0x2026)));
+    const double width = pillWidth(false, kMinPadH, metrics.horizontalAdvance(start));
+    return QSize(std::min(static_cast<int>(std::ceil(width)), sizeHint().width()), sizeHint().height());
 }
 
 void DifficultyMenuButton::openMenu() {
@@ -149,21 +184,27 @@ void DifficultyMenuButton::paintEvent(QPaintEvent*) {
                        .borderWidth = kBorder,
                        .shadow = kNavy,
                        .shadowDepth = m_pressed ? 1.5 : kShadow});
-    const QRectF inner = box.adjusted(kBorder + kPadH, kBorder + kPadV, -kBorder - kPadH, -kBorder - kPadV);
+    const Fit fit = fitTo(width());
+    const QRectF inner = box.adjusted(kBorder + fit.padding, kBorder + kPadV, -kBorder - fit.padding, -kBorder - kPadV);
     const double iconTop = inner.center().y() - kIcon / 2;
     // Icon, label, chevron; mirrored right to left.
     const bool rtl = layoutDirection() == Qt::RightToLeft;
-    const double leadingLeft = rtl ? inner.right() - kIcon : inner.left();
-    const double trailingLeft = rtl ? inner.left() : inner.right() - kIcon;
-    IconFont::paint(painter, QRectF(leadingLeft, iconTop, kIcon, kIcon), QStringLiteral("tune_rounded"),
-                    QColor::fromRgba(0xFF2563EB));
+    const double lead = fit.icon ? kIcon + 4 : 0;
+    if (fit.icon) {
+        IconFont::paint(painter, QRectF(rtl ? inner.right() - kIcon : inner.left(), iconTop, kIcon, kIcon),
+                        QStringLiteral("tune_rounded"), QColor::fromRgba(0xFF2563EB));
+    }
     painter.setFont(labelFont());
     painter.setPen(kNavy);
-    const QRectF text(inner.left() + kIcon + (rtl ? 2 : 4), inner.top() - 2, inner.width() - 2 * kIcon - 6,
-                      inner.height() + 4);
-    painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip, label());
-    IconFont::paint(painter, QRectF(trailingLeft, iconTop, kIcon, kIcon), QStringLiteral("expand_more_rounded"),
-                    kNavy);
+    // The label's box lies between the icon and the chevron; its alignment
+    // follows the layout direction.
+    const QRectF text = rtl ? QRectF(inner.left() + kIcon + 2, inner.top() - 2, inner.width() - lead - kIcon - 2,
+                                     inner.height() + 4)
+                            : QRectF(inner.left() + lead, inner.top() - 2, inner.width() - lead - kIcon - 2,
+                                     inner.height() + 4);
+    painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip, fit.label);
+    IconFont::paint(painter, QRectF(rtl ? inner.left() : inner.right() - kIcon, iconTop, kIcon, kIcon),
+                    QStringLiteral("expand_more_rounded"), kNavy);
 }
 
 void DifficultyMenuButton::mousePressEvent(QMouseEvent* event) {

@@ -11,6 +11,8 @@ namespace tolvaren {
 // The difficulty pill of the game frame's top bar: a tuning icon, the
 // current difficulty and a chevron. A click opens a menu of the four
 // difficulties (the current one highlighted); choosing one emits chosen().
+// Given less than its size hint (a narrow top bar), the pill narrows its
+// padding, then drops the icon, and only then shortens the label.
 class DifficultyMenuButton : public QWidget {
     Q_OBJECT
 
@@ -25,8 +27,13 @@ public:
     // The menu, brought up to date with the current difficulty.
     QMenu* menu();
 
+    // The label as the pill shows it at its current width, and whether the
+    // tuning icon has room.
+    QString shownLabel() const;
+    bool showsIcon() const;
+
     QSize sizeHint() const override;
-    QSize minimumSizeHint() const override { return sizeHint(); }
+    QSize minimumSizeHint() const override;
 
 signals:
     void chosen(GameDifficulty difficulty);
@@ -38,6 +45,14 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    // What fits in a given width: the icon or not, the side padding and the
+    // (possibly shortened) label.
+    struct Fit {
+        bool icon = true;
+        double padding = 0;
+        QString label;
+    };
+    Fit fitTo(double width) const;
     void rebuildMenu();
 
     GameDifficulty m_difficulty = GameDifficulty::normal;

@@ -196,6 +196,8 @@ void GameTopBar::relayout() {
     if (m_narrow) {
         addButton(first, m_sound);
         addButton(first, m_pause);
+        // At phone widths the second row may not hold every label in full:
+        // the difficulty pill then gives way (see DifficultyMenuButton).
         auto* second = new QHBoxLayout;
         second->setSpacing(0);
         second->addWidget(m_levelChip, 0, Qt::AlignVCenter);

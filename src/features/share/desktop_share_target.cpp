@@ -12,6 +12,17 @@
 
 namespace tolvaren {
 
+QString DesktopShareTarget::suggestedSavePath(const QString& fileName) {
+    // A fresh profile may have no pictures folder yet; the dialog would then
+    // open in the working folder.
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
+        folder = QDir::homePath();
+    }
+    // Only the offered name's last part is used, so it cannot leave the folder.
+    return QDir(folder).filePath(QFileInfo(fileName).fileName());
+}
+
 void DesktopShareTarget::share(const ShareRequest& request, std::function<void(ShareOutcome)> done) {
     QClipboard* clipboard = QGuiApplication::clipboard();
     if (clipboard == nullptr) {
@@ -33,12 +44,7 @@ void DesktopShareTarget::share(const ShareRequest& request, std::function<void(S
     data->setText(request.text);
     clipboard->setMimeData(data);
 
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    if (folder.isEmpty()) {
-        folder = QDir::homePath();
-    }
-    // Only the offered name's last part is used, so it cannot leave the folder.
-    const QString suggested = QDir(folder).filePath(QFileInfo(request.fileName).fileName());
+    const QString suggested = suggestedSavePath(request.fileName);
     const QString path = QFileDialog::getSaveFileName(dialogParent_, request.subject, suggested,
                                                       QStringLiteral("PNG image (*.png)"));
     if (path.isEmpty()) {

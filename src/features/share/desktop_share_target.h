@@ -16,6 +16,10 @@ public:
 
     void share(const ShareRequest& request, std::function<void(ShareOutcome)> done) override;
 
+    // Where the save dialog starts: the offered file name's last part in the
+    // user's pictures folder, or in the home folder while there is none.
+    static QString suggestedSavePath(const QString& fileName);
+
 private:
     QPointer<QWidget> dialogParent_;
 };

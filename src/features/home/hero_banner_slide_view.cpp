@@ -7,6 +7,7 @@
 #include "shared/rendering/color_shading.h"
 #include "shared/rendering/elided_text.h"
 #include "shared/rendering/icon_font.h"
+#include "shared/rendering/text_measure.h"
 #include "shared/widgets/cartoon_pill_button.h"
 
 #include <QFontMetricsF>
@@ -62,7 +63,7 @@ HeroBannerSlideView::HeroBannerSlideView(QWidget* parent, FrameTicker* ticker)
 
 void HeroBannerSlideView::setSlide(const HeroBannerSlide& slide, bool isDark, bool wide) {
     m_slide = slide;
-    m_badgeTextWidth = QFontMetricsF(badgeFont()).horizontalAdvance(slide.badge);
+    m_badgeTextWidth = TextMeasure::advance(badgeFont(), slide.badge);
     m_dark = isDark;
     m_wide = wide;
     QLinearGradient gradient(0, 0, 1, 1);

@@ -1,5 +1,7 @@
 #include "shared/rendering/elided_text.h"
 
+#include "shared/rendering/text_measure.h"
+
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QTextLayout>
@@ -9,7 +11,7 @@
 namespace tolvaren {
 
 QString ElidedText::oneLine(const QString& text, const QFont& font, double width) {
-    return QFontMetricsF(font).elidedText(text, Qt::ElideRight, std::max(0.0, width));
+    return TextMeasure::elidedRight(font, text, std::max(0.0, width));
 }
 
 double ElidedText::paint(QPainter& painter, const QRectF& rect, const QString& text, const QFont& font,

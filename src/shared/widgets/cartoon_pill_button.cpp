@@ -5,6 +5,7 @@
 #include "shared/rendering/color_shading.h"
 #include "shared/rendering/icon_font.h"
 #include "shared/rendering/picture_shelf.h"
+#include "shared/rendering/text_measure.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -64,7 +65,7 @@ QFont CartoonPillButton::labelFont() const {
 
 double CartoonPillButton::labelWidth() const {
     if (!m_labelWidth) {
-        m_labelWidth = QFontMetricsF(labelFont()).horizontalAdvance(m_label);
+        m_labelWidth = TextMeasure::advance(labelFont(), m_label);
     }
     return *m_labelWidth;
 }

@@ -9,6 +9,7 @@
 #include "shared/rendering/cartoon_box.h"
 #include "shared/rendering/color_shading.h"
 #include "shared/rendering/elided_text.h"
+#include "shared/rendering/text_measure.h"
 #include "shared/widgets/ink_tap.h"
 #include "shared/widgets/round_icon_button.h"
 
@@ -250,9 +251,8 @@ void GameCard::paintFace(QPainter& painter) {
     // "⭐ 30" badge: every game has 30 levels.
     const QFont badgeFont = AppFonts::font(10, 900);
     const QString badgeText = QStringLiteral("\u2B50 30");
-    const QFontMetricsF badgeMetrics(badgeFont);
-    const QRectF badge(header.left() + 6, header.top() + 6, badgeMetrics.horizontalAdvance(badgeText) + 14,
-                       badgeMetrics.height() + 4);
+    const QRectF badge(header.left() + 6, header.top() + 6, TextMeasure::advance(badgeFont, badgeText) + 14,
+                       QFontMetricsF(badgeFont).height() + 4);
     CartoonBox::Style badgeStyle;
     badgeStyle.radius = 999;
     badgeStyle.fill = ColorShading::argb(0xFFFACC15);
@@ -285,11 +285,11 @@ void GameCard::paintFace(QPainter& painter) {
     const QFont scoreFont = AppFonts::font(12, 900);
     if (m_bestScore.has_value() && *m_bestScore > 0) {
         scoreText = QStringLiteral("\U0001F3C6 ") + QString::number(*m_bestScore);
-        scoreWidth = QFontMetricsF(scoreFont).horizontalAdvance(scoreText) + 1;
+        scoreWidth = TextMeasure::advance(scoreFont, scoreText) + 1;
     }
     const QString pillText = categoryEmoji(category) + QLatin1Char(' ') + m_categoryLabel;
     const double pillRoom = body.width() - (scoreWidth > 0 ? scoreWidth + 6 : 0.0);
-    const double pillWidth = std::min(pillMetrics.horizontalAdvance(pillText) + 16, std::max(0.0, pillRoom));
+    const double pillWidth = std::min(TextMeasure::advance(pillFont, pillText) + 16, std::max(0.0, pillRoom));
     if (pillWidth > 16) {
         const QRectF pill(body.left(), rowTop, pillWidth, pillHeight);
         CartoonBox::Style pillStyle;

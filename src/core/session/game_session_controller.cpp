@@ -169,6 +169,13 @@ void GameSessionController::setDifficulty(GameDifficulty difficulty) {
     }
 }
 
+void GameSessionController::setMode(GameMode mode) {
+    if (mode != mode_) {
+        mode_ = mode;
+        emit changed();
+    }
+}
+
 void GameSessionController::cancelAutoSave() {
     if (autoSaveTimer_ != 0) {
         timers_->cancel(autoSaveTimer_);

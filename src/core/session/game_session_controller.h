@@ -58,7 +58,11 @@ public:
     std::optional<qint64> dailySeed() const { return dailySeed_; }
     GameSessionStatus status() const { return status_; }
     GameDifficulty difficulty() const { return difficulty_; }
-    GameMode mode() const { return GameMode::singlePlayer; }
+    // The mode the player chose for this visit (against the computer or two
+    // players on one screen); single player until a view sets one. It
+    // outlives restarts, levels and difficulty changes, so the view the
+    // frame builds for the next game starts in it.
+    GameMode mode() const { return mode_; }
     qint64 score() const { return score_; }
     qint64 bestScore() const { return bestScore_; }
     int elapsedSeconds() const { return elapsedSeconds_; }
@@ -104,6 +108,9 @@ public:
     void nextLevel();
     void setLevel(int level);
     void setDifficulty(GameDifficulty difficulty);
+    // Records the chosen mode; the game itself goes on (the view starts its
+    // own fresh game in it).
+    void setMode(GameMode mode);
     // Stops the clock and any pending auto-save, releases the game's audio.
     void dispose();
 
@@ -131,6 +138,7 @@ private:
 
     GameSessionStatus status_ = GameSessionStatus::playing;
     GameDifficulty difficulty_ = GameDifficulty::normal;
+    GameMode mode_ = GameMode::singlePlayer;
     qint64 score_ = 0;
     qint64 bestScore_ = 0;
     int elapsedSeconds_ = 0;

@@ -13,6 +13,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
+#include <vector>
 
 namespace tolvaren {
 namespace {
@@ -170,6 +172,51 @@ TEST_F(TapBattleViewTest, EitherModeButtonStartsAFreshTugAndLeavesTheSessionAlon
     EXPECT_FALSE(battle.vsAiMode());
     EXPECT_FALSE(battle.engine().vsAi());
     EXPECT_EQ(battle.engine().p1Taps(), 0);
+}
+
+// The frame builds a new view for every restart (its own button, the
+// result card's Restart) and every difficulty change; that view starts in
+// the mode the player chose.
+TEST_F(TapBattleViewTest, TheViewOfTheNextGameStartsInTheChosenMode) {
+    struct Case {
+        const char* next;
+        bool twoPlayers;             // the mode chosen last
+        bool backToTheComputer;      // after two players first
+        std::function<void()> end;   // how the game gives way to the next
+    };
+    const std::vector<Case> cases = {
+        {"restart during the tug", true, false, [this] { session->restart(); }},
+        {"restart from the result card", true, false,
+         [this] {
+             for (int i = 0; i < 12; ++i) {
+                 key(Qt::Key_A);
+             }
+             ASSERT_EQ(result(), GameSessionStatus::won);
+             session->restart();
+         }},
+        {"difficulty change", true, false, [this] { session->setDifficulty(GameDifficulty::hard); }},
+        {"restart after going back to the computer", false, true, [this] { session->restart(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.next);
+        TapBattleView& battle = openBattle();
+        if (c.twoPlayers || c.backToTheComputer) {
+            twoPlayers(battle);
+        }
+        if (c.backToTheComputer) {
+            tap(centreOf(battle.vsAiButton()));
+        }
+        ASSERT_EQ(battle.vsAiMode(), !c.twoPlayers);
+        c.end();
+        auto* next = qobject_cast<TapBattleView*>(module.buildGame(nullptr, session.get()));
+        ASSERT_NE(next, nullptr);
+        show(next);
+        EXPECT_EQ(next->vsAiMode(), !c.twoPlayers);
+        EXPECT_EQ(next->engine().vsAi(), !c.twoPlayers);
+        EXPECT_EQ(next->arena()->opponentLabel(), c.twoPlayers ? QStringLiteral("P2 (A)") : QStringLiteral("🤖 AI"));
+        key(Qt::Key_A);  // player 2's pull, only between two players
+        EXPECT_EQ(next->engine().p2Taps(), c.twoPlayers ? 1 : 0);
+    }
 }
 
 TEST_F(TapBattleViewTest, APauseStopsTheComputerAndThePulls) {

@@ -30,6 +30,10 @@ GameDifficulty SessionLink::difficulty() const {
     return controller_ ? controller_->difficulty() : GameDifficulty::normal;
 }
 
+GameMode SessionLink::mode() const {
+    return controller_ ? controller_->mode() : GameMode::singlePlayer;
+}
+
 std::optional<qint64> SessionLink::dailySeed() const {
     return controller_ ? controller_->dailySeed() : std::nullopt;
 }
@@ -75,6 +79,12 @@ void SessionLink::pause() const {
 void SessionLink::resume() const {
     if (controller_) {
         controller_->resume();
+    }
+}
+
+void SessionLink::setMode(GameMode mode) const {
+    if (controller_) {
+        controller_->setMode(mode);
     }
 }
 

@@ -72,6 +72,8 @@ TapBattleView::TapBattleView(GameSessionController* controller, QWidget* parent,
     connect(opponentArea_, &GestureArea::tapDown, this, [this](QPointF) { pullPlayer2(); });
     connect(playerArea_, &GestureArea::tapDown, this, [this](QPointF) { pullPlayer1(); });
 
+    // The frame builds a new view for every restart: the mode chosen before it is the session's.
+    vsAiMode_ = link_->mode() != GameMode::localMultiplayer;
     initFresh();
     link_->freshEngineOnRestart([this] { initFresh(); });
     clock_ = new FrameClock(controller, this, [this](double dt) { step(dt); }, ticker);
@@ -93,6 +95,7 @@ void TapBattleView::initFresh() {
 
 void TapBattleView::chooseMode(bool vsAi) {
     vsAiMode_ = vsAi;
+    link_->setMode(vsAi ? GameMode::vsAi : GameMode::localMultiplayer);
     initFresh();
     refreshTexts();
 }

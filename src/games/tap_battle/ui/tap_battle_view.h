@@ -25,7 +25,9 @@ class TapBattleArena;
 // press in the red area or A (two players only); keys act on key-down, and
 // each touch point pulls once for its area. The computer pulls on the frame
 // clock. Either mode button starts a fresh tug in its mode and leaves the
-// session alone; a new restartNonce starts a fresh tug in the same mode.
+// session's game alone, keeping the mode on the session; a new view starts
+// in the session's mode (against the computer until one is chosen), and a
+// new restartNonce starts a fresh tug in the same mode.
 class TapBattleView : public QWidget {
     Q_OBJECT
 

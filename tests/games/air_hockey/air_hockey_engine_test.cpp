@@ -182,6 +182,62 @@ TEST(AirHockeyEngineTest, APuckInTheComputersCornerComesOutAgain) {
     }
 }
 
+// A puck squeezed between the two mallets, or between a mallet and a wall,
+// was struck back and forth between them every step and shook in place;
+// between the mallets it stayed inside the player's. It slips out instead,
+// out of contact with both mallets at every step.
+TEST(AirHockeyEngineTest, ASqueezedPuckSlipsOutWithoutShaking) {
+    struct Case {
+        const char* squeeze;
+        double playerX, playerY, aiX, aiY, puckX, puckY, puckVx, puckVy;
+    };
+    const std::vector<Case> cases = {
+        {"at rest between the mallets in a line", 170, 284, 170, 236, 170, 260, 0, 0},
+        {"driven by the computer into the player's mallet", 150, 290, 150, 200, 150, 250, 0, -50},
+        {"between the mallets, just off the line", 120, 290, 121, 226, 120.5, 258, 0, -40},
+        {"between the player's mallet and the left wall", 62, 400, 170, 83.2, 20, 400, -100, 0},
+        {"between the player's mallet and the right wall", 280, 420, 170, 83.2, 318, 420, 60, 0},
+    };
+    constexpr double kContact = AirHockeyEngine::kMalletRadius + AirHockeyEngine::kPuckRadius;
+    constexpr double kOut = 60;  // this far from where it was squeezed, the puck is out
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.squeeze);
+        AirHockeyEngine engine(GameDifficulty::expert);
+        engine.movePlayer(c.playerX, c.playerY);
+        engine.aiX = c.aiX;
+        engine.aiY = c.aiY;
+        engine.puckX = c.puckX;
+        engine.puckY = c.puckY;
+        engine.puckVx = c.puckVx;
+        engine.puckVy = c.puckVy;
+        int steps = 0;
+        int inMallet = 0;   // steps that end with the puck in contact with a mallet
+        int offTable = 0;   // or beyond a side wall
+        int turns = 0;      // or turn it back by more than a right angle
+        while (steps < 30 && std::hypot(engine.puckX - c.puckX, engine.puckY - c.puckY) < kOut) {
+            const double vx = engine.puckVx;
+            const double vy = engine.puckVy;
+            ASSERT_FALSE(engine.step(kFrame));
+            ++steps;
+            if (std::hypot(engine.puckX - engine.playerX, engine.puckY - engine.playerY) < kContact ||
+                std::hypot(engine.puckX - engine.aiX, engine.puckY - engine.aiY) < kContact) {
+                ++inMallet;
+            }
+            if (engine.puckX < AirHockeyEngine::kPuckRadius ||
+                engine.puckX > AirHockeyEngine::kWidth - AirHockeyEngine::kPuckRadius) {
+                ++offTable;
+            }
+            if (engine.puckVx * vx + engine.puckVy * vy < 0) {
+                ++turns;
+            }
+        }
+        EXPECT_LT(steps, 30) << "still squeezed, at " << engine.puckX << "," << engine.puckY;
+        EXPECT_EQ(inMallet, 0);
+        EXPECT_EQ(offTable, 0);
+        EXPECT_LE(turns, 2) << "shaken back and forth";
+    }
+}
+
 TEST(AirHockeyEngineTest, TheComputerMovesAtMostItsSpeedPerStep) {
     for (GameDifficulty difficulty :
          {GameDifficulty::easy, GameDifficulty::normal, GameDifficulty::hard, GameDifficulty::expert}) {

@@ -182,11 +182,10 @@ TEST(AirHockeyEngineTest, APuckInTheComputersCornerComesOutAgain) {
     }
 }
 
-// A puck squeezed between the two mallets, or between a mallet and a wall,
-// was struck back and forth between them every step and shook in place;
-// between the mallets it stayed inside the player's. It slips out instead,
-// out of contact with both mallets at every step.
-TEST(AirHockeyEngineTest, ASqueezedPuckSlipsOutWithoutShaking) {
+// A puck squeezed between the two mallets was struck back and forth between
+// them every step and shook in place, inside the player's mallet. It slips
+// out instead, out of contact with both mallets at every step.
+TEST(AirHockeyEngineTest, APuckBetweenTheMalletsSlipsOutWithoutShaking) {
     struct Case {
         const char* squeeze;
         double playerX, playerY, aiX, aiY, puckX, puckY, puckVx, puckVy;
@@ -195,8 +194,7 @@ TEST(AirHockeyEngineTest, ASqueezedPuckSlipsOutWithoutShaking) {
         {"at rest between the mallets in a line", 170, 284, 170, 236, 170, 260, 0, 0},
         {"driven by the computer into the player's mallet", 150, 290, 150, 200, 150, 250, 0, -50},
         {"between the mallets, just off the line", 120, 290, 121, 226, 120.5, 258, 0, -40},
-        {"between the player's mallet and the left wall", 62, 400, 170, 83.2, 20, 400, -100, 0},
-        {"between the player's mallet and the right wall", 280, 420, 170, 83.2, 318, 420, 60, 0},
+        {"between the mallets beside the left wall", 40, 290, 40, 210, 20, 250, 0, -60},
     };
     constexpr double kContact = AirHockeyEngine::kMalletRadius + AirHockeyEngine::kPuckRadius;
     constexpr double kOut = 60;  // this far from where it was squeezed, the puck is out

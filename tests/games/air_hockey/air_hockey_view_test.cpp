@@ -48,7 +48,8 @@ TEST_F(AirHockeyViewTest, AGameSteeredAtTheGoalIsWonAndRecorded) {
     int played = 0;
     while (result() == GameSessionStatus::playing && played < 40000) {
         const AirHockeyEngine& engine = view.engine();
-        dragMalletTo(view, engine.puckY > 270 ? behindPuck(engine) : QPointF(170, 440));
+        // The player goes for any puck in their half, also one come to rest by the centre line.
+        dragMalletTo(view, engine.puckY > 260 ? behindPuck(engine) : QPointF(170, 440));
         frames(1);
         laterForSounds();
         ++played;

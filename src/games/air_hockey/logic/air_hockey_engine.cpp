@@ -16,8 +16,8 @@ constexpr double kHitBoost = 1.05;
 constexpr double kContact = 39;     // mallet radius + puck radius
 constexpr double kClearance = 40;   // where a hit puts the puck, one unit clear
 constexpr double kOnEdge = 1e-6;    // how near an edge a spot counts as on it
-// A struck puck with less room than its own width to another edge it heads
-// into (a wall, the other mallet) is squeezed between that edge and the mallet.
+// A struck puck with less room than its own width to the other mallet, which
+// it heads into, is squeezed between the two.
 constexpr double kSqueezeRoom = 2 * Engine::kPuckRadius;
 
 struct Point {
@@ -53,11 +53,12 @@ constexpr std::array<WallLine, 4> kWallLines{{
     {false, Engine::kHeight - Engine::kPuckRadius, -1},
 }};
 
-// An edge of the free area near the puck: its normal into the area and the
-// room between the puck's centre and it.
+// An edge of the free area near the puck: its normal into the area, the
+// room between the puck's centre and it, and whether a mallet makes it.
 struct Edge {
     Point normal;
     double gap;
+    bool mallet;
 };
 
 // Where the puck's centre may stand: inside the wall lines (or in a goal
@@ -113,22 +114,22 @@ public:
     // The edges less than the squeeze room from a puck at `p`.
     std::vector<Edge> edgesNear(Point p) const {
         std::vector<Edge> edges;
-        const auto add = [&edges](Point normal, double gap) {
+        const auto add = [&edges](Point normal, double gap, bool mallet) {
             if (gap <= kSqueezeRoom) {
-                edges.push_back({normal, gap});
+                edges.push_back({normal, gap, mallet});
             }
         };
         for (const Point mallet : mallets_) {
             const double away = distance(p, mallet);
             if (away > 0) {
-                add({(p.x - mallet.x) / away, (p.y - mallet.y) / away}, away - kClearance);
+                add({(p.x - mallet.x) / away, (p.y - mallet.y) / away}, away - kClearance, true);
             }
         }
         for (const WallLine& wall : kWallLines) {
             if (wall.side) {
-                add({wall.inwards, 0}, (p.x - wall.at) * wall.inwards);
+                add({wall.inwards, 0}, (p.x - wall.at) * wall.inwards, false);
             } else if (!inGoalMouth(p.x)) {
-                add({0, wall.inwards}, (p.y - wall.at) * wall.inwards);
+                add({0, wall.inwards}, (p.y - wall.at) * wall.inwards, false);
             }
         }
         return edges;
@@ -288,16 +289,16 @@ bool AirHockeyEngine::collideMallet(double mx, double my) {
     return true;
 }
 
-// After a hit the puck may be left in the other mallet (squeezed between
-// the two), or sent straight at it or at a wall with less than its own width
-// of room (squeezed between a mallet and a wall). Struck back and forth
-// between the two, it shook in place at the top speed, inside the player's
-// mallet when the computer's pressed it there. A puck left in a mallet goes
-// to the free spot nearest to where it stood before the hits; a squeezed
-// puck slips out at the speed of the hit along the sum of the normals of the
-// edges pressing it: sideways between the mallets, along a wall beside a
-// mallet, out of a corner. Pressed from exactly opposite sides, it leaves at
-// right angles to them, towards the middle of the table.
+// After a hit the puck may be left in the other mallet, or sent straight at
+// it with less than its own width of room: squeezed between the mallets.
+// Struck back and forth between the two, it shook in place at the top speed,
+// inside the player's mallet when the computer's pressed it there. A puck
+// left in a mallet goes to the free spot nearest to where it stood before
+// the hits; a puck pressed by both mallets slips out at the speed of the hit
+// along the sum of the normals of the edges pressing it (a wall beside them
+// among them). Pressed from exactly opposite sides, it leaves at right angles
+// to them, towards the middle of the table. A puck between one mallet and a
+// wall bounces between them as any puck does.
 void AirHockeyEngine::settlePuck(double fromX, double fromY) {
     const FreeArea area({playerX, playerY}, {aiX, aiY});
     if (!area.contains({puckX, puckY})) {
@@ -308,12 +309,14 @@ void AirHockeyEngine::settlePuck(double fromX, double fromY) {
     }
     const Point velocity{puckVx, puckVy};
     std::vector<Point> pressing;
+    int mallets = 0;
     for (const Edge& edge : area.edgesNear({puckX, puckY})) {
         if (edge.gap <= kOnEdge || dot(velocity, edge.normal) < 0) {
             pressing.push_back(edge.normal);
+            mallets += edge.mallet ? 1 : 0;
         }
     }
-    if (pressing.size() < 2) {
+    if (mallets < 2) {
         return;
     }
     Point out{0, 0};

@@ -54,8 +54,8 @@ private:
     // A hit of the mallet at (mx, my): true when it touched the puck.
     bool collideMallet(double mx, double my);
     // After the hits: a puck left in a mallet goes to the free spot nearest
-    // to (fromX, fromY), where it stood before them, and a squeezed puck
-    // slips out of the squeeze.
+    // to (fromX, fromY), where it stood before them, and a puck squeezed
+    // between the two mallets slips out.
     void settlePuck(double fromX, double fromY);
 };
 

@@ -28,7 +28,9 @@ class StatPill;
 // played when it comes back, while the same game runs and the session
 // plays; taps wait meanwhile. The end is reported once, with the engine's
 // outcome and score. A new restartNonce or a mode change starts a fresh
-// game.
+// game. The view starts in the session's mode (against the computer until
+// two players are chosen) and keeps a mode change on the session, so that
+// the view the frame builds for the next game starts in it.
 class ChessView : public QWidget {
     Q_OBJECT
 

@@ -17,11 +17,13 @@ class SessionLink;
 
 // The frame of the board games played against the computer or by two
 // players on one screen (checkers, four in a row, gomoku, reversi): the mode
-// switch, against the computer first, and one framed board with a gesture
-// overlay kept on it; a touch-down on a cell goes to tapCell. A mode change
-// or a new restartNonce calls initFresh. The game lays out modeSelector()
-// and board() (layOutColumn, or its own) and calls start() at the end of its
-// constructor.
+// switch and one framed board with a gesture overlay kept on it; a
+// touch-down on a cell goes to tapCell. The view starts in the session's
+// mode (against the computer until two players are chosen); a mode change
+// is kept on the session, so that the view the frame builds for the next
+// game starts in it. A mode change or a new restartNonce calls initFresh.
+// The game lays out modeSelector() and board() (layOutColumn, or its own)
+// and calls start() at the end of its constructor.
 class DuelBoardView : public QWidget {
 public:
     // The board: `world` cells wide and high, framed in `frameColor`.

@@ -135,6 +135,8 @@ TicTacToeView::TicTacToeView(GameSessionController* controller, QWidget* parent,
 
     retranslate();
     link_->retranslate([this] { retranslate(); });
+    // The frame builds a new view for every restart: the mode chosen before it is the session's.
+    vsAi_ = link_->mode() != GameMode::localMultiplayer;
     initFresh();
     link_->freshEngineOnRestart([this] { initFresh(); });
 }
@@ -153,6 +155,7 @@ void TicTacToeView::initFresh() {
 
 void TicTacToeView::setVsAi(bool vsAi) {
     vsAi_ = vsAi;
+    link_->setMode(vsAi ? GameMode::vsAi : GameMode::localMultiplayer);
     initFresh();
 }
 

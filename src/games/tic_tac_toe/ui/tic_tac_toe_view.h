@@ -25,7 +25,10 @@ class TicTacToeCell;
 // with the tap sound; the computer answers at once. The end reports the
 // engine's outcome and score.
 // Either mode button, even the active one, starts a fresh board, as does a
-// new restartNonce. Cells change colour over 180 ms on the frame ticker (the
+// new restartNonce. The view starts in the session's mode (against the
+// computer until two players are chosen) and a mode button keeps its mode
+// on the session, so that the view the frame builds for the next game
+// starts in it. Cells change colour over 180 ms on the frame ticker (the
 // shared one unless given).
 class TicTacToeView : public QWidget {
     Q_OBJECT

@@ -77,11 +77,11 @@ std::size_t faceIndex(ChessPiece piece) {
 ChessView::ChessView(GameSessionController* controller, QWidget* parent)
     : QWidget(parent), link_(new SessionLink(controller, this)) {
     // The frame builds a new view for every restart: the mode chosen before it is the session's.
-    vsAi_ = link_->mode() != GameMode::localMultiplayer;
+    vsAi_ = link_->vsAi();
     modes_ = new ModeSelector(this, vsAi_ ? GameMode::vsAi : GameMode::localMultiplayer);
     connect(modes_, &ModeSelector::modeChosen, this, [this](GameMode mode) {
         vsAi_ = mode == GameMode::vsAi;
-        link_->setMode(mode);
+        link_->setVsAi(vsAi_);
         initFresh();
     });
     thinking_ = new StatPill(ColorShading::argb(0xFFE0E7FF), 14, this);

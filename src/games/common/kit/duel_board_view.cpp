@@ -17,11 +17,11 @@ namespace tolvaren {
 DuelBoardView::DuelBoardView(GameSessionController* controller, const Look& look, QWidget* parent)
     : QWidget(parent), link_(new SessionLink(controller, this)), world_(look.world) {
     // The frame builds a new view for every restart: the mode chosen before it is the session's.
-    vsAi_ = link_->mode() != GameMode::localMultiplayer;
+    vsAi_ = link_->vsAi();
     modes_ = new ModeSelector(this, vsAi_ ? GameMode::vsAi : GameMode::localMultiplayer);
     connect(modes_, &ModeSelector::modeChosen, this, [this](GameMode mode) {
         vsAi_ = mode == GameMode::vsAi;
-        link_->setMode(mode);
+        link_->setVsAi(vsAi_);
         initFresh();
     });
 

@@ -30,10 +30,6 @@ GameDifficulty SessionLink::difficulty() const {
     return controller_ ? controller_->difficulty() : GameDifficulty::normal;
 }
 
-GameMode SessionLink::mode() const {
-    return controller_ ? controller_->mode() : GameMode::singlePlayer;
-}
-
 std::optional<qint64> SessionLink::dailySeed() const {
     return controller_ ? controller_->dailySeed() : std::nullopt;
 }
@@ -82,9 +78,13 @@ void SessionLink::resume() const {
     }
 }
 
-void SessionLink::setMode(GameMode mode) const {
+bool SessionLink::vsAi() const {
+    return !controller_ || controller_->mode() != GameMode::localMultiplayer;
+}
+
+void SessionLink::setVsAi(bool vsAi) const {
     if (controller_) {
-        controller_->setMode(mode);
+        controller_->setMode(vsAi ? GameMode::vsAi : GameMode::localMultiplayer);
     }
 }
 

@@ -46,10 +46,9 @@ public:
 
     // There is a session and it plays.
     bool isPlaying() const;
-    // Session values; 1, normal, single player, none and 0 without a session.
+    // Session values; 1, normal, none and 0 without a session.
     int level() const;
     GameDifficulty difficulty() const;
-    GameMode mode() const;
     std::optional<qint64> dailySeed() const;
     qint64 effectiveSeed() const;
     GameAudio* audio() const;
@@ -59,10 +58,12 @@ public:
     void markRealTime() const;
     void pause() const;
     void resume() const;
-    // Keeps the player's choice of mode on the session (nothing without
-    // one): the frame builds a new view for every restart, which reads it
-    // back through mode().
-    void setMode(GameMode mode) const;
+    // The player's choice between the computer and two players on one
+    // screen, kept on the session (nothing without one): the frame builds a
+    // new view for every restart, which starts in it. Against the computer
+    // until two players are chosen.
+    bool vsAi() const;
+    void setVsAi(bool vsAi) const;
 
     // `onChange` runs on every change of language (not now); nothing it
     // throws leaves the notification.

@@ -73,7 +73,7 @@ TapBattleView::TapBattleView(GameSessionController* controller, QWidget* parent,
     connect(playerArea_, &GestureArea::tapDown, this, [this](QPointF) { pullPlayer1(); });
 
     // The frame builds a new view for every restart: the mode chosen before it is the session's.
-    vsAiMode_ = link_->mode() != GameMode::localMultiplayer;
+    vsAiMode_ = link_->vsAi();
     initFresh();
     link_->freshEngineOnRestart([this] { initFresh(); });
     clock_ = new FrameClock(controller, this, [this](double dt) { step(dt); }, ticker);
@@ -95,7 +95,7 @@ void TapBattleView::initFresh() {
 
 void TapBattleView::chooseMode(bool vsAi) {
     vsAiMode_ = vsAi;
-    link_->setMode(vsAi ? GameMode::vsAi : GameMode::localMultiplayer);
+    link_->setVsAi(vsAi);
     initFresh();
     refreshTexts();
 }

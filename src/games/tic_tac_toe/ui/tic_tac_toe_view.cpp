@@ -136,7 +136,7 @@ TicTacToeView::TicTacToeView(GameSessionController* controller, QWidget* parent,
     retranslate();
     link_->retranslate([this] { retranslate(); });
     // The frame builds a new view for every restart: the mode chosen before it is the session's.
-    vsAi_ = link_->mode() != GameMode::localMultiplayer;
+    vsAi_ = link_->vsAi();
     initFresh();
     link_->freshEngineOnRestart([this] { initFresh(); });
 }
@@ -155,7 +155,7 @@ void TicTacToeView::initFresh() {
 
 void TicTacToeView::setVsAi(bool vsAi) {
     vsAi_ = vsAi;
-    link_->setMode(vsAi ? GameMode::vsAi : GameMode::localMultiplayer);
+    link_->setVsAi(vsAi);
     initFresh();
 }
 

@@ -31,6 +31,19 @@ Remembered& remembered() {
     return cache;
 }
 
+// The value under `key` in one of this thread's tables, measured once.
+template <typename Value, typename Measure>
+Value rememberedOr(QHash<QString, Value> Remembered::*table, const QString& key, Measure measure) {
+    Remembered& cache = remembered();
+    if (const auto found = (cache.*table).constFind(key); found != (cache.*table).cend()) {
+        return *found;
+    }
+    Value value = measure();
+    cache.makeRoom();
+    (cache.*table).insert(key, value);
+    return value;
+}
+
 // Everything that decides a measurement: the font's description (which leaves
 // out the fallback families and the hinting) and the text.
 QString keyOf(const QFont& font, const QString& text) {
@@ -53,34 +66,18 @@ bool TextMeasure::mayHoldEmoji(const QString& text) {
 }
 
 double TextMeasure::advance(const QFont& font, const QString& text) {
-    if (!mayHoldEmoji(text)) {
-        return QFontMetricsF(font).horizontalAdvance(text);
-    }
-    Remembered& cache = remembered();
-    const QString key = keyOf(font, text);
-    if (const auto found = cache.advances.constFind(key); found != cache.advances.cend()) {
-        return *found;
-    }
-    const double width = QFontMetricsF(font).horizontalAdvance(text);
-    cache.makeRoom();
-    cache.advances.insert(key, width);
-    return width;
+    const auto measure = [&] { return QFontMetricsF(font).horizontalAdvance(text); };
+    return mayHoldEmoji(text) ? rememberedOr(&Remembered::advances, keyOf(font, text), measure) : measure();
 }
 
 QString TextMeasure::elidedRight(const QFont& font, const QString& text, double width) {
+    const auto measure = [&] { return QFontMetricsF(font).elidedText(text, Qt::ElideRight, width); };
     if (!mayHoldEmoji(text)) {
-        return QFontMetricsF(font).elidedText(text, Qt::ElideRight, width);
+        return measure();
     }
-    Remembered& cache = remembered();
     // The text engine works in 1/64 pixel.
     const QString key = keyOf(font, text) + u'\x1f' + QString::number(std::trunc(width * 64.0));
-    if (const auto found = cache.elisions.constFind(key); found != cache.elisions.cend()) {
-        return *found;
-    }
-    QString elided = QFontMetricsF(font).elidedText(text, Qt::ElideRight, width);
-    cache.makeRoom();
-    cache.elisions.insert(key, elided);
-    return elided;
+    return rememberedOr(&Remembered::elisions, key, measure);
 }
 
 int TextMeasure::rememberedCount() {

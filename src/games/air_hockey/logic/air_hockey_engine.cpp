@@ -53,6 +53,18 @@ constexpr std::array<WallLine, 4> kWallLines{{
     {false, Engine::kHeight - Engine::kPuckRadius, -1},
 }};
 
+// The room between a puck centred at `p` and a wall line, negative beyond
+// it; none for an end wall across its goal mouth.
+std::optional<double> gapTo(const WallLine& wall, Point p) {
+    if (wall.side) {
+        return (p.x - wall.at) * wall.inwards;
+    }
+    if (inGoalMouth(p.x)) {
+        return std::nullopt;
+    }
+    return (p.y - wall.at) * wall.inwards;
+}
+
 // An edge of the free area near the puck: its normal into the area, the
 // room between the puck's centre and it, and whether a mallet makes it.
 struct Edge {
@@ -69,14 +81,9 @@ public:
     FreeArea(Point player, Point ai) : mallets_{player, ai} {}
 
     bool contains(Point p) const {
-        if (p.x < Engine::kPuckRadius - kOnEdge || p.x > Engine::kWidth - Engine::kPuckRadius + kOnEdge) {
-            return false;
-        }
-        if (!inGoalMouth(p.x) &&
-            (p.y < Engine::kPuckRadius - kOnEdge || p.y > Engine::kHeight - Engine::kPuckRadius + kOnEdge)) {
-            return false;
-        }
-        return std::ranges::all_of(mallets_, [p](Point mallet) { return distance(p, mallet) >= kContact; });
+        return std::ranges::all_of(kWallLines,
+                                   [p](const WallLine& wall) { return gapTo(wall, p).value_or(0) >= -kOnEdge; }) &&
+               std::ranges::all_of(mallets_, [p](Point mallet) { return distance(p, mallet) >= kContact; });
     }
 
     // The free spot nearest to `from`. It lies on an edge straight across
@@ -126,10 +133,8 @@ public:
             }
         }
         for (const WallLine& wall : kWallLines) {
-            if (wall.side) {
-                add({wall.inwards, 0}, (p.x - wall.at) * wall.inwards, false);
-            } else if (!inGoalMouth(p.x)) {
-                add({0, wall.inwards}, (p.y - wall.at) * wall.inwards, false);
+            if (const std::optional<double> gap = gapTo(wall, p)) {
+                add(wall.side ? Point{wall.inwards, 0} : Point{0, wall.inwards}, *gap, false);
             }
         }
         return edges;

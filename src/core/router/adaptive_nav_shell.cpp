@@ -14,6 +14,8 @@
 #include <QResizeEvent>
 #include <QStackedWidget>
 
+#include <algorithm>
+
 namespace tolvaren {
 
 AdaptiveNavShell::AdaptiveNavShell(AppRouter& router, ProviderContainer& container,
@@ -95,6 +97,17 @@ void AdaptiveNavShell::applyLayout(int width, bool force) {
         rail_->show();
     }
     box_->activate();
+}
+
+QSize AdaptiveNavShell::minimumSizeHint() const {
+    const auto minimumOf = [](const QWidget* widget) {
+        return widget->minimumSizeHint().expandedTo(widget->minimumSize());
+    };
+    const QSize tab = minimumOf(branchStack_);
+    const QSize bar = minimumOf(bottomBar_);
+    const QSize rail = minimumOf(rail_);
+    return QSize(std::max(tab.width(), bar.width()),
+                 std::max(tab.height() + bar.height(), std::max(tab.height(), rail.height())));
 }
 
 void AdaptiveNavShell::resizeEvent(QResizeEvent* event) {

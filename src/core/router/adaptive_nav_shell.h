@@ -38,6 +38,11 @@ public:
     // What a tap on destination `index` does.
     void selectDestination(int index);
 
+    // The shell lays itself out for the width it gets, so it can be as
+    // narrow as its narrowest layout (the tab above the bottom bar), whatever
+    // layout it shows now: a rail's width never holds the window wide.
+    QSize minimumSizeHint() const override;
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;

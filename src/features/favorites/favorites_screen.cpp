@@ -19,7 +19,6 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
-#include <algorithm>
 
 namespace tolvaren {
 
@@ -64,7 +63,12 @@ void FavoritesScreen::buildUi() {
     centre->addStretch(1);
     m_empty = new FavoritesEmptyState(m_emptyPage, m_ticker);
     connect(m_empty, &FavoritesEmptyState::browseRequested, this, &FavoritesScreen::browseCatalog);
-    centre->addWidget(m_empty, 0, Qt::AlignHCenter);
+    // Up to 420 wide and centred: a widget narrower than its cell at its
+    // maximum width is centred by the layout, while a narrow window still
+    // gets the whole width. A width fixed from the page's own width would
+    // become the page's minimum and hold the window wide.
+    m_empty->setMaximumWidth(kEmptyStateMaxWidth);
+    centre->addWidget(m_empty);
     centre->addStretch(1);
     m_pages->addWidget(m_emptyPage);
     background->setChild(m_pages);
@@ -143,11 +147,6 @@ void FavoritesScreen::browseCatalog() {
         m_container.read(appRouterProvider)->go(QStringLiteral("/catalog"));
     } catch (...) {
     }
-}
-
-void FavoritesScreen::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    m_empty->setFixedWidth(std::max(0, std::min(kEmptyStateMaxWidth, width() - 2 * kEmptyStateMargin)));
 }
 
 }  // namespace tolvaren

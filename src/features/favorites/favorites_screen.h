@@ -49,9 +49,6 @@ public:
     static constexpr int kEmptyStateMaxWidth = 420;
     static constexpr int kEmptyStateMargin = 24;
 
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
 private:
     void buildUi();
     void refresh();

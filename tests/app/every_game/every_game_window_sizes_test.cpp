@@ -44,6 +44,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tolvaren {
@@ -76,8 +77,8 @@ std::string testName(const ::testing::TestParamInfo<std::string>& info) {
 // silent sound, with the registry of remoteCatalog().
 class ApplicationWindow {
 public:
-    ApplicationWindow() {
-        preferences_->setString(QStringLiteral("tolvaren.locale_code"), QStringLiteral("en"));
+    explicit ApplicationWindow(const QString& localeCode = QStringLiteral("en")) {
+        preferences_->setString(QStringLiteral("tolvaren.locale_code"), localeCode);
         container_ = std::make_unique<ProviderContainer>(std::vector<ProviderOverride>{
             sharedPreferencesProvider.overrideWithValue(preferences_),
             testing::temporaryDatabaseOverride(dir_.path()),
@@ -103,6 +104,14 @@ public:
     }
 
     AppRouterView& view() { return *app_->routerView(); }
+    TolvarenApp& app() { return *app_; }
+
+    // The narrowest the window can be made: its own minimum width or its
+    // layout's, whichever is wider.
+    int narrowestWidth() {
+        settle();
+        return std::max(app_->minimumWidth(), app_->minimumSizeHint().width());
+    }
 
     static void settle() {
         QCoreApplication::processEvents();
@@ -349,6 +358,54 @@ TEST(EveryGameScreens, SurviveEveryWidthClass) {
         }
     }
 }
+
+// Every page and overlay lets the window narrow to a phone's width, in a
+// left-to-right, a right-to-left and a long-worded language: a page that
+// fixes a size computed from its current width would hold the window at
+// that width (and a stacked page does so while it is hidden, too).
+class PhoneWidthTest : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(PhoneWidthTest, EveryPageAndOverlayLetsTheWindowNarrowToAPhone) {
+    ApplicationWindow window(QString::fromStdString(GetParam()));
+    const auto expectNarrowable = [&](const char* step) {
+        window.paint();
+        EXPECT_LE(window.narrowestWidth(), 390) << step;
+    };
+    // Favourites first: its empty state is what held the window wide.
+    for (const auto& [tab, name] : {std::pair{2, "favorites"}, std::pair{0, "home"}, std::pair{1, "catalog"},
+                                    std::pair{3, "achievements"}, std::pair{4, "settings"}}) {
+        window.view().router().goBranch(tab);
+        expectNarrowable(name);
+    }
+
+    GameScaffold* frame = window.openGame("game_2048");
+    ASSERT_NE(frame, nullptr);
+    expectNarrowable("game");
+    frame->showRulesDialog();
+    ASSERT_NE(frame->rulesDialog(), nullptr);
+    expectNarrowable("rules dialog");
+    frame->rulesDialog()->accept();
+    frame->session()->pause();
+    expectNarrowable("pause card");
+    frame->session()->resume();
+    frame->openSharePoster(false);
+    ASSERT_NE(frame->shareSheet(), nullptr);
+    expectNarrowable("share sheet");
+    frame->shareSheet()->closeSheet();
+    window.closeGame();
+    expectNarrowable("back from the game");
+
+    window.resize(QSize(390, 844));
+    EXPECT_EQ(window.app().width(), 390);
+    for (int tab : {2, 0, 1, 3, 4}) {
+        window.view().router().goBranch(tab);
+        window.paint();
+        ApplicationWindow::settle();
+        EXPECT_EQ(window.app().width(), 390) << tab;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, PhoneWidthTest, ::testing::Values("en", "ar", "ru"), testName);
 
 }  // namespace
 }  // namespace tolvaren

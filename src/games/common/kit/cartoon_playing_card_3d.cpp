@@ -28,7 +28,54 @@ QString cacheKey(const CartoonPlayingCard3D::Face& face) {
            QString::number((face.isRed ? 1 : 0) | (face.isJoker ? 2 : 0) | (face.selected ? 4 : 0) |
                            (face.dragPreview ? 8 : 0) | (face.hinted ? 16 : 0) | (face.compact ? 32 : 0) |
                            (face.suitBesideRank ? 64 : 0) | (face.centreSign ? 128 : 0)) +
-           QLatin1Char('|') + QString::number(face.width) + QLatin1Char('x') + QString::number(face.height);
+           QLatin1Char('|') + QString::number(face.width) + QLatin1Char('x') + QString::number(face.height) +
+           QLatin1Char('|') + QString::number(face.cornerRoom);
+}
+
+// The corner's distance from the face's sides, where its rank starts and
+// the rank's size.
+double cornerInset(const CartoonPlayingCard3D::Face& face) {
+    return face.compact ? 4 : 5;
+}
+
+QPointF cornerOffset(const CartoonPlayingCard3D::Face& face) {
+    return QPointF(cornerInset(face), face.compact ? 3 : 5);
+}
+
+double rankSize(const CartoonPlayingCard3D::Face& face) {
+    return face.compact ? (face.isJoker ? 9.5 : 12) : (face.isJoker ? 11 : 14.5);
+}
+
+// A label at most `room` wide: narrowed down to kNarrowest of its width
+// first, then made smaller as well.
+constexpr double kNarrowest = 0.6;
+
+CartoonPlayingCard3D::CornerLabel fittedLabel(const QString& text, QFont font, QPointF topLeft, double room) {
+    room = std::max(0.0, room);
+    double advance = QFontMetricsF(font).horizontalAdvance(text);
+    double squeeze = 1.0;
+    if (advance > room && advance > 0) {
+        squeeze = room / advance;
+        if (squeeze < kNarrowest) {
+            font.setPixelSize(std::max(1, static_cast<int>(std::floor(font.pixelSize() * squeeze / kNarrowest))));
+            advance = QFontMetricsF(font).horizontalAdvance(text);
+            squeeze = advance > room ? room / advance : 1.0;
+        }
+    }
+    return {text, font, squeeze, QRectF(topLeft, QSizeF(advance * squeeze, QFontMetricsF(font).height()))};
+}
+
+void drawLabel(QPainter& painter, QPointF faceTopLeft, const CartoonPlayingCard3D::CornerLabel& label) {
+    if (label.text.isEmpty() || label.squeeze <= 0) {
+        return;
+    }
+    painter.save();
+    painter.setFont(label.font);
+    painter.translate(faceTopLeft + label.rect.topLeft());
+    painter.scale(label.squeeze, 1.0);
+    painter.drawText(QRectF(0, 0, label.rect.width() / label.squeeze, label.rect.height()), Qt::AlignLeft | Qt::AlignTop,
+                     label.text);
+    painter.restore();
 }
 
 }  // namespace
@@ -82,6 +129,36 @@ double CartoonPlayingCard3D::borderWidth(const Face& face) {
     return face.selected || face.dragPreview || face.hinted ? 2.6 : 1.8;
 }
 
+std::pair<CartoonPlayingCard3D::CornerLabel, CartoonPlayingCard3D::CornerLabel> CartoonPlayingCard3D::cornerLabels(
+    const Face& face) {
+    const QFont rankFont = cardFont(rankSize(face));
+    const QFont suitFont = cardFont(face.compact ? 11 : 13);
+    QPointF corner = cornerOffset(face);
+    double room = face.width - 2 * cornerInset(face);
+    double suitRoom = face.width;
+    if (face.cornerRoom > 0) {
+        // In a tight fan the next card covers all but a strip of this one.
+        // When the corner does not fit in it, it moves to the border first.
+        const auto fits = [&](double x) {
+            const double strip = face.cornerRoom - x - kCoveredEdge;
+            return QFontMetricsF(rankFont).horizontalAdvance(face.rankLabel) <= strip &&
+                   (face.isJoker || QFontMetricsF(suitFont).horizontalAdvance(face.suitSymbol) <= strip);
+        };
+        if (!fits(corner.x())) {
+            corner.setX(kTightInset);
+        }
+        room = std::min(room, face.cornerRoom - corner.x() - kCoveredEdge);
+        suitRoom = room;
+    }
+    CornerLabel rank = fittedLabel(face.rankLabel, rankFont, corner, room);
+    CornerLabel suit;
+    if (!face.isJoker) {
+        suit = fittedLabel(face.suitSymbol, suitFont, QPointF(corner.x(), corner.y() + rank.rect.height() * 0.85),
+                           suitRoom);
+    }
+    return {rank, suit};
+}
+
 void CartoonPlayingCard3D::paintFace(QPainter& painter, QPointF topLeft, const Face& face) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
@@ -123,36 +200,25 @@ void CartoonPlayingCard3D::paintFace(QPainter& painter, QPointF topLeft, const F
     painter.drawPath(outline);
 
     const QColor ink = face.isRed ? ColorShading::argb(kRed) : navy;
-    const double inset = face.compact ? 4 : 5;
-    const double cornerX = rect.left() + (face.compact ? 4 : 5);
-    const double cornerY = rect.top() + (face.compact ? 3 : 5);
-    const double rankSize = face.compact ? (face.isJoker ? 9.5 : 12) : (face.isJoker ? 11 : 14.5);
     painter.setPen(ink);
     if (face.suitBesideRank) {
         const QString corner = face.rankLabel + face.suitSymbol;
-        const double room = std::max(1.0, face.width - 2 * inset);
-        QFont cornerFont = cardFont(rankSize);
+        const double room = std::max(1.0, face.width - 2 * cornerInset(face));
+        const double size = rankSize(face);
+        QFont cornerFont = cardFont(size);
         const double wide = QFontMetricsF(cornerFont).horizontalAdvance(corner);
         if (wide > room) {
-            cornerFont = cardFont(std::max(6.0, rankSize * room / wide));
+            cornerFont = cardFont(std::max(6.0, size * room / wide));
         }
         painter.setFont(cornerFont);
         painter.setLayoutDirection(Qt::LeftToRight);  // "10♥" reads the same in right-to-left languages
-        painter.drawText(QRectF(cornerX, cornerY, room, QFontMetricsF(cornerFont).height()),
+        painter.drawText(QRectF(rect.topLeft() + cornerOffset(face), QSizeF(room, QFontMetricsF(cornerFont).height())),
                          Qt::AlignLeft | Qt::AlignTop, corner);
     } else {
-        const QFont rankFont = cardFont(rankSize);
-        painter.setFont(rankFont);
-        const QFontMetricsF rankMetrics(rankFont);
-        const double rankHeight = rankMetrics.height();
-        const QRectF rankRect(cornerX, cornerY, face.width - 2 * inset, rankHeight);
-        painter.drawText(rankRect, Qt::AlignLeft | Qt::AlignTop, face.rankLabel);
-        if (!face.isJoker) {
-            const QFont suitFont = cardFont(face.compact ? 11 : 13);
-            painter.setFont(suitFont);
-            painter.drawText(QRectF(cornerX, cornerY + rankHeight * 0.85, face.width, QFontMetricsF(suitFont).height()),
-                             Qt::AlignLeft | Qt::AlignTop, face.suitSymbol);
-        }
+        painter.setLayoutDirection(Qt::LeftToRight);  // "10" and "SJ" read the same in right-to-left languages
+        const auto [rank, suit] = cornerLabels(face);
+        drawLabel(painter, rect.topLeft(), rank);
+        drawLabel(painter, rect.topLeft(), suit);
     }
     if (!face.centreSign) {
         painter.restore();

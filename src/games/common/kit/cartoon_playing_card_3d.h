@@ -7,6 +7,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <utility>
+
 class QPainter;
 
 namespace tolvaren {
@@ -36,10 +38,30 @@ public:
         bool suitBesideRank = false;
         // The large suit (or joker sign) in the middle of the face.
         bool centreSign = true;
+        // How much of the face, from its left edge, the next card of a fan
+        // leaves uncovered; 0 when none covers it. The corner's rank and
+        // suit are narrowed, then made smaller, to fit in it.
+        double cornerRoom = 0;
     };
 
     // Room around the face for its shadow, on every side of a cached face.
     static constexpr double kShadowRoom = 8;
+    // How far the next card of a fan reaches into the strip it leaves
+    // uncovered (its hard shadow, 1 px to the left, and its edge's
+    // antialiasing), and the corner's distance from the face's left side
+    // when it is moved to the border to fit in a narrow strip.
+    static constexpr double kCoveredEdge = 1.5;
+    static constexpr double kTightInset = 2.5;
+
+    // A corner label as drawn: its font, how much it is narrowed (1: not at
+    // all) and the rectangle it takes on a face whose top-left corner is at
+    // (0, 0).
+    struct CornerLabel {
+        QString text;
+        QFont font;
+        double squeeze = 1;
+        QRectF rect;
+    };
 
     explicit CartoonPlayingCard3D(const Face& face, QWidget* parent = nullptr);
 
@@ -53,6 +75,9 @@ public:
     // The border colour and width the face is drawn with.
     static QColor borderColor(const Face& face);
     static double borderWidth(const Face& face);
+    // The rank and the suit below it in the corner (no suit on a joker face),
+    // when the suit is not beside the rank.
+    static std::pair<CornerLabel, CornerLabel> cornerLabels(const Face& face);
     // Paints the face (and its shadow) with its top-left corner at `topLeft`.
     static void paintFace(QPainter& painter, QPointF topLeft, const Face& face);
 

@@ -212,6 +212,9 @@ void OverlappingCardHand::paintEvent(QPaintEvent*) {
         face.selected = selectedIds_.contains(card.id);
         face.hinted = hintIds_.contains(card.id);
         face.dragPreview = dragIndices_.contains(static_cast<int>(i));
+        if (i + 1 < cards_.size()) {
+            face.cornerRoom = now.step;  // the strip the next card leaves uncovered
+        }
         faces_.paint(painter, QPointF(lefts_[i]->value(), tops_[i]->value()), face);
     }
 }

@@ -27,6 +27,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <string>
 
 namespace tolvaren {
 namespace {
@@ -236,6 +237,44 @@ TEST(CartoonPlayingCard3D, BorderPriorityIsSelectedThenPreviewThenHinted) {
     EXPECT_TRUE(joker.isJoker);
     EXPECT_TRUE(joker.isRed);
     EXPECT_EQ(joker.rankLabel, QStringLiteral("大王"));
+}
+
+// In a phone-wide fan of 20 cards the next card leaves a strip of 13-19 px
+// of each card: the corner's rank and suit are narrowed (and moved to the
+// border) so that "10" shows both digits and every suit shows whole.
+TEST(CartoonPlayingCard3D, TheCornerOfAFannedCardFitsTheStripTheNextCardLeaves) {
+    const auto cards = tolvaren::testing::cardsOf("3 4 5 6 7 8 9 10 J Q K A 2 SJ BJ");
+    for (const double width : {300.0, 330.0, 360.0, 390.0, 419.0}) {
+        const Layout fan = OverlappingCardHand::layoutFor(20, width);
+        for (const DdzCard& card : cards) {
+            auto face = CartoonPlayingCard3D::faceOf(card, false, fan.cardWidth, fan.cardHeight, false);
+            SCOPED_TRACE(face.rankLabel.toStdString() + " at " + std::to_string(width));
+            face.cornerRoom = fan.step;
+            const double strip = fan.step - CartoonPlayingCard3D::kCoveredEdge + 1e-9;
+            const auto [rank, suit] = CartoonPlayingCard3D::cornerLabels(face);
+            EXPECT_LE(rank.rect.right(), strip);
+            EXPECT_GE(rank.rect.left(), CartoonPlayingCard3D::borderWidth(face));
+            EXPECT_GE(rank.squeeze, 0.6 - 1e-9);
+            if (!face.isJoker) {
+                EXPECT_LE(suit.rect.right(), strip);
+                EXPECT_EQ(suit.rect.left(), rank.rect.left());
+                EXPECT_GE(rank.font.pixelSize(), 11);  // still the large corner, only narrower
+            }
+        }
+        // Left as it was drawn before, "10" ran under the next card.
+        auto ten = CartoonPlayingCard3D::faceOf(cards[7], false, fan.cardWidth, fan.cardHeight, false);
+        ASSERT_EQ(ten.rankLabel, QStringLiteral("10"));
+        EXPECT_GT(CartoonPlayingCard3D::cornerLabels(ten).first.rect.right(), fan.step);
+    }
+    // A roomy fan draws the corner as an uncovered card does.
+    const Layout wide = OverlappingCardHand::layoutFor(20, 1000);
+    auto ten = CartoonPlayingCard3D::faceOf(cards[7], false, wide.cardWidth, wide.cardHeight, false);
+    const auto open = CartoonPlayingCard3D::cornerLabels(ten);
+    ten.cornerRoom = wide.step;
+    const auto fanned = CartoonPlayingCard3D::cornerLabels(ten);
+    EXPECT_EQ(fanned.first.rect, open.first.rect);
+    EXPECT_EQ(fanned.first.squeeze, 1.0);
+    EXPECT_EQ(fanned.second.rect, open.second.rect);
 }
 
 TEST(CartoonPlayingCard3D, TheFaceCacheKeepsOnePixmapPerDistinctFace) {

@@ -116,5 +116,27 @@ TEST(ScreensGallery, SettingsAndAchievementsInBothThemes) {
     QApplication::setLayoutDirection(Qt::LeftToRight);
 }
 
+// The settings screen in Arabic, laid out right to left as the root window
+// does for it, in both themes at both sizes.
+TEST(ScreensGallery, SettingsInArabicInBothThemes) {
+    tolvaren::testing::EnglishAfterwards english;
+    CurrentLocalizations& localizations = CurrentLocalizations::instance();
+    localizations.setLocale(AppLocale{QStringLiteral("ar"), QString()});
+    QApplication::setLayoutDirection(localizations.layoutDirection());
+    for (const AppTheme& theme : {AppTheme::light(), AppTheme::dark()}) {
+        theme.applyTo(*qApp);
+        const QString themeName = theme.isDark() ? QStringLiteral("dark") : QStringLiteral("light");
+        for (const QSize size : kSizes) {
+            ScreenContainer fakes;
+            SettingsScreen screen(fakes.container);
+            screen.resize(size);
+            saveShot(screen, QStringLiteral("screens_settings_%1x%2_ar_").arg(size.width()).arg(size.height()) +
+                                 themeName);
+        }
+    }
+    AppTheme::light().applyTo(*qApp);
+    QApplication::setLayoutDirection(Qt::LeftToRight);
+}
+
 }  // namespace
 }  // namespace tolvaren

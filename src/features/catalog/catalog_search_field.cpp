@@ -30,10 +30,10 @@ CatalogSearchField::CatalogSearchField(QWidget* parent) : QWidget(parent), m_edi
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setCursor(Qt::IBeamCursor);
     setFocusProxy(m_edit);
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(kPadStart + kIconSize + kIconGap, 0, kPadEnd, 0);
-    row->setSpacing(0);
-    row->addWidget(m_edit);
+    m_row = new QHBoxLayout(this);
+    m_row->setSpacing(0);
+    applyMargins();
+    m_row->addWidget(m_edit);
     m_edit->setObjectName(QStringLiteral("catalogSearchInput"));
     m_edit->setFrame(false);
     m_edit->setFont(AppFonts::font(15, 600));
@@ -56,6 +56,22 @@ QSize CatalogSearchField::sizeHint() const {
 
 QSize CatalogSearchField::minimumSizeHint() const {
     return QSize(120, kHeight);
+}
+
+QRect CatalogSearchField::iconRect() const {
+    const int start = layoutDirection() == Qt::RightToLeft ? width() - kPadStart - kIconSize : kPadStart;
+    return QRect(start, (height() - kIconSize) / 2, kIconSize, kIconSize);
+}
+
+void CatalogSearchField::applyMargins() {
+    // The icon's room is at the start side: the left, or the right in a
+    // right-to-left interface (a layout keeps its margins as given).
+    const int start = kPadStart + kIconSize + kIconGap;
+    if (layoutDirection() == Qt::RightToLeft) {
+        m_row->setContentsMargins(kPadEnd, 0, start, 0);
+    } else {
+        m_row->setContentsMargins(start, 0, kPadEnd, 0);
+    }
 }
 
 void CatalogSearchField::applyColors() {
@@ -99,10 +115,8 @@ void CatalogSearchField::paintEvent(QPaintEvent*) {
     }
     CartoonBox::paint(painter, QRectF(rect()), style);
 
-    const bool rtl = layoutDirection() == Qt::RightToLeft;
-    const double iconLeft = rtl ? width() - kPadStart - kIconSize : kPadStart;
-    IconFont::paint(painter, QRectF(iconLeft, (height() - kIconSize) / 2.0, kIconSize, kIconSize),
-                    QStringLiteral("search_rounded"), dark ? argb(0xFF94A3B8) : argb(0xFF475569));
+    IconFont::paint(painter, QRectF(iconRect()), QStringLiteral("search_rounded"),
+                    dark ? argb(0xFF94A3B8) : argb(0xFF475569));
 }
 
 void CatalogSearchField::mousePressEvent(QMouseEvent* event) {
@@ -113,6 +127,9 @@ void CatalogSearchField::mousePressEvent(QMouseEvent* event) {
 void CatalogSearchField::changeEvent(QEvent* event) {
     if (event->type() == QEvent::PaletteChange) {
         applyColors();
+        update();
+    } else if (event->type() == QEvent::LayoutDirectionChange) {
+        applyMargins();
         update();
     }
     QWidget::changeEvent(event);

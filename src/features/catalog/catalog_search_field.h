@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+class QHBoxLayout;
 class QLineEdit;
 
 namespace tolvaren {
@@ -18,6 +19,9 @@ public:
     QLineEdit* lineEdit() const { return m_edit; }
     void setHint(const QString& hint);
     bool hasFieldFocus() const;
+    // Where the search icon is drawn: at the start side (the right in a
+    // right-to-left interface), clear of the text.
+    QRect iconRect() const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -35,7 +39,9 @@ protected:
 
 private:
     void applyColors();
+    void applyMargins();
 
+    QHBoxLayout* m_row = nullptr;
     QLineEdit* m_edit;
 };
 

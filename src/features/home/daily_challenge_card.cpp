@@ -5,8 +5,10 @@
 #include "shared/rendering/cartoon_box.h"
 #include "shared/rendering/color_shading.h"
 #include "shared/rendering/elided_text.h"
+#include "shared/rendering/text_measure.h"
 #include "shared/widgets/cartoon_pill_button.h"
 
+#include <QEvent>
 #include <QFontMetricsF>
 #include <QPainter>
 
@@ -76,6 +78,7 @@ DailyChallengeCard::Layout DailyChallengeCard::layoutFor(int width) const {
     const double textLeft = inset + frame + 12;
     const double besideWidth = width - inset - button.width() - 8 - textLeft;
     layout.wrapped = besideWidth < kMinTextWidth;
+    // Laid out left to right first, then mirrored for right to left.
     if (!layout.wrapped) {
         layout.height = kHeight;
         const double boxHeight = kHeight - std::ceil(shadowDepth());
@@ -89,6 +92,34 @@ DailyChallengeCard::Layout DailyChallengeCard::layoutFor(int width) const {
         const double buttonTop = inset + frame + 10;
         layout.button = QPoint(qRound(width - inset - button.width()), qRound(buttonTop));
         layout.height = static_cast<int>(std::ceil(buttonTop + button.height() + inset + std::ceil(shadowDepth())));
+    }
+
+    // The headline over the title. The date is never cut: the label before it
+    // gives way.
+    const double textWidth = std::max(0.0, layout.texts.width());
+    const double headlineHeight = QFontMetricsF(headlineFont()).height();
+    const double titleHeight = QFontMetricsF(titleFont()).height();
+    const double top = layout.texts.center().y() - (headlineHeight + 2 + titleHeight) / 2.0;
+    layout.dateText = m_descriptor.dateKey;
+    const double dateWidth =
+        layout.dateText.isEmpty() ? 0.0 : std::ceil(TextMeasure::advance(headlineFont(), layout.dateText));
+    const double gap = layout.dateText.isEmpty() ? 0.0 : TextMeasure::advance(headlineFont(), QStringLiteral(" "));
+    const double labelRoom = std::max(0.0, textWidth - dateWidth - gap);
+    layout.labelText = ElidedText::oneLine(QStringLiteral("\u26A1 ") + m_heading + QStringLiteral(" \u2022"),
+                                           headlineFont(), labelRoom);
+    const double labelWidth = std::min(labelRoom, std::ceil(TextMeasure::advance(headlineFont(), layout.labelText)));
+    layout.label = QRectF(layout.texts.left(), top, labelWidth, headlineHeight);
+    layout.date = QRectF(layout.label.right() + gap, top, dateWidth, headlineHeight);
+    layout.title = QRectF(layout.texts.left(), top + headlineHeight + 2, textWidth, titleHeight);
+
+    if (layoutDirection() == Qt::RightToLeft) {
+        const auto mirror = [width](const QRectF& rect) {
+            return QRectF(width - rect.right(), rect.top(), rect.width(), rect.height());
+        };
+        for (QRectF* rect : {&layout.iconFrame, &layout.texts, &layout.label, &layout.date, &layout.title}) {
+            *rect = mirror(*rect);
+        }
+        layout.button.setX(width - layout.button.x() - button.width());
     }
     return layout;
 }
@@ -111,9 +142,21 @@ void DailyChallengeCard::resizeEvent(QResizeEvent* event) {
     placeChildren();
 }
 
+void DailyChallengeCard::changeEvent(QEvent* event) {
+    CartoonSurface::changeEvent(event);
+    if (event->type() == QEvent::LayoutDirectionChange) {
+        placeChildren();
+        update();
+    }
+}
+
 void DailyChallengeCard::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    const QString key = QStringLiteral("%1|%2|%3|%4").arg(ThemeSpec::isDarkPalette(palette())).arg(m_dark).arg(headline(), m_title);
+    const QString key = QStringLiteral("%1|%2|%3|%4|%5")
+                            .arg(ThemeSpec::isDarkPalette(palette()))
+                            .arg(m_dark)
+                            .arg(layoutDirection() == Qt::RightToLeft)
+                            .arg(headline(), m_title);
     m_cache.paint(painter, size(), key, [this](QPainter& target) { paintFace(target); });
 }
 
@@ -138,24 +181,17 @@ void DailyChallengeCard::paintFace(QPainter& painter) {
     const Layout layout = layoutFor(this->width());
     CartoonBox::paint(painter, layout.iconFrame, frame);
 
-    const double left = layout.texts.left();
-    const double width = std::max(0.0, layout.texts.width());
-    const QFont headline = headlineFont();
-    const QFont title = titleFont();
-    const QFontMetricsF headlineMetrics(headline);
-    const QFontMetricsF titleMetrics(title);
-    const double total = headlineMetrics.height() + 2 + titleMetrics.height();
-    const double top = layout.texts.center().y() - total / 2.0;
-    painter.setFont(headline);
+    painter.setLayoutDirection(layoutDirection());
+    painter.setFont(headlineFont());
     painter.setPen(kOrange);
-    painter.drawText(QRectF(left, top, width, headlineMetrics.height()),
-                     Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                     ElidedText::oneLine(this->headline(), headline, width));
-    painter.setFont(title);
+    painter.drawText(layout.label, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, layout.labelText);
+    // The date reads left to right as one unit in every language.
+    painter.drawText(layout.date, Qt::AlignCenter | Qt::TextSingleLine | Qt::TextForceLeftToRight,
+                     layout.dateText);
+    painter.setFont(titleFont());
     painter.setPen(m_dark ? QColor(Qt::white) : ColorShading::argb(0xFF0F172A));
-    painter.drawText(QRectF(left, top + headlineMetrics.height() + 2, width, titleMetrics.height()),
-                     Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                     ElidedText::oneLine(m_title, title, width));
+    painter.drawText(layout.title, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                     ElidedText::oneLine(m_title, titleFont(), layout.title.width()));
 }
 
 }  // namespace tolvaren

@@ -33,22 +33,34 @@ public:
 
     bool isWrapped() const { return layoutFor(width()).wrapped; }
 
-signals:
-    void playRequested();
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-
-private:
+    // Where the parts of the card go at a width, mirrored in a right-to-left
+    // interface (the icon at the right, the button at the left).
     struct Layout {
         bool wrapped = false;  // the button on a line of its own (narrow cards)
         int height = 0;
         QRectF iconFrame;
         QRectF texts;
         QPoint button;
+        // The first line: "⚡ <heading> •", cut when short of room, then the
+        // date, always whole and read left to right; in a right-to-left
+        // interface the date stands at the left of the label.
+        QRectF label;
+        QString labelText;
+        QRectF date;
+        QString dateText;
+        QRectF title;
     };
     Layout layoutFor(int width) const;
+
+signals:
+    void playRequested();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
     void placeChildren();
     void paintFace(QPainter& painter);
 

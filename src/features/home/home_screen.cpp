@@ -257,6 +257,10 @@ void HomeScreen::updateRecentRow(bool) {
             new GameCard(gameCardActions(m_container), entry.module, entry.bestScore, m_recentContent, m_ticker);
         card->setFixedSize(kRecentCardWidth, kRecentRowHeight);
         m_recentLayout->addWidget(card);
+        // Shown now, so that the row's size below counts it (a layout leaves
+        // hidden widgets out); the scroll area then puts the row's start in
+        // view, the right end in a right-to-left interface.
+        card->show();
         m_recentCards.push_back(card);
     }
     m_recentContent->adjustSize();

@@ -8,6 +8,7 @@
 #include "shared/widgets/tab_page_parts.h"
 #include "features/settings/cloud_sync_card.h"
 #include "features/settings/settings_switch.h"
+#include "features/settings/theme_segment_button.h"
 #include "features/share/share_from_view.h"
 #include "l10n/current_localizations.h"
 #include "shared/rendering/app_fonts.h"
@@ -23,7 +24,6 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
 #include <QScrollArea>
 #include <QSignalBlocker>
 #include <QToolButton>
@@ -133,7 +133,7 @@ void SettingsScreen::buildUi() {
     m_themeGroup = new QButtonGroup(this);
     m_themeGroup->setExclusive(true);
     for (const ThemeSegment& segment : kThemeSegments) {
-        auto* button = new QPushButton();
+        auto* button = new ThemeSegmentButton();
         button->setProperty("tvButton", QStringLiteral("segment"));
         button->setCheckable(true);
         button->setCursor(Qt::PointingHandCursor);
@@ -285,11 +285,12 @@ void SettingsScreen::restyle() {
     const int last = static_cast<int>(std::size(kThemeSegments)) - 1;
     for (int i = 0; i <= last; ++i) {
         const ThemeSegment& segment = kThemeSegments[i];
-        QAbstractButton* button = themeButton(segment.mode);
+        auto* button = static_cast<ThemeSegmentButton*>(themeButton(segment.mode));
         const bool rtl = layoutDirection() == Qt::RightToLeft;
         const bool leftEnd = rtl ? i == last : i == 0;
         const bool rightEnd = rtl ? i == 0 : i == last;
         button->setIcon(IconFont::icon(QString::fromLatin1(segment.icon), ink, 18));
+        button->setInks(ink, QColor(selectedInk));
         button->setStyleSheet(
             QStringLiteral("QPushButton { background-color: %1; color: %2; border: 2px solid %3; font-size: 14px;"
                            " font-weight: 800; padding: 8px 10px; border-top-left-radius: %4px;"

@@ -2,6 +2,9 @@
 
 #include "shared/widgets/game_card.h"
 
+#include <QEvent>
+#include <QStyle>
+
 #include <cmath>
 
 namespace tolvaren {
@@ -88,6 +91,13 @@ void GameCardGrid::resizeEvent(QResizeEvent*) {
     layoutCards();
 }
 
+void GameCardGrid::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LayoutDirectionChange) {
+        layoutCards();
+    }
+}
+
 void GameCardGrid::layoutCards() {
     const int columns = columnsForWidth(width());
     const Cell cell = cellFor(width(), columns);
@@ -99,8 +109,10 @@ void GameCardGrid::layoutCards() {
         // Whole-pixel edges so that neighbouring cards keep equal gaps.
         const int left = static_cast<int>(std::round(x));
         const int top = static_cast<int>(std::round(y));
-        m_cards[i]->setGeometry(left, top, static_cast<int>(std::round(x + cell.width)) - left,
-                                static_cast<int>(std::round(y + cell.height)) - top);
+        const QRect cellRect(left, top, static_cast<int>(std::round(x + cell.width)) - left,
+                             static_cast<int>(std::round(y + cell.height)) - top);
+        // Right to left, the first game stands at the right edge.
+        m_cards[i]->setGeometry(QStyle::visualRect(layoutDirection(), rect(), cellRect));
     }
 }
 

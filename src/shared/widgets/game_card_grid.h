@@ -26,6 +26,7 @@ struct GameCardEntry {
 // screens: 5 columns from 1050 px of width, 4 from 820, 3 from 560, else 2;
 // 14 px between rows and columns; every cell 0.86 times as wide as high. It
 // takes its full height (height for width) and never scrolls by itself.
+// Right to left, the cards run from the right edge leftwards.
 class GameCardGrid : public QWidget {
     Q_OBJECT
 
@@ -51,6 +52,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void layoutCards();

@@ -4,6 +4,7 @@
 
 #include <QEvent>
 #include <QScrollBar>
+#include <QStyle>
 
 #include <algorithm>
 #include <cmath>
@@ -97,8 +98,11 @@ QRect GameCardScrollGrid::cellRect(std::size_t index) const {
     // Whole-pixel edges so that neighbouring cards keep equal gaps.
     const int left = static_cast<int>(std::round(x));
     const int top = static_cast<int>(std::round(y));
-    return QRect(left, top, static_cast<int>(std::round(x + columns.cellWidth)) - left,
-                 static_cast<int>(std::round(y + columns.cellHeight)) - top);
+    const QRect cell(left, top, static_cast<int>(std::round(x + columns.cellWidth)) - left,
+                     static_cast<int>(std::round(y + columns.cellHeight)) - top);
+    // Right to left, the first game stands at the right edge (the content is
+    // as wide as the viewport).
+    return QStyle::visualRect(layoutDirection(), QRect(0, 0, viewport()->width(), cell.bottom() + 1), cell);
 }
 
 void GameCardScrollGrid::setEntries(std::vector<GameCardEntry> entries) {
@@ -155,6 +159,13 @@ bool GameCardScrollGrid::viewportEvent(QEvent* event) {
         relayout();
     }
     return handled;
+}
+
+void GameCardScrollGrid::changeEvent(QEvent* event) {
+    QScrollArea::changeEvent(event);
+    if (event->type() == QEvent::LayoutDirectionChange) {
+        relayout();
+    }
 }
 
 void GameCardScrollGrid::scrollContentsBy(int dx, int dy) {

@@ -44,7 +44,8 @@ public:
     const QMargins& padding() const { return m_padding; }
     // Height of the scrolled content for a viewport width and a card count.
     int contentHeightFor(int viewportWidth, int count) const;
-    // A card's box in the content at the viewport's width now.
+    // A card's box in the content at the viewport's width now; right to left
+    // the first column is the rightmost.
     QRect cellRect(std::size_t index) const;
 
     // Best score per game id of the statistics rows.
@@ -58,6 +59,7 @@ public:
 protected:
     bool viewportEvent(QEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void relayout();

@@ -3,11 +3,13 @@
 // <build>/gallery/catalog/ for a person to look at.
 #include "core/theme/app_theme.h"
 #include "features/catalog/catalog_screen.h"
+#include "l10n/current_localizations.h"
 #include "shared/widgets/game_card_scroll_grid.h"
 #include "support/gallery_catalog.h"
 #include "support/gallery_support.h"
 #include "support/test_support.h"
 
+#include <QApplication>
 #include <QLineEdit>
 
 #include <gtest/gtest.h>
@@ -63,6 +65,37 @@ TEST(CatalogGalleryTest, RendersTheCatalogAtDesktopAndPhoneSizesInBothThemes) {
         waitUntil([] { return false; }, std::chrono::milliseconds(150));
         EXPECT_TRUE(saveGalleryPng(&screen, kFolder, shot.name));
     }
+}
+
+// Arabic, laid out right to left as the root window does for it.
+TEST(CatalogGalleryTest, RendersTheCatalogInArabicInBothThemes) {
+    CurrentLocalizations& localizations = CurrentLocalizations::instance();
+    localizations.setLocale(AppLocale{QStringLiteral("ar"), QString()});
+    QApplication::setLayoutDirection(localizations.layoutDirection());
+    FakeCatalogContainer container(galleryCatalog());
+    container.storage().recordMatchResult({.gameId = "game_2048", .score = 2048, .durationMs = 9000, .result = "won"}).wait();
+    for (const QSize size : {QSize(1280, 800), QSize(390, 844)}) {
+        for (const bool dark : {false, true}) {
+            CatalogScreen screen(*container);
+            if (dark) {
+                screen.setPalette(AppTheme::dark().palette());
+            }
+            screen.resize(size);
+            screen.show();
+            ASSERT_TRUE(waitUntil([&] {
+                const auto& entries = screen.grid()->entries();
+                return !entries.empty() && entries.front().bestScore == std::optional<std::int64_t>(2048);
+            }));
+            waitUntil([] { return false; }, std::chrono::milliseconds(150));
+            EXPECT_TRUE(saveGalleryPng(&screen, kFolder,
+                                       QStringLiteral("catalog_%1x%2_ar_%3.png")
+                                           .arg(size.width())
+                                           .arg(size.height())
+                                           .arg(dark ? QStringLiteral("dark") : QStringLiteral("light"))));
+        }
+    }
+    localizations.setLocale(AppLocale{QStringLiteral("en"), QString()});
+    QApplication::setLayoutDirection(localizations.layoutDirection());
 }
 
 }  // namespace

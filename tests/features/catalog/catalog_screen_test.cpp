@@ -321,5 +321,42 @@ TEST(CatalogScreenTest, AnEmptyRegistryListsNothingAndHasOnlyTheAllPill) {
     EXPECT_EQ(screen->sharePayload().title, QStringLiteral("Games (0)"));
 }
 
+TEST(CatalogScreenTest, TheSearchIconStandsAtTheStartSideClearOfTheTextInBothDirections) {
+    CatalogSearchField field;
+    field.setHint(QStringLiteral("ابحث عن الألعاب…"));
+    field.resize(358, CatalogSearchField::kHeight);
+    field.show();
+    for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft, Qt::LeftToRight}) {
+        SCOPED_TRACE(direction == Qt::RightToLeft ? "right to left" : "left to right");
+        field.setLayoutDirection(direction);
+        QCoreApplication::processEvents();
+        const QRect icon = field.iconRect();
+        const QRect edit = field.lineEdit()->geometry();
+        EXPECT_FALSE(icon.intersects(edit));
+        EXPECT_TRUE(field.rect().contains(icon));
+        EXPECT_GT(edit.width(), field.width() / 2);
+        if (direction == Qt::RightToLeft) {
+            EXPECT_GT(icon.left(), edit.right());
+            EXPECT_GT(icon.center().x(), field.width() / 2);
+        } else {
+            EXPECT_LT(icon.right(), edit.left());
+            EXPECT_LT(icon.center().x(), field.width() / 2);
+        }
+    }
+}
+
+TEST(CatalogScreenTest, RightToLeftTheFirstGameStandsAtTheRightOfTheGrid) {
+    FakeCatalogContainer container(catalog());
+    auto screen = showCatalog(*container, QSize(390, 844));
+    screen->setLayoutDirection(Qt::RightToLeft);
+    ASSERT_TRUE(waitUntil([&] { return screen->grid()->placedCards().size() == 6; }));
+    const GameCardScrollGrid* grid = screen->grid();
+    const QRect first = grid->placedCards()[0]->geometry();
+    const QRect second = grid->placedCards()[1]->geometry();
+    EXPECT_EQ(first.left() + first.width(), grid->viewport()->width() - grid->padding().right());
+    EXPECT_LT(second.right(), first.left());
+    EXPECT_EQ(first.top(), second.top());
+}
+
 }  // namespace
 }  // namespace tolvaren

@@ -4,6 +4,7 @@
 #include "core/theme/app_theme.h"
 #include "features/common/card_actions.h"
 #include "features/home/home_screen.h"
+#include "l10n/current_localizations.h"
 #include "shared/widgets/game_card.h"
 #include "support/fake_catalog.h"
 #include "support/gallery_support.h"
@@ -110,6 +111,35 @@ TEST(HomeGalleryTest, RendersTheHomeScreenAtDesktopAndPhoneSizesInBothThemes) {
     home.resize(390, 844);
     home.show();
     EXPECT_TRUE(save(&home, "home_390x844_empty.png"));
+}
+
+// Arabic, laid out right to left as the root window does for it.
+TEST(HomeGalleryTest, RendersTheHomeScreenInArabic) {
+    CurrentLocalizations& localizations = CurrentLocalizations::instance();
+    localizations.setLocale(AppLocale{QStringLiteral("ar"), QString()});
+    QApplication::setLayoutDirection(localizations.layoutDirection());
+    FakeCatalogContainer container(builtInLikeCatalog());
+    recordPlays(container.storage());
+    struct Shot {
+        QSize size;
+        bool dark;
+        const char* name;
+    };
+    for (const Shot& shot : {Shot{{1280, 800}, false, "home_1280x800_ar_light.png"},
+                             Shot{{390, 844}, false, "home_390x844_ar_light.png"},
+                             Shot{{390, 844}, true, "home_390x844_ar_dark.png"},
+                             Shot{{390, 2400}, false, "home_390_full_ar_light.png"}}) {
+        HomeScreen home(*container, nullptr, [] { return QDate(2026, 12, 17); });
+        if (shot.dark) {
+            home.setPalette(AppTheme::dark().palette());
+        }
+        home.resize(shot.size);
+        home.show();
+        ASSERT_TRUE(waitUntil([&] { return home.recentCards().size() == 4; }));
+        EXPECT_TRUE(save(&home, shot.name));
+    }
+    localizations.setLocale(AppLocale{QStringLiteral("en"), QString()});
+    QApplication::setLayoutDirection(localizations.layoutDirection());
 }
 
 TEST(HomeGalleryTest, RendersGameCardsInTheirStates) {

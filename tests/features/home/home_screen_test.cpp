@@ -8,6 +8,8 @@
 #include "features/home/hero_banner_slide_view.h"
 #include "features/share/share_poster_sheet.h"
 #include "l10n/current_localizations.h"
+#include "l10n/supported_locales.h"
+#include "shared/rendering/app_fonts.h"
 #include "shared/widgets/round_icon_button.h"
 #include "shared/widgets/cartoon_pill_button.h"
 #include "shared/widgets/game_card.h"
@@ -15,9 +17,14 @@
 #include "support/fake_catalog.h"
 #include "support/test_support.h"
 
+#include <QApplication>
+#include <QFontMetricsF>
+#include <QScrollArea>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace tolvaren {
 namespace {
@@ -172,6 +179,98 @@ TEST(HomeScreenTest, TheShareButtonsOpenTheShareSheet) {
     window.show();
     QTest::mouseClick(card->shareButton(), Qt::LeftButton);
     EXPECT_NE(window.findChild<SharePosterSheet*>(), nullptr);
+}
+
+// Sets each supported language and its layout direction as the root window
+// does, and puts English back at the end.
+void forEachLanguage(const std::function<void(const SupportedLocale&)>& check) {
+    for (const SupportedLocale& supported : kSupportedLocales) {
+        CurrentLocalizations::instance().setLocale(
+            AppLocale{QString::fromUtf8(supported.languageCode.data(),
+                                        static_cast<qsizetype>(supported.languageCode.size())),
+                      QString::fromUtf8(supported.scriptCode.data(),
+                                        static_cast<qsizetype>(supported.scriptCode.size()))});
+        QApplication::setLayoutDirection(supported.rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+        QCoreApplication::processEvents();
+        SCOPED_TRACE(std::string(supported.localeName));
+        check(supported);
+    }
+    CurrentLocalizations::instance().setLocale(AppLocale{QStringLiteral("en"), QString()});
+    QApplication::setLayoutDirection(Qt::LeftToRight);
+}
+
+TEST(HomeScreenTest, AtPhoneWidthTheDailyCardShowsTheWholeDateInEveryLanguage) {
+    ASSERT_TRUE(AppFonts::ensureRegistered());
+    FakeCatalogContainer container(catalog());
+    auto home = showHome(*container, QDate(2026, 12, 17));
+    home->resize(390, 844);
+    forEachLanguage([&](const SupportedLocale& supported) {
+        DailyChallengeCard* card = home->dailyCard();
+        const DailyChallengeCard::Layout layout = card->layoutFor(card->width());
+        const QRectF box(0, 0, card->width(), card->height());
+        EXPECT_EQ(layout.dateText, QStringLiteral("2026-12-17"));
+        EXPECT_GE(layout.date.width(), QFontMetricsF(AppFonts::font(12.5, 900)).horizontalAdvance(layout.dateText));
+        EXPECT_TRUE(box.contains(layout.date));
+        EXPECT_TRUE(box.contains(layout.label));
+        EXPECT_FALSE(layout.date.intersects(layout.label));
+        EXPECT_FALSE(layout.labelText.isEmpty());
+        EXPECT_DOUBLE_EQ(layout.date.center().y(), layout.label.center().y());
+        if (supported.rightToLeft) {
+            EXPECT_LE(layout.date.right(), layout.label.left());
+        } else {
+            EXPECT_GE(layout.date.left(), layout.label.right());
+        }
+    });
+}
+
+TEST(HomeScreenTest, RightToLeftTheDailyCardIsMirrored) {
+    FakeCatalogContainer container(catalog());
+    auto home = showHome(*container, QDate(2026, 12, 17));
+    for (const int width : {1280, 390}) {
+        home->resize(width, 844);
+        for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft, Qt::LeftToRight}) {
+            SCOPED_TRACE(QStringLiteral("%1 px, %2").arg(width).arg(direction == Qt::RightToLeft ? "rtl" : "ltr").toStdString());
+            home->setLayoutDirection(direction);
+            QCoreApplication::processEvents();
+            DailyChallengeCard* card = home->dailyCard();
+            const DailyChallengeCard::Layout layout = card->layoutFor(card->width());
+            const double middle = card->width() / 2.0;
+            const QRect button = card->playButton()->geometry();
+            const bool rtl = direction == Qt::RightToLeft;
+            EXPECT_EQ(layout.iconFrame.center().x() > middle, rtl);
+            EXPECT_EQ(button.center().x() < middle, rtl);
+            EXPECT_EQ(layout.texts.center().x() < layout.iconFrame.center().x(), rtl);
+            EXPECT_EQ(layout.title.right() <= layout.iconFrame.left(), rtl);
+        }
+    }
+}
+
+TEST(HomeScreenTest, RightToLeftTheGridAndTheRecentRowStartAtTheRight) {
+    FakeCatalogContainer container(catalog());
+    for (const char* id : {"game_03", "game_07", "game_11"}) {
+        container.storage().recordMatchResult({.gameId = id, .score = 10, .durationMs = 9000, .result = "won"}).wait();
+    }
+    auto home = showHome(*container);
+    home->resize(390, 844);
+    home->setLayoutDirection(Qt::RightToLeft);
+    ASSERT_TRUE(waitUntil([&] { return home->recentCards().size() == 3; }));
+    QCoreApplication::processEvents();
+    const std::vector<GameCard*>& featured = home->featuredGrid()->cards();
+    ASSERT_GE(featured.size(), 3u);
+    const QWidget* grid = home->featuredGrid();
+    EXPECT_EQ(featured[0]->geometry().left() + featured[0]->width(), grid->width());
+    EXPECT_LT(featured[1]->geometry().right(), featured[0]->geometry().left());
+    EXPECT_EQ(featured[2]->geometry().left() + featured[2]->width(), grid->width());
+
+    // The first recent game at the right edge of the row, the next to its left.
+    const QWidget* row = home->recentRow();
+    const auto inRow = [&](const GameCard* card) {
+        return QRect(card->mapTo(row, QPoint(0, 0)), card->size());
+    };
+    const QRect first = inRow(home->recentCards()[0]);
+    const QRect second = inRow(home->recentCards()[1]);
+    EXPECT_EQ(first.left() + first.width(), static_cast<const QScrollArea*>(row)->viewport()->width());
+    EXPECT_LT(second.right(), first.left());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "features/settings/cloud_sync_card.h"
 #include "features/settings/settings_screen.h"
 #include "features/settings/settings_switch.h"
+#include "features/settings/theme_segment_button.h"
 #include "l10n/locale_resolution.h"
 #include "support/test_support.h"
 
@@ -17,6 +18,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QGuiApplication>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -24,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 
 namespace tolvaren {
@@ -347,6 +350,62 @@ TEST_F(CloudSyncCardTest, TheSettingsScreenHoldsThePanel) {
     ASSERT_NE(screen.syncCard(), nullptr);
     EXPECT_EQ(screen.syncCard()->code(), QStringLiteral("K7M2Q9X4ZP3W"));
     EXPECT_EQ(fakes_.sync->storedCode, QStringLiteral("K7M2Q9X4ZP3W"));
+}
+
+// Pixels of the segment's face that are not the face's own colour, outside
+// the icon-and-label group (a little beyond it for antialiasing) and inside
+// the outline and its rounded ends.
+int strayInk(ThemeSegmentButton& button) {
+    const QImage image = button.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    const QRect group = button.iconRect().united(button.labelRect()).adjusted(-3, -3, 3, 3);
+    const QColor face = image.pixelColor(image.width() / 2, 5);
+    int stray = 0;
+    for (int y = 6; y < image.height() - 6; ++y) {
+        for (int x = 16; x < image.width() - 16; ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            const int difference = std::abs(pixel.red() - face.red()) + std::abs(pixel.green() - face.green()) +
+                                   std::abs(pixel.blue() - face.blue());
+            if (!group.contains(x, y) && difference > 60) {
+                ++stray;
+            }
+        }
+    }
+    return stray;
+}
+
+TEST_F(SettingsScreenTest, ThemeSegmentsKeepIconAndLabelTogetherCentredInBothDirections) {
+    SettingsScreen screen(fakes_.container);
+    screen.resize(390, 844);
+    screen.show();
+    for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft, Qt::LeftToRight}) {
+        const bool rtl = direction == Qt::RightToLeft;
+        SCOPED_TRACE(rtl ? "right to left" : "left to right");
+        CurrentLocalizations::instance().setLocale(AppLocale{rtl ? QStringLiteral("ar") : QStringLiteral("en"), QString()});
+        screen.setLayoutDirection(direction);
+        QCoreApplication::processEvents();
+        for (const ThemeMode mode : {ThemeMode::system, ThemeMode::light, ThemeMode::dark}) {
+            auto* button = qobject_cast<ThemeSegmentButton*>(screen.themeButton(mode));
+            ASSERT_NE(button, nullptr);
+            const QRect icon = button->iconRect();
+            const QRect label = button->labelRect();
+            EXPECT_EQ(icon.size(), QSize(18, 18));
+            EXPECT_GT(label.width(), 0);
+            EXPECT_EQ(label.width(), QFontMetrics(button->font()).horizontalAdvance(button->text()));
+            // Side by side, the icon at the start side of the label.
+            if (rtl) {
+                EXPECT_EQ(icon.left() - label.right() - 1, ThemeSegmentButton::kGap);
+            } else {
+                EXPECT_EQ(label.left() - icon.right() - 1, ThemeSegmentButton::kGap);
+            }
+            // Centred; the joined segments draw the outline between them once,
+            // so a segment's inside may sit up to 2 px off its middle.
+            const QRect group = icon.united(label);
+            EXPECT_LE(std::abs(group.center().x() - button->rect().center().x()), 2);
+            EXPECT_LE(std::abs(group.center().y() - button->rect().center().y()), 1);
+            // Nothing is painted outside the group.
+            EXPECT_EQ(strayInk(*button), 0);
+        }
+    }
 }
 
 }  // namespace

@@ -6,6 +6,9 @@
 
 #include <QScrollBar>
 
+#include <functional>
+#include <memory>
+
 #include <gtest/gtest.h>
 
 namespace tolvaren {
@@ -87,6 +90,83 @@ TEST(GameCardScrollGridTest, KeepsCardsPerGameAndReplacesThemWhenTheBestScoreCha
     grid.setEntries({});
     EXPECT_TRUE(grid.placedCards().empty());
     EXPECT_EQ(grid.widget()->height(), 0);
+}
+
+// Both grids of game cards, seen the same way: the widget, the width the
+// cards are laid out in, the room at its sides and the box of each card.
+struct GridUnderTest {
+    const char* name;
+    std::function<std::unique_ptr<QWidget>(const GameCardActions&, const std::vector<GameModulePtr>&)> make;
+    std::function<int(QWidget&)> width;
+    std::function<QMargins(QWidget&)> padding;
+    std::function<QRect(QWidget&, std::size_t)> card;
+};
+
+std::vector<GridUnderTest> gridsUnderTest() {
+    return {
+        {"GameCardGrid",
+         [](const GameCardActions& actions, const std::vector<GameModulePtr>& list) {
+             auto grid = std::make_unique<GameCardGrid>(actions);
+             grid->setEntries(entriesOf(list));
+             return std::unique_ptr<QWidget>(std::move(grid));
+         },
+         [](QWidget& grid) { return grid.width(); }, [](QWidget&) { return QMargins(); },
+         [](QWidget& grid, std::size_t index) {
+             return static_cast<GameCardGrid&>(grid).cards().at(index)->geometry();
+         }},
+        {"GameCardScrollGrid",
+         [](const GameCardActions& actions, const std::vector<GameModulePtr>& list) {
+             auto grid = std::make_unique<GameCardScrollGrid>(actions);
+             grid->setEntries(entriesOf(list));
+             return std::unique_ptr<QWidget>(std::move(grid));
+         },
+         [](QWidget& grid) { return static_cast<GameCardScrollGrid&>(grid).viewport()->width(); },
+         [](QWidget& grid) { return static_cast<GameCardScrollGrid&>(grid).padding(); },
+         [](QWidget& grid, std::size_t index) {
+             auto& scroll = static_cast<GameCardScrollGrid&>(grid);
+             EXPECT_EQ(scroll.cardAt(index)->geometry(), scroll.cellRect(index));
+             return scroll.cardAt(index)->geometry();
+         }},
+    };
+}
+
+TEST(GameCardGridDirectionTest, RightToLeftTheFirstGameStandsAtTheRightAndTheOrderRunsLeftwards) {
+    const std::vector<GameModulePtr> list = modules(6);
+    FakeCatalogContainer container(list);
+    for (const GridUnderTest& under : gridsUnderTest()) {
+        SCOPED_TRACE(under.name);
+        std::unique_ptr<QWidget> grid = under.make(gameCardActions(*container), list);
+        grid->resize(390, 900);
+        grid->show();
+        const int width = under.width(*grid);
+        const QMargins padding = under.padding(*grid);
+        // Two columns at this width.
+        const auto expectLeftToRight = [&] {
+            const QRect first = under.card(*grid, 0);
+            const QRect second = under.card(*grid, 1);
+            const QRect third = under.card(*grid, 2);
+            EXPECT_EQ(first.left(), padding.left());
+            EXPECT_EQ(second.left() - first.right() - 1, 14);
+            EXPECT_EQ(third.left(), padding.left());
+            EXPECT_GT(third.top(), first.bottom());
+        };
+        expectLeftToRight();
+
+        grid->setLayoutDirection(Qt::RightToLeft);
+        const QRect first = under.card(*grid, 0);
+        const QRect second = under.card(*grid, 1);
+        const QRect third = under.card(*grid, 2);
+        EXPECT_EQ(first.left() + first.width(), width - padding.right());
+        EXPECT_EQ(first.left() - second.right() - 1, 14);
+        EXPECT_EQ(second.left(), padding.left());
+        EXPECT_EQ(third.left() + third.width(), width - padding.right());
+        EXPECT_GT(third.top(), first.bottom());
+        EXPECT_EQ(first.size(), second.size());
+
+        // The language can change while the grid is shown.
+        grid->setLayoutDirection(Qt::LeftToRight);
+        expectLeftToRight();
+    }
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace tolvaren {
 namespace {
@@ -394,7 +395,18 @@ TEST_P(StageResizeTest, BurstAfterAResizeRisesWhereThePointerWasOnTheBoard) {
 
 INSTANTIATE_TEST_SUITE_P(Layouts, StageResizeTest,
                          ::testing::Values(BoardView::Layout::immediate, BoardView::Layout::deferred,
-                                           BoardView::Layout::contentArea));
+                                           BoardView::Layout::contentArea),
+                         [](const ::testing::TestParamInfo<BoardView::Layout>& info) {
+                             switch (info.param) {
+                             case BoardView::Layout::immediate:
+                                 return std::string("LaidOutAtOnce");
+                             case BoardView::Layout::deferred:
+                                 return std::string("LaidOutLater");
+                             case BoardView::Layout::contentArea:
+                                 return std::string("DrawnInPartOfAWidget");
+                             }
+                             return std::string();
+                         });
 
 TEST_F(StageTest, EffectsOverAViewWithoutChildrenScaleWithTheView) {
     stage->setScorePoint(QPointF(100, 150));

@@ -60,8 +60,10 @@ struct StageEffects::ParticleRecipe {
     double spinX, spinY, spinZ;  // spin = (r − 0.5) × factor
 };
 
-StageEffects::Particle StageEffects::makeParticle(QPointF at, double angle, int shape, const ParticleRecipe& recipe) {
+StageEffects::Particle StageEffects::makeParticle(QPointF at, double angle, int shape, const ParticleRecipe& recipe,
+                                                  int anchor) {
     Particle p;
+    p.anchor = anchor;
     p.x = at.x();
     p.y = at.y();
     const double speed = r() * recipe.speedRange + recipe.speedMin;
@@ -81,15 +83,15 @@ StageEffects::Particle StageEffects::makeParticle(QPointF at, double angle, int 
     return p;
 }
 
-void StageEffects::spawnTap(QPointF position) {
+void StageEffects::spawnTap(QPointF position, int anchor) {
     if (static_cast<int>(m_ripples.size()) < kMaxRipples) {
-        m_ripples.push_back(Ripple{position, randomPaletteColor(), 0.0});
+        m_ripples.push_back(Ripple{position, randomPaletteColor(), 0.0, anchor});
     }
     if (static_cast<int>(m_particles.size()) < kTapParticleCap) {
         static const ParticleRecipe spark{95, 55, 30, 280, 4, 5, 0.2, 0.42, 14, 16, 12};
         for (int n = 0; n < 4; ++n) {
             const double angle = r() * 2 * kPi;
-            m_particles.push_back(makeParticle(position, angle, n % 2 == 0 ? 1 : 2, spark));
+            m_particles.push_back(makeParticle(position, angle, n % 2 == 0 ? 1 : 2, spark, anchor));
         }
     }
 }
@@ -114,10 +116,10 @@ QPointF StageEffects::limitBurstPoint(QPointF point, QSizeF stageSize) {
     return QPointF(x, y);
 }
 
-void StageEffects::spawnScoreBurst(QPointF point, QSizeF stageSize, int delta, int combo) {
+void StageEffects::spawnScoreBurst(QPointF point, QSizeF stageSize, int delta, int combo, int anchor) {
     const QPointF at = limitBurstPoint(point, stageSize);
     if (static_cast<int>(m_pops.size()) < kMaxPops) {
-        m_pops.push_back(ScorePop{at, popText(delta, combo), popColor(delta, combo), 0.0});
+        m_pops.push_back(ScorePop{at, popText(delta, combo), popColor(delta, combo), 0.0, anchor});
     }
     const int count = delta >= 120 ? 18 : delta >= 40 ? 12 : 8;
     if (static_cast<int>(m_particles.size()) < kBurstParticleCap) {
@@ -127,12 +129,12 @@ void StageEffects::spawnScoreBurst(QPointF point, QSizeF stageSize, int delta, i
             if (r() < 0.5) {
                 angle += 0.6 * kPi;
             }
-            m_particles.push_back(makeParticle(at, angle, n % 3, confetti));
+            m_particles.push_back(makeParticle(at, angle, n % 3, confetti, anchor));
         }
     }
 }
 
-void StageEffects::spawnVictoryFireworks(QSizeF stageSize) {
+void StageEffects::spawnVictoryFireworks(QSizeF stageSize, int anchor) {
     const double w = stageSize.width() > 0 ? stageSize.width() : 360.0;
     const double h = stageSize.height() > 0 ? stageSize.height() : 480.0;
     const std::array<QPointF, 3> origins = {QPointF(0.25 * w, 0.32 * h), QPointF(0.5 * w, 0.24 * h),
@@ -141,7 +143,7 @@ void StageEffects::spawnVictoryFireworks(QSizeF stageSize) {
     for (const QPointF& origin : origins) {
         for (int n = 0; n < 16; ++n) {
             const double angle = r() * 2 * kPi;
-            m_particles.push_back(makeParticle(origin, angle, n % 3, firework));
+            m_particles.push_back(makeParticle(origin, angle, n % 3, firework, anchor));
         }
     }
 }
@@ -174,6 +176,41 @@ void StageEffects::step(double dt) {
             m_pops.erase(m_pops.begin() + static_cast<std::ptrdiff_t>(i));
         }
     }
+}
+
+QPointF StageEffects::mapBetween(QPointF point, const QRectF& from, const QRectF& to) {
+    return QPointF(to.x() + (point.x() - from.x()) * to.width() / from.width(),
+                   to.y() + (point.y() - from.y()) * to.height() / from.height());
+}
+
+void StageEffects::moveAnchor(int anchor, const QRectF& from, const QRectF& to) {
+    if (from.isEmpty() || to.isEmpty() || from == to) {
+        return;
+    }
+    for (Particle& p : m_particles) {
+        if (p.anchor == anchor) {
+            const QPointF moved = mapBetween(QPointF(p.x, p.y), from, to);
+            p.x = moved.x();
+            p.y = moved.y();
+        }
+    }
+    for (Ripple& ripple : m_ripples) {
+        if (ripple.anchor == anchor) {
+            ripple.position = mapBetween(ripple.position, from, to);
+        }
+    }
+    for (ScorePop& pop : m_pops) {
+        if (pop.anchor == anchor) {
+            pop.position = mapBetween(pop.position, from, to);
+        }
+    }
+}
+
+bool StageEffects::usesAnchor(int anchor) const {
+    const auto carries = [anchor](const auto& effect) { return effect.anchor == anchor; };
+    return std::any_of(m_particles.begin(), m_particles.end(), carries) ||
+           std::any_of(m_ripples.begin(), m_ripples.end(), carries) ||
+           std::any_of(m_pops.begin(), m_pops.end(), carries);
 }
 
 void StageEffects::clearParticlesAndPops() {

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QPointF>
 #include <QPolygonF>
+#include <QRectF>
 #include <QSizeF>
 #include <QString>
 
@@ -17,6 +18,10 @@ namespace tolvaren {
 // The particles, tap ripples and floating score labels drawn above a game
 // view by the game stage, with their spawners, their time step and their
 // painting. Plain data and drawing; the stage decides when to spawn.
+//
+// Every effect carries an anchor id given by its spawner (0: none), so that
+// the effects placed over one thing can later be moved together with it
+// (moveAnchor), for example when the board under them is laid out anew.
 class StageEffects {
 public:
     struct Particle {
@@ -29,17 +34,20 @@ public:
         double life = 0, age = 0; // s
         double rotX = 0, rotY = 0, rotZ = 0;
         double spinX = 0, spinY = 0, spinZ = 0;  // rad/s
+        int anchor = 0;
     };
     struct Ripple {
         QPointF position;
         QColor color;
         double age = 0;
+        int anchor = 0;
     };
     struct ScorePop {
         QPointF position;
         QString text;
         QColor color;
         double age = 0;
+        int anchor = 0;
     };
 
     static constexpr double kRippleLife = 0.38;
@@ -55,11 +63,20 @@ public:
     explicit StageEffects(RandomSource random = {});
 
     // A ripple (below 6) and 4 sparks (below 60 particles) at a tap.
-    void spawnTap(QPointF position);
+    void spawnTap(QPointF position, int anchor = 0);
     // A score label and a fan of confetti at a point limited into the stage.
-    void spawnScoreBurst(QPointF point, QSizeF stageSize, int delta, int combo);
+    void spawnScoreBurst(QPointF point, QSizeF stageSize, int delta, int combo, int anchor = 0);
     // Three bursts of 16 particles each, never capped.
-    void spawnVictoryFireworks(QSizeF stageSize);
+    void spawnVictoryFireworks(QSizeF stageSize, int anchor = 0);
+
+    // Moves every effect of `anchor` as `from` becomes `to`: a position keeps
+    // its place relative to the rectangle (scaled with it). Sizes, speeds and
+    // ages stay. Nothing moves while either rectangle is empty.
+    void moveAnchor(int anchor, const QRectF& from, const QRectF& to);
+    // Whether some effect still carries `anchor`.
+    bool usesAnchor(int anchor) const;
+    // A point of `from` at the same relative place of `to`.
+    static QPointF mapBetween(QPointF point, const QRectF& from, const QRectF& to);
 
     // Advances everything by dt seconds and drops what has run out.
     void step(double dt);
@@ -94,7 +111,7 @@ private:
     double r();
     QColor randomPaletteColor();
     // Draws speed, size, colour, life, three angles and three spins, in that order.
-    Particle makeParticle(QPointF at, double angle, int shape, const ParticleRecipe& recipe);
+    Particle makeParticle(QPointF at, double angle, int shape, const ParticleRecipe& recipe, int anchor);
 
     RandomSource m_random;
     std::vector<Particle> m_particles;

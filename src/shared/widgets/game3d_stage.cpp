@@ -32,7 +32,7 @@ constexpr qint64 kLongAgo = std::numeric_limits<qint64>::min() / 4;
 // Paints the ripples, particles and score labels over the view; takes no input.
 class Game3DStage::FxLayer : public QWidget {
 public:
-    FxLayer(const StageEffects& effects, QWidget* parent) : QWidget(parent), m_effects(effects) {
+    explicit FxLayer(Game3DStage* stage) : QWidget(stage), m_stage(stage) {
         setAttribute(Qt::WA_TransparentForMouseEvents, true);
         setAttribute(Qt::WA_NoSystemBackground, true);
         setFocusPolicy(Qt::NoFocus);
@@ -40,12 +40,14 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override {
+        // The view's layout may have settled since the last effects frame.
+        m_stage->followAnchors();
         QPainter painter(this);
-        m_effects.paint(painter);
+        m_stage->m_effects.paint(painter);
     }
 
 private:
-    const StageEffects& m_effects;
+    Game3DStage* m_stage;
 };
 
 // Fills the background of the widgets it watches before they paint, as their
@@ -87,7 +89,7 @@ Game3DStage::Game3DStage(QWidget* view, QWidget* parent, FrameTicker* ticker, St
     } else {
         m_viewEffect->setParent(this);
     }
-    m_fxLayer = new FxLayer(m_effects, this);
+    m_fxLayer = new FxLayer(this);
     m_fxLayer->hide();
 
     connect(m_entrance, &FrameAnimation::ticked, this, [this] { updateView(); });
@@ -259,7 +261,8 @@ void Game3DStage::spawnTapFx(QPointF position) {
         return;
     }
     m_lastTapFxAt = now;
-    m_effects.spawnTap(position);
+    followAnchors();
+    m_effects.spawnTap(position, anchorAt(position));
     ensureFxRunning();
 }
 
@@ -276,6 +279,7 @@ void Game3DStage::ensureFxRunning() {
 void Game3DStage::stepFx(qint64 nowMs) {
     const double dt = std::clamp(static_cast<double>(nowMs - m_lastFxTickMs) / 1000.0, 0.008, 0.05);
     m_lastFxTickMs = nowMs;
+    followAnchors();
     m_effects.step(dt);
     if (m_effects.isEmpty()) {
         if (m_ticker != nullptr) {
@@ -288,7 +292,103 @@ void Game3DStage::stepFx(qint64 nowMs) {
     m_fxLayer->update();
 }
 
-void Game3DStage::setScorePoint(QPointF position) { m_lastPointer = position; }
+void Game3DStage::setScorePoint(QPointF position) { setLastPointer(position); }
+
+void Game3DStage::setLastPointer(QPointF position) {
+    followAnchors();
+    m_lastPointer = position;
+    m_pointerAnchor = anchorAt(position);
+}
+
+QWidget* Game3DStage::anchorWidgetAt(QPointF point) {
+    if (m_view == nullptr) {
+        return this;
+    }
+    const QPoint inView = m_view->mapFrom(this, point.toPoint());
+    // A board drawn in a part of its widget, also one under an input layer
+    // or transparent for the mouse itself: the deepest, topmost first.
+    const auto contentAreaAt = [](const auto& self, QWidget* widget, QPoint at) -> QWidget* {
+        const QObjectList& children = widget->children();
+        for (auto it = children.rbegin(); it != children.rend(); ++it) {
+            auto* child = qobject_cast<QWidget*>(*it);
+            if (child == nullptr || child->isWindow() || child->isHidden() || !child->geometry().contains(at)) {
+                continue;
+            }
+            const QPoint inChild = at - child->pos();
+            if (QWidget* deeper = self(self, child, inChild)) {
+                return deeper;
+            }
+            const auto* area = dynamic_cast<const StageContentArea*>(child);
+            if (area != nullptr && area->stageContentRect().contains(inChild)) {
+                return child;
+            }
+        }
+        return nullptr;
+    };
+    if (QWidget* area = contentAreaAt(contentAreaAt, m_view, inView)) {
+        return area;
+    }
+    const auto* viewArea = dynamic_cast<const StageContentArea*>(m_view.data());
+    if (viewArea != nullptr && viewArea->stageContentRect().contains(inView)) {
+        return m_view;
+    }
+    QWidget* hit = m_view->childAt(inView);
+    return hit != nullptr ? hit : m_view.data();
+}
+
+QRectF Game3DStage::anchorRect(const QWidget* widget) const {
+    const QPointF origin = widget == this ? QPointF() : QPointF(widget->mapTo(this, QPoint()));
+    if (const auto* area = dynamic_cast<const StageContentArea*>(widget)) {
+        const QRectF content = area->stageContentRect();
+        if (!content.isEmpty()) {
+            return content.translated(origin);
+        }
+    }
+    return QRectF(origin, QSizeF(widget->size()));
+}
+
+int Game3DStage::anchorAt(QPointF point) {
+    return anchorOf(anchorWidgetAt(point));
+}
+
+int Game3DStage::anchorOf(QWidget* widget) {
+    const auto known = std::find_if(m_anchors.begin(), m_anchors.end(),
+                                    [widget](const Anchor& anchor) { return anchor.widget == widget; });
+    if (known != m_anchors.end()) {
+        return known->id;  // followAnchors() has brought its rectangle up to date
+    }
+    m_anchors.push_back(Anchor{m_nextAnchorId++, widget, anchorRect(widget)});
+    return m_anchors.back().id;
+}
+
+void Game3DStage::followAnchors() {
+    for (auto it = m_anchors.begin(); it != m_anchors.end();) {
+        const bool used = it->id == m_pointerAnchor || m_effects.usesAnchor(it->id);
+        if (!used) {
+            it = m_anchors.erase(it);
+            continue;
+        }
+        if (it->widget == nullptr || (it->widget != this && !isAncestorOf(it->widget))) {
+            // The widget went (a view rebuilt its board): its effects go on
+            // from where they are and follow the stage from now on.
+            it->widget = this;
+            it->rect = rect();
+        }
+        const QRectF now = anchorRect(it->widget);
+        if (now.isEmpty() || now == it->rect) {
+            ++it;
+            continue;  // nothing to follow while the widget has no room
+        }
+        if (!it->rect.isEmpty()) {
+            m_effects.moveAnchor(it->id, it->rect, now);
+            if (it->id == m_pointerAnchor && m_lastPointer) {
+                m_lastPointer = StageEffects::mapBetween(*m_lastPointer, it->rect, now);
+            }
+        }
+        it->rect = now;
+        ++it;
+    }
+}
 
 void Game3DStage::sessionChanged(int score, int level, int restartNonce, bool won) {
     if (restartNonce != m_lastRestartNonce || level != m_lastLevel) {
@@ -310,9 +410,12 @@ void Game3DStage::sessionChanged(int score, int level, int restartNonce, bool wo
             m_combo = elapsed >= 1800 ? 1 : std::clamp(m_combo + 1, 1, 9);
             if (elapsed >= 420 || delta >= 30) {
                 m_lastBurstAt = now;
+                followAnchors();
                 const QPointF point = m_lastPointer.value_or(
                     QPointF((width() > 0 ? width() : 180) * 0.5, (height() > 0 ? height() : 160) * 0.35));
-                m_effects.spawnScoreBurst(point, QSizeF(size()), delta, m_combo);
+                const QSizeF stageSize(size());
+                m_effects.spawnScoreBurst(point, stageSize, delta, m_combo,
+                                          anchorAt(StageEffects::limitBurstPoint(point, stageSize)));
                 ensureFxRunning();
                 if (delta >= 30 || m_combo >= 2) {
                     m_punch->start();
@@ -323,7 +426,8 @@ void Game3DStage::sessionChanged(int score, int level, int restartNonce, bool wo
         m_lastScore = score;
     }
     if (won && !m_lastWon) {
-        m_effects.spawnVictoryFireworks(QSizeF(size()));
+        followAnchors();
+        m_effects.spawnVictoryFireworks(QSizeF(size()), anchorOf(this));
         ensureFxRunning();
         m_punch->start();
     }
@@ -397,13 +501,13 @@ bool Game3DStage::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
         m_pointerDown = true;
-        m_lastPointer = position;
+        setLastPointer(position);
         updateTilt(position);
         spawnTapFx(position);
         break;
     case QEvent::MouseMove:
         if (m_pointerDown && mouse->buttons() != Qt::NoButton) {
-            m_lastPointer = position;
+            setLastPointer(position);
             updateTilt(position);
         }
         break;

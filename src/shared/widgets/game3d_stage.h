@@ -2,8 +2,10 @@
 
 #include "shared/rendering/frame_ticker.h"
 #include "shared/rendering/stage_effects.h"
+#include "shared/widgets/stage_content_area.h"
 
 #include <QPointer>
+#include <QRectF>
 #include <QString>
 #include <QTransform>
 #include <QWidget>
@@ -33,6 +35,12 @@ class StageViewEffect;
 // notification to sessionChanged() (or the single-value slots setScore,
 // setLevel, setRestartNonce, setWon), and set the stage key (game id, "_lv_",
 // level) with setStageKey(). The stage never changes the session.
+//
+// Effects keep to what they were spawned over: each spawn point is anchored
+// to the deepest visible widget of the view under it (a StageContentArea's
+// board first, else the widget QWidget::childAt finds, else the view), and
+// when that widget's rectangle on the stage changes (a window resize lays the
+// view out anew) its effects, and the remembered pointer, move with it.
 class Game3DStage : public QWidget {
     Q_OBJECT
 
@@ -60,6 +68,9 @@ public:
     bool isTiltResetRunning() const;
     // Whether the per-frame effects step is subscribed to the ticker.
     bool isFxRunning() const { return m_fxHandle != 0; }
+    // The last pointer position (or score point) in stage coordinates, moved
+    // with what it was over; none before the first.
+    std::optional<QPointF> lastPointer() const { return m_lastPointer; }
 
     // The view's current transform (identity at rest) and opacity.
     QTransform viewTransform() const;
@@ -98,6 +109,13 @@ private:
         bool autoFill = false;
         bool opaquePaint = false;
     };
+    // What some effects (or the last pointer) were placed over, with its
+    // rectangle on the stage when they were last moved along with it.
+    struct Anchor {
+        int id = 0;
+        QPointer<QWidget> widget;  // the stage itself once the widget is gone
+        QRectF rect;
+    };
 
     void playEntrance();
     void updateTilt(QPointF position);
@@ -116,6 +134,17 @@ private:
     void releaseOpaqueChildren();
     void restoreOpaqueChildren();
     bool isInside(QObject* watched) const;
+    // The anchor of effects spawned at a stage point (an existing one when
+    // the same widget is already an anchor).
+    int anchorAt(QPointF point);
+    int anchorOf(QWidget* widget);
+    QWidget* anchorWidgetAt(QPointF point);
+    // The rectangle an anchor widget stands for, in stage coordinates.
+    QRectF anchorRect(const QWidget* widget) const;
+    // Moves the effects and the last pointer with every anchor whose
+    // rectangle changed, and forgets the anchors nothing uses any more.
+    void followAnchors();
+    void setLastPointer(QPointF position);
 
     QPointer<QWidget> m_view;
     QPointer<FrameTicker> m_ticker;
@@ -135,6 +164,9 @@ private:
     double m_tiltFromX = 0;
     double m_tiltFromY = 0;
     std::optional<QPointF> m_lastPointer;
+    int m_pointerAnchor = 0;
+    std::vector<Anchor> m_anchors;
+    int m_nextAnchorId = 1;
     bool m_pointerDown = false;
     int m_lastScore = 0;
     int m_lastRestartNonce = 0;

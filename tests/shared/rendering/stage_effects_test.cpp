@@ -106,5 +106,33 @@ TEST(StageEffectsTest, StarPathStartsStraightUpWithTenCorners) {
     EXPECT_NEAR(std::hypot(star.elementAt(1).x, star.elementAt(1).y), 4.6, 1e-9);
 }
 
+TEST(StageEffectsTest, MovingAnAnchorMovesOnlyItsEffectsWithTheRectangle) {
+    StageEffects effects([] { return 0.25; });
+    effects.spawnTap(QPointF(20, 40), 1);
+    effects.spawnScoreBurst(QPointF(100, 100), QSizeF(400, 300), 10, 1, 2);
+    const StageEffects::Particle spark = effects.particles()[0];
+    const std::size_t sparks = 4;
+
+    // Anchor 2's rectangle doubles in size and moves right by 50.
+    effects.moveAnchor(2, QRectF(0, 0, 200, 200), QRectF(50, 0, 400, 400));
+    EXPECT_EQ(effects.pops()[0].position, QPointF(250, 200));
+    EXPECT_EQ(effects.pops()[0].anchor, 2);
+    for (std::size_t i = sparks; i < effects.particles().size(); ++i) {
+        EXPECT_DOUBLE_EQ(effects.particles()[i].x, 250) << i;
+        EXPECT_DOUBLE_EQ(effects.particles()[i].y, 200) << i;
+    }
+    EXPECT_EQ(effects.ripples()[0].position, QPointF(20, 40));
+    EXPECT_DOUBLE_EQ(effects.particles()[0].x, spark.x);
+    // An empty rectangle moves nothing; speeds and sizes stay.
+    effects.moveAnchor(1, QRectF(), QRectF(0, 0, 10, 10));
+    EXPECT_EQ(effects.ripples()[0].position, QPointF(20, 40));
+    effects.moveAnchor(1, QRectF(0, 0, 100, 100), QRectF(0, 0, 50, 200));
+    EXPECT_EQ(effects.ripples()[0].position, QPointF(10, 80));
+    EXPECT_DOUBLE_EQ(effects.particles()[0].size, spark.size);
+    EXPECT_DOUBLE_EQ(effects.particles()[0].vx, spark.vx);
+    EXPECT_TRUE(effects.usesAnchor(1));
+    EXPECT_FALSE(effects.usesAnchor(3));
+}
+
 }  // namespace
 }  // namespace tolvaren

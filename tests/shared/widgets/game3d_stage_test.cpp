@@ -1,6 +1,7 @@
 #include "pointer_fixture.h"
 #include "shared/rendering/frame_ticker.h"
 #include "shared/widgets/game3d_stage.h"
+#include "shared/widgets/stage_content_area.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>
@@ -13,7 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <string>
 
 namespace tolvaren {
 namespace {
@@ -237,6 +240,199 @@ TEST_F(StageTest, ViewIsDrawnThroughTheEntranceTransformThenDirectly) {
     const QImage rest = testing::renderWidget(stage.get());
     EXPECT_EQ(rest.pixel(1, 1), green);
     EXPECT_EQ(rest.pixel(200, 150), green);
+}
+
+// A game view whose board is a square of 0.8 × its shorter side, centred,
+// laid out on every resize: at once, after the event loop (as a layout does),
+// or drawn in a part of a widget stretched over the view under an input layer
+// that takes the clicks.
+class BoardView : public QWidget {
+public:
+    enum class Layout { immediate, deferred, contentArea };
+
+    // A widget filling the view less a margin that draws the board centred in it.
+    class Surface : public QWidget, public StageContentArea {
+    public:
+        using QWidget::QWidget;
+        QRectF stageContentRect() const override {
+            const double side = 0.8 * std::min(width(), height());
+            return QRectF((width() - side) / 2, (height() - side) / 2, side, side);
+        }
+    };
+
+    explicit BoardView(Layout layout) : m_layout(layout) {
+        if (m_layout == Layout::contentArea) {
+            surface = new Surface(this);
+            surface->setAttribute(Qt::WA_TransparentForMouseEvents, true);
+            inputLayer = new QWidget(this);
+        } else {
+            board = new QWidget(this);
+        }
+    }
+
+    // The board in the coordinates of `stage`.
+    QRectF boardOn(const QWidget* stage) const {
+        if (surface != nullptr) {
+            return surface->stageContentRect().translated(QPointF(surface->mapTo(stage, QPoint())));
+        }
+        return QRectF(board->geometry()).translated(QPointF(mapTo(stage, QPoint())));
+    }
+
+    QWidget* board = nullptr;
+    Surface* surface = nullptr;
+    QWidget* inputLayer = nullptr;
+
+protected:
+    void resizeEvent(QResizeEvent*) override {
+        if (m_layout == Layout::deferred) {
+            QMetaObject::invokeMethod(this, [this] { place(); }, Qt::QueuedConnection);
+        } else {
+            place();
+        }
+    }
+
+private:
+    void place() {
+        if (board != nullptr) {
+            const int side = static_cast<int>(0.8 * std::min(width(), height()));
+            board->setGeometry((width() - side) / 2, (height() - side) / 2, side, side);
+        } else {
+            surface->setGeometry(rect().adjusted(10, 10, -10, -10));
+            inputLayer->setGeometry(surface->geometry());
+        }
+    }
+
+    Layout m_layout;
+};
+
+// Where a stage point lies in a rectangle: 0 … 1 across each side.
+QPointF relativeIn(QPointF point, const QRectF& rect) {
+    return QPointF((point.x() - rect.x()) / rect.width(), (point.y() - rect.y()) / rect.height());
+}
+
+class StageResizeTest : public ::testing::TestWithParam<BoardView::Layout> {
+protected:
+    void SetUp() override {
+        view = new BoardView(GetParam());
+        stage = std::make_unique<Game3DStage>(view, nullptr, &ticker, [] { return 0.25; });
+        stage->resize(390, 600);
+        stage->show();
+        QCoreApplication::processEvents();
+        advance(500);  // past the entrance
+    }
+
+    void advance(qint64 ms) {
+        for (qint64 t = 0; t < ms; t += 16) {
+            now += std::min<qint64>(16, ms - t);
+            ticker.tick();
+        }
+    }
+
+    // The view's layout settles in the event loop, then one frame passes.
+    void resizeAndStepOneFrame(QSize size) {
+        stage->resize(size);
+        QCoreApplication::processEvents();
+        advance(16);
+    }
+
+    QRectF board() const { return view->boardOn(stage.get()); }
+    QWidget* clickTarget() const { return view->board != nullptr ? view->board : view->inputLayer; }
+
+    qint64 now = 100000;
+    FrameTicker ticker{[this] { return now; }};
+    BoardView* view = nullptr;
+    std::unique_ptr<Game3DStage> stage;
+};
+
+TEST_P(StageResizeTest, ScoreLabelsAndConfettiStayOnTheBoardWhenTheStageIsResized) {
+    const QPointF onBoard(0.4, 0.6);
+    const QRectF before = board();
+    const QPointF at = before.topLeft() + QPointF(onBoard.x() * before.width(), onBoard.y() * before.height());
+    testing::press(clickTarget(), clickTarget()->mapFrom(stage.get(), at.toPoint()));
+    testing::release(clickTarget(), clickTarget()->mapFrom(stage.get(), at.toPoint()));
+    stage->setScore(50);
+    const StageEffects& fx = stage->effects();
+    ASSERT_EQ(fx.pops().size(), 1u);
+    const QPointF popPlace = relativeIn(fx.pops()[0].position, before);
+    const QPointF ripplePlace = relativeIn(fx.ripples()[0].position, before);
+    std::vector<StageEffects::Particle> old = fx.particles();
+    ASSERT_EQ(old.size(), 4u + 12u);  // the tap's sparks and the burst's confetti
+
+    resizeAndStepOneFrame(QSize(1280, 700));
+    const QRectF after = board();
+    ASSERT_NE(after, before);
+    ASSERT_EQ(fx.pops().size(), 1u);
+    const QPointF popNow = relativeIn(fx.pops()[0].position, after);
+    EXPECT_NEAR(popNow.x(), popPlace.x(), 1e-9);
+    EXPECT_NEAR(popNow.y(), popPlace.y(), 1e-9);
+    const QPointF rippleNow = relativeIn(fx.ripples()[0].position, after);
+    EXPECT_NEAR(rippleNow.x(), ripplePlace.x(), 1e-9);
+    EXPECT_NEAR(rippleNow.y(), ripplePlace.y(), 1e-9);
+    // Each particle went on from the same place of the board for one frame.
+    ASSERT_EQ(fx.particles().size(), old.size());
+    for (std::size_t i = 0; i < old.size(); ++i) {
+        const QPointF place = relativeIn(QPointF(old[i].x, old[i].y), before);
+        const QPointF expected = after.topLeft() + QPointF(place.x() * after.width(), place.y() * after.height()) +
+                                 QPointF(old[i].vx, old[i].vy) * 0.016;
+        EXPECT_NEAR(fx.particles()[i].x, expected.x(), 1e-6) << i;
+        EXPECT_NEAR(fx.particles()[i].y, expected.y(), 1e-6) << i;
+    }
+}
+
+TEST_P(StageResizeTest, BurstAfterAResizeRisesWhereThePointerWasOnTheBoard) {
+    const QRectF before = board();
+    const QPointF at = before.topLeft() + QPointF(0.3 * before.width(), 0.7 * before.height());
+    stage->setScorePoint(at);
+    resizeAndStepOneFrame(QSize(1280, 700));
+    stage->setScore(50);
+    ASSERT_EQ(stage->effects().pops().size(), 1u);
+    const QPointF place = relativeIn(stage->effects().pops()[0].position, board());
+    EXPECT_NEAR(place.x(), 0.3, 1e-9);
+    EXPECT_NEAR(place.y(), 0.7, 1e-9);
+    ASSERT_TRUE(stage->lastPointer().has_value());
+    EXPECT_EQ(stage->effects().pops()[0].position, *stage->lastPointer());
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, StageResizeTest,
+                         ::testing::Values(BoardView::Layout::immediate, BoardView::Layout::deferred,
+                                           BoardView::Layout::contentArea),
+                         [](const ::testing::TestParamInfo<BoardView::Layout>& info) {
+                             switch (info.param) {
+                             case BoardView::Layout::immediate:
+                                 return std::string("LaidOutAtOnce");
+                             case BoardView::Layout::deferred:
+                                 return std::string("LaidOutLater");
+                             case BoardView::Layout::contentArea:
+                                 return std::string("DrawnInPartOfAWidget");
+                             }
+                             return std::string();
+                         });
+
+TEST_F(StageTest, EffectsOverAViewWithoutChildrenScaleWithTheView) {
+    stage->setScorePoint(QPointF(100, 150));
+    stage->setScore(50);
+    tapAt(QPointF(300, 60));
+    stage->resize(800, 450);
+    advance(16);
+    ASSERT_EQ(stage->effects().pops().size(), 1u);
+    EXPECT_EQ(stage->effects().pops()[0].position, QPointF(200, 225));
+    ASSERT_EQ(stage->effects().ripples().size(), 1u);
+    EXPECT_EQ(stage->effects().ripples()[0].position, QPointF(600, 90));
+    EXPECT_EQ(stage->lastPointer(), QPointF(600, 90));
+}
+
+TEST_F(StageTest, EffectsOfABoardThatGoesFollowTheStage) {
+    auto* board = new QWidget(view);
+    board->setGeometry(100, 100, 100, 100);
+    board->show();
+    stage->setScorePoint(QPointF(150, 150));
+    stage->setScore(50);
+    delete board;
+    advance(16);
+    stage->resize(800, 600);
+    advance(16);
+    ASSERT_EQ(stage->effects().pops().size(), 1u);
+    EXPECT_EQ(stage->effects().pops()[0].position, QPointF(300, 300));
 }
 
 // A stage in a window, looked at as the screen shows it (the window's

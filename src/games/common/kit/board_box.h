@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shared/widgets/cartoon_board3d.h"
+#include "shared/widgets/stage_content_area.h"
 
 #include <QColor>
 #include <QPixmap>
@@ -27,7 +28,8 @@ namespace tolvaren {
 // The frame is painted once into a pixmap by a CartoonBoardLook and reused
 // until the size, palette or colours change. The box only draws: mouse and
 // touch input passes to the widget below (a GestureArea or the view).
-class BoardBox : public QWidget {
+// The stage's effects spawned over the box follow the box on a resize.
+class BoardBox : public QWidget, public StageContentArea {
     Q_OBJECT
 
 public:
@@ -59,6 +61,7 @@ public:
     // The box in widget coordinates (from the current size); empty when there is none.
     QRectF boxRect() const;
     bool hasBox() const { return !boxRect().isEmpty(); }
+    QRectF stageContentRect() const override { return boxRect(); }
     double sx() const;
     double sy() const;
 

@@ -5,6 +5,7 @@
 #include "shared/rendering/app_fonts.h"
 #include "shared/rendering/emoji_font.h"
 #include "shared/rendering/icon_font.h"
+#include "shared/widgets/tab_page_parts.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -114,7 +115,8 @@ RulesDialog::RulesDialog(const QString& title, const QStringList& rules, const Q
     scroller->setWidgetResizable(true);
     scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroller->setStyleSheet(
-        QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
+        QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }") +
+        TabPageParts::slimScrollBarStyle());
     scroller->setWidget(list);
     m_ruleList = scroller;
     column->addWidget(scroller, 1);

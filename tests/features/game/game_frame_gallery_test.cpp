@@ -17,6 +17,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QScreen>
+#include <QStringList>
+
+#include <optional>
 
 #include <gtest/gtest.h>
 

@@ -133,7 +133,8 @@ protected:
             RulesDialog* rules = frame->rulesDialog();
             ASSERT_NE(rules, nullptr);
             QCoreApplication::processEvents();
-            saveWindow(rules, locale + u'_' + QString::fromLatin1(game.file));
+            // The dialog is a card over the frame: the picture is the frame with it.
+            saveWindow(frame.get(), locale + u'_' + QString::fromLatin1(game.file));
             rules->close();
             QCoreApplication::processEvents();
             if (QString::fromLatin1(game.id) != QStringLiteral("sudoku")) {

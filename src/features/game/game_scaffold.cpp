@@ -426,8 +426,7 @@ void GameScaffold::showRulesDialog() {
         rules.append(AppLocalizationsLookup::resolveKey(texts, key));
     }
     rulesDialog_ = new RulesDialog(texts.gameRules(), rules, texts.gameResume(), dark_, this);
-    rulesDialog_->setAttribute(Qt::WA_DeleteOnClose);
-    connect(rulesDialog_, &QDialog::finished, this, [this] {
+    connect(rulesDialog_, &RulesDialog::finished, this, [this] {
         if (session_->status() == GameSessionStatus::paused) {
             session_->resume();
         }

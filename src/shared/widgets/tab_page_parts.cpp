@@ -18,6 +18,14 @@ QToolButton* TabPageParts::shareButton() {
     return button;
 }
 
+QString TabPageParts::slimScrollBarStyle() {
+    return QStringLiteral(
+        "QScrollBar:vertical { background: transparent; width: 10px; margin: 2px 2px 2px 0px; }"
+        "QScrollBar::handle:vertical { background: rgba(100, 116, 139, 0.55); border-radius: 4px; min-height: 36px; }"
+        "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0px; border: none; }"
+        "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: transparent; }");
+}
+
 QScrollArea* TabPageParts::centredScrollPage(QWidget* content, int maxWidth, const QMargins& margins) {
     auto* scroll = new QScrollArea();
     scroll->setFrameShape(QFrame::NoFrame);
@@ -25,13 +33,7 @@ QScrollArea* TabPageParts::centredScrollPage(QWidget* content, int maxWidth, con
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setAttribute(Qt::WA_TranslucentBackground);
     scroll->viewport()->setAutoFillBackground(false);
-    // A slim flat scroll bar: cheaper to draw than the style's and lighter on the page.
-    scroll->setStyleSheet(QStringLiteral(
-        "QScrollArea { background: transparent; }"
-        "QScrollBar:vertical { background: transparent; width: 10px; margin: 2px 2px 2px 0px; }"
-        "QScrollBar::handle:vertical { background: rgba(100, 116, 139, 0.55); border-radius: 4px; min-height: 36px; }"
-        "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0px; border: none; }"
-        "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: transparent; }"));
+    scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }") + slimScrollBarStyle());
     auto* holder = new QWidget();
     holder->setAttribute(Qt::WA_TranslucentBackground);
     auto* row = new QHBoxLayout(holder);

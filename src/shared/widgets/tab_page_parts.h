@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMargins>
+#include <QString>
 
 class QScrollArea;
 class QToolButton;
@@ -8,7 +9,8 @@ class QWidget;
 
 namespace tolvaren {
 
-// Pieces shared by the settings and achievements tabs.
+// Pieces shared by the settings and achievements tabs (and the slim scroll
+// bar of other scroll lists).
 class TabPageParts {
 public:
     TabPageParts() = delete;
@@ -18,6 +20,10 @@ public:
     // A transparent vertical scroll page (over the polka-dot background) that
     // centres `content` at most `maxWidth` wide within `margins`.
     static QScrollArea* centredScrollPage(QWidget* content, int maxWidth, const QMargins& margins);
+    // Style sheet rules of a slim flat vertical scroll bar (a rounded slate
+    // handle on a transparent track, no arrows), for any scroll area: cheaper
+    // to draw than the style's and lighter on a page or a card.
+    static QString slimScrollBarStyle();
 };
 
 }  // namespace tolvaren

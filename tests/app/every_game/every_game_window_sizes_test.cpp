@@ -327,6 +327,8 @@ TEST_P(OverlaysTest, SurviveEveryWidthClass) {
     ApplicationWindow::settle();
     ASSERT_NE(frame->rulesDialog(), nullptr);
     resizeThrough(window, frame, "rules dialog");
+    EXPECT_EQ(frame->rulesDialog()->geometry(), frame->rect());
+    EXPECT_TRUE(frame->rect().contains(frame->rulesDialog()->cardGeometry()));
     frame->rulesDialog()->accept();
     ApplicationWindow::settle();
 

@@ -1,6 +1,6 @@
 // Renders the game frame in its wide and narrow layouts, the pause and result
-// cards and the level selector into PNG files under <build>/gallery/, for a
-// person to look at.
+// cards, the level selector and the rules dialog into PNG files under
+// <build>/gallery/, for a person to look at.
 #include "fake_game_fixture.h"
 
 #include "core/providers/providers.h"
@@ -9,6 +9,7 @@
 #include "features/game/game_scaffold.h"
 #include "features/game/level_selector_sheet.h"
 #include "features/game/overlay_card.h"
+#include "features/game/rules_dialog.h"
 #include "shared/widgets/game3d_stage.h"
 #include "support/gallery_support.h"
 #include "support/test_support.h"
@@ -16,6 +17,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QScreen>
+#include <QStringList>
+
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -37,10 +41,11 @@ void saveFrame(QWidget* window, const QString& name) {
 
 class GameFrameGallery : public ::testing::Test {
 protected:
-    std::unique_ptr<GameScaffold> open(const QString& id, QSize size, bool dark = false) {
+    std::unique_ptr<GameScaffold> open(const QString& id, QSize size, bool dark = false,
+                                       std::optional<QStringList> ruleKeys = std::nullopt) {
         (dark ? AppTheme::dark() : AppTheme::light()).applyTo(*qApp);
-        auto frame = std::make_unique<GameScaffold>(std::make_shared<FakeGameModule>(id), std::nullopt,
-                                                    std::nullopt, *services.container);
+        auto module = ruleKeys ? std::make_shared<FakeGameModule>(id, *ruleKeys) : std::make_shared<FakeGameModule>(id);
+        auto frame = std::make_unique<GameScaffold>(module, std::nullopt, std::nullopt, *services.container);
         frame->resize(size);
         frame->show();
         // Start-up loading and the stage's entrance.
@@ -105,6 +110,34 @@ TEST_F(GameFrameGallery, RendersTheFrame) {
         saveResultCard(*dark, GameSessionStatus::lost, QLatin1String(name));
     }
     AppTheme::light().applyTo(*qApp);
+}
+
+TEST_F(GameFrameGallery, RendersTheRulesDialog) {
+    for (const bool dark : {false, true}) {
+        for (const QSize size : {QSize(1280, 800), QSize(390, 844)}) {
+            auto frame = open(QStringLiteral("rules_gallery_game"), size, dark);
+            frame->showRulesDialog();
+            ASSERT_NE(frame->rulesDialog(), nullptr);
+            QCoreApplication::processEvents();
+            saveFrame(frame.get(), QStringLiteral("frame_rules_%1_%2x%3.png")
+                                       .arg(dark ? QStringLiteral("dark") : QStringLiteral("light"))
+                                       .arg(size.width())
+                                       .arg(size.height()));
+            frame->rulesDialog()->accept();
+        }
+    }
+    // More rules than the narrow frame can hold: the list scrolls inside the card.
+    QStringList manyRules;
+    for (const char* game : {"Sudoku", "WaterSort", "Minesweeper", "Sudoku", "WaterSort"}) {
+        for (int rule = 1; rule <= 3; ++rule) {
+            manyRules.append(QStringLiteral("game%1Rule%2").arg(QLatin1String(game)).arg(rule));
+        }
+    }
+    auto frame = open(QStringLiteral("rules_gallery_game"), QSize(390, 844), false, manyRules);
+    frame->showRulesDialog();
+    QCoreApplication::processEvents();
+    saveFrame(frame.get(), QStringLiteral("frame_rules_scrolling_390x844.png"));
+    frame->rulesDialog()->accept();
 }
 
 }  // namespace

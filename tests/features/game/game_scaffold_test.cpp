@@ -20,9 +20,12 @@
 #include "l10n/current_localizations.h"
 #include "support/test_support.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTest>
 #include <QToolTip>
@@ -230,6 +233,123 @@ TEST_F(GameScaffoldTest, PauseCardAndRulesDialogHoldTheGame) {
     EXPECT_NE(frame->rulesDialog()->ruleTexts().first(), QStringLiteral("gameSudokuRule1"));
     frame->rulesDialog()->reject();  // dismissed, not the button
     EXPECT_EQ(frame->session()->status(), GameSessionStatus::playing);
+}
+
+// The rules are a card over the whole frame, inside it at every width, and
+// they never make the frame's minimum size grow; a long list scrolls inside
+// the card instead of running out of the window.
+TEST_F(GameScaffoldTest, TheRulesDialogIsACardInsideTheFrameAtEveryWidth) {
+    const QStringList threeRules{QStringLiteral("gameSudokuRule1"), QStringLiteral("gameSudokuRule2"),
+                                 QStringLiteral("gameSudokuRule3")};
+    for (const int copies : {1, 6}) {
+        SCOPED_TRACE(copies);
+        QStringList keys;
+        for (int i = 0; i < copies; ++i) {
+            keys += threeRules;
+        }
+        auto frame = open(std::make_shared<FakeGameModule>(QStringLiteral("rules_card_game"), keys));
+        const int minimumWidth = frame->minimumSizeHint().width();
+        tap(frame->topBar()->rulesButton());
+        RulesDialog* dialog = frame->rulesDialog();
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_FALSE(dialog->isWindow());
+        EXPECT_EQ(dialog->parentWidget(), frame.get());
+        EXPECT_TRUE(dialog->isVisible());
+        EXPECT_EQ(dialog->ruleTexts().size(), keys.size());
+        for (const QSize size : {QSize(1280, 800), QSize(390, 844), QSize(1280, 800)}) {
+            SCOPED_TRACE(size.width());
+            frame->resize(size);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(frame->size(), size);
+            EXPECT_EQ(frame->minimumSizeHint().width(), minimumWidth);
+            EXPECT_EQ(dialog->geometry(), frame->rect());
+            const QRect card = dialog->cardGeometry();
+            EXPECT_LE(card.width(), RulesDialog::kMaxCardWidth);
+            // The card and its shadow keep a margin from every edge of the frame.
+            EXPECT_TRUE(frame->rect()
+                            .adjusted(RulesDialog::kMargin, RulesDialog::kMargin, -RulesDialog::kMargin,
+                                      -RulesDialog::kMargin)
+                            .contains(card.adjusted(0, 0, 0, 7)))
+                << card.x() << "," << card.y() << " " << card.width() << "x" << card.height();
+            QPushButton* resume = dialog->resumeButton();
+            EXPECT_TRUE(card.contains(QRect(resume->mapTo(dialog, QPoint(0, 0)), resume->size())));
+            QScrollArea* list = dialog->ruleList();
+            EXPECT_TRUE(card.contains(QRect(list->mapTo(dialog, QPoint(0, 0)), list->size())));
+            const bool scrolls = list->verticalScrollBar()->maximum() > 0;
+            EXPECT_EQ(scrolls, copies > 1) << list->verticalScrollBar()->maximum();
+        }
+        dialog->reject();
+        flushDeletes();
+        EXPECT_EQ(frame->rulesDialog(), nullptr);
+    }
+}
+
+// However the rules close, the game goes on, the keyboard focus goes back to
+// the frame, and the press that closed them does not reach the game.
+TEST_F(GameScaffoldTest, TheRulesDialogTakesTheKeyboardAndClosesByButtonKeyOrScrim) {
+    struct Case {
+        const char* name;
+        std::function<void(GameScaffold&, RulesDialog&)> close;
+    };
+    const Case cases[] = {
+        {"resume button", [](GameScaffold&, RulesDialog& dialog) { tap(dialog.resumeButton()); }},
+        {"escape", [](GameScaffold&, RulesDialog&) { QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Escape); }},
+        {"return", [](GameScaffold&, RulesDialog&) { QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Return); }},
+        {"scrim over the game",
+         [](GameScaffold& frame, RulesDialog& dialog) {
+             // The game's score button lies under the scrim, beside the card.
+             QPushButton* score = qobject_cast<FakeGameView*>(frame.gameView())->scoreButton;
+             const QPoint at = score->mapTo(&frame, QPoint(8, score->height() / 2));
+             ASSERT_FALSE(dialog.cardGeometry().contains(at));
+             ASSERT_EQ(frame.childAt(at), &dialog);
+             QTest::mouseClick(frame.windowHandle(), Qt::LeftButton, {}, frame.mapTo(frame.window(), at));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto frame = open(std::make_shared<FakeGameModule>(QStringLiteral("rules_close_game")));
+        frame->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+        tap(frame->topBar()->rulesButton());
+        QPointer<RulesDialog> dialog = frame->rulesDialog();
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(frame->session()->status(), GameSessionStatus::paused);
+        EXPECT_EQ(QApplication::focusWidget(), dialog.data());
+        int finished = 0;
+        QObject::connect(dialog, &RulesDialog::finished, [&] { ++finished; });
+
+        c.close(*frame, *dialog);
+        EXPECT_EQ(finished, 1);
+        EXPECT_EQ(frame->session()->status(), GameSessionStatus::playing);
+        EXPECT_EQ(frame->session()->score(), 0);
+        QWidget* focus = QApplication::focusWidget();
+        EXPECT_TRUE(focus == frame.get() || frame->isAncestorOf(focus));
+        flushDeletes();
+        EXPECT_TRUE(dialog.isNull());
+        EXPECT_EQ(QApplication::focusWidget(), focus);
+    }
+}
+
+// While the rules are open, Tab goes round the dialog's own widgets and a
+// press anywhere on the frame lands on the dialog.
+TEST_F(GameScaffoldTest, NothingUnderTheRulesDialogTakesFocusOrPresses) {
+    auto frame = open(std::make_shared<FakeGameModule>(QStringLiteral("rules_modal_game")));
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+    frame->showRulesDialog();
+    RulesDialog* dialog = frame->rulesDialog();
+    ASSERT_NE(dialog, nullptr);
+    for (int i = 0; i < 6; ++i) {
+        QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Tab);
+        QWidget* focus = QApplication::focusWidget();
+        EXPECT_TRUE(focus == dialog || dialog->isAncestorOf(focus)) << i;
+    }
+    for (QWidget* under : {static_cast<QWidget*>(frame->topBar()->exitButton()), frame->gameView()}) {
+        const QPoint at = under->mapTo(frame.get(), under->rect().center());
+        QWidget* hit = frame->childAt(at);
+        EXPECT_TRUE(hit == dialog || dialog->isAncestorOf(hit));
+    }
+    dialog->accept();
 }
 
 TEST_F(GameScaffoldTest, TheQuickGuideShowsOncePerGame) {

@@ -12,6 +12,8 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace tolvaren {
 
 namespace {
@@ -83,6 +85,14 @@ FavoritesEmptyState::FavoritesEmptyState(QWidget* parent, FrameTicker* ticker)
 void FavoritesEmptyState::setTexts(const QString& message, const QString& buttonLabel) {
     m_message->setText(message);
     m_button->setLabel(buttonLabel);
+}
+
+QSize FavoritesEmptyState::sizeHint() const {
+    const QSize natural = CartoonSurface::sizeHint();
+    if (maximumWidth() >= QWIDGETSIZE_MAX) {
+        return natural;
+    }
+    return QSize(std::max(natural.width(), maximumWidth()), natural.height());
 }
 
 QString FavoritesEmptyState::message() const {

@@ -21,6 +21,10 @@ public:
     QString message() const;
     CartoonPillButton* browseButton() const { return m_button; }
 
+    // As wide as its maximum width allows (a layout that centres it gives it
+    // this width, or all it has when that is less).
+    QSize sizeHint() const override;
+
     static constexpr int kHeartSize = 40;
     static constexpr int kCircleSize = 76;
 

@@ -63,12 +63,11 @@ void FavoritesScreen::buildUi() {
     centre->addStretch(1);
     m_empty = new FavoritesEmptyState(m_emptyPage, m_ticker);
     connect(m_empty, &FavoritesEmptyState::browseRequested, this, &FavoritesScreen::browseCatalog);
-    // Up to 420 wide and centred: a widget narrower than its cell at its
-    // maximum width is centred by the layout, while a narrow window still
-    // gets the whole width. A width fixed from the page's own width would
-    // become the page's minimum and hold the window wide.
+    // Up to 420 wide and centred; a narrow window gives it less. A width
+    // fixed from the page's own width would become the page's minimum and
+    // hold the window wide.
     m_empty->setMaximumWidth(kEmptyStateMaxWidth);
-    centre->addWidget(m_empty);
+    centre->addWidget(m_empty, 0, Qt::AlignHCenter);
     centre->addStretch(1);
     m_pages->addWidget(m_emptyPage);
     background->setChild(m_pages);

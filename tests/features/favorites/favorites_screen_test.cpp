@@ -17,6 +17,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+
 namespace tolvaren {
 namespace {
 
@@ -63,6 +66,24 @@ std::unique_ptr<FavoritesScreen> showFavorites(ProviderContainer& container) {
     screen->resize(1280, 800);
     screen->show();
     return screen;
+}
+
+// The invitation is centred, at most 420 wide with 24 px around it, and it
+// never holds the page at the width it was last shown at.
+TEST(FavoritesScreenTest, TheInvitationIsCentredAndFollowsThePageDownToAPhone) {
+    FakeCatalogContainer container(catalog());
+    auto screen = showFavorites(*container);
+    for (const int width : {1280, 390, 1280, 360}) {
+        SCOPED_TRACE(width);
+        screen->resize(width, 800);
+        QCoreApplication::processEvents();
+        const QRect empty = screen->emptyState()->geometry().translated(
+            screen->emptyState()->parentWidget()->mapTo(screen.get(), QPoint()));
+        EXPECT_EQ(empty.width(), std::min(FavoritesScreen::kEmptyStateMaxWidth,
+                                          width - 2 * FavoritesScreen::kEmptyStateMargin));
+        EXPECT_LE(std::abs(empty.center().x() - screen->rect().center().x()), 1);
+        EXPECT_LE(screen->minimumSizeHint().width(), 360);
+    }
 }
 
 TEST(FavoritesScreenTest, WhileLoadingAndWithoutFavouritesTheInvitationLeadsToTheCatalog) {

@@ -21,7 +21,7 @@ public:
     QString message() const;
     CartoonPillButton* browseButton() const { return m_button; }
 
-    // As wide as its maximum width allows (a layout that centres it gives it
+    // As wide as its maximum width allows (a row that centres it gives it
     // this width, or all it has when that is less).
     QSize sizeHint() const override;
 

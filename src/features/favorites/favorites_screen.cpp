@@ -16,6 +16,7 @@
 #include "shared/widgets/game_card_scroll_grid.h"
 
 #include <QHash>
+#include <QHBoxLayout>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -66,8 +67,15 @@ void FavoritesScreen::buildUi() {
     // Up to 420 wide and centred; a narrow window gives it less. A width
     // fixed from the page's own width would become the page's minimum and
     // hold the window wide.
+    // The row (not an alignment) centres it, so that its height is asked
+    // for the width it gets.
     m_empty->setMaximumWidth(kEmptyStateMaxWidth);
-    centre->addWidget(m_empty, 0, Qt::AlignHCenter);
+    auto* row = new QHBoxLayout;
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addStretch(1);
+    row->addWidget(m_empty);
+    row->addStretch(1);
+    centre->addLayout(row);
     centre->addStretch(1);
     m_pages->addWidget(m_emptyPage);
     background->setChild(m_pages);

@@ -68,8 +68,8 @@ std::unique_ptr<FavoritesScreen> showFavorites(ProviderContainer& container) {
     return screen;
 }
 
-// The invitation is centred, at most 420 wide with 24 px around it, and it
-// never holds the page at the width it was last shown at.
+// The invitation is centred, at most 420 wide with 24 px around it, as tall
+// as its wrapped text needs, and it never holds the page at the width it was last shown at.
 TEST(FavoritesScreenTest, TheInvitationIsCentredAndFollowsThePageDownToAPhone) {
     FakeCatalogContainer container(catalog());
     auto screen = showFavorites(*container);
@@ -82,6 +82,8 @@ TEST(FavoritesScreenTest, TheInvitationIsCentredAndFollowsThePageDownToAPhone) {
         EXPECT_EQ(empty.width(), std::min(FavoritesScreen::kEmptyStateMaxWidth,
                                           width - 2 * FavoritesScreen::kEmptyStateMargin));
         EXPECT_LE(std::abs(empty.center().x() - screen->rect().center().x()), 1);
+        // As tall as its text needs at the width it has.
+        EXPECT_GE(empty.height(), screen->emptyState()->heightForWidth(empty.width()));
         EXPECT_LE(screen->minimumSizeHint().width(), 360);
     }
 }

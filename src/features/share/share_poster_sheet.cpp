@@ -142,7 +142,20 @@ void SharePosterSheet::buildUi() {
     auto* close = new QPushButton(QStringLiteral("\u2715"), card_);
     close->setObjectName(QStringLiteral("shareSheetClose"));
     close->setFlat(true);
-    close->setFixedSize(32, 32);
+    close->setFixedSize(kCloseSize, kCloseSize);
+    // A round button of its own. Its own rule also sets its size: the
+    // application's button rule would otherwise stretch it to a button's
+    // minimum height when the style polishes it.
+    close->setStyleSheet(QStringLiteral("QPushButton#shareSheetClose { background: %1; color: %2; border: 2px solid %3;"
+                                        " border-radius: %4px; padding: 0px; margin: 0px; font-size: 14px;"
+                                        " font-weight: 900; min-width: %5px; max-width: %5px; min-height: %5px;"
+                                        " max-height: %5px; }"
+                                        "QPushButton#shareSheetClose:hover { background: %6; }")
+                             .arg(options_.darkTheme ? QStringLiteral("#334155") : QStringLiteral("#F1F5F9"),
+                                  text.name(), options_.darkTheme ? QStringLiteral("#475569") : kNavy.name())
+                             .arg(kCloseSize / 2)
+                             .arg(kCloseSize - 4)  // inside the 2 px border
+                             .arg(options_.darkTheme ? QStringLiteral("#475569") : QStringLiteral("#E2E8F0")));
     close->setCursor(Qt::PointingHandCursor);
     connect(close, &QPushButton::clicked, this, [this] { closeSheet(); });
     header->addWidget(close, 0, Qt::AlignTop);
@@ -269,6 +282,10 @@ void SharePosterSheet::selectPreset(SharePlatformPreset preset) {
     if (QAbstractButton* chip = chips_->button(static_cast<int>(preset))) {
         chipScroller_->ensureWidgetVisible(chip, 8, 0);
     }
+}
+
+QPushButton* SharePosterSheet::closeButton() const {
+    return card_->findChild<QPushButton*>(QStringLiteral("shareSheetClose"));
 }
 
 QList<QPushButton*> SharePosterSheet::presetChips() const {

@@ -37,6 +37,7 @@ class SharePosterSheet : public QWidget {
 public:
     static constexpr double kCapturePixelRatio = 2.5;
     static constexpr int kMaxCardWidth = 520;
+    static constexpr int kCloseSize = 32;
 
     SharePosterSheet(const SharePayload& payload, ShareSheetOptions options, QWidget* host);
     ~SharePosterSheet() override;
@@ -51,6 +52,7 @@ public:
     SharePosterWidget* poster() const { return poster_; }
     QPushButton* shareButton() const { return shareButton_; }
     QPushButton* copyButton() const { return copyButton_; }
+    QPushButton* closeButton() const;
     QList<QPushButton*> presetChips() const;
     // The short message line; empty when none is shown.
     QString messageText() const;

@@ -1,10 +1,12 @@
 #include "core/share/share_payload_factory.h"
+#include "core/theme/app_theme.h"
 #include "features/share/share_poster_sheet.h"
 #include "features/share/share_poster_widget.h"
 #include "shared/rendering/widget_png_capture.h"
 
 #include <QDir>
 
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QImage>
@@ -15,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
 
 namespace tolvaren {
 namespace {
@@ -64,6 +67,33 @@ protected:
 
     QWidget host;
 };
+
+// Under the application's style sheet, in both themes, on a roomy and on a
+// phone-wide host (where the subtitle wraps and the header grows), the close
+// button stays a 32 px circle at the header's top end, clear of the headings.
+TEST_F(SharePosterSheetTest, TheCloseButtonKeepsItsSizeWhateverTheHeader) {
+    for (const bool dark : {false, true}) {
+        // The application's button rules are what stretched it.
+        qApp->setStyleSheet((dark ? AppTheme::dark() : AppTheme::light()).styleSheet());
+        for (const int width : {800, 390}) {
+            SCOPED_TRACE(std::to_string(width) + (dark ? " dark" : " light"));
+            host.resize(width, 844);
+            auto* sheet = showSharePosterSheet(&host, sudoku(),
+                                               ShareSheetOptions{kEnglish, dark, std::make_shared<FakeShareTarget>()});
+            QCoreApplication::processEvents();
+            QPushButton* close = sheet->closeButton();
+            ASSERT_NE(close, nullptr);
+            EXPECT_EQ(close->size(), QSize(SharePosterSheet::kCloseSize, SharePosterSheet::kCloseSize));
+            const QRect onCard = close->geometry();
+            const QRect share = sheet->shareButton()->geometry();
+            EXPECT_LT(onCard.bottom(), sheet->presetChips().first()->mapTo(close->parentWidget(), QPoint()).y());
+            EXPECT_GE(onCard.right(), share.right() - 1);  // at the end of the header row
+            sheet->closeSheet();
+            QCoreApplication::processEvents();
+        }
+    }
+    qApp->setStyleSheet(QString());
+}
 
 TEST_F(SharePosterSheetTest, InitialFormatAndChipsFollowTheLanguage) {
     auto* english = open(sudoku(), std::make_shared<FakeShareTarget>());

@@ -353,7 +353,9 @@ void GameScaffold::refreshCard() {
         connect(card_, &OverlayCard::shareTapped, this, [this] { openSharePoster(true); });
     }
     card_->setGeometry(playArea_->rect());
-    card_->show();
+    // The rules cover the frame: a card made while they are open waits
+    // under them unseen, so that its scrim and edge do not show through.
+    card_->setVisible(!rulesDialog_);
     card_->raise();
 }
 
@@ -427,10 +429,18 @@ void GameScaffold::showRulesDialog() {
     }
     rulesDialog_ = new RulesDialog(texts.gameRules(), rules, texts.gameResume(), dark_, this);
     connect(rulesDialog_, &RulesDialog::finished, this, [this] {
+        rulesDialog_ = nullptr;  // closed; it deletes itself
         if (session_->status() == GameSessionStatus::paused) {
             session_->resume();
         }
+        // The card of a game that ended (or was not resumed) shows again.
+        if (card_) {
+            card_->show();
+        }
     });
+    if (card_) {
+        card_->hide();
+    }
     rulesDialog_->open();
 }
 

@@ -231,8 +231,26 @@ TEST_F(GameScaffoldTest, PauseCardAndRulesDialogHoldTheGame) {
     EXPECT_EQ(frame->session()->status(), GameSessionStatus::paused);
     EXPECT_EQ(frame->rulesDialog()->ruleTexts().size(), 3);
     EXPECT_NE(frame->rulesDialog()->ruleTexts().first(), QStringLiteral("gameSudokuRule1"));
+    // The pause card that holds the game waits unseen under the rules.
+    ASSERT_NE(frame->overlayCard(), nullptr);
+    EXPECT_FALSE(frame->overlayCard()->isVisible());
     frame->rulesDialog()->reject();  // dismissed, not the button
     EXPECT_EQ(frame->session()->status(), GameSessionStatus::playing);
+
+    // After the end the rules change nothing; the result card is hidden
+    // while they cover it and shows again when they close.
+    frame->session()->finish(10, GameSessionStatus::lost);
+    QCoreApplication::processEvents();
+    ASSERT_NE(frame->overlayCard(), nullptr);
+    EXPECT_TRUE(frame->overlayCard()->isVisible());
+    tap(frame->topBar()->rulesButton());
+    ASSERT_NE(frame->rulesDialog(), nullptr);
+    EXPECT_EQ(frame->session()->status(), GameSessionStatus::lost);
+    EXPECT_FALSE(frame->overlayCard()->isVisible());
+    frame->rulesDialog()->accept();
+    EXPECT_EQ(frame->session()->status(), GameSessionStatus::lost);
+    ASSERT_NE(frame->overlayCard(), nullptr);
+    EXPECT_TRUE(frame->overlayCard()->isVisible());
 }
 
 // The rules are a card over the whole frame, inside it at every width, and

@@ -19,8 +19,8 @@
 #include "features/share/share_poster_widget.h"
 #include "l10n/app_localizations.h"
 #include "l10n/current_localizations.h"
-#include "l10n/supported_locales.h"
 #include "shared/rendering/app_fonts.h"
+#include "support/test_support.h"
 
 #include <QApplication>
 #include <QLayout>
@@ -28,31 +28,15 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <map>
 #include <vector>
 
 namespace tolvaren {
 namespace {
 
-constexpr int kPhoneWidth = 390;
+using testing::forEachLanguage;
 
-// Runs `check` once per supported language, with the language and its layout
-// direction set as the root window sets them.
-void forEachLanguage(const std::function<void(const QString& locale)>& check) {
-    for (const SupportedLocale& supported : kSupportedLocales) {
-        const QString name = QString::fromUtf8(supported.localeName.data(),
-                                               static_cast<qsizetype>(supported.localeName.size()));
-        CurrentLocalizations::instance().setLocale(
-            AppLocale{QString::fromUtf8(supported.languageCode.data(),
-                                        static_cast<qsizetype>(supported.languageCode.size())),
-                      QString::fromUtf8(supported.scriptCode.data(),
-                                        static_cast<qsizetype>(supported.scriptCode.size()))});
-        QApplication::setLayoutDirection(supported.rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
-        QCoreApplication::processEvents();
-        check(name);
-    }
-}
+constexpr int kPhoneWidth = 390;
 
 class TextFit : public ::testing::Test {
 protected:
@@ -86,7 +70,7 @@ protected:
 TEST_F(TextFit, BottomBarLabelsAt390Pixels) {
     NavBottomBar bar;
     bar.resize(kPhoneWidth, bar.sizeHint().height());
-    forEachLanguage([&](const QString& locale) {
+    forEachLanguage([&](const QString& locale, bool) {
         for (int i = 0; i < 5; ++i) {
             if (bar.shownLabel(i) != bar.label(i)) {
                 misfit(locale, QStringLiteral("bottom bar %1").arg(i), bar.label(i));
@@ -105,7 +89,7 @@ TEST_F(TextFit, RailLabelsCompactAndWide) {
         QCoreApplication::processEvents();
         ASSERT_GT(rail.item(0)->width(), 0);
         const QString kind = compact ? QStringLiteral("compact rail") : QStringLiteral("wide rail");
-        forEachLanguage([&](const QString& locale) {
+        forEachLanguage([&](const QString& locale, bool) {
             // The selected item has the heavier face in the wide rail.
             for (int selected = 0; selected < 5; ++selected) {
                 rail.setCurrentIndex(selected, false);
@@ -148,7 +132,7 @@ TEST_F(TextFit, DifficultyPillInTheNarrowTopBar) {
     row.push_back(pill);
     bar->resize(kPhoneWidth, bar->height());
     window.show();
-    forEachLanguage([&](const QString& locale) {
+    forEachLanguage([&](const QString& locale, bool) {
         for (const int level : {1, 30}) {
             bar->setLevel(level, currentTexts().gameLevel());
             for (const GameDifficulty difficulty :
@@ -202,7 +186,7 @@ TEST_F(TextFit, DifficultyPillGivesWayInOrder) {
 TEST_F(TextFit, ResultCardButtonsAt390Pixels) {
     for (const AppTheme& theme : {AppTheme::light(), AppTheme::dark()}) {
         theme.applyTo(*qApp);
-        forEachLanguage([&](const QString& locale) {
+        forEachLanguage([&](const QString& locale, bool) {
             const AppLocalizations& texts = currentTexts();
             OverlayCard::Content result;
             result.title = texts.gameYouWin();
@@ -255,7 +239,7 @@ TEST_F(TextFit, PosterCornerTag) {
     ASSERT_EQ(sizes.size(), static_cast<std::size_t>(SharePlatformPresets::all().size()));
     delete sheet;
 
-    forEachLanguage([&](const QString& locale) {
+    forEachLanguage([&](const QString& locale, bool) {
         const ShareLocale shareLocale = ShareLocale::fromName(currentTexts().localeName());
         std::vector<SharePayload> payloads(5);
         payloads[0].contentType = ShareContentType::result;

@@ -1,5 +1,9 @@
 #include "support/test_support.h"
 
+#include "l10n/current_localizations.h"
+#include "l10n/supported_locales.h"
+
+#include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QThread>
@@ -21,6 +25,20 @@ bool waitUntil(const std::function<bool()>& predicate, std::chrono::milliseconds
 
 QString sourcePath(const QString& relative) {
     return QStringLiteral(TOLVAREN_SOURCE_DIR) + QLatin1Char('/') + relative;
+}
+
+void forEachLanguage(const std::function<void(const QString& localeName, bool rightToLeft)>& check) {
+    const auto text = [](std::string_view view) {
+        return QString::fromUtf8(view.data(), static_cast<qsizetype>(view.size()));
+    };
+    for (const SupportedLocale& supported : kSupportedLocales) {
+        CurrentLocalizations::instance().setLocale(AppLocale{text(supported.languageCode), text(supported.scriptCode)});
+        QApplication::setLayoutDirection(supported.rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+        QCoreApplication::processEvents();
+        check(text(supported.localeName), supported.rightToLeft);
+    }
+    CurrentLocalizations::instance().setLocale(AppLocale{QStringLiteral("en"), QString()});
+    QApplication::setLayoutDirection(Qt::LeftToRight);
 }
 
 }  // namespace tolvaren::testing

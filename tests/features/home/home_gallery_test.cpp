@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+
 namespace tolvaren {
 namespace {
 
@@ -82,21 +84,18 @@ void recordPlays(GameStorage& storage) {
     storage.toggleFavorite("game_2048").wait();
 }
 
-TEST(HomeGalleryTest, RendersTheHomeScreenAtDesktopAndPhoneSizesInBothThemes) {
+struct HomeShot {
+    QSize size;
+    bool dark;
+    const char* name;
+};
+
+// The home screen of the day `today`, with four recent games, at each size.
+void renderHomeShots(QDate today, std::initializer_list<HomeShot> shots) {
     FakeCatalogContainer container(builtInLikeCatalog());
     recordPlays(container.storage());
-    struct Shot {
-        QSize size;
-        bool dark;
-        const char* name;
-    };
-    for (const Shot& shot : {Shot{{1280, 800}, false, "home_1280x800_light.png"},
-                             Shot{{1280, 800}, true, "home_1280x800_dark.png"},
-                             Shot{{390, 844}, false, "home_390x844_light.png"},
-                             Shot{{390, 844}, true, "home_390x844_dark.png"},
-                             Shot{{1280, 1500}, false, "home_1280_full_light.png"},
-                             Shot{{390, 2400}, true, "home_390_full_dark.png"}}) {
-        HomeScreen home(*container, nullptr, [] { return QDate(2026, 1, 15); });
+    for (const HomeShot& shot : shots) {
+        HomeScreen home(*container, nullptr, [today] { return today; });
         if (shot.dark) {
             home.setPalette(AppTheme::dark().palette());
         }
@@ -105,6 +104,15 @@ TEST(HomeGalleryTest, RendersTheHomeScreenAtDesktopAndPhoneSizesInBothThemes) {
         ASSERT_TRUE(waitUntil([&] { return home.recentCards().size() == 4; }));
         EXPECT_TRUE(save(&home, shot.name));
     }
+}
+
+TEST(HomeGalleryTest, RendersTheHomeScreenAtDesktopAndPhoneSizesInBothThemes) {
+    renderHomeShots(QDate(2026, 1, 15), {{{1280, 800}, false, "home_1280x800_light.png"},
+                                         {{1280, 800}, true, "home_1280x800_dark.png"},
+                                         {{390, 844}, false, "home_390x844_light.png"},
+                                         {{390, 844}, true, "home_390x844_dark.png"},
+                                         {{1280, 1500}, false, "home_1280_full_light.png"},
+                                         {{390, 2400}, true, "home_390_full_dark.png"}});
 
     FakeCatalogContainer empty({});
     HomeScreen home(*empty, nullptr, [] { return QDate(2026, 1, 15); });
@@ -118,26 +126,10 @@ TEST(HomeGalleryTest, RendersTheHomeScreenInArabic) {
     CurrentLocalizations& localizations = CurrentLocalizations::instance();
     localizations.setLocale(AppLocale{QStringLiteral("ar"), QString()});
     QApplication::setLayoutDirection(localizations.layoutDirection());
-    FakeCatalogContainer container(builtInLikeCatalog());
-    recordPlays(container.storage());
-    struct Shot {
-        QSize size;
-        bool dark;
-        const char* name;
-    };
-    for (const Shot& shot : {Shot{{1280, 800}, false, "home_1280x800_ar_light.png"},
-                             Shot{{390, 844}, false, "home_390x844_ar_light.png"},
-                             Shot{{390, 844}, true, "home_390x844_ar_dark.png"},
-                             Shot{{390, 2400}, false, "home_390_full_ar_light.png"}}) {
-        HomeScreen home(*container, nullptr, [] { return QDate(2026, 12, 17); });
-        if (shot.dark) {
-            home.setPalette(AppTheme::dark().palette());
-        }
-        home.resize(shot.size);
-        home.show();
-        ASSERT_TRUE(waitUntil([&] { return home.recentCards().size() == 4; }));
-        EXPECT_TRUE(save(&home, shot.name));
-    }
+    renderHomeShots(QDate(2026, 12, 17), {{{1280, 800}, false, "home_1280x800_ar_light.png"},
+                                          {{390, 844}, false, "home_390x844_ar_light.png"},
+                                          {{390, 844}, true, "home_390x844_ar_dark.png"},
+                                          {{390, 2400}, false, "home_390_full_ar_light.png"}});
     localizations.setLocale(AppLocale{QStringLiteral("en"), QString()});
     QApplication::setLayoutDirection(localizations.layoutDirection());
 }

@@ -8,7 +8,6 @@
 #include "features/home/hero_banner_slide_view.h"
 #include "features/share/share_poster_sheet.h"
 #include "l10n/current_localizations.h"
-#include "l10n/supported_locales.h"
 #include "shared/rendering/app_fonts.h"
 #include "shared/widgets/round_icon_button.h"
 #include "shared/widgets/cartoon_pill_button.h"
@@ -17,14 +16,12 @@
 #include "support/fake_catalog.h"
 #include "support/test_support.h"
 
-#include <QApplication>
 #include <QFontMetricsF>
 #include <QScrollArea>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
-#include <functional>
 
 namespace tolvaren {
 namespace {
@@ -181,30 +178,13 @@ TEST(HomeScreenTest, TheShareButtonsOpenTheShareSheet) {
     EXPECT_NE(window.findChild<SharePosterSheet*>(), nullptr);
 }
 
-// Sets each supported language and its layout direction as the root window
-// does, and puts English back at the end.
-void forEachLanguage(const std::function<void(const SupportedLocale&)>& check) {
-    for (const SupportedLocale& supported : kSupportedLocales) {
-        CurrentLocalizations::instance().setLocale(
-            AppLocale{QString::fromUtf8(supported.languageCode.data(),
-                                        static_cast<qsizetype>(supported.languageCode.size())),
-                      QString::fromUtf8(supported.scriptCode.data(),
-                                        static_cast<qsizetype>(supported.scriptCode.size()))});
-        QApplication::setLayoutDirection(supported.rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
-        QCoreApplication::processEvents();
-        SCOPED_TRACE(std::string(supported.localeName));
-        check(supported);
-    }
-    CurrentLocalizations::instance().setLocale(AppLocale{QStringLiteral("en"), QString()});
-    QApplication::setLayoutDirection(Qt::LeftToRight);
-}
-
 TEST(HomeScreenTest, AtPhoneWidthTheDailyCardShowsTheWholeDateInEveryLanguage) {
     ASSERT_TRUE(AppFonts::ensureRegistered());
     FakeCatalogContainer container(catalog());
     auto home = showHome(*container, QDate(2026, 12, 17));
     home->resize(390, 844);
-    forEachLanguage([&](const SupportedLocale& supported) {
+    testing::forEachLanguage([&](const QString& locale, bool rightToLeft) {
+        SCOPED_TRACE(locale.toStdString());
         DailyChallengeCard* card = home->dailyCard();
         const DailyChallengeCard::Layout layout = card->layoutFor(card->width());
         const QRectF box(0, 0, card->width(), card->height());
@@ -215,7 +195,7 @@ TEST(HomeScreenTest, AtPhoneWidthTheDailyCardShowsTheWholeDateInEveryLanguage) {
         EXPECT_FALSE(layout.date.intersects(layout.label));
         EXPECT_FALSE(layout.labelText.isEmpty());
         EXPECT_DOUBLE_EQ(layout.date.center().y(), layout.label.center().y());
-        if (supported.rightToLeft) {
+        if (rightToLeft) {
             EXPECT_LE(layout.date.right(), layout.label.left());
         } else {
             EXPECT_GE(layout.date.left(), layout.label.right());

@@ -4,6 +4,7 @@
 #include "shared/rendering/cartoon_box.h"
 #include "shared/rendering/color_shading.h"
 #include "shared/rendering/icon_font.h"
+#include "shared/rendering/mirrored_rect.h"
 
 #include <QPainter>
 #include <QWidget>
@@ -91,7 +92,7 @@ QRectF ScreenCardPainter::place(const QRectF& rect) const {
     if (!m_rtl) {
         return rect;
     }
-    return QRectF(m_width - rect.right(), rect.top(), rect.width(), rect.height());
+    return mirroredIn(rect, QRectF(0, 0, m_width, 0));
 }
 
 }  // namespace tolvaren

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
 
 namespace tolvaren {
 
@@ -59,8 +60,8 @@ QSize CatalogSearchField::minimumSizeHint() const {
 }
 
 QRect CatalogSearchField::iconRect() const {
-    const int start = layoutDirection() == Qt::RightToLeft ? width() - kPadStart - kIconSize : kPadStart;
-    return QRect(start, (height() - kIconSize) / 2, kIconSize, kIconSize);
+    return QStyle::visualRect(layoutDirection(), rect(),
+                              QRect(kPadStart, (height() - kIconSize) / 2, kIconSize, kIconSize));
 }
 
 void CatalogSearchField::applyMargins() {

@@ -12,4 +12,10 @@ CartoonBox::Style frameBoxStyle(bool dark, const QColor& lightFill, double radiu
             .shadowDepth = shadowDepth};
 }
 
+QColor modalScrimColor(bool dark) {
+    QColor scrim = QColor::fromRgba(0xFF1E293B);
+    scrim.setAlphaF(dark ? 0.72 : 0.55);
+    return scrim;
+}
+
 }  // namespace tolvaren

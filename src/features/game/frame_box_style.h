@@ -12,4 +12,11 @@ namespace tolvaren {
 CartoonBox::Style frameBoxStyle(bool dark, const QColor& lightFill, double radius, double borderWidth,
                                 double shadowDepth);
 
+// The frame's modal cards (the pause and result cards, the rules): their
+// corners, border and hard shadow, and the scrim they stand on.
+inline constexpr double kModalCardRadius = 26;
+inline constexpr double kModalCardBorder = 3;
+inline constexpr int kModalCardShadow = 7;
+QColor modalScrimColor(bool dark);
+
 }  // namespace tolvaren

@@ -1,6 +1,7 @@
 #include "features/game/overlay_card.h"
 
 #include "core/theme/theme_spec.h"
+#include "features/game/frame_box_style.h"
 #include "features/game/result_star_row.h"
 #include "shared/rendering/app_fonts.h"
 #include "shared/rendering/easing.h"
@@ -23,9 +24,6 @@ namespace tolvaren {
 namespace {
 constexpr int kMargin = 16;
 constexpr double kPadding = 24;
-constexpr double kRadius = 26;
-constexpr double kBorder = 3;
-constexpr double kShadow = 7;
 constexpr double kPerspective = 0.0014;
 constexpr int kButtonHeight = 44;
 
@@ -58,9 +56,9 @@ OverlayCard::OverlayCard(const Content& content, QWidget* parent)
       m_card(new CartoonSurface(m_cardLayer)),
       m_effect(new StageViewEffect(this)),
       m_entrance(new FrameAnimation(kEntranceMs, nullptr, this)) {
-    m_card->setRadius(kRadius);
-    m_card->setBorderWidth(kBorder);
-    m_card->setShadowDepth(kShadow);
+    m_card->setRadius(kModalCardRadius);
+    m_card->setBorderWidth(kModalCardBorder);
+    m_card->setShadowDepth(kModalCardShadow);
     m_card->setPadding(QMarginsF(kPadding, kPadding, kPadding, kPadding));
 
     auto* body = new QWidget;
@@ -195,9 +193,7 @@ void OverlayCard::changeEvent(QEvent* event) {
 
 void OverlayCard::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    QColor scrim = QColor::fromRgba(0xFF1E293B);
-    scrim.setAlphaF(ThemeSpec::isDarkPalette(palette()) ? 0.72 : 0.55);
-    painter.fillRect(rect(), scrim);
+    painter.fillRect(rect(), modalScrimColor(ThemeSpec::isDarkPalette(palette())));
 }
 
 }  // namespace tolvaren

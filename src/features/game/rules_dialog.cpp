@@ -24,9 +24,6 @@ namespace tolvaren {
 
 namespace {
 constexpr int kPadding = 24;
-constexpr double kRadius = 26;
-constexpr double kBorder = 3;
-constexpr int kShadow = 7;
 constexpr int kNumberSize = 24;
 constexpr int kRuleGap = 10;
 constexpr int kButtonHeight = 44;
@@ -64,7 +61,7 @@ RulesDialog::RulesDialog(const QString& title, const QStringList& rules, const Q
     auto* column = new QVBoxLayout(m_card);
     // The card is placed by hand; its layout must not impose a size on it.
     column->setSizeConstraint(QLayout::SetNoConstraint);
-    const int inset = kPadding + static_cast<int>(kBorder);
+    const int inset = kPadding + static_cast<int>(kModalCardBorder);
     column->setContentsMargins(inset, inset, inset, inset);
     column->setSpacing(0);
 
@@ -194,9 +191,9 @@ void RulesDialog::placeCard() {
                                                                                        : list->sizeHint().height());
     const int natural = column->hasHeightForWidth() ? column->totalHeightForWidth(cardWidth)
                                                     : column->totalSizeHint().height();
-    const int room = std::max(0, height() - 2 * kMargin - kShadow);
+    const int room = std::max(0, height() - 2 * kMargin - kModalCardShadow);
     const int cardHeight = std::min(natural, room);
-    m_card->setGeometry((width() - cardWidth) / 2, (height() - cardHeight - kShadow) / 2, cardWidth, cardHeight);
+    m_card->setGeometry((width() - cardWidth) / 2, (height() - cardHeight - kModalCardShadow) / 2, cardWidth, cardHeight);
     update();
 }
 
@@ -288,11 +285,9 @@ void RulesDialog::mousePressEvent(QMouseEvent* event) {
 
 void RulesDialog::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    QColor scrim = QColor::fromRgba(0xFF1E293B);
-    scrim.setAlphaF(m_dark ? 0.72 : 0.55);
-    painter.fillRect(rect(), scrim);
+    painter.fillRect(rect(), modalScrimColor(m_dark));
     CartoonBox::paint(painter, QRectF(m_card->geometry()),
-                      frameBoxStyle(m_dark, QColor(Qt::white), kRadius, kBorder, kShadow));
+                      frameBoxStyle(m_dark, QColor(Qt::white), kModalCardRadius, kModalCardBorder, kModalCardShadow));
 }
 
 void RulesDialog::resizeEvent(QResizeEvent* event) {

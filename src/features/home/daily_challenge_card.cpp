@@ -5,6 +5,7 @@
 #include "shared/rendering/cartoon_box.h"
 #include "shared/rendering/color_shading.h"
 #include "shared/rendering/elided_text.h"
+#include "shared/rendering/mirrored_rect.h"
 #include "shared/rendering/text_measure.h"
 #include "shared/widgets/cartoon_pill_button.h"
 
@@ -113,11 +114,9 @@ DailyChallengeCard::Layout DailyChallengeCard::layoutFor(int width) const {
     layout.title = QRectF(layout.texts.left(), top + headlineHeight + 2, textWidth, titleHeight);
 
     if (layoutDirection() == Qt::RightToLeft) {
-        const auto mirror = [width](const QRectF& rect) {
-            return QRectF(width - rect.right(), rect.top(), rect.width(), rect.height());
-        };
+        const QRectF card(0, 0, width, layout.height);
         for (QRectF* rect : {&layout.iconFrame, &layout.texts, &layout.label, &layout.date, &layout.title}) {
-            *rect = mirror(*rect);
+            *rect = mirroredIn(*rect, card);
         }
         layout.button.setX(width - layout.button.x() - button.width());
     }

@@ -1,6 +1,7 @@
 #include "features/share/share_poster_painter.h"
 
 #include "shared/rendering/emoji_font.h"
+#include "shared/rendering/mirrored_rect.h"
 
 #include <QFontMetricsF>
 #include <QLinearGradient>
@@ -214,10 +215,6 @@ void drawController(QPainter& painter, const QRectF& rect, const QColor& backgro
     painter.drawEllipse(QPointF(buttons.x() - button * 0.4, buttons.y() + button * 0.6), button / 2, button / 2);
 }
 
-QRectF mirrored(const QRectF& rect, const QRectF& within) {
-    return QRectF(within.left() + within.right() - rect.right(), rect.top(), rect.width(), rect.height());
-}
-
 }  // namespace
 
 SharePosterPainter::SharePosterPainter(SharePayload payload, SharePlatformPreset preset, ShareLocale locale)
@@ -335,7 +332,7 @@ SharePosterLayout SharePosterPainter::layout(const QSizeF& size) const {
                                  result.qrBox.left() - 8 - result.footer.left() - 8, hostHeight);
         if (result.rightToLeft) {
             for (QRectF* rect : {&result.tag, &result.qrBox, &result.hostLine}) {
-                *rect = mirrored(*rect, content);
+                *rect = mirroredIn(*rect, content);
             }
         }
     } else {
@@ -392,7 +389,7 @@ SharePosterLayout SharePosterPainter::layout(const QSizeF& size) const {
             for (QRectF* rect : {&result.hero, &result.tag, &result.title, &result.scoreStrip, &result.subtitle,
                                  &result.tagline, &result.qrBox}) {
                 if (!rect->isNull()) {
-                    *rect = mirrored(*rect, content);
+                    *rect = mirroredIn(*rect, content);
                 }
             }
         }

@@ -5,6 +5,7 @@
 #include "shared/rendering/color_shading.h"
 #include "shared/rendering/icon_font.h"
 #include "shared/rendering/mirrored_rect.h"
+#include "shared/widgets/start_aligned_text.h"
 
 #include <QPainter>
 #include <QWidget>
@@ -69,15 +70,10 @@ void ScreenCardPainter::paintIcon(const QRectF& rect, const QString& name, const
 
 void ScreenCardPainter::paintText(const QRectF& rect, const QString& text, const QFont& font, const QColor& color,
                                   int flags) const {
-    int alignment = flags;
-    if (m_rtl) {
-        // The leading side is on the right.
-        if ((flags & Qt::AlignHorizontal_Mask) == Qt::AlignLeft) {
-            alignment = (flags & ~Qt::AlignHorizontal_Mask) | Qt::AlignRight;
-        } else if ((flags & Qt::AlignHorizontal_Mask) == Qt::AlignRight) {
-            alignment = (flags & ~Qt::AlignHorizontal_Mask) | Qt::AlignLeft;
-        }
-    }
+    // The leading side is on the right in a right-to-left card, for the
+    // cached picture's left-to-right painter and for any script.
+    const Qt::Alignment alignment = StartAlignedText::forDirection(
+        Qt::Alignment(flags & Qt::AlignHorizontal_Mask), m_rtl ? Qt::RightToLeft : Qt::LeftToRight);
     const QRectF r = place(rect);
     m_painter.setFont(font);
     m_painter.setPen(color);
@@ -85,7 +81,7 @@ void ScreenCardPainter::paintText(const QRectF& rect, const QString& text, const
     if ((flags & Qt::TextWordWrap) == 0) {
         shown = QFontMetricsF(font).elidedText(text, Qt::ElideRight, r.width());
     }
-    m_painter.drawText(r, alignment, shown);
+    m_painter.drawText(r, static_cast<int>(alignment) | (flags & ~Qt::AlignHorizontal_Mask), shown);
 }
 
 QRectF ScreenCardPainter::place(const QRectF& rect) const {

@@ -5,6 +5,7 @@
 #include "shared/rendering/cartoon_box.h"
 #include "shared/rendering/color_shading.h"
 #include "shared/rendering/icon_font.h"
+#include "shared/widgets/start_aligned_text.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -39,6 +40,8 @@ CatalogSearchField::CatalogSearchField(QWidget* parent) : QWidget(parent), m_edi
     m_edit->setFrame(false);
     m_edit->setFont(AppFonts::font(15, 600));
     m_edit->setAttribute(Qt::WA_MacShowFocusRect, false);
+    // A query starts at the icon's side, also a Latin one in a right-to-left field.
+    StartAlignedText::apply(m_edit);
     m_edit->installEventFilter(this);
     applyColors();
 }

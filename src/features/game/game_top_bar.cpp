@@ -6,6 +6,7 @@
 #include "features/game/speaker_icon.h"
 #include "shared/rendering/app_fonts.h"
 #include "shared/rendering/icon_font.h"
+#include "shared/widgets/start_aligned_text.h"
 
 #include <QFontMetricsF>
 #include <QGraphicsDropShadowEffect>
@@ -42,6 +43,8 @@ GameTopBar::GameTopBar(QWidget* parent) : QWidget(parent) {
     m_title->setTextFormat(Qt::PlainText);
     m_title->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
     m_title->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    // Beside the back button, whatever the script of the game's name.
+    StartAlignedText::apply(m_title);
     auto* shadow = new QGraphicsDropShadowEffect(m_title);
     shadow->setBlurRadius(0);
     shadow->setOffset(0, 2);

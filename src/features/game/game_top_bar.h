@@ -41,6 +41,7 @@ public:
     bool isMutedShown() const { return m_muted; }
     bool isPausedShown() const { return m_paused; }
     QString titleText() const;
+    QLabel* titleLabel() const { return m_title; }
     QString levelText() const { return m_levelText; }
     GamePressSurface* exitButton() const { return m_exit; }
     GamePressSurface* shareButton() const { return m_share; }

@@ -6,6 +6,7 @@
 #include "shared/rendering/app_fonts.h"
 #include "shared/rendering/cartoon_box.h"
 #include "shared/rendering/icon_font.h"
+#include "shared/widgets/start_aligned_text.h"
 
 #include <QEvent>
 #include <QFontMetricsF>
@@ -41,12 +42,15 @@ QuickGuideBar::QuickGuideBar(QWidget* parent) : QWidget(parent) {
                                      devicePixelRatioF()));
     bulb->setFixedSize(kIconSize, kIconSize);
     row->addWidget(bulb, 0, Qt::AlignVCenter);
+    m_bulb = bulb;
     row->addSpacing(8);
     m_rule = new QLabel(this);
     m_rule->setTextFormat(Qt::PlainText);
     m_rule->setWordWrap(true);
     m_rule->setFont(AppFonts::font(13, 800));
     m_rule->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    // Beside the bulb, whatever the script of the rule.
+    StartAlignedText::apply(m_rule);
     row->addWidget(m_rule, 1);
     row->addSpacing(10);
     m_button = new GamePressSurface(QSizeF(0, 15), QColor::fromRgba(0xFFFF6B00), 999, QMarginsF(16, 8, 16, 8), {},

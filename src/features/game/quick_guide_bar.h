@@ -19,6 +19,8 @@ public:
     void setTexts(const QString& rule, const QString& buttonLabel);
     QString ruleText() const;
     GamePressSurface* button() const { return m_button; }
+    QWidget* bulb() const { return m_bulb; }
+    QLabel* ruleLabel() const { return m_rule; }
 
 signals:
     void dismissed();
@@ -30,6 +32,7 @@ protected:
 private:
     void updateColors();
 
+    QWidget* m_bulb;
     QLabel* m_rule;
     GamePressSurface* m_button;
     QString m_buttonLabel;

@@ -5,6 +5,7 @@
 #include "shared/rendering/cartoon_box.h"
 #include "shared/rendering/color_shading.h"
 #include "shared/rendering/paint_cache.h"
+#include "shared/widgets/start_aligned_text.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -47,6 +48,8 @@ public:
     explicit ElidedTitle(QWidget* parent) : QLabel(parent) {
         setTextFormat(Qt::PlainText);
         setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        // Beside the logo at the start, also for a Latin title in a right-to-left bar.
+        StartAlignedText::apply(this);
     }
     void setFullText(const QString& text) {
         m_full = text;

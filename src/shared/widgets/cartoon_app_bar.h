@@ -26,6 +26,8 @@ public:
     QString title() const;
     void setShowLogo(bool show);
     bool showsLogo() const { return m_showLogo; }
+    QWidget* logoView() const { return m_logo; }
+    QLabel* titleLabel() const { return m_title; }
     // Appends a widget to the actions at the end of the title row (owned by the bar).
     void addAction(QWidget* action);
     // The tab bar below the title row, or none (owned by the bar).

@@ -13,6 +13,7 @@
 #include "shared/widgets/game_card_scroll_grid.h"
 #include "support/fake_catalog.h"
 #include "support/test_support.h"
+#include "support/text_ink.h"
 
 #include <QLineEdit>
 #include <QTest>
@@ -342,6 +343,34 @@ TEST(CatalogScreenTest, TheSearchIconStandsAtTheStartSideClearOfTheTextInBothDir
             EXPECT_LT(icon.right(), edit.left());
             EXPECT_LT(icon.center().x(), field.width() / 2);
         }
+    }
+}
+
+TEST(CatalogScreenTest, AQueryStartsAtTheIconsSideWhateverItsScript) {
+    struct Case {
+        const char* query;
+        Qt::LayoutDirection direction;
+    };
+    const Case cases[] = {
+        {"chess", Qt::RightToLeft},
+        {"2048", Qt::RightToLeft},
+        {"\u0634\u0637\u0631\u0646\u062c", Qt::RightToLeft},
+        {"chess", Qt::LeftToRight},
+    };
+    CatalogSearchField field;
+    field.resize(358, CatalogSearchField::kHeight);
+    field.show();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.query);
+        field.setLayoutDirection(c.direction);
+        field.lineEdit()->setText(QString::fromUtf8(c.query));
+        QCoreApplication::processEvents();
+        const testing::InkSpan ink = testing::inkSpan(*field.lineEdit(), field, testing::opaqueInk);
+        ASSERT_FALSE(ink.isEmpty());
+        // The icon's 8 px gap and the first letter's side bearing.
+        const int gap = testing::gapAfter(field.iconRect(), ink, c.direction == Qt::RightToLeft);
+        EXPECT_GE(gap, 0);
+        EXPECT_LE(gap, 14);
     }
 }
 

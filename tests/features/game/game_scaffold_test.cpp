@@ -19,9 +19,11 @@
 #include "features/share/share_poster_widget.h"
 #include "l10n/current_localizations.h"
 #include "support/test_support.h"
+#include "support/text_ink.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollArea>
@@ -48,6 +50,29 @@ public:
     }
     QList<ShareRequest> requests;
     std::function<void(ShareOutcome)> pending;
+};
+
+// A game whose name and first rule stay in Latin letters in every language.
+class LatinTitledModule : public FakeGameModule {
+public:
+    explicit LatinTitledModule(QString id)
+        : FakeGameModule(std::move(id), {QStringLiteral("gameDouDizhuRule1"), QStringLiteral("gameDouDizhuRule2"),
+                                         QStringLiteral("gameDouDizhuRule3")}),
+          m_metadata(FakeGameModule::metadata()) {
+        m_metadata.titleKey = QStringLiteral("gameDouDizhuTitle");
+    }
+    const GameMetadata& metadata() const override { return m_metadata; }
+
+private:
+    GameMetadata m_metadata;
+};
+
+// Puts English, left to right, back when it goes.
+struct LanguageAfterwards {
+    ~LanguageAfterwards() {
+        CurrentLocalizations::instance().setLocale(AppLocale{QStringLiteral("en"), QString()});
+        QApplication::setLayoutDirection(Qt::LeftToRight);
+    }
 };
 
 class GameScaffoldTest : public ::testing::Test {
@@ -583,6 +608,51 @@ TEST_F(GameScaffoldTest, TopBarFollowsWidthDailySessionsAndTheSpeaker) {
     frame.reset();
     EXPECT_FALSE(audio->inGame()) << "closing the frame leaves the game";
     EXPECT_EQ(*module->closedCount, 2);
+}
+
+TEST_F(GameScaffoldTest, LatinTitleAndQuickGuideStandAtTheStartInEitherDirection) {
+    struct Case {
+        const char* language;
+        Qt::LayoutDirection direction;
+        int width;
+    };
+    const Case cases[] = {
+        {"ar", Qt::RightToLeft, 390}, {"ar", Qt::RightToLeft, 1280}, {"he", Qt::RightToLeft, 1280},
+        {"en", Qt::LeftToRight, 390}, {"en", Qt::LeftToRight, 1280},
+    };
+    LanguageAfterwards restore;
+    int visit = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.language) + " " + std::to_string(c.width));
+        CurrentLocalizations::instance().setLocale(AppLocale{QString::fromLatin1(c.language), QString()});
+        QApplication::setLayoutDirection(c.direction);
+        // A first visit each time, so that the quick guide shows.
+        auto frame = open(std::make_shared<LatinTitledModule>(QStringLiteral("latin_game_%1").arg(++visit)),
+                          QSize(c.width, 800));
+        ASSERT_TRUE(frame->isQuickGuideShown());
+        QCoreApplication::processEvents();
+        struct Placement {
+            const char* name;
+            QLabel* text;
+            QWidget* anchor;
+        };
+        // The title beside the back button; the guide's line beside its bulb.
+        const Placement placements[] = {
+            {"title", frame->topBar()->titleLabel(), frame->topBar()->exitButton()},
+            {"quick guide", frame->quickGuide()->ruleLabel(), frame->quickGuide()->bulb()},
+        };
+        for (const Placement& p : placements) {
+            SCOPED_TRACE(p.name);
+            ASSERT_FALSE(p.text->text().isEmpty());
+            ASSERT_FALSE(p.text->text().isRightToLeft());
+            const testing::InkSpan ink = testing::inkSpan(*p.text, *frame, testing::opaqueInk);
+            ASSERT_FALSE(ink.isEmpty());
+            const int gap = testing::gapAfter(testing::rectIn(*p.anchor, *frame), ink,
+                                              c.direction == Qt::RightToLeft);
+            EXPECT_GE(gap, 0);
+            EXPECT_LE(gap, 18);
+        }
+    }
 }
 
 TEST_F(GameScaffoldTest, TopBarIconButtonsShowTheirTooltipsAfter350Ms) {

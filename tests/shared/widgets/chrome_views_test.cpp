@@ -9,7 +9,10 @@
 #include "shared/widgets/cartoon_polka_background.h"
 #include "shared/widgets/cartoon_surface.h"
 #include "shared/widgets/dpad_key3d.h"
+#include "support/text_ink.h"
 
+#include <QCoreApplication>
+#include <QLabel>
 #include <QLinearGradient>
 #include <QTabBar>
 
@@ -195,6 +198,36 @@ TEST_F(ChromeTest, AppBarPreferredHeight) {
     };
     bar.setBottom(new FixedTabs());
     EXPECT_EQ(bar.sizeHint().height(), 107);
+}
+
+TEST_F(ChromeTest, AppBarTitleStandsBesideItsLogoWhateverItsScript) {
+    struct Case {
+        const char* title;
+        Qt::LayoutDirection direction;
+    };
+    const Case cases[] = {
+        {"Tolvaren", Qt::RightToLeft},
+        {"2048", Qt::RightToLeft},
+        {"\u0633\u0648\u062f\u0648\u0643\u0648", Qt::RightToLeft},
+        {"Tolvaren", Qt::LeftToRight},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        CartoonAppBar bar(QString::fromUtf8(c.title));
+        bar.setShowLogo(true);
+        // Set after the title, as a change of language does.
+        bar.setLayoutDirection(c.direction);
+        bar.resize(390, bar.sizeHint().height());
+        bar.show();
+        QCoreApplication::processEvents();
+        const testing::InkSpan ink = testing::inkSpan(*bar.titleLabel(), bar, testing::opaqueInk);
+        ASSERT_FALSE(ink.isEmpty());
+        // The bar's 10 px spacing and the first letter's side bearing.
+        const int gap =
+            testing::gapAfter(testing::rectIn(*bar.logoView(), bar), ink, c.direction == Qt::RightToLeft);
+        EXPECT_GE(gap, 0);
+        EXPECT_LE(gap, 16);
+    }
 }
 
 TEST_F(ChromeTest, PolkaDotsStartAt12AndRepeatEvery26) {

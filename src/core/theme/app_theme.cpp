@@ -146,6 +146,14 @@ QString buttonRule(const QString& selector, const ButtonLook& look, const QColor
     return rule;
 }
 
+// Keeps a push button's icon and label together, mirrored as one: Qt's own
+// label drawing puts them at the two ends of a wide button when the
+// interface runs right to left, while a style sheet with a text alignment
+// groups them itself.
+QString pushButtonLabelRule() {
+    return QStringLiteral("QPushButton { text-align: center; }\n");
+}
+
 struct ChipLook {
     QColor background;
     QColor selected;
@@ -272,6 +280,7 @@ AppTheme AppTheme::light() {
     q += QStringLiteral("QFrame[tvAppBar=\"true\"], QToolBar[tvAppBar=\"true\"] { background-color: ") +
          css(s.appBarBackground) + QStringLiteral("; color: #ffffff; border: none; }\n");
     q += QStringLiteral("QLabel[tvAppBarTitle=\"true\"] { color: #ffffff; font-size: 20px; font-weight: 900; }\n");
+    q += pushButtonLabelRule();
     q += buttonRule(QStringLiteral("QPushButton"), {c(0xFFFF6B00), white, navy, 2.2, 15, 800, 18, 11}, disabledBg,
                     disabledFg);
     q += buttonRule(QStringLiteral("QPushButton[tvButton=\"outlined\"]"), {white, navy, navy, 2.2, 15, 800, 18, 11},
@@ -322,6 +331,7 @@ AppTheme AppTheme::dark() {
     q += QStringLiteral("QFrame[tvAppBar=\"true\"], QToolBar[tvAppBar=\"true\"] { background-color: ") +
          css(s.appBarBackground) + QStringLiteral("; color: #ffffff; border: none; }\n");
     q += QStringLiteral("QLabel[tvAppBarTitle=\"true\"] { color: #ffffff; font-size: 22px; font-weight: 400; }\n");
+    q += pushButtonLabelRule();
     q += buttonRule(QStringLiteral("QPushButton"), {c(0xFFFF6B00), white, slate, 2.0, 15, 900, 20, 12}, disabledBg,
                     disabledFg);
     q += buttonRule(QStringLiteral("QPushButton[tvButton=\"outlined\"]"), {navy, white, slate, 2.0, 14, 800, 18, 11},

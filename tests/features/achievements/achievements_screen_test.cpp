@@ -5,10 +5,13 @@
 #include "features/screen_test_fixture.h"
 #include "features/share/share_poster_sheet.h"
 #include "support/test_support.h"
+#include "support/text_ink.h"
 
+#include "core/theme/app_theme.h"
 #include "shared/widgets/cartoon_app_bar.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -241,6 +244,73 @@ TEST_F(AchievementsScreenTest, TheShareButtonOpensTheSheetWithTheAchievementsPos
     ASSERT_EQ(sheets.size(), 1);
     EXPECT_TRUE(sheets.front()->shareFileName().startsWith(QStringLiteral("tolvaren_achievements_")));
     sheets.front()->closeSheet();
+}
+
+}  // namespace
+}  // namespace tolvaren
+
+namespace tolvaren {
+namespace {
+
+// The pressed tab's icon is white and its label yellow, over the app bar's
+// gradient that the tab leaves transparent.
+bool whiteInk(const QColor& color) {
+    return color.alpha() > 128 && color.red() > 230 && color.green() > 230 && color.blue() > 230;
+}
+
+bool yellowInk(const QColor& color) {
+    return color.alpha() > 128 && color.red() > 220 && color.green() > 170 && color.blue() < 110;
+}
+
+TEST_F(AchievementsScreenTest, EachTabKeepsItsIconBesideItsLabelInEitherDirection) {
+    // The application's own style sheet, as the window has it.
+    const QString sheet = qApp->styleSheet();
+    const QPalette palette = QApplication::palette();
+    const QFont font = QApplication::font();
+    AppTheme::light().applyTo(*qApp);
+    struct Restore {
+        QString sheet;
+        QPalette palette;
+        QFont font;
+        ~Restore() {
+            qApp->setStyleSheet(sheet);
+            QApplication::setPalette(palette);
+            QApplication::setFont(font);
+            QApplication::setLayoutDirection(Qt::LeftToRight);
+        }
+    } restore{sheet, palette, font};
+
+    for (const char* language : {"en", "ar"}) {
+        const bool rightToLeft = QString::fromLatin1(language) == QStringLiteral("ar");
+        CurrentLocalizations::instance().setLocale(AppLocale{QString::fromLatin1(language), QString()});
+        QApplication::setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+        for (const int width : {390, 1280}) {
+            AchievementsScreen screen(fakes_.container);
+            screen.resize(width, 800);
+            screen.show();
+            QCoreApplication::processEvents();
+            for (const int tab : {AchievementsScreen::awardsTab, AchievementsScreen::leaderboardTab}) {
+                SCOPED_TRACE(std::string(language) + " " + std::to_string(width) + " tab " + std::to_string(tab));
+                screen.setCurrentTab(tab);
+                QCoreApplication::processEvents();
+                QAbstractButton* button = screen.tabButton(tab);
+                // Above the pressed tab's yellow underline.
+                const int bottom = button->height() - 6;
+                const testing::InkSpan icon = testing::inkSpan(*button, *button, whiteInk, 0, bottom);
+                const testing::InkSpan label = testing::inkSpan(*button, *button, yellowInk, 0, bottom);
+                ASSERT_FALSE(icon.isEmpty());
+                ASSERT_FALSE(label.isEmpty());
+                // The label follows the icon on the side its line runs to.
+                const int gap = rightToLeft ? icon.left - label.right : label.left - icon.right;
+                EXPECT_GE(gap, 1);
+                EXPECT_LE(gap, 16);
+                // Together they stay near the middle of the tab.
+                EXPECT_LE(std::abs((std::min(icon.left, label.left) + std::max(icon.right, label.right)) / 2 -
+                                   button->width() / 2),
+                          12);
+            }
+        }
+    }
 }
 
 }  // namespace

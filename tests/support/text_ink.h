@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 
 namespace tolvaren::testing {
@@ -20,17 +21,30 @@ struct InkSpan {
     bool isEmpty() const { return right < left; }
 };
 
+// Whether a pixel stands out clearly from the ground (the picture's corner).
+inline bool unlikeGround(const QColor& pixel, const QColor& ground) {
+    const int difference = std::abs(pixel.alpha() - ground.alpha()) +
+                           (pixel.alpha() > 0 && ground.alpha() > 0
+                                ? std::abs(pixel.red() - ground.red()) + std::abs(pixel.green() - ground.green()) +
+                                      std::abs(pixel.blue() - ground.blue())
+                                : 0);
+    return difference > 128;
+}
+
 // The columns of `widget`'s picture (rows [top, bottom) of it, all rows when
-// bottom is 0) holding a pixel that `isInk` accepts, in `frame`'s coordinates.
-inline InkSpan inkSpan(QWidget& widget, const QWidget& frame, const std::function<bool(const QColor&)>& isInk,
-                       int top = 0, int bottom = 0) {
+// bottom is 0) holding a pixel that `isInk` accepts, or without it a pixel
+// unlike the picture's ground, in `frame`'s coordinates.
+inline InkSpan inkSpan(QWidget& widget, const QWidget& frame,
+                       const std::function<bool(const QColor&)>& isInk = {}, int top = 0, int bottom = 0) {
     const QImage image = widget.grab().toImage().convertToFormat(QImage::Format_ARGB32);
     const double scale = image.width() / std::max(1.0, static_cast<double>(widget.width()));
     const int rowEnd = bottom > 0 ? std::min(image.height(), static_cast<int>(bottom * scale)) : image.height();
+    const QColor ground = image.isNull() ? QColor() : image.pixelColor(0, 0);
     InkSpan span{image.width(), -1};
     for (int y = static_cast<int>(top * scale); y < rowEnd; ++y) {
         for (int x = 0; x < image.width(); ++x) {
-            if (isInk(image.pixelColor(x, y))) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (isInk ? isInk(pixel) : unlikeGround(pixel, ground)) {
                 span.left = std::min(span.left, x);
                 span.right = std::max(span.right, x);
             }
@@ -41,11 +55,6 @@ inline InkSpan inkSpan(QWidget& widget, const QWidget& frame, const std::functio
     }
     const int offset = widget.mapTo(&frame, QPoint(0, 0)).x();
     return InkSpan{offset + static_cast<int>(span.left / scale), offset + static_cast<int>(span.right / scale)};
-}
-
-// Any clearly drawn pixel of a picture on a transparent ground.
-inline bool opaqueInk(const QColor& color) {
-    return color.alpha() > 128;
 }
 
 // The room between `anchor` and the ink on the anchor's far side: the text's

@@ -365,7 +365,7 @@ TEST(CatalogScreenTest, AQueryStartsAtTheIconsSideWhateverItsScript) {
         field.setLayoutDirection(c.direction);
         field.lineEdit()->setText(QString::fromUtf8(c.query));
         QCoreApplication::processEvents();
-        const testing::InkSpan ink = testing::inkSpan(*field.lineEdit(), field, testing::opaqueInk);
+        const testing::InkSpan ink = testing::inkSpan(*field.lineEdit(), field);
         ASSERT_FALSE(ink.isEmpty());
         // The icon's 8 px gap and the first letter's side bearing.
         const int gap = testing::gapAfter(field.iconRect(), ink, c.direction == Qt::RightToLeft);

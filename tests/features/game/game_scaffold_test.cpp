@@ -52,12 +52,13 @@ public:
     std::function<void(ShareOutcome)> pending;
 };
 
-// A game whose name and first rule stay in Latin letters in every language.
+// A game whose name and short first rule stay in Latin letters in every
+// language.
 class LatinTitledModule : public FakeGameModule {
 public:
     explicit LatinTitledModule(QString id)
-        : FakeGameModule(std::move(id), {QStringLiteral("gameDouDizhuRule1"), QStringLiteral("gameDouDizhuRule2"),
-                                         QStringLiteral("gameDouDizhuRule3")}),
+        : FakeGameModule(std::move(id), {QStringLiteral("gameWarCardRule1"), QStringLiteral("gameWarCardRule2"),
+                                         QStringLiteral("gameWarCardRule3")}),
           m_metadata(FakeGameModule::metadata()) {
         m_metadata.titleKey = QStringLiteral("gameDouDizhuTitle");
     }
@@ -645,7 +646,7 @@ TEST_F(GameScaffoldTest, LatinTitleAndQuickGuideStandAtTheStartInEitherDirection
             SCOPED_TRACE(p.name);
             ASSERT_FALSE(p.text->text().isEmpty());
             ASSERT_FALSE(p.text->text().isRightToLeft());
-            const testing::InkSpan ink = testing::inkSpan(*p.text, *frame, testing::opaqueInk);
+            const testing::InkSpan ink = testing::inkSpan(*p.text, *frame);
             ASSERT_FALSE(ink.isEmpty());
             const int gap = testing::gapAfter(testing::rectIn(*p.anchor, *frame), ink,
                                               c.direction == Qt::RightToLeft);

@@ -220,7 +220,7 @@ TEST_F(ChromeTest, AppBarTitleStandsBesideItsLogoWhateverItsScript) {
         bar.resize(390, bar.sizeHint().height());
         bar.show();
         QCoreApplication::processEvents();
-        const testing::InkSpan ink = testing::inkSpan(*bar.titleLabel(), bar, testing::opaqueInk);
+        const testing::InkSpan ink = testing::inkSpan(*bar.titleLabel(), bar);
         ASSERT_FALSE(ink.isEmpty());
         // The bar's 10 px spacing and the first letter's side bearing.
         const int gap =

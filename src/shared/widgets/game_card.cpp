@@ -9,6 +9,7 @@
 #include "shared/rendering/cartoon_box.h"
 #include "shared/rendering/color_shading.h"
 #include "shared/rendering/elided_text.h"
+#include "shared/rendering/mirrored_rect.h"
 #include "shared/rendering/text_measure.h"
 #include "shared/widgets/ink_tap.h"
 #include "shared/widgets/round_icon_button.h"
@@ -162,7 +163,7 @@ void GameCard::resizeEvent(QResizeEvent*) {
 }
 
 void GameCard::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::PaletteChange) {
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::LayoutDirectionChange) {
         update();
     }
     QWidget::changeEvent(event);
@@ -177,8 +178,9 @@ void GameCard::paintEvent(QPaintEvent*) {
     if (m_hover->isAnimating()) {
         paintFace(painter);
     } else {
-        const QString key = QStringLiteral("%1|%2|%3|%4|%5|%6")
+        const QString key = QStringLiteral("%1|%2|%3|%4|%5|%6|%7")
                                 .arg(ThemeSpec::isDarkPalette(palette()))
+                                .arg(layoutDirection() == Qt::RightToLeft)
                                 .arg(m_hover->value())
                                 .arg(m_bestScore.value_or(0))
                                 .arg(m_title, m_description, m_categoryLabel);
@@ -263,13 +265,19 @@ void GameCard::paintFace(QPainter& painter) {
     painter.setPen(kNavy);
     painter.drawText(badge, Qt::AlignCenter | Qt::TextSingleLine, badgeText);
 
-    // Body.
+    // Body, from the start: the left edge, or the right one in a right-to-left
+    // interface. Laid out left to right, then mirrored.
+    const bool rightToLeft = layoutDirection() == Qt::RightToLeft;
+    const auto visual = [&](const QRectF& rect) { return rightToLeft ? mirroredIn(rect, inner) : rect; };
+    painter.setLayoutDirection(layoutDirection());
     const QRectF body(inner.left() + kBodyPadH, header.bottom() + kBodyPadTop, inner.width() - 2 * kBodyPadH,
                       inner.bottom() - header.bottom() - kBodyPadTop - kBodyPadBottom);
     const QFont titleFont = AppFonts::font(14, 900);
     const QFontMetricsF titleMetrics(titleFont);
     painter.setFont(titleFont);
     painter.setPen(dark ? QColor(Qt::white) : kNavy);
+    // Qt::AlignLeft is the start: the painter's direction makes it the right in
+    // right to left, and a cut right-to-left title keeps its start.
     painter.drawText(QRectF(body.left(), body.top(), body.width(), titleMetrics.height()),
                      Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
                      ElidedText::oneLine(m_title, titleFont, body.width()));
@@ -291,7 +299,7 @@ void GameCard::paintFace(QPainter& painter) {
     const double pillRoom = body.width() - (scoreWidth > 0 ? scoreWidth + 6 : 0.0);
     const double pillWidth = std::min(TextMeasure::advance(pillFont, pillText) + 16, std::max(0.0, pillRoom));
     if (pillWidth > 16) {
-        const QRectF pill(body.left(), rowTop, pillWidth, pillHeight);
+        const QRectF pill = visual(QRectF(body.left(), rowTop, pillWidth, pillHeight));
         CartoonBox::Style pillStyle;
         pillStyle.radius = 999;
         pillStyle.fill = tint;
@@ -307,7 +315,7 @@ void GameCard::paintFace(QPainter& painter) {
         painter.setFont(scoreFont);
         painter.setPen(ColorShading::argb(0xFFF97316));
         const double left = body.left() + (pillWidth > 16 ? pillWidth + 6 : 0.0);
-        painter.drawText(QRectF(left, rowTop, body.right() - left, pillHeight),
+        painter.drawText(visual(QRectF(left, rowTop, body.right() - left, pillHeight)),
                          Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, scoreText);
     }
 

@@ -2,6 +2,7 @@
 
 #include "core/theme/theme_spec.h"
 #include "shared/rendering/app_fonts.h"
+#include "shared/rendering/bidi_text.h"
 #include "shared/rendering/cartoon_box.h"
 #include "shared/rendering/color_shading.h"
 #include "shared/rendering/elided_text.h"
@@ -78,37 +79,35 @@ struct HeadlineLine {
     double width = 0;
 };
 
-// `label` in lines of `width`, broken at its word breaks, the last of them with
-// `dateRoom` to spare for the date: when the rest of the label fits a line only
-// without the date, its last word moves on to the next line with the date. A
-// word wider than a whole line stands alone on its line.
-QList<HeadlineLine> breakLabel(const QString& label, const QFont& font, double width, double dateRoom,
+// "⚡ <heading> •" in lines of `width`, broken at the heading's word breaks,
+// with `dateRoom` to spare after the last one for the date. The separator
+// stays with the date: it ends the heading's last line when the date fits
+// beside it, else the two start a line of their own. A word wider than a
+// whole line stands alone on its line.
+QList<HeadlineLine> breakLabel(const QString& heading, const QFont& font, double width, double dateRoom,
                                Qt::LayoutDirection direction) {
     QList<HeadlineLine> lines;
-    QTextLayout layout(label, font);
+    const QString text = QStringLiteral("\u26A1 ") + heading;
+    QTextLayout layout(text, font);
     QTextOption option;
     option.setWrapMode(QTextOption::WordWrap);
     option.setTextDirection(direction);
     layout.setTextOption(option);
-    const double lastRoom = std::max(0.0, width - dateRoom);
-    const auto endsLabel = [&](const QTextLine& line) { return line.textStart() + line.textLength() >= label.size(); };
     layout.beginLayout();
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(lastRoom);
-        bool last = endsLabel(line) && line.naturalTextWidth() <= lastRoom;
-        if (!last) {
-            line.setLineWidth(width);
-            if (endsLabel(line)) {
-                line.setLineWidth(lastRoom);
-                last = endsLabel(line);  // a single word: the date has to follow it as it can
-            }
-        }
-        lines.append({label.mid(line.textStart(), line.textLength()).trimmed(), line.naturalTextWidth()});
-        if (last) {
-            break;
-        }
+        line.setLineWidth(width);
+        const QString part = text.mid(line.textStart(), line.textLength()).trimmed();
+        lines.append({part, TextMeasure::advance(font, part)});
     }
     layout.endLayout();
+    const QString separator = QStringLiteral("\u2022");
+    const QString joined = lines.isEmpty() ? separator : lines.constLast().text + QLatin1Char(' ') + separator;
+    const double joinedWidth = TextMeasure::advance(font, joined);
+    if (!lines.isEmpty() && joinedWidth + dateRoom <= width) {
+        lines.last() = {joined, joinedWidth};
+    } else {
+        lines.append({separator, TextMeasure::advance(font, separator)});
+    }
     return lines;
 }
 
@@ -134,8 +133,7 @@ DailyChallengeCard::Layout DailyChallengeCard::layoutFor(int width) const {
         layout.dateText.isEmpty() ? 0.0 : std::ceil(TextMeasure::advance(headline, layout.dateText));
     const double gap = layout.dateText.isEmpty() ? 0.0 : TextMeasure::advance(headline, QStringLiteral(" "));
     const QList<HeadlineLine> lines =
-        breakLabel(QStringLiteral("\u26A1 ") + m_heading + QStringLiteral(" \u2022"), headline, textWidth,
-                   dateWidth + gap, layoutDirection());
+        breakLabel(m_heading, headline, textWidth, dateWidth + gap, layoutDirection());
     const double textsHeight = static_cast<double>(lines.size()) * headlineHeight + 2 + titleHeight;
 
     // Laid out left to right first, then mirrored for right to left.
@@ -245,19 +243,18 @@ void DailyChallengeCard::paintFace(QPainter& painter) {
     const Layout layout = layoutFor(this->width());
     CartoonBox::paint(painter, layout.iconFrame, frame);
 
-    painter.setLayoutDirection(layoutDirection());
     painter.setFont(headlineFont());
     painter.setPen(kOrange);
     for (const Layout::Line& line : layout.labelLines) {
-        painter.drawText(line.rect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, line.text);
+        BidiText::drawLine(painter, line.rect, line.text, layoutDirection());
     }
     // The date reads left to right as one unit in every language.
     painter.drawText(layout.date, Qt::AlignCenter | Qt::TextSingleLine | Qt::TextForceLeftToRight,
                      layout.dateText);
     painter.setFont(titleFont());
     painter.setPen(m_dark ? QColor(Qt::white) : ColorShading::argb(0xFF0F172A));
-    painter.drawText(layout.title, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                     ElidedText::oneLine(m_title, titleFont(), layout.title.width()));
+    BidiText::drawLine(painter, layout.title, ElidedText::oneLine(m_title, titleFont(), layout.title.width()),
+                       layoutDirection());
 }
 
 }  // namespace tolvaren

@@ -2,6 +2,7 @@
 
 #include "core/theme/theme_spec.h"
 #include "shared/rendering/app_fonts.h"
+#include "shared/rendering/bidi_text.h"
 #include "shared/rendering/brand_logo.h"
 #include "shared/rendering/cartoon_box.h"
 #include "shared/rendering/color_shading.h"
@@ -233,9 +234,9 @@ void HeroBannerSlideView::paintFace(QPainter& painter) {
     painter.restore();
 
     const ContentLayout layout = contentLayout();
-    // Texts start at the left, or at the right in right to left (Qt::AlignLeft
-    // follows the painter's direction), and a cut text keeps its start.
-    painter.setLayoutDirection(layoutDirection());
+    // Texts start at the left, or at the right in right to left, each read in
+    // its own direction; a cut text keeps its start.
+    const Qt::LayoutDirection direction = layoutDirection();
 
     // Badge.
     CartoonBox::Style badgeStyle;
@@ -247,20 +248,20 @@ void HeroBannerSlideView::paintFace(QPainter& painter) {
     const QFont badge = badgeFont();
     painter.setFont(badge);
     painter.setPen(kNavy);
-    painter.drawText(layout.badge.adjusted(11, 0, -11, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                     ElidedText::oneLine(m_slide.badge, badge, layout.badge.width() - 22));
+    BidiText::drawLine(painter, layout.badge.adjusted(11, 0, -11, 0),
+                       ElidedText::oneLine(m_slide.badge, badge, layout.badge.width() - 22), direction);
 
     // Title and subtitle.
     const QFont title = titleFont();
     painter.setFont(title);
     painter.setPen(Qt::white);
-    painter.drawText(layout.title, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                     ElidedText::oneLine(m_slide.title, title, layout.title.width()));
+    BidiText::drawLine(painter, layout.title, ElidedText::oneLine(m_slide.title, title, layout.title.width()),
+                       direction);
     const QFont subtitle = subtitleFont();
     painter.setFont(subtitle);
     painter.setPen(ColorShading::withAlpha(Qt::white, 0.92));
-    painter.drawText(layout.subtitle, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                     ElidedText::oneLine(m_slide.subtitle, subtitle, layout.subtitle.width()));
+    BidiText::drawLine(painter, layout.subtitle,
+                       ElidedText::oneLine(m_slide.subtitle, subtitle, layout.subtitle.width()), direction);
 
     // Framed logo.
     if (showsLogo()) {

@@ -2,6 +2,7 @@
 
 #include "core/theme/theme_spec.h"
 #include "shared/rendering/app_fonts.h"
+#include "shared/rendering/bidi_text.h"
 #include "shared/rendering/cartoon_box.h"
 #include "shared/rendering/color_shading.h"
 #include "shared/rendering/elided_text.h"
@@ -12,6 +13,7 @@
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QTextLayout>
 
 #include <cmath>
 
@@ -70,53 +72,114 @@ QString DailyChallengeCard::headline() const {
     return QStringLiteral("\u26A1 ") + m_heading + QStringLiteral(" \u2022 ") + m_descriptor.dateKey;
 }
 
+namespace {
+
+struct HeadlineLine {
+    QString text;
+    double width = 0;
+};
+
+// "⚡ <heading> •" in lines of `width`, broken at the heading's word breaks,
+// with `dateRoom` to spare after the last one for the date. The separator
+// stays with the date: it ends the heading's last line when the date fits
+// beside it, else the two start a line of their own. A word wider than a
+// whole line stands alone on its line.
+QList<HeadlineLine> breakLabel(const QString& heading, const QFont& font, double width, double dateRoom,
+                               Qt::LayoutDirection direction) {
+    QList<HeadlineLine> lines;
+    const QString text = QStringLiteral("\u26A1 ") + heading;
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    option.setTextDirection(direction);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        const QString part = text.mid(line.textStart(), line.textLength()).trimmed();
+        lines.append({part, TextMeasure::advance(font, part)});
+    }
+    layout.endLayout();
+    const QString separator = QStringLiteral("\u2022");
+    const QString joined = lines.isEmpty() ? separator : lines.constLast().text + QLatin1Char(' ') + separator;
+    const double joinedWidth = TextMeasure::advance(font, joined);
+    if (!lines.isEmpty() && joinedWidth + dateRoom <= width) {
+        lines.last() = {joined, joinedWidth};
+    } else {
+        lines.append({separator, TextMeasure::advance(font, separator)});
+    }
+    return lines;
+}
+
+}  // namespace
+
 DailyChallengeCard::Layout DailyChallengeCard::layoutFor(int width) const {
     Layout layout;
     const double inset = borderWidth() + kPadding;
     const double frame = kIconSize + 2 * (kIconPadding + kIconBorder);
     const QSize button = m_play->sizeHint();
-    const double rowHeight = std::max(frame, static_cast<double>(button.height()));
     const double textLeft = inset + frame + 12;
     const double besideWidth = width - inset - button.width() - 8 - textLeft;
     layout.wrapped = besideWidth < kMinTextWidth;
-    // Laid out left to right first, then mirrored for right to left.
-    if (!layout.wrapped) {
-        layout.height = kHeight;
-        const double boxHeight = kHeight - std::ceil(shadowDepth());
-        const double centre = boxHeight / 2.0;
-        layout.iconFrame = QRectF(inset, centre - frame / 2.0, frame, frame);
-        layout.texts = QRectF(textLeft, centre - rowHeight / 2.0, besideWidth, rowHeight);
-        layout.button = QPoint(qRound(width - inset - button.width()), qRound(centre - button.height() / 2.0));
-    } else {
-        layout.iconFrame = QRectF(inset, inset, frame, frame);
-        layout.texts = QRectF(textLeft, inset, std::max(0.0, width - inset - textLeft), frame);
-        const double buttonTop = inset + frame + 10;
-        layout.button = QPoint(qRound(width - inset - button.width()), qRound(buttonTop));
-        layout.height = static_cast<int>(std::ceil(buttonTop + button.height() + inset + std::ceil(shadowDepth())));
-    }
+    const double textWidth = std::max(0.0, layout.wrapped ? width - inset - textLeft : besideWidth);
 
-    // The headline over the title. The date is never cut: the label before it
-    // gives way.
-    const double textWidth = std::max(0.0, layout.texts.width());
-    const double headlineHeight = QFontMetricsF(headlineFont()).height();
+    // The headline's lines over the title. The date is never cut and no word
+    // of the label is: the label wraps instead.
+    const QFont headline = headlineFont();
+    const double headlineHeight = QFontMetricsF(headline).height();
     const double titleHeight = QFontMetricsF(titleFont()).height();
-    const double top = layout.texts.center().y() - (headlineHeight + 2 + titleHeight) / 2.0;
     layout.dateText = m_descriptor.dateKey;
     const double dateWidth =
-        layout.dateText.isEmpty() ? 0.0 : std::ceil(TextMeasure::advance(headlineFont(), layout.dateText));
-    const double gap = layout.dateText.isEmpty() ? 0.0 : TextMeasure::advance(headlineFont(), QStringLiteral(" "));
-    const double labelRoom = std::max(0.0, textWidth - dateWidth - gap);
-    layout.labelText = ElidedText::oneLine(QStringLiteral("\u26A1 ") + m_heading + QStringLiteral(" \u2022"),
-                                           headlineFont(), labelRoom);
-    const double labelWidth = std::min(labelRoom, std::ceil(TextMeasure::advance(headlineFont(), layout.labelText)));
-    layout.label = QRectF(layout.texts.left(), top, labelWidth, headlineHeight);
-    layout.date = QRectF(layout.label.right() + gap, top, dateWidth, headlineHeight);
-    layout.title = QRectF(layout.texts.left(), top + headlineHeight + 2, textWidth, titleHeight);
+        layout.dateText.isEmpty() ? 0.0 : std::ceil(TextMeasure::advance(headline, layout.dateText));
+    const double gap = layout.dateText.isEmpty() ? 0.0 : TextMeasure::advance(headline, QStringLiteral(" "));
+    const QList<HeadlineLine> lines =
+        breakLabel(m_heading, headline, textWidth, dateWidth + gap, layoutDirection());
+    const double textsHeight = static_cast<double>(lines.size()) * headlineHeight + 2 + titleHeight;
+
+    // Laid out left to right first, then mirrored for right to left.
+    const double shadow = std::ceil(shadowDepth());
+    double rowHeight = 0;
+    if (!layout.wrapped) {
+        rowHeight = std::max({frame, static_cast<double>(button.height()), textsHeight});
+        layout.height = std::max(kHeight, static_cast<int>(std::ceil(rowHeight + 2 * inset + shadow)));
+        const double centre = (layout.height - shadow) / 2.0;
+        layout.iconFrame = QRectF(inset, centre - frame / 2.0, frame, frame);
+        layout.texts = QRectF(textLeft, centre - rowHeight / 2.0, textWidth, rowHeight);
+        layout.button = QPoint(qRound(width - inset - button.width()), qRound(centre - button.height() / 2.0));
+    } else {
+        rowHeight = std::max(frame, textsHeight);
+        layout.iconFrame = QRectF(inset, inset + (rowHeight - frame) / 2.0, frame, frame);
+        layout.texts = QRectF(textLeft, inset, textWidth, rowHeight);
+        const double buttonTop = inset + rowHeight + 10;
+        layout.button = QPoint(qRound(width - inset - button.width()), qRound(buttonTop));
+        layout.height = static_cast<int>(std::ceil(buttonTop + button.height() + inset + shadow));
+    }
+
+    double top = layout.texts.center().y() - textsHeight / 2.0;
+    for (const HeadlineLine& line : lines) {
+        Layout::Line placed;
+        const bool last = &line == &lines.constLast();
+        const double room = last ? std::max(0.0, textWidth - dateWidth - gap) : textWidth;
+        // Only a word wider than the whole line is cut.
+        placed.text = line.width <= room ? line.text : ElidedText::oneLine(line.text, headline, room);
+        placed.rect = QRectF(layout.texts.left(), top, std::min(room, std::ceil(line.width)), headlineHeight);
+        layout.labelLines.append(placed);
+        top += headlineHeight;
+    }
+    if (!layout.labelLines.isEmpty()) {
+        layout.label = layout.labelLines.constLast().rect;
+        layout.labelText = layout.labelLines.constLast().text;
+    }
+    layout.date = QRectF(layout.label.right() + gap, layout.label.top(), dateWidth, headlineHeight);
+    layout.title = QRectF(layout.texts.left(), top + 2, textWidth, titleHeight);
 
     if (layoutDirection() == Qt::RightToLeft) {
         const QRectF card(0, 0, width, layout.height);
         for (QRectF* rect : {&layout.iconFrame, &layout.texts, &layout.label, &layout.date, &layout.title}) {
             *rect = mirroredIn(*rect, card);
+        }
+        for (Layout::Line& line : layout.labelLines) {
+            line.rect = mirroredIn(line.rect, card);
         }
         layout.button.setX(width - layout.button.x() - button.width());
     }
@@ -180,17 +243,18 @@ void DailyChallengeCard::paintFace(QPainter& painter) {
     const Layout layout = layoutFor(this->width());
     CartoonBox::paint(painter, layout.iconFrame, frame);
 
-    painter.setLayoutDirection(layoutDirection());
     painter.setFont(headlineFont());
     painter.setPen(kOrange);
-    painter.drawText(layout.label, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, layout.labelText);
+    for (const Layout::Line& line : layout.labelLines) {
+        BidiText::drawLine(painter, line.rect, line.text, layoutDirection());
+    }
     // The date reads left to right as one unit in every language.
     painter.drawText(layout.date, Qt::AlignCenter | Qt::TextSingleLine | Qt::TextForceLeftToRight,
                      layout.dateText);
     painter.setFont(titleFont());
     painter.setPen(m_dark ? QColor(Qt::white) : ColorShading::argb(0xFF0F172A));
-    painter.drawText(layout.title, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                     ElidedText::oneLine(m_title, titleFont(), layout.title.width()));
+    BidiText::drawLine(painter, layout.title, ElidedText::oneLine(m_title, titleFont(), layout.title.width()),
+                       layoutDirection());
 }
 
 }  // namespace tolvaren

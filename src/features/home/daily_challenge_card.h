@@ -5,6 +5,7 @@
 #include "shared/rendering/paint_cache.h"
 #include "shared/widgets/cartoon_surface.h"
 
+#include <QList>
 #include <QPointer>
 
 namespace tolvaren {
@@ -27,7 +28,8 @@ public:
     QString headline() const;
     const QString& title() const { return m_title; }
 
-    // Height with the button beside the texts; narrow cards put it below.
+    // Height with the button beside the texts (more when the headline takes
+    // three lines or more); narrow cards put the button below.
     static constexpr int kHeight = 100;
     static constexpr double kMinTextWidth = 150;
 
@@ -41,10 +43,17 @@ public:
         QRectF iconFrame;
         QRectF texts;
         QPoint button;
-        // The first line: "⚡ <heading> •", cut when short of room, then the
-        // date, always whole and read left to right; in a right-to-left
-        // interface the date stands at the left of the label.
-        QRectF label;
+        // The headline: "⚡ <heading> •", then the date, always whole and
+        // read left to right; in a right-to-left interface the date stands at
+        // the left of the label. A label too long for the width wraps at its
+        // word breaks onto more lines (no word is cut); the date stays on the
+        // last line, after the label's last part (the separator at least).
+        struct Line {
+            QRectF rect;
+            QString text;
+        };
+        QList<Line> labelLines;  // top to bottom
+        QRectF label;            // the last of them: the part beside the date
         QString labelText;
         QRectF date;
         QString dateText;

@@ -31,7 +31,6 @@ HeroBannerCarousel::HeroBannerCarousel(std::vector<HeroBannerSlide> slides, bool
     connect(&m_autoPlay, &QTimer::timeout, this, &HeroBannerCarousel::autoAdvance);
     connect(m_dots, &HeroBannerDots::dotTapped, this, &HeroBannerCarousel::selectDot);
     rebuildViews();
-    updateHeight();
     startAutoPlay();
 }
 
@@ -68,11 +67,18 @@ void HeroBannerCarousel::setWide(bool wide) {
     }
     m_wide = wide;
     applySlides();
-    updateHeight();
 }
 
 void HeroBannerCarousel::updateHeight() {
+    // Every slide's content stays whole: the pager grows as much as the
+    // fullest slide needs at this width, and no more.
+    int pager = m_wide ? kWidePagerHeight : kNarrowPagerHeight;
+    for (const HeroBannerSlideView* view : m_views) {
+        pager = std::max(pager, view->heightForContent(width()) + kSlideSpaceBelow);
+    }
+    m_pagerHeight = pager;
     setFixedHeight(pagerHeight() + kDotsGap + m_dots->sizeHint().height());
+    placeChildren();
 }
 
 void HeroBannerCarousel::rebuildViews() {
@@ -94,10 +100,14 @@ void HeroBannerCarousel::applySlides() {
         m_views[i]->setSlide(m_slides[i], m_dark, m_wide);
     }
     m_dots->setDark(m_dark);
-    placePages();
+    updateHeight();
 }
 
 void HeroBannerCarousel::resizeEvent(QResizeEvent*) {
+    updateHeight();
+}
+
+void HeroBannerCarousel::placeChildren() {
     m_pager->setGeometry(0, 0, width(), pagerHeight());
     const int dotsHeight = m_dots->sizeHint().height();
     m_dots->setGeometry(0, pagerHeight() + kDotsGap, width(), dotsHeight);

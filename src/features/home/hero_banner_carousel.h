@@ -46,7 +46,9 @@ public:
     // A tap on dot `index`.
     void selectDot(int index);
 
-    int pagerHeight() const { return m_wide ? kWidePagerHeight : kNarrowPagerHeight; }
+    // 212 px on wide screens, else 206 px, or taller when a slide's content
+    // (its buttons on two lines, say) needs more at the current width.
+    int pagerHeight() const { return m_pagerHeight; }
 
     static constexpr int kAutoPlayMs = 5200;
     static constexpr int kAdvanceMs = 420;
@@ -74,12 +76,14 @@ private:
     void stopAnimation();
     void setPosition(double position);
     void placePages();
+    void placeChildren();
     void updateHeight();
 
     FrameTicker* m_ticker;
     std::vector<HeroBannerSlide> m_slides;
     bool m_dark;
     bool m_wide = true;
+    int m_pagerHeight = kWidePagerHeight;
     QWidget* m_pager;
     HeroBannerDots* m_dots;
     std::vector<HeroBannerSlideView*> m_views;

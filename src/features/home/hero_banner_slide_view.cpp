@@ -2,11 +2,13 @@
 
 #include "core/theme/theme_spec.h"
 #include "shared/rendering/app_fonts.h"
+#include "shared/rendering/bidi_text.h"
 #include "shared/rendering/brand_logo.h"
 #include "shared/rendering/cartoon_box.h"
 #include "shared/rendering/color_shading.h"
 #include "shared/rendering/elided_text.h"
 #include "shared/rendering/icon_font.h"
+#include "shared/rendering/mirrored_rect.h"
 #include "shared/rendering/text_measure.h"
 #include "shared/widgets/cartoon_pill_button.h"
 
@@ -84,14 +86,12 @@ void HeroBannerSlideView::setSlide(const HeroBannerSlide& slide, bool isDark, bo
     update();
 }
 
-HeroBannerSlideView::ContentLayout HeroBannerSlideView::contentLayout() const {
+HeroBannerSlideView::ContentLayout HeroBannerSlideView::columnLayout(double width, double* height) const {
     ContentLayout layout;
-    const QRectF box = boxRect();
-    QRectF content = box.adjusted(kContentInset, kContentInset, -kContentInset, -kContentInset);
+    QRectF content(kContentInset, 0, std::max(0.0, width - 2 * kContentInset), 0);
     if (showsLogo()) {
         const double frame = kLogoSize + 2 * (kLogoFramePadding + kLogoFrameBorder);
-        layout.logoFrame = QRectF(content.right() - frame, content.center().y() - (frame + kLogoFrameShadow) / 2.0,
-                                  frame, frame);
+        layout.logoFrame = QRectF(content.right() - frame, 0, frame, frame);
         content.setRight(layout.logoFrame.left() - 16);
     }
     const QSizeF primary = m_primary->sizeHint();
@@ -106,10 +106,9 @@ HeroBannerSlideView::ContentLayout HeroBannerSlideView::contentLayout() const {
     const double badgeHeight = badgeMetrics.height() + 6;
     const double titleHeight = std::max(titleMetrics.height(), 22 * 1.15);
     const double subtitleHeight = subtitleMetrics.height();
-    const double total = badgeHeight + 10 + titleHeight + 6 + subtitleHeight + 14 + buttonsHeight;
-    double y = content.top() + std::max(0.0, (content.height() - total) / 2.0);
     layout.column = content;
 
+    double y = 0;
     const double badgeWidth = std::min(m_badgeTextWidth + 22, content.width());
     layout.badge = QRectF(content.left(), y, badgeWidth, badgeHeight);
     y += badgeHeight + 10;
@@ -120,7 +119,50 @@ HeroBannerSlideView::ContentLayout HeroBannerSlideView::contentLayout() const {
     layout.primary = QPointF(content.left(), y);
     layout.secondary = layout.buttonsWrap ? QPointF(content.left(), y + primary.height() + 8)
                                           : QPointF(content.left() + primary.width() + 10, y);
+    *height = y + buttonsHeight;
     return layout;
+}
+
+HeroBannerSlideView::ContentLayout HeroBannerSlideView::contentLayout() const {
+    const QRectF box = boxRect();
+    const QRectF content = box.adjusted(kContentInset, kContentInset, -kContentInset, -kContentInset);
+    double total = 0;
+    ContentLayout layout = columnLayout(box.width(), &total);
+    // The column centred vertically; the logo frame too, with its shadow.
+    const double top = content.top() + std::max(0.0, (content.height() - total) / 2.0);
+    layout.column.setTop(content.top());
+    layout.column.setBottom(content.bottom());
+    for (QRectF* rect : {&layout.badge, &layout.title, &layout.subtitle}) {
+        rect->translate(0, top);
+    }
+    layout.primary.ry() += top;
+    layout.secondary.ry() += top;
+    if (showsLogo()) {
+        layout.logoFrame.moveTop(content.center().y() - (layout.logoFrame.height() + kLogoFrameShadow) / 2.0);
+    }
+
+    if (layoutDirection() == Qt::RightToLeft) {
+        for (QRectF* rect : {&layout.column, &layout.badge, &layout.title, &layout.subtitle, &layout.logoFrame}) {
+            if (!rect->isNull()) {
+                *rect = mirroredIn(*rect, box);
+            }
+        }
+        const auto mirrorButton = [&](QPointF& at, const QSizeF& size) {
+            at.setX(box.left() + box.right() - at.x() - size.width());
+        };
+        mirrorButton(layout.primary, m_primary->sizeHint());
+        mirrorButton(layout.secondary, m_secondary->sizeHint());
+    }
+    return layout;
+}
+
+int HeroBannerSlideView::heightForContent(int width) const {
+    double total = 0;
+    const ContentLayout layout = columnLayout(width, &total);
+    if (showsLogo()) {
+        total = std::max(total, layout.logoFrame.height() + kLogoFrameShadow);
+    }
+    return static_cast<int>(std::ceil(total + 2 * kContentInset)) + static_cast<int>(std::ceil(kShadow));
 }
 
 void HeroBannerSlideView::placeButtons() {
@@ -147,6 +189,10 @@ void HeroBannerSlideView::changeEvent(QEvent* event) {
     CartoonSurface::changeEvent(event);
     if (event->type() == QEvent::PaletteChange) {
         m_cache.invalidate();
+    } else if (event->type() == QEvent::LayoutDirectionChange) {
+        m_cache.invalidate();
+        placeButtons();
+        update();
     }
 }
 
@@ -167,24 +213,30 @@ void HeroBannerSlideView::paintFace(QPainter& painter) {
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
 
-    // Decorations, cut off at the panel's inner edge.
+    // Decorations, cut off at the panel's inner edge. They sit at the end of
+    // the slide, away from the start of the texts: mirrored in right to left.
+    const bool rightToLeft = layoutDirection() == Qt::RightToLeft;
+    const auto visual = [&](const QRectF& rect) { return rightToLeft ? mirroredIn(rect, box) : rect; };
     painter.save();
     painter.setClipPath(CartoonBox::roundedRect(box.adjusted(kBorder, kBorder, -kBorder, -kBorder), kClipRadius));
     painter.setPen(Qt::NoPen);
     painter.setBrush(ColorShading::withAlpha(Qt::white, 0.12));
-    painter.drawEllipse(QRectF(w + 24 - 118, -26, 118, 118));
+    painter.drawEllipse(visual(QRectF(w + 24 - 118, -26, 118, 118)));
     painter.setBrush(ColorShading::withAlpha(Qt::white, 0.10));
-    painter.drawEllipse(QRectF(w - 42 - 86, h + 36 - 86, 86, 86));
+    painter.drawEllipse(visual(QRectF(w - 42 - 86, h + 36 - 86, 86, 86)));
     const double decor = m_wide ? 76 : 66;
     const double decorRight = m_wide ? 114 : 14;
-    const QRectF decorRect(w - decorRight - decor, 18, decor, decor);
+    const QRectF decorRect = visual(QRectF(w - decorRight - decor, 18, decor, decor));
     painter.translate(decorRect.center());
-    painter.rotate(-0.18 * 180.0 / M_PI);
+    painter.rotate((rightToLeft ? 0.18 : -0.18) * 180.0 / M_PI);
     IconFont::paint(painter, QRectF(-decor / 2.0, -decor / 2.0, decor, decor), m_slide.decorIcon,
                     ColorShading::withAlpha(Qt::white, 0.18));
     painter.restore();
 
     const ContentLayout layout = contentLayout();
+    // Texts start at the left, or at the right in right to left, each read in
+    // its own direction; a cut text keeps its start.
+    const Qt::LayoutDirection direction = layoutDirection();
 
     // Badge.
     CartoonBox::Style badgeStyle;
@@ -196,20 +248,20 @@ void HeroBannerSlideView::paintFace(QPainter& painter) {
     const QFont badge = badgeFont();
     painter.setFont(badge);
     painter.setPen(kNavy);
-    painter.drawText(layout.badge.adjusted(11, 0, -11, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                     ElidedText::oneLine(m_slide.badge, badge, layout.badge.width() - 22));
+    BidiText::drawLine(painter, layout.badge.adjusted(11, 0, -11, 0),
+                       ElidedText::oneLine(m_slide.badge, badge, layout.badge.width() - 22), direction);
 
     // Title and subtitle.
     const QFont title = titleFont();
     painter.setFont(title);
     painter.setPen(Qt::white);
-    painter.drawText(layout.title, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                     ElidedText::oneLine(m_slide.title, title, layout.title.width()));
+    BidiText::drawLine(painter, layout.title, ElidedText::oneLine(m_slide.title, title, layout.title.width()),
+                       direction);
     const QFont subtitle = subtitleFont();
     painter.setFont(subtitle);
     painter.setPen(ColorShading::withAlpha(Qt::white, 0.92));
-    painter.drawText(layout.subtitle, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                     ElidedText::oneLine(m_slide.subtitle, subtitle, layout.subtitle.width()));
+    BidiText::drawLine(painter, layout.subtitle,
+                       ElidedText::oneLine(m_slide.subtitle, subtitle, layout.subtitle.width()), direction);
 
     // Framed logo.
     if (showsLogo()) {

@@ -27,14 +27,12 @@ public:
     // Whether the framed logo is shown (wide and asked for by the slide).
     bool showsLogo() const { return m_wide && m_slide.showLogo; }
 
-    static constexpr double kContentInset = 20;
+    // The height the slide needs at a width so that its content, both buttons
+    // included, lies whole inside it (at least the content's own height).
+    int heightForContent(int width) const;
 
-protected:
-    void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void changeEvent(QEvent* event) override;
-
-private:
+    // Where the content goes, mirrored in a right-to-left interface: the
+    // texts and buttons from the right, the logo at the left.
     struct ContentLayout {
         QRectF column;
         QRectF badge;
@@ -46,6 +44,18 @@ private:
         QPointF secondary;
     };
     ContentLayout contentLayout() const;
+
+    static constexpr double kContentInset = 20;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    // The content's column laid out left to right in a box of `width`, from
+    // the top of the content; its height in `height`.
+    ContentLayout columnLayout(double width, double* height) const;
     void placeButtons();
     void paintFace(QPainter& painter);
 

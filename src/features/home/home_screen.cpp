@@ -16,6 +16,7 @@
 #include "l10n/app_localizations_lookup.h"
 #include "l10n/current_localizations.h"
 #include "shared/rendering/app_fonts.h"
+#include "shared/rendering/bidi_text.h"
 #include "shared/rendering/color_shading.h"
 #include "shared/rendering/icon_font.h"
 #include "shared/widgets/cached_label.h"
@@ -280,7 +281,8 @@ std::vector<HeroBannerSlide> HomeScreen::buildSlides(const GameRegistry& registr
     QString dailySubtitle = t.homeDailyPlay();
     std::function<void()> dailyAction = random;
     if (m_model.daily) {
-        dailyBadge += dot + m_model.daily->dateKey;
+        // The date reads as the daily card shows it, also after right-to-left words.
+        dailyBadge += dot + BidiText::leftToRightUnit(m_model.daily->dateKey);
     }
     if (m_model.dailyModule) {
         const GameMetadata& metadata = m_model.dailyModule->metadata();

@@ -6,9 +6,11 @@
 #include "l10n/current_localizations.h"
 #include "shared/rendering/animated_value.h"
 #include "shared/rendering/app_fonts.h"
+#include "shared/rendering/bidi_text.h"
 #include "shared/rendering/cartoon_box.h"
 #include "shared/rendering/color_shading.h"
 #include "shared/rendering/elided_text.h"
+#include "shared/rendering/mirrored_rect.h"
 #include "shared/rendering/text_measure.h"
 #include "shared/widgets/ink_tap.h"
 #include "shared/widgets/round_icon_button.h"
@@ -162,7 +164,7 @@ void GameCard::resizeEvent(QResizeEvent*) {
 }
 
 void GameCard::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::PaletteChange) {
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::LayoutDirectionChange) {
         update();
     }
     QWidget::changeEvent(event);
@@ -177,8 +179,9 @@ void GameCard::paintEvent(QPaintEvent*) {
     if (m_hover->isAnimating()) {
         paintFace(painter);
     } else {
-        const QString key = QStringLiteral("%1|%2|%3|%4|%5|%6")
+        const QString key = QStringLiteral("%1|%2|%3|%4|%5|%6|%7")
                                 .arg(ThemeSpec::isDarkPalette(palette()))
+                                .arg(layoutDirection() == Qt::RightToLeft)
                                 .arg(m_hover->value())
                                 .arg(m_bestScore.value_or(0))
                                 .arg(m_title, m_description, m_categoryLabel);
@@ -263,16 +266,21 @@ void GameCard::paintFace(QPainter& painter) {
     painter.setPen(kNavy);
     painter.drawText(badge, Qt::AlignCenter | Qt::TextSingleLine, badgeText);
 
-    // Body.
+    // Body, from the start: the left edge, or the right one in a right-to-left
+    // interface. Laid out left to right, then mirrored; each text reads in its
+    // own direction.
+    const Qt::LayoutDirection direction = layoutDirection();
+    const auto visual = [&](const QRectF& rect) {
+        return direction == Qt::RightToLeft ? mirroredIn(rect, inner) : rect;
+    };
     const QRectF body(inner.left() + kBodyPadH, header.bottom() + kBodyPadTop, inner.width() - 2 * kBodyPadH,
                       inner.bottom() - header.bottom() - kBodyPadTop - kBodyPadBottom);
     const QFont titleFont = AppFonts::font(14, 900);
     const QFontMetricsF titleMetrics(titleFont);
     painter.setFont(titleFont);
     painter.setPen(dark ? QColor(Qt::white) : kNavy);
-    painter.drawText(QRectF(body.left(), body.top(), body.width(), titleMetrics.height()),
-                     Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                     ElidedText::oneLine(m_title, titleFont, body.width()));
+    BidiText::drawLine(painter, QRectF(body.left(), body.top(), body.width(), titleMetrics.height()),
+                       ElidedText::oneLine(m_title, titleFont, body.width()), direction);
     const double descTop = body.top() + titleMetrics.height() + 3;
 
     // Bottom row: the category pill gives way to the best score.
@@ -291,7 +299,7 @@ void GameCard::paintFace(QPainter& painter) {
     const double pillRoom = body.width() - (scoreWidth > 0 ? scoreWidth + 6 : 0.0);
     const double pillWidth = std::min(TextMeasure::advance(pillFont, pillText) + 16, std::max(0.0, pillRoom));
     if (pillWidth > 16) {
-        const QRectF pill(body.left(), rowTop, pillWidth, pillHeight);
+        const QRectF pill = visual(QRectF(body.left(), rowTop, pillWidth, pillHeight));
         CartoonBox::Style pillStyle;
         pillStyle.radius = 999;
         pillStyle.fill = tint;
@@ -300,22 +308,24 @@ void GameCard::paintFace(QPainter& painter) {
         CartoonBox::paint(painter, pill, pillStyle);
         painter.setFont(pillFont);
         painter.setPen(dark ? QColor(Qt::white) : kNavy);
-        painter.drawText(pill.adjusted(8, 0, -8, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                         ElidedText::oneLine(pillText, pillFont, pill.width() - 16));
+        BidiText::drawLine(painter, pill.adjusted(8, 0, -8, 0),
+                           ElidedText::oneLine(pillText, pillFont, pill.width() - 16), direction);
     }
     if (!scoreText.isEmpty()) {
         painter.setFont(scoreFont);
         painter.setPen(ColorShading::argb(0xFFF97316));
         const double left = body.left() + (pillWidth > 16 ? pillWidth + 6 : 0.0);
-        painter.drawText(QRectF(left, rowTop, body.right() - left, pillHeight),
-                         Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, scoreText);
+        BidiText::drawLine(painter, visual(QRectF(left, rowTop, body.right() - left, pillHeight)), scoreText,
+                           direction);
     }
 
     const double descHeight = rowTop - 4 - descTop;
     const QFont descFont = AppFonts::font(11.5, 500);
     const int descLines = std::clamp(static_cast<int>(descHeight / (11.5 * 1.25)), 0, 2);
+    painter.setLayoutDirection(BidiText::directionOf(m_description));
     ElidedText::paint(painter, QRectF(body.left(), descTop, body.width(), descHeight), m_description, descFont,
-                      ColorShading::argb(dark ? 0xFF94A3B8 : 0xFF475569), descLines, 1.25);
+                      ColorShading::argb(dark ? 0xFF94A3B8 : 0xFF475569), descLines, 1.25,
+                      BidiText::startOf(direction));
 
     painter.restore();
     painter.restore();

@@ -2,6 +2,7 @@
 
 #include "features/home/hero_banner_dots.h"
 #include "features/home/hero_banner_slide_view.h"
+#include "shared/rendering/app_fonts.h"
 #include "shared/rendering/frame_ticker.h"
 #include "shared/widgets/cartoon_pill_button.h"
 
@@ -10,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace tolvaren {
@@ -127,6 +129,58 @@ TEST_F(HeroBannerCarouselTest, OneSlideNeverMovesAndNarrowScreensAreShorterWitho
     carousel->autoAdvance();
     EXPECT_FALSE(carousel->isMoving());
     EXPECT_EQ(carousel->currentIndex(), 1);
+}
+
+TEST_F(HeroBannerCarouselTest, RightToLeftASlideHasTheLogoAtTheLeftAndItsTextsAndButtonsFromTheRight) {
+    ASSERT_TRUE(AppFonts::ensureRegistered());
+    auto carousel = make(1);
+    HeroBannerSlideView* slide = carousel->slideView(0);
+    ASSERT_TRUE(slide->showsLogo());
+    for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        const bool rtl = direction == Qt::RightToLeft;
+        SCOPED_TRACE(rtl ? "right to left" : "left to right");
+        carousel->setLayoutDirection(direction);
+        const HeroBannerSlideView::ContentLayout layout = slide->contentLayout();
+        const QRectF box = slide->boxRect();
+        const QRectF column = layout.column;
+        const double inset = HeroBannerSlideView::kContentInset;
+
+        // The logo frame at the end of the row, the column at its start.
+        EXPECT_DOUBLE_EQ(rtl ? layout.logoFrame.left() - box.left() : box.right() - layout.logoFrame.right(), inset);
+        EXPECT_EQ(layout.logoFrame.right() < column.left(), rtl);
+        EXPECT_EQ(layout.logoFrame.left() > column.right(), !rtl);
+        EXPECT_DOUBLE_EQ(rtl ? box.right() - column.right() : column.left() - box.left(), inset);
+        EXPECT_DOUBLE_EQ(rtl ? layout.badge.right() : layout.badge.left(), rtl ? column.right() : column.left());
+
+        // The main button first from the start, the second one after it.
+        const QRect primary = slide->primaryButton()->geometry();
+        const QRect secondary = slide->secondaryButton()->geometry();
+        EXPECT_NEAR(rtl ? primary.left() + primary.width() : primary.left(), rtl ? column.right() : column.left(), 1);
+        EXPECT_EQ(secondary.left() + secondary.width() <= primary.left(), rtl);
+        EXPECT_EQ(secondary.left() >= primary.left() + primary.width(), !rtl);
+
+        // The title, white on the gradient, starts at the column's start.
+        const QImage image = slide->grab().toImage().scaled(slide->size());
+        int left = -1;
+        int right = -1;
+        for (int y = qRound(layout.title.top()) + 3; y < qRound(layout.title.bottom()) - 3; ++y) {
+            for (int x = qRound(column.left()); x < qRound(column.right()); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                if (std::min({c.red(), c.green(), c.blue()}) > 200) {
+                    left = left < 0 ? x : std::min(left, x);
+                    right = std::max(right, x);
+                }
+            }
+        }
+        ASSERT_GE(left, 0);
+        if (rtl) {
+            EXPECT_GE(right, column.right() - 4);
+            EXPECT_GT(left, column.left() + 40);
+        } else {
+            EXPECT_LE(left, column.left() + 4);
+            EXPECT_LT(right, column.right() - 40);
+        }
+    }
 }
 
 TEST_F(HeroBannerCarouselTest, ACarouselRemovedDuringAMoveLeavesNothingRunning) {

@@ -9,6 +9,7 @@
 #include "features/share/share_poster_sheet.h"
 #include "l10n/current_localizations.h"
 #include "shared/rendering/app_fonts.h"
+#include "shared/rendering/frame_ticker.h"
 #include "shared/widgets/round_icon_button.h"
 #include "shared/widgets/cartoon_pill_button.h"
 #include "shared/widgets/game_card.h"
@@ -16,9 +17,13 @@
 #include "support/fake_catalog.h"
 #include "support/test_support.h"
 
+#include <QApplication>
 #include <QFontMetricsF>
 #include <QScrollArea>
 #include <QTest>
+#include <QTextLayout>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -251,6 +256,143 @@ TEST(HomeScreenTest, RightToLeftTheGridAndTheRecentRowStartAtTheRight) {
     const QRect second = inRow(home->recentCards()[1]);
     EXPECT_EQ(first.left() + first.width(), static_cast<const QScrollArea*>(row)->viewport()->width());
     EXPECT_LT(second.right(), first.left());
+}
+
+}  // namespace
+}  // namespace tolvaren
+
+namespace tolvaren {
+namespace {
+
+// Sets a language and its direction as the root window does; English left to
+// right again when it goes.
+class LanguageScope {
+public:
+    LanguageScope(const char* name, bool rightToLeft) {
+        CurrentLocalizations::instance().setLocale(AppLocale::fromName(QString::fromLatin1(name)));
+        QApplication::setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+        QCoreApplication::processEvents();
+    }
+    ~LanguageScope() {
+        CurrentLocalizations::instance().setLocale(AppLocale::fromName(u"en"));
+        QApplication::setLayoutDirection(Qt::LeftToRight);
+    }
+};
+
+TEST(HomeScreenTest, AtPhoneWidthALongDailyHeadlineWrapsWithoutCuttingAWordAndKeepsTheDateWhole) {
+    ASSERT_TRUE(AppFonts::ensureRegistered());
+    FakeCatalogContainer container(catalog());
+    auto home = showHome(*container, QDate(2026, 12, 17));
+    home->resize(390, 844);
+    const QFont headline = AppFonts::font(12.5, 900);
+    for (const char* language : {"de", "vi"}) {
+        SCOPED_TRACE(language);
+        LanguageScope scope(language, false);
+        DailyChallengeCard* card = home->dailyCard();
+        const DailyChallengeCard::Layout layout = card->layoutFor(card->width());
+        ASSERT_EQ(card->height(), layout.height);
+        const QRectF box = card->boxRect();
+
+        // Every word of the label, whole and in order, over two lines or more.
+        QStringList lines;
+        for (const DailyChallengeCard::Layout::Line& line : layout.labelLines) {
+            lines.append(line.text);
+            EXPECT_TRUE(box.contains(line.rect)) << line.text.toStdString();
+            EXPECT_LE(line.rect.width(), layout.texts.width());
+            EXPECT_GE(line.rect.width(), QFontMetricsF(headline).horizontalAdvance(line.text) - 1);
+        }
+        EXPECT_GE(lines.size(), 2);
+        EXPECT_EQ(lines.join(QLatin1Char(' ')),
+                  QStringLiteral("\u26A1 ") + currentTexts().homeDailyChallenge() + QStringLiteral(" \u2022"));
+        for (qsizetype i = 1; i < layout.labelLines.size(); ++i) {
+            EXPECT_GE(layout.labelLines[i].rect.top(), layout.labelLines[i - 1].rect.bottom());
+        }
+
+        // The date whole, beside the last line, and the title below them all.
+        EXPECT_EQ(layout.dateText, QStringLiteral("2026-12-17"));
+        EXPECT_GE(layout.date.width(), QFontMetricsF(headline).horizontalAdvance(layout.dateText));
+        EXPECT_TRUE(box.contains(layout.date));
+        EXPECT_LE(layout.date.right(), layout.texts.right());
+        EXPECT_DOUBLE_EQ(layout.date.top(), layout.labelLines.constLast().rect.top());
+        EXPECT_GE(layout.title.top(), layout.date.bottom());
+        EXPECT_TRUE(box.contains(layout.title));
+        EXPECT_FALSE(layout.title.intersects(QRectF(card->playButton()->geometry())));
+    }
+}
+
+TEST(HomeScreenTest, AtPhoneWidthEveryBannerButtonLiesWholeInsideItsSlideInEveryLanguage) {
+    ASSERT_TRUE(AppFonts::ensureRegistered());
+    FakeCatalogContainer container(catalog());
+    qint64 now = 0;
+    FrameTicker ticker([&now] { return now; });
+    HomeScreen home(*container, nullptr, [] { return QDate(2026, 12, 17); }, &ticker);
+    home.resize(390, 844);
+    home.show();
+    testing::forEachLanguage([&](const QString& locale, bool) {
+        HeroBannerCarousel* carousel = home.carousel();
+        ASSERT_FALSE(carousel->isWide());
+        for (int i = 0; i < carousel->slideCount(); ++i) {
+            SCOPED_TRACE(QStringLiteral("%1, slide %2").arg(locale).arg(i + 1).toStdString());
+            // Each slide as it shows after a tap on its dot.
+            carousel->selectDot(i);
+            for (int frame = 0; frame < 100 && ticker.isActive(); ++frame) {
+                now += 16;
+                ticker.tick();
+            }
+            ASSERT_EQ(carousel->currentIndex(), i);
+            HeroBannerSlideView* slide = carousel->slideView(i);
+            ASSERT_TRUE(slide->isVisible());
+            EXPECT_EQ(slide->height(), carousel->pagerHeight() - HeroBannerCarousel::kSlideSpaceBelow);
+            const QRectF inside = slide->boxRect().adjusted(slide->borderWidth(), slide->borderWidth(),
+                                                            -slide->borderWidth(), -slide->borderWidth());
+            const QRect primary = slide->primaryButton()->geometry();
+            const QRect secondary = slide->secondaryButton()->geometry();
+            for (const CartoonPillButton* button : {slide->primaryButton(), slide->secondaryButton()}) {
+                EXPECT_EQ(button->size(), button->sizeHint()) << button->label().toStdString();
+                EXPECT_TRUE(inside.contains(QRectF(button->geometry()))) << button->label().toStdString();
+            }
+            EXPECT_FALSE(primary.intersects(secondary));
+        }
+    });
+}
+
+TEST(HomeScreenTest, InArabicTheBannerPillReadsTheDateAsTheDailyCardDoes) {
+    ASSERT_TRUE(AppFonts::ensureRegistered());
+    FakeCatalogContainer container(catalog());
+    auto home = showHome(*container, QDate(2026, 12, 17));
+    LanguageScope scope("ar", true);
+
+    // Left to right, "2026" then "12" then "17": where the middle character of
+    // each part lands in a text laid out as its view paints it.
+    const auto reading = [](const QString& text, const QFont& font, Qt::LayoutDirection direction) {
+        QTextLayout layout(text, font);
+        QTextOption option;
+        option.setTextDirection(direction);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        line.setLineWidth(10000);
+        layout.endLayout();
+        const qsizetype at = text.indexOf(QStringLiteral("2026-12-17"));
+        EXPECT_GE(at, 0) << text.toStdString();
+        QList<std::pair<double, QString>> parts{{line.cursorToX(static_cast<int>(at + 2)), QStringLiteral("2026")},
+                                                {line.cursorToX(static_cast<int>(at + 6)), QStringLiteral("12")},
+                                                {line.cursorToX(static_cast<int>(at + 9)), QStringLiteral("17")}};
+        std::sort(parts.begin(), parts.end());
+        QStringList order;
+        for (const auto& part : parts) {
+            order.append(part.second);
+        }
+        return order.join(QLatin1Char('-'));
+    };
+    DailyChallengeCard* card = home->dailyCard();
+    ASSERT_EQ(card->layoutDirection(), Qt::RightToLeft);
+    const DailyChallengeCard::Layout layout = card->layoutFor(card->width());
+    // The card lays its date out on its own, left to right.
+    EXPECT_EQ(reading(layout.dateText, AppFonts::font(12.5, 900), Qt::LeftToRight).toStdString(), "2026-12-17");
+    HeroBannerSlideView* daily = home->carousel()->slideView(1);
+    ASSERT_EQ(daily->layoutDirection(), Qt::RightToLeft);
+    EXPECT_EQ(reading(daily->slide().badge, AppFonts::font(11.5, 900), Qt::RightToLeft).toStdString(), "2026-12-17");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "core/router/app_router.h"
 #include "core/share/share_payload.h"
 #include "features/common/card_actions.h"
+#include "shared/rendering/app_fonts.h"
 #include "shared/rendering/color_shading.h"
 #include "shared/widgets/game_card_grid.h"
 #include "shared/widgets/round_icon_button.h"
@@ -14,7 +15,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <functional>
 #include <stdexcept>
+#include <utility>
 
 namespace tolvaren {
 namespace {
@@ -144,6 +149,78 @@ TEST(GameCardTest, DarkTintsAreTheLightTintsBlendedTowardsNavy) {
     const QColor expected = ColorShading::lerp(QColor(0xF5, 0xD0, 0xFE), QColor(0x0F, 0x17, 0x2A), 0.72);
     EXPECT_EQ(dark, expected);
     EXPECT_EQ(GameCard::categoryEmoji(GameCategory::board), QStringLiteral("\u265F\uFE0F"));
+}
+
+// The leftmost and rightmost columns, within rows [top, bottom) and inside the
+// card's border, of the pixels that pass `ink`; {-1, -1} when there are none.
+std::pair<int, int> inkColumns(const QImage& image, int top, int bottom, const std::function<bool(QColor)>& ink) {
+    const int border = static_cast<int>(std::ceil(GameCard::kBorderWidth)) + 1;
+    int left = -1;
+    int right = -1;
+    for (int y = std::max(0, top); y < std::min(bottom, image.height()); ++y) {
+        for (int x = border; x < image.width() - border; ++x) {
+            if (ink(image.pixelColor(x, y))) {
+                left = left < 0 ? x : std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+    }
+    return {left, right};
+}
+
+bool near(const QColor& a, const QColor& b) {
+    return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) < 12;
+}
+
+TEST(GameCardTest, TheBodyStartsAtTheLeftOrInRightToLeftAtTheRightWhileTheHeaderKeepsItsCorners) {
+    ASSERT_TRUE(AppFonts::ensureRegistered());
+    const GameModulePtr module = iconModule(QStringLiteral("alpha"), GameCategory::puzzle);
+    const QColor tint = GameCard::categoryTint(GameCategory::puzzle, false);
+    const QColor orange(0xF9, 0x73, 0x16);
+    for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        const bool rtl = direction == Qt::RightToLeft;
+        SCOPED_TRACE(rtl ? "right to left" : "left to right");
+        GameCard card({}, module, 1200);
+        card.setLayoutDirection(direction);
+        card.resize(175, 205);
+        card.show();
+        const QImage image = card.grab().toImage().scaled(card.size());
+        // The body's text column, 10 px in from the inner edges.
+        const double start = GameCard::kBorderWidth + 10;
+        const double end = card.width() - GameCard::kBorderWidth - 10;
+        const int bodyTop = static_cast<int>(GameCard::kLiftRoom + GameCard::kBorderWidth + GameCard::kHeaderHeight) + 9;
+
+        // The title, navy on white, in its first line of the body.
+        const auto [titleLeft, titleRight] =
+            inkColumns(image, bodyTop + 2, bodyTop + 16, [](QColor c) { return qGray(c.rgb()) < 110; });
+        ASSERT_GE(titleLeft, 0);
+        if (rtl) {
+            EXPECT_GE(titleRight, end - 3);
+            EXPECT_GT(titleLeft, start + 30);
+        } else {
+            EXPECT_LE(titleLeft, start + 3);
+            EXPECT_LT(titleRight, end - 30);
+        }
+
+        // The bottom row: the category pill from the start, then the best score.
+        const int rowTop = card.height() - 50;
+        const auto [pillLeft, pillRight] = inkColumns(image, rowTop, card.height(), [&](QColor c) { return near(c, tint); });
+        const auto [scoreLeft, scoreRight] =
+            inkColumns(image, rowTop, card.height(), [&](QColor c) { return near(c, orange); });
+        ASSERT_GE(pillLeft, 0);
+        ASSERT_GE(scoreLeft, 0);
+        if (rtl) {
+            EXPECT_GE(pillRight, end - 4);
+            EXPECT_LT(scoreRight, pillLeft);
+        } else {
+            EXPECT_LE(pillLeft, start + 4);
+            EXPECT_GT(scoreLeft, pillRight);
+        }
+
+        // The heart and the share button stay at the right of the header.
+        EXPECT_GT(card.heartButton()->geometry().left(), card.width() / 2);
+        EXPECT_GT(card.shareButton()->geometry().left(), card.width() / 2);
+    }
 }
 
 TEST(GameCardGridTest, ColumnsFollowTheWidthAndCellsKeepTheirRatio) {

@@ -30,8 +30,6 @@ public:
     QRect labelRect() const { return group(rect()).label; }
     // The label's lines as painted now.
     QStringList shownLines() const { return group(rect()).lines; }
-    // Whether the icon is above the label.
-    bool iconAbove() const { return group(rect()).stacked; }
 
     QSize minimumSizeHint() const override;
     bool hasHeightForWidth() const override;

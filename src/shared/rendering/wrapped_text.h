@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QFont>
-#include <QList>
 #include <QRectF>
 #include <QString>
 
@@ -26,11 +24,6 @@ public:
     // `direction`: the text's own direction (QString::isRightToLeft()).
     static void draw(QPainter& painter, const QRectF& rect, Qt::Alignment alignment, Qt::LayoutDirection direction,
                      const QString& text);
-
-    // Where draw() puts each line's glyphs (its natural text rectangle),
-    // in the coordinates of `rect`, for the painter's font `font`.
-    static QList<QRectF> lineRects(const QFont& font, const QRectF& rect, Qt::Alignment alignment,
-                                   Qt::LayoutDirection direction, const QString& text);
 };
 
 }  // namespace tolvaren

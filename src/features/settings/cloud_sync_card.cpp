@@ -60,10 +60,9 @@ class SyncTitleRow : public QWidget {
 public:
     SyncTitleRow(QLabel* icon, QLabel* title, QPushButton* button) : m_icon(icon), m_title(title), m_button(button) {
         setAttribute(Qt::WA_TranslucentBackground);
-        for (QWidget* child : {static_cast<QWidget*>(icon), static_cast<QWidget*>(title),
-                               static_cast<QWidget*>(button)}) {
-            child->setParent(this);
-        }
+        icon->setParent(this);
+        title->setParent(this);
+        button->setParent(this);
         QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
         policy.setHeightForWidth(true);
         setSizePolicy(policy);
@@ -116,8 +115,7 @@ private:
         const QSize icon = m_icon->size();
         const QSize button(std::min(width, m_button->sizeHint().width()), m_button->sizeHint().height());
         const bool beside = sideBySide(width);
-        const int titleWidth =
-            std::max(0, width - icon.width() - kGap - (beside ? kGap + button.width() : 0));
+        const int titleWidth = std::max(0, width - icon.width() - kGap - (beside ? kGap + button.width() : 0));
         const int titleHeight = m_title->heightForWidth(titleWidth);
         const int firstRow = std::max({icon.height(), titleHeight, beside ? button.height() : 0});
         Placement place;

@@ -10,6 +10,7 @@
 #include "shared/rendering/color_shading.h"
 #include "shared/rendering/icon_font.h"
 #include "shared/widgets/snack_bar.h"
+#include "shared/widgets/wrapped_label.h"
 
 #include <QClipboard>
 #include <QDialog>
@@ -21,8 +22,11 @@
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
+#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace tolvaren {
 namespace {
@@ -47,6 +51,98 @@ QIcon busyRing(const QColor& color) {
     painter.drawArc(QRectF(5, 5, 26, 26), 90 * 16, -110 * 16);
     return QIcon(pixmap);
 }
+
+// The title row: the icon, the title and the sync button side by side while
+// the title keeps its longest word whole beside the button; narrower, the
+// button goes under the title at the row's end. Its minimum width is that of
+// the narrower arrangement, so the row never holds the page wider.
+class SyncTitleRow : public QWidget {
+public:
+    SyncTitleRow(QLabel* icon, QLabel* title, QPushButton* button) : m_icon(icon), m_title(title), m_button(button) {
+        setAttribute(Qt::WA_TranslucentBackground);
+        icon->setParent(this);
+        title->setParent(this);
+        button->setParent(this);
+        QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+        policy.setHeightForWidth(true);
+        setSizePolicy(policy);
+    }
+
+    QSize sizeHint() const override {
+        const int width = m_icon->width() + kGap + m_title->sizeHint().width() + kGap + m_button->sizeHint().width();
+        return {width, heightForWidth(width)};
+    }
+
+    QSize minimumSizeHint() const override {
+        const int width = std::max(m_icon->width() + kGap + m_title->minimumSizeHint().width(),
+                                   m_button->sizeHint().width());
+        return {width, heightForWidth(width)};
+    }
+
+    bool hasHeightForWidth() const override { return true; }
+
+    int heightForWidth(int width) const override { return placement(width).height; }
+
+protected:
+    void resizeEvent(QResizeEvent*) override { place(); }
+
+    bool event(QEvent* event) override {
+        if (event->type() == QEvent::LayoutRequest) {
+            // A child's size changed (the button's label, the title's text).
+            updateGeometry();
+            place();
+        }
+        return QWidget::event(event);
+    }
+
+private:
+    static constexpr int kGap = 10;
+
+    struct Placement {
+        QRect icon;
+        QRect title;
+        QRect button;
+        int height = 0;
+    };
+
+    bool sideBySide(int width) const {
+        return width >= m_icon->width() + kGap + m_title->minimumSizeHint().width() + kGap +
+                            m_button->sizeHint().width();
+    }
+
+    // Left to right; place() mirrors it for a right-to-left interface.
+    Placement placement(int width) const {
+        const QSize icon = m_icon->size();
+        const QSize button(std::min(width, m_button->sizeHint().width()), m_button->sizeHint().height());
+        const bool beside = sideBySide(width);
+        const int titleWidth = std::max(0, width - icon.width() - kGap - (beside ? kGap + button.width() : 0));
+        const int titleHeight = m_title->heightForWidth(titleWidth);
+        const int firstRow = std::max({icon.height(), titleHeight, beside ? button.height() : 0});
+        Placement place;
+        place.icon = QRect(QPoint(0, (firstRow - icon.height()) / 2), icon);
+        place.title = QRect(icon.width() + kGap, (firstRow - titleHeight) / 2, titleWidth, titleHeight);
+        if (beside) {
+            place.button = QRect(QPoint(width - button.width(), (firstRow - button.height()) / 2), button);
+            place.height = firstRow;
+        } else {
+            place.button = QRect(QPoint(width - button.width(), firstRow + kGap), button);
+            place.height = firstRow + kGap + button.height();
+        }
+        return place;
+    }
+
+    void place() {
+        const Placement where = placement(width());
+        const auto mirrored = [this](const QRect& box) { return QStyle::visualRect(layoutDirection(), rect(), box); };
+        m_icon->setGeometry(mirrored(where.icon));
+        m_title->setGeometry(mirrored(where.title));
+        m_button->setGeometry(mirrored(where.button));
+    }
+
+    QLabel* m_icon;
+    QLabel* m_title;
+    QPushButton* m_button;
+};
 
 }  // namespace
 
@@ -77,31 +173,23 @@ void CloudSyncCard::buildUi() {
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(10);
 
-    auto* titleRow = new QHBoxLayout();
-    titleRow->setSpacing(10);
     m_icon = new QLabel();
     m_icon->setFixedSize(28, 28);
-    titleRow->addWidget(m_icon, 0, Qt::AlignVCenter);
-    m_title = new QLabel();
-    m_title->setTextFormat(Qt::PlainText);
-    m_title->setWordWrap(true);
+    m_title = new WrappedLabel();
     m_title->setFont(AppFonts::font(16, 900));
     m_title->setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
-    m_title->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    m_title->setMinimumWidth(80);
-    titleRow->addWidget(m_title, 1);
     m_syncButton = new QPushButton();
     m_syncButton->setCursor(Qt::PointingHandCursor);
     m_syncButton->setIconSize(QSize(18, 18));
     connect(m_syncButton, &QPushButton::clicked, this, [this] { syncNow(); });
-    titleRow->addWidget(m_syncButton, 0, Qt::AlignVCenter);
-    column->addLayout(titleRow);
+    column->addWidget(new SyncTitleRow(m_icon, m_title, m_syncButton));
 
     auto* codeRow = new QHBoxLayout();
     codeRow->setSpacing(6);
     m_codeLabel = new QLabel();
     m_codeLabel->setTextFormat(Qt::PlainText);
     m_codeLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_codeLabel->setWordWrap(true);  // after the code's name, the code alone on a line when needed
     QFont mono(QStringLiteral("monospace"));
     mono.setStyleHint(QFont::Monospace);
     mono.setPixelSize(15);
@@ -124,9 +212,7 @@ void CloudSyncCard::buildUi() {
     codeRow->addWidget(m_editButton);
     column->addLayout(codeRow);
 
-    m_statusLabel = new QLabel();
-    m_statusLabel->setTextFormat(Qt::PlainText);
-    m_statusLabel->setWordWrap(true);
+    m_statusLabel = new WrappedLabel();
     m_statusLabel->setFont(AppFonts::font(13, 700));
     column->addWidget(m_statusLabel);
 

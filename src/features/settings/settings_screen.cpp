@@ -17,6 +17,7 @@
 #include "shared/widgets/cartoon_app_bar.h"
 #include "shared/widgets/cartoon_polka_background.h"
 #include "shared/widgets/cartoon_surface.h"
+#include "shared/widgets/wrapped_label.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -45,9 +46,9 @@ constexpr ThemeSegment kThemeSegments[] = {
     {ThemeMode::dark, "dark_mode"},
 };
 
+// A plain text that wraps onto more lines before it widens the page.
 QLabel* plainLabel(const QFont& font) {
-    auto* label = new QLabel();
-    label->setTextFormat(Qt::PlainText);
+    auto* label = new WrappedLabel();
     label->setFont(font);
     return label;
 }
@@ -139,7 +140,8 @@ void SettingsScreen::buildUi() {
         button->setCursor(Qt::PointingHandCursor);
         button->setIconSize(QSize(18, 18));
         button->setMinimumHeight(42);
-        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        // As tall as the tallest segment's lines.
+        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
         m_themeGroup->addButton(button, static_cast<int>(segment.mode));
         segmentRow->addWidget(button, 1);
     }
@@ -219,7 +221,6 @@ void SettingsScreen::buildUi() {
     // 5. About.
     m_about = plainLabel(AppFonts::font(12, 600));
     m_about->setAlignment(Qt::AlignCenter);
-    m_about->setWordWrap(true);
     list->addWidget(m_about);
     list->addStretch(1);
 

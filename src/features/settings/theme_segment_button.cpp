@@ -3,10 +3,50 @@
 #include <QFontMetrics>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <QTextLayout>
 
 #include <algorithm>
 
 namespace tolvaren {
+namespace {
+
+constexpr int kStackGap = 2;  // between the icon and the label below it
+
+// The text broken at word boundaries (and wherever the script allows, as
+// between Chinese or Japanese characters) into lines of `width`; a piece
+// that cannot be broken stays whole on a line of its own.
+QStringList broken(const QFont& font, const QString& text, int width) {
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    QStringList lines;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(std::max(0, width));
+        lines.append(text.mid(line.textStart(), line.textLength()).trimmed());
+    }
+    layout.endLayout();
+    return lines;
+}
+
+// The lines of broken() when each is at most `width` wide, else none; with
+// `shorten`, a wider line is cut with an ellipsis instead.
+QStringList wrapped(const QFont& font, const QString& text, int width, bool shorten = false) {
+    const QFontMetrics metrics(font);
+    QStringList lines = broken(font, text, width);
+    for (QString& line : lines) {
+        if (metrics.horizontalAdvance(line) > width) {
+            if (!shorten) {
+                return {};
+            }
+            line = metrics.elidedText(line, Qt::ElideRight, std::max(0, width));
+        }
+    }
+    return lines;
+}
+
+}  // namespace
 
 ThemeSegmentButton::ThemeSegmentButton(QWidget* parent) : QPushButton(parent) {}
 
@@ -16,21 +56,52 @@ void ThemeSegmentButton::setInks(const QColor& normal, const QColor& selected) {
     update();
 }
 
-ThemeSegmentButton::Group ThemeSegmentButton::group() const {
-    ensurePolished();  // the style sheet sets the font
+QRect ThemeSegmentButton::contentsFor(const QRect& bounds) const {
+    ensurePolished();  // the style sheet sets the font and the padding
     QStyleOptionButton option;
     initStyleOption(&option);
-    const QRect contents = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+    option.rect = bounds;
+    return style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+}
+
+ThemeSegmentButton::Group ThemeSegmentButton::group(const QRect& bounds) const {
+    const QRect contents = contentsFor(bounds);
     const QSize iconBox = icon().isNull() ? QSize(0, 0) : iconSize();
     const int gap = iconBox.isEmpty() || text().isEmpty() ? 0 : kGap;
     const QFontMetrics metrics(font());
-    const int room = std::max(0, contents.width() - iconBox.width() - gap);
+    const int besideRoom = std::max(0, contents.width() - iconBox.width() - gap);
     Group group;
-    group.text = metrics.horizontalAdvance(text()) > room ? metrics.elidedText(text(), Qt::ElideRight, room) : text();
-    const int labelWidth = std::min(room, metrics.horizontalAdvance(group.text));
+    int room = besideRoom;
+    if (metrics.horizontalAdvance(text()) <= besideRoom) {
+        group.lines = QStringList{text()};
+    } else {
+        group.lines = wrapped(font(), text(), besideRoom);
+        if (group.lines.isEmpty() && !iconBox.isEmpty()) {
+            group.stacked = true;
+            room = contents.width();
+            group.lines = wrapped(font(), text(), room);
+        }
+        if (group.lines.isEmpty()) {
+            group.lines = wrapped(font(), text(), room, /*shorten=*/true);
+        }
+    }
+    int labelWidth = 0;
+    for (const QString& line : std::as_const(group.lines)) {
+        labelWidth = std::max(labelWidth, std::min(room, metrics.horizontalAdvance(line)));
+    }
+    const int labelHeight = text().isEmpty() ? 0 : static_cast<int>(group.lines.size()) * metrics.height();
+
+    if (group.stacked) {
+        group.height = iconBox.height() + kStackGap + labelHeight;
+        const int top = contents.top() + (contents.height() - group.height) / 2;
+        group.icon = QRect(QPoint(contents.left() + (contents.width() - iconBox.width()) / 2, top), iconBox);
+        group.label = QRect(contents.left() + (contents.width() - labelWidth) / 2, top + iconBox.height() + kStackGap,
+                            labelWidth, labelHeight);
+        return group;
+    }
+    group.height = std::max(iconBox.height(), labelHeight);
     const int groupWidth = iconBox.width() + gap + labelWidth;
     const int left = contents.left() + (contents.width() - groupWidth) / 2;
-    const int labelHeight = metrics.height();
     const int iconTop = contents.top() + (contents.height() - iconBox.height()) / 2;
     const int labelTop = contents.top() + (contents.height() - labelHeight) / 2;
     if (layoutDirection() == Qt::RightToLeft) {
@@ -43,6 +114,29 @@ ThemeSegmentButton::Group ThemeSegmentButton::group() const {
     return group;
 }
 
+QSize ThemeSegmentButton::minimumSizeHint() const {
+    // The icon above the longest piece of the label that cannot be broken.
+    const QRect probe(0, 0, 400, 400);
+    const int frame = probe.width() - contentsFor(probe).width();
+    const QFontMetrics metrics(font());
+    int widest = 0;
+    for (const QString& piece : broken(font(), text(), 0)) {
+        widest = std::max(widest, metrics.horizontalAdvance(piece));
+    }
+    const int iconWidth = icon().isNull() ? 0 : iconSize().width();
+    return {frame + std::max(iconWidth, widest), QPushButton::minimumSizeHint().height()};
+}
+
+bool ThemeSegmentButton::hasHeightForWidth() const {
+    return true;
+}
+
+int ThemeSegmentButton::heightForWidth(int width) const {
+    const QRect probe(0, 0, width, 400);
+    const int frame = probe.height() - contentsFor(probe).height();
+    return std::max(QPushButton::sizeHint().height(), group(probe).height + frame);
+}
+
 void ThemeSegmentButton::paintEvent(QPaintEvent*) {
     QStylePainter painter(this);
     QStyleOptionButton option;
@@ -51,7 +145,7 @@ void ThemeSegmentButton::paintEvent(QPaintEvent*) {
     option.text.clear();
     option.icon = QIcon();
     painter.drawControl(QStyle::CE_PushButton, option);
-    const Group parts = group();
+    const Group parts = group(rect());
     if (!parts.icon.isEmpty()) {
         icon().paint(&painter, parts.icon, Qt::AlignCenter, isEnabled() ? QIcon::Normal : QIcon::Disabled,
                      isChecked() ? QIcon::On : QIcon::Off);
@@ -59,7 +153,11 @@ void ThemeSegmentButton::paintEvent(QPaintEvent*) {
     const QColor ink = isChecked() ? m_selectedInk : m_ink;
     painter.setPen(ink.isValid() ? ink : palette().color(QPalette::ButtonText));
     painter.setFont(font());
-    painter.drawText(parts.label, Qt::AlignCenter | Qt::TextSingleLine, parts.text);
+    const int lineHeight = QFontMetrics(font()).height();
+    for (int i = 0; i < parts.lines.size(); ++i) {
+        const QRect line(parts.label.left(), parts.label.top() + i * lineHeight, parts.label.width(), lineHeight);
+        painter.drawText(line, Qt::AlignCenter | Qt::TextSingleLine, parts.lines[i]);
+    }
 }
 
 }  // namespace tolvaren

@@ -4,6 +4,7 @@
 #include "features/share/share_poster_widget.h"
 #include "shared/rendering/emoji_font.h"
 #include "shared/rendering/widget_png_capture.h"
+#include "shared/widgets/wrapped_label.h"
 
 #include <QButtonGroup>
 #include <QClipboard>
@@ -125,9 +126,7 @@ void SharePosterSheet::buildUi() {
     titleFont.setPixelSize(20);
     titleFont.setWeight(QFont::Black);
     title->setFont(titleFont);
-    auto* subtitle = new QLabel(copy_.sheetSubtitle, card_);
-    subtitle->setTextFormat(Qt::PlainText);
-    subtitle->setWordWrap(true);
+    auto* subtitle = new WrappedLabel(copy_.sheetSubtitle, card_);
     QFont subtitleFont = subtitle->font();
     subtitleFont.setPixelSize(12);
     subtitle->setFont(subtitleFont);

@@ -5,14 +5,18 @@
 #include "features/settings/settings_switch.h"
 #include "features/settings/theme_segment_button.h"
 #include "l10n/locale_resolution.h"
+#include "support/first_line_ink.h"
 #include "support/test_support.h"
 
 #include "core/share/share_payload.h"
 #include "core/storage/preferences_store.h"
+#include "core/theme/app_theme.h"
+#include "shared/rendering/app_fonts.h"
 #include "shared/widgets/cartoon_app_bar.h"
 #include "shared/widgets/snack_bar.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QClipboard>
 #include <QComboBox>
@@ -22,11 +26,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <map>
 #include <memory>
 
 namespace tolvaren {
@@ -406,6 +413,99 @@ TEST_F(SettingsScreenTest, ThemeSegmentsKeepIconAndLabelTogetherCentredInBothDir
             EXPECT_EQ(strayInk(*button), 0);
         }
     }
+}
+
+// ---- Fit at a phone's width -------------------------------------------------
+
+// The screen in a window of a phone's width, in every language and both
+// themes: the page is no wider than its viewport, every control lies inside
+// it, no text is cut (labels at least as wide as their longest word and as
+// tall as their lines, buttons as wide as their label, the language box as
+// wide as its entries), the theme segments hold their icon and whole label,
+// and the wrapped lines of a right-to-left text keep their glyphs inside.
+// Collects every misfit and reports them all.
+TEST_F(SettingsScreenTest, EveryRowFitsAPhoneWidthInEveryLanguage) {
+    ASSERT_TRUE(AppFonts::ensureRegistered());
+    std::multimap<QString, QString> misfits;
+    const auto misfit = [&](const QString& where, const QString& what) { misfits.emplace(where, what); };
+    const auto describe = [](QWidget* widget) {
+        QString text;
+        if (auto* label = qobject_cast<QLabel*>(widget)) {
+            text = label->text();
+        } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+            text = button->text();
+        } else if (auto* box = qobject_cast<QComboBox*>(widget)) {
+            text = box->currentText();
+        }
+        return QStringLiteral("%1 \"%2\"").arg(QString::fromLatin1(widget->metaObject()->className()), text);
+    };
+
+    QWidget window;
+    window.resize(390, 844);
+    auto* column = new QVBoxLayout(&window);
+    column->setContentsMargins(0, 0, 0, 0);
+    auto* screen = new SettingsScreen(fakes_.container);
+    column->addWidget(screen);
+    window.show();
+    auto* scroll = screen->findChild<QScrollArea*>();
+    ASSERT_NE(scroll, nullptr);
+    for (const AppTheme& theme : {AppTheme::light(), AppTheme::dark()}) {
+        theme.applyTo(*qApp);
+        const QString themeName = theme.isDark() ? QStringLiteral("dark") : QStringLiteral("light");
+        tolvaren::testing::forEachLanguage([&](const QString& locale, bool rightToLeft) {
+            QCoreApplication::processEvents();
+            QCoreApplication::processEvents();
+            const QString where = locale + u' ' + themeName;
+            ASSERT_EQ(window.width(), 390);
+            QWidget* page = scroll->widget();
+            QWidget* viewport = scroll->viewport();
+            if (page->width() > viewport->width()) {
+                misfit(where, QStringLiteral("page %1 px wide in a %2 px viewport").arg(page->width()).arg(viewport->width()));
+            }
+            for (QWidget* widget : page->findChildren<QWidget*>()) {
+                if (!widget->isVisibleTo(page)) {
+                    continue;
+                }
+                const QRect box(widget->mapTo(viewport, QPoint(0, 0)), widget->size());
+                if (box.left() < 0 || box.right() >= viewport->width()) {
+                    misfit(where, describe(widget) + QStringLiteral(" at %1..%2").arg(box.left()).arg(box.right()));
+                }
+                if (auto* label = qobject_cast<QLabel*>(widget); label && !label->text().isEmpty()) {
+                    const bool cut = label->width() < label->minimumSizeHint().width() ||
+                                     (label->wordWrap() && label->height() < label->heightForWidth(label->width()));
+                    if (cut) {
+                        misfit(where, describe(label) + QStringLiteral(" cut"));
+                    }
+                    if (rightToLeft && label->wordWrap() && label->text().isRightToLeft() &&
+                        !(label->alignment() & Qt::AlignHCenter)) {
+                        const QString fault = tolvaren::testing::firstLineFault(*label);
+                        if (!fault.isEmpty()) {
+                            misfit(where, describe(label) + u' ' + fault);
+                        }
+                    }
+                } else if (auto* segment = qobject_cast<ThemeSegmentButton*>(widget)) {
+                    const QRect icon = segment->iconRect();
+                    const QRect label = segment->labelRect();
+                    const QString shown = segment->shownLines().join(QString()).remove(u' ');
+                    if (!segment->rect().contains(icon) || !segment->rect().contains(label) || icon.intersects(label) ||
+                        shown != QString(segment->text()).remove(u' ')) {
+                        misfit(where, describe(segment) + QStringLiteral(" shows \"%1\"").arg(segment->shownLines().join(u'|')));
+                    }
+                } else if (auto* button = qobject_cast<QPushButton*>(widget);
+                           button && button->width() < button->sizeHint().width()) {
+                    misfit(where, describe(button) + QStringLiteral(" cut"));
+                } else if (auto* box = qobject_cast<QComboBox*>(widget); box && box->width() < box->sizeHint().width()) {
+                    misfit(where, describe(box) + QStringLiteral(" cut"));
+                }
+            }
+        });
+    }
+    AppTheme::light().applyTo(*qApp);
+    QString report;
+    for (const auto& [where, what] : misfits) {
+        report += QStringLiteral("  %1: %2\n").arg(where, what);
+    }
+    EXPECT_TRUE(misfits.empty()) << misfits.size() << " misfits at 390 px:\n" << report.toStdString();
 }
 
 }  // namespace

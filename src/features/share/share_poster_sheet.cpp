@@ -41,6 +41,7 @@ constexpr int kIconGap = 8;
 constexpr int kButtonPaddingV = 8;
 constexpr int kButtonPaddingH = 10;
 constexpr int kButtonBorder = 2;
+constexpr int kMinLabelPixelSize = 11;
 
 const QColor kNavy = QColor::fromRgba(0xFF0F172A);
 constexpr qsizetype kMaxFileNameSubject = 64;
@@ -133,23 +134,40 @@ ShareSheetButton::Placement ShareSheetButton::placeIn(const QRect& contents, QTe
     const qreal textWidth = std::max<qreal>(1, contents.width() - iconBox.width() - gap);
 
     // Lines no wider than the room beside the icon, each centred on the
-    // middle of that room; a word longer than a line breaks inside itself.
+    // middle of that room, broken between words. A word longer than a line
+    // first gets a smaller type, down to kMinLabelPixelSize; only a word too
+    // long even then breaks inside itself.
     layout.setText(text());
-    layout.setFont(font());
     QTextOption option(Qt::AlignHCenter);
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     option.setTextDirection(layoutDirection());
-    layout.setTextOption(option);
-    layout.beginLayout();
+    QFont labelFont = font();
+    int pixelSize = QFontInfo(labelFont).pixelSize();
     qreal y = 0;
     qreal blockWidth = 0;
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(textWidth);
-        line.setPosition(QPointF(0, y));
-        y += line.height();
-        blockWidth = std::max(blockWidth, line.naturalTextWidth());
+    for (bool lastTry = false;;) {
+        option.setWrapMode(lastTry ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::WordWrap);
+        labelFont.setPixelSize(pixelSize);
+        layout.setFont(labelFont);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        y = 0;
+        blockWidth = 0;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(textWidth);
+            line.setPosition(QPointF(0, y));
+            y += line.height();
+            blockWidth = std::max(blockWidth, line.naturalTextWidth());
+        }
+        layout.endLayout();
+        if (lastTry || blockWidth <= textWidth) {
+            break;
+        }
+        if (pixelSize > kMinLabelPixelSize) {
+            --pixelSize;
+        } else {
+            lastTry = true;
+        }
     }
-    layout.endLayout();
 
     Placement placement;
     placement.labelSize = QSizeF(blockWidth, y);

@@ -134,7 +134,7 @@ TEST_F(SharePosterSheetTest, TheButtonsKeepTheirHeightBelowThePreview) {
 // buttons split the row three to two, and each shows its icon and all of its
 // label inside its border: a long label wraps instead of being cut. In a
 // right-to-left language the icon sits right next to the label, on its right,
-// and the pair stays centred.
+// and the pair stays centred. Where words are spaced, lines break between them.
 TEST_F(SharePosterSheetTest, ButtonLabelsWrapWholeInEveryLanguage) {
     ASSERT_TRUE(AppFonts::ensureRegistered());
     const QPalette palette = QApplication::palette();
@@ -167,6 +167,11 @@ TEST_F(SharePosterSheetTest, ButtonLabelsWrapWholeInEveryLanguage) {
                     label |= line.rect;
                     if (!inside.contains(line.rect)) {
                         misfit(where + QStringLiteral(" line outside"), line.text);
+                    }
+                    // Where words are spaced, a line ends between two of them.
+                    if (button->text().contains(u' ') && &line != &placement.lines.back() &&
+                        !line.text.endsWith(u' ') && !line.text.endsWith(u'-')) {
+                        misfit(where + QStringLiteral(" word broken"), line.text);
                     }
                 }
                 if (shown != button->text()) {

@@ -112,21 +112,21 @@ QString sheetButtonRule(const QString& objectName, const QString& look) {
 ShareSheetButton::ShareSheetButton(const QIcon& icon, const QString& text, QWidget* parent)
     : QPushButton(icon, text, parent) {
     setIconSize(QSize(kIconSize, kIconSize));
-    setMinimumHeight(kMinHeight);
     // The row shares its width out by stretch alone; the height follows the width.
     QSizePolicy policy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
 }
 
-QRect ShareSheetButton::contentsRectFor(const QRect& rect) const {
+QRect ShareSheetButton::labelAreaFor(const QRect& rect) const {
+    ensurePolished();  // the style sheet sets the padding and the font
     QStyleOptionButton option;
     initStyleOption(&option);
     option.rect = rect;
     return style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
 }
 
-QRect ShareSheetButton::contentsRect() const { return contentsRectFor(rect()); }
+QRect ShareSheetButton::labelArea() const { return labelAreaFor(rect()); }
 
 ShareSheetButton::Placement ShareSheetButton::placeIn(const QRect& contents, QTextLayout& layout) const {
     const QSizeF iconBox = icon().isNull() ? QSizeF() : QSizeF(iconSize());
@@ -200,12 +200,12 @@ ShareSheetButton::Placement ShareSheetButton::placeIn(const QRect& contents, QTe
 
 ShareSheetButton::Placement ShareSheetButton::placement() const {
     QTextLayout layout;
-    return placeIn(contentsRect(), layout);
+    return placeIn(labelArea(), layout);
 }
 
 int ShareSheetButton::heightForWidth(int width) const {
     const QRect outer(0, 0, width, 1000);
-    const QRect contents = contentsRectFor(outer);
+    const QRect contents = labelAreaFor(outer);
     QTextLayout layout;
     const Placement placement = placeIn(contents, layout);
     const qreal inner = std::max<qreal>(placement.icon.height(), placement.labelSize.height());
@@ -216,7 +216,7 @@ int ShareSheetButton::heightForWidth(int width) const {
 QSize ShareSheetButton::sizeHint() const {
     // One line when there is room for it.
     const QRect outer(0, 0, 1000, 1000);
-    const QRect contents = contentsRectFor(outer);
+    const QRect contents = labelAreaFor(outer);
     const qreal gap = icon().isNull() || text().isEmpty() ? 0 : kIconGap;
     const qreal label = QFontMetricsF(font()).horizontalAdvance(text());
     const int width = static_cast<int>(std::ceil(iconSize().width() + gap + label)) + outer.width() - contents.width();
@@ -225,7 +225,7 @@ QSize ShareSheetButton::sizeHint() const {
 
 QSize ShareSheetButton::minimumSizeHint() const {
     const QRect outer(0, 0, 1000, 1000);
-    const QRect contents = contentsRectFor(outer);
+    const QRect contents = labelAreaFor(outer);
     const int width = iconSize().width() + outer.width() - contents.width();
     return QSize(width, heightForWidth(width));
 }
@@ -239,7 +239,7 @@ void ShareSheetButton::paintEvent(QPaintEvent*) {
     painter.drawControl(QStyle::CE_PushButtonBevel, option);
 
     QTextLayout layout;
-    const Placement placement = placeIn(contentsRect(), layout);
+    const Placement placement = placeIn(labelArea(), layout);
     if (!icon().isNull()) {
         const QRect iconRect(qRound(placement.icon.x()), qRound(placement.icon.y()), iconSize().width(),
                              iconSize().height());

@@ -52,7 +52,7 @@ public:
 
     Placement placement() const;
     // The rectangle inside the border and padding.
-    QRect contentsRect() const;
+    QRect labelArea() const;
 
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override;
@@ -63,7 +63,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QRect contentsRectFor(const QRect& rect) const;
+    QRect labelAreaFor(const QRect& rect) const;
     Placement placeIn(const QRect& contents, QTextLayout& layout) const;
 };
 

@@ -158,7 +158,7 @@ TEST_F(SharePosterSheetTest, ButtonLabelsWrapWholeInEveryLanguage) {
                 misfit(where + QStringLiteral(" split"), QStringLiteral("%1 : %2").arg(share->width()).arg(copy->width()));
             }
             for (ShareSheetButton* button : {share, copy}) {
-                const QRectF inside(button->contentsRect());
+                const QRectF inside(button->labelArea());
                 const ShareSheetButton::Placement placement = button->placement();
                 QString shown;
                 QRectF label;
@@ -228,7 +228,7 @@ TEST_F(SharePosterSheetTest, RightToLeftKeepsEachIconBesideItsLabel) {
             }
             EXPECT_GE(placement.icon.left(), label.right());
             EXPECT_LE(placement.icon.left() - label.right(), 12);
-            const QRectF inside(button->contentsRect());
+            const QRectF inside(button->labelArea());
             EXPECT_NEAR((label | placement.icon).center().x(), inside.center().x(), 1.5);
             EXPECT_NEAR(placement.icon.center().y(), inside.center().y(), 1.5);
         }

@@ -3,6 +3,7 @@
 #include "features/share/desktop_share_target.h"
 #include "features/share/share_poster_widget.h"
 #include "shared/rendering/emoji_font.h"
+#include "shared/rendering/mirrored_rect.h"
 #include "shared/rendering/widget_png_capture.h"
 #include "shared/widgets/wrapped_label.h"
 
@@ -17,6 +18,9 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+#include <QTextLayout>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -34,6 +38,11 @@ constexpr int kPortraitPreviewHeight = 320;
 constexpr int kLandscapePreviewHeight = 210;
 constexpr int kMessageMilliseconds = 2500;
 constexpr int kIconSize = 16;
+constexpr int kIconGap = 8;
+constexpr int kButtonPaddingV = 8;
+constexpr int kButtonPaddingH = 10;
+constexpr int kButtonBorder = 2;
+constexpr int kMinLabelPixelSize = 11;
 
 const QColor kNavy = QColor::fromRgba(0xFF0F172A);
 constexpr qsizetype kMaxFileNameSubject = 64;
@@ -84,7 +93,163 @@ QIcon progressRingIcon(const QColor& color) {
     return paintedIcon(color, [&](QPainter& p) { p.drawArc(QRectF(2.5, 2.5, 11, 11), 90 * 16, -270 * 16); });
 }
 
+// The bottom row's buttons share their box; each adds its colours. The
+// minimum height is given here, not with setMinimumHeight(): a style sheet's
+// min-height (the application's button rule has one) replaces that when the
+// style polishes the button.
+QString sheetButtonRule(const QString& objectName, const QString& look) {
+    return QStringLiteral("QPushButton#%1 { border-width: %2px; border-style: solid; border-radius: 12px;"
+                          " padding: %3px %4px; min-height: %5px; %6 }")
+        .arg(objectName)
+        .arg(kButtonBorder)
+        .arg(kButtonPaddingV)
+        .arg(kButtonPaddingH)
+        .arg(ShareSheetButton::kMinHeight - 2 * (kButtonPaddingV + kButtonBorder))
+        .arg(look);
+}
+
 }  // namespace
+
+ShareSheetButton::ShareSheetButton(const QIcon& icon, const QString& text, QWidget* parent)
+    : QPushButton(icon, text, parent) {
+    setIconSize(QSize(kIconSize, kIconSize));
+    // The row shares its width out by stretch alone; the height follows the width.
+    QSizePolicy policy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
+}
+
+QRect ShareSheetButton::labelAreaFor(const QRect& rect) const {
+    ensurePolished();  // the style sheet sets the padding and the font
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.rect = rect;
+    return style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+}
+
+QRect ShareSheetButton::labelArea() const { return labelAreaFor(rect()); }
+
+ShareSheetButton::Placement ShareSheetButton::placeIn(const QRect& contents, QTextLayout& layout) const {
+    const QSizeF iconBox = icon().isNull() ? QSizeF() : QSizeF(iconSize());
+    const qreal gap = icon().isNull() || text().isEmpty() ? 0 : kIconGap;
+    const qreal textWidth = std::max<qreal>(1, contents.width() - iconBox.width() - gap);
+
+    // Lines no wider than the room beside the icon, each centred on the
+    // middle of that room, broken between words. A word longer than a line
+    // first gets a smaller type, down to kMinLabelPixelSize; only a word too
+    // long even then breaks inside itself.
+    layout.setText(text());
+    QTextOption option(Qt::AlignHCenter);
+    option.setTextDirection(layoutDirection());
+    QFont labelFont = font();
+    int pixelSize = QFontInfo(labelFont).pixelSize();
+    qreal y = 0;
+    qreal blockWidth = 0;
+    for (bool lastTry = false;;) {
+        option.setWrapMode(lastTry ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::WordWrap);
+        labelFont.setPixelSize(pixelSize);
+        layout.setFont(labelFont);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        y = 0;
+        blockWidth = 0;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(textWidth);
+            line.setPosition(QPointF(0, y));
+            y += line.height();
+            blockWidth = std::max(blockWidth, line.naturalTextWidth());
+        }
+        layout.endLayout();
+        if (lastTry || blockWidth <= textWidth) {
+            break;
+        }
+        if (pixelSize > kMinLabelPixelSize) {
+            --pixelSize;
+        } else {
+            lastTry = true;
+        }
+    }
+
+    Placement placement;
+    placement.labelSize = QSizeF(blockWidth, y);
+    // Laid out left to right first: icon, gap, lines; the group centred.
+    const QRectF box(contents);
+    const qreal groupWidth = iconBox.width() + gap + blockWidth;
+    const qreal left = box.left() + (box.width() - groupWidth) / 2;
+    placement.icon = QRectF(QPointF(left, box.top() + (box.height() - iconBox.height()) / 2), iconBox);
+    const qreal textLeft = left + iconBox.width() + gap;
+    const qreal textTop = box.top() + (box.height() - y) / 2;
+    QRectF textBox(textLeft + blockWidth / 2 - textWidth / 2, textTop, textWidth, y);
+    for (int i = 0; i < layout.lineCount(); ++i) {
+        const QTextLine line = layout.lineAt(i);
+        const qreal width = line.naturalTextWidth();
+        placement.lines.append(
+            {text().mid(line.textStart(), line.textLength()),
+             QRectF(textLeft + (blockWidth - width) / 2, textTop + line.y(), width, line.height())});
+    }
+    // Right to left mirrors the group as one piece: the icon ends up at the right.
+    if (layoutDirection() == Qt::RightToLeft) {
+        placement.icon = mirroredIn(placement.icon, box);
+        textBox = mirroredIn(textBox, box);
+        for (Line& line : placement.lines) {
+            line.rect = mirroredIn(line.rect, box);
+        }
+    }
+    placement.textOrigin = textBox.topLeft();
+    return placement;
+}
+
+ShareSheetButton::Placement ShareSheetButton::placement() const {
+    QTextLayout layout;
+    return placeIn(labelArea(), layout);
+}
+
+int ShareSheetButton::heightForWidth(int width) const {
+    const QRect outer(0, 0, width, 1000);
+    const QRect contents = labelAreaFor(outer);
+    QTextLayout layout;
+    const Placement placement = placeIn(contents, layout);
+    const qreal inner = std::max<qreal>(placement.icon.height(), placement.labelSize.height());
+    const int height = static_cast<int>(std::ceil(inner)) + outer.height() - contents.height();
+    return std::max({height, kMinHeight, minimumHeight()});
+}
+
+QSize ShareSheetButton::sizeHint() const {
+    // One line when there is room for it.
+    const QRect outer(0, 0, 1000, 1000);
+    const QRect contents = labelAreaFor(outer);
+    const qreal gap = icon().isNull() || text().isEmpty() ? 0 : kIconGap;
+    const qreal label = QFontMetricsF(font()).horizontalAdvance(text());
+    const int width = static_cast<int>(std::ceil(iconSize().width() + gap + label)) + outer.width() - contents.width();
+    return QSize(width, heightForWidth(width));
+}
+
+QSize ShareSheetButton::minimumSizeHint() const {
+    const QRect outer(0, 0, 1000, 1000);
+    const QRect contents = labelAreaFor(outer);
+    const int width = iconSize().width() + outer.width() - contents.width();
+    return QSize(width, heightForWidth(width));
+}
+
+void ShareSheetButton::paintEvent(QPaintEvent*) {
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.text.clear();
+    option.icon = QIcon();
+    painter.drawControl(QStyle::CE_PushButtonBevel, option);
+
+    QTextLayout layout;
+    const Placement placement = placeIn(labelArea(), layout);
+    if (!icon().isNull()) {
+        const QRect iconRect(qRound(placement.icon.x()), qRound(placement.icon.y()), iconSize().width(),
+                             iconSize().height());
+        icon().paint(&painter, iconRect, Qt::AlignCenter, isEnabled() ? QIcon::Normal : QIcon::Disabled,
+                     isChecked() ? QIcon::On : QIcon::Off);
+    }
+    painter.setPen(option.palette.color(QPalette::ButtonText));
+    layout.draw(&painter, placement.textOrigin);
+}
 
 SharePosterSheet::SharePosterSheet(const SharePayload& payload, ShareSheetOptions options, QWidget* host)
     : QWidget(host ? host->window() : nullptr),
@@ -215,23 +380,20 @@ void SharePosterSheet::buildUi() {
 
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(10);
-    shareButton_ = new QPushButton(shareIcon(Qt::white), copy_.shareImage, card_);
+    shareButton_ = new ShareSheetButton(shareIcon(Qt::white), copy_.shareImage, card_);
     shareButton_->setObjectName(QStringLiteral("shareSheetShare"));
-    shareButton_->setMinimumHeight(40);
     shareButton_->setCursor(Qt::PointingHandCursor);
-    shareButton_->setStyleSheet(QStringLiteral(
-        "QPushButton { background: #6366F1; color: white; border: 2px solid #0F172A; border-radius: 12px;"
-        " font-weight: 800; padding: 0 10px; }"
-        "QPushButton:disabled { background: #A5B4FC; }"));
+    shareButton_->setStyleSheet(
+        sheetButtonRule(shareButton_->objectName(),
+                        QStringLiteral("background: #6366F1; color: white; border-color: #0F172A; font-weight: 800;")) +
+        QStringLiteral("QPushButton#shareSheetShare:disabled { background: #A5B4FC; }"));
     connect(shareButton_, &QPushButton::clicked, this, [this] { shareImage(); });
-    copyButton_ = new QPushButton(linkIcon(text), copy_.copyLink, card_);
+    copyButton_ = new ShareSheetButton(linkIcon(text), copy_.copyLink, card_);
     copyButton_->setObjectName(QStringLiteral("shareSheetCopy"));
-    copyButton_->setMinimumHeight(40);
     copyButton_->setCursor(Qt::PointingHandCursor);
-    copyButton_->setStyleSheet(
-        QStringLiteral("QPushButton { background: transparent; border: 2px solid %1; border-radius: 12px;"
-                       " font-weight: 700; padding: 0 10px; color: %1; }")
-            .arg(text.name()));
+    copyButton_->setStyleSheet(sheetButtonRule(
+        copyButton_->objectName(),
+        QStringLiteral("background: transparent; border-color: %1; font-weight: 700; color: %1;").arg(text.name())));
     connect(copyButton_, &QPushButton::clicked, this, [this] { copyLink(); });
     buttons->addWidget(shareButton_, 3);
     buttons->addWidget(copyButton_, 2);
@@ -256,7 +418,9 @@ void SharePosterSheet::placeOverHost() {
     card_->setFixedWidth(cardWidth);
     updatePreviewSize();
     card_->adjustSize();
-    const int cardHeight = card_->sizeHint().height();
+    // The wrapped texts (the buttons' labels among them) are as tall as the
+    // card's width makes them.
+    const int cardHeight = std::max(card_->sizeHint().height(), card_->heightForWidth(cardWidth));
     card_->setGeometry((width() - cardWidth) / 2, std::max(kHostMargin, (height() - cardHeight) / 2), cardWidth,
                        cardHeight);
     update();

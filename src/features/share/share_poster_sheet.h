@@ -6,7 +6,10 @@
 #include "core/share/share_platform_preset.h"
 #include "features/share/share_target.h"
 
+#include <QList>
 #include <QPointer>
+#include <QPushButton>
+#include <QRectF>
 #include <QWidget>
 
 #include <functional>
@@ -14,13 +17,55 @@
 
 class QButtonGroup;
 class QLabel;
-class QPushButton;
 class QScrollArea;
 class QHBoxLayout;
+class QTextLayout;
 
 namespace tolvaren {
 
 class SharePosterWidget;
+
+// A button of the sheet's bottom row. Its label never gets cut: a label too
+// long for one line wraps inside the button, which grows in height. The icon
+// and the label's lines form one group, centred, with the icon at the start
+// side, so a right-to-left layout mirrors the group as a whole.
+class ShareSheetButton : public QPushButton {
+    Q_OBJECT
+
+public:
+    static constexpr int kMinHeight = 40;
+
+    struct Line {
+        QString text;
+        QRectF rect;
+    };
+    // Where the icon and each line of the label are drawn, in the button's
+    // coordinates.
+    struct Placement {
+        QRectF icon;
+        QList<Line> lines;
+        QPointF textOrigin;  // where the label's text layout is drawn
+        QSizeF labelSize;    // the block of lines
+    };
+
+    ShareSheetButton(const QIcon& icon, const QString& text, QWidget* parent);
+
+    Placement placement() const;
+    // The rectangle inside the border and padding.
+    QRect labelArea() const;
+
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QRect labelAreaFor(const QRect& rect) const;
+    Placement placeIn(const QRect& contents, QTextLayout& layout) const;
+};
 
 struct ShareSheetOptions {
     ShareLocale locale;                   // the language in effect
@@ -50,8 +95,8 @@ public:
     QString shareText() const;
 
     SharePosterWidget* poster() const { return poster_; }
-    QPushButton* shareButton() const { return shareButton_; }
-    QPushButton* copyButton() const { return copyButton_; }
+    ShareSheetButton* shareButton() const { return shareButton_; }
+    ShareSheetButton* copyButton() const { return copyButton_; }
     QPushButton* closeButton() const;
     QList<QPushButton*> presetChips() const;
     // The short message line; empty when none is shown.
@@ -94,8 +139,8 @@ private:
     SharePosterWidget* poster_ = nullptr;
     QButtonGroup* chips_ = nullptr;
     QScrollArea* chipScroller_ = nullptr;
-    QPushButton* shareButton_ = nullptr;
-    QPushButton* copyButton_ = nullptr;
+    ShareSheetButton* shareButton_ = nullptr;
+    ShareSheetButton* copyButton_ = nullptr;
     QLabel* message_ = nullptr;
 };
 

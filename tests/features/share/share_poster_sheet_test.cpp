@@ -2,7 +2,10 @@
 #include "core/theme/app_theme.h"
 #include "features/share/share_poster_sheet.h"
 #include "features/share/share_poster_widget.h"
+#include "l10n/current_localizations.h"
+#include "shared/rendering/app_fonts.h"
 #include "shared/rendering/widget_png_capture.h"
+#include "support/test_support.h"
 
 #include <QDir>
 
@@ -16,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <map>
 #include <stdexcept>
 #include <string>
 
@@ -93,6 +98,145 @@ TEST_F(SharePosterSheetTest, TheCloseButtonKeepsItsSizeWhateverTheHeader) {
         }
     }
     qApp->setStyleSheet(QString());
+}
+
+// The same settings, in every format: the two buttons keep at least their
+// minimum height and stand below the preview, inside the card.
+TEST_F(SharePosterSheetTest, TheButtonsKeepTheirHeightBelowThePreview) {
+    for (const bool dark : {false, true}) {
+        qApp->setStyleSheet((dark ? AppTheme::dark() : AppTheme::light()).styleSheet());
+        for (const int width : {800, 390}) {
+            host.resize(width, 844);
+            auto* sheet = showSharePosterSheet(&host, sudoku(),
+                                               ShareSheetOptions{kEnglish, dark, std::make_shared<FakeShareTarget>()});
+            for (const SharePlatformPreset preset : SharePlatformPresets::all()) {
+                SCOPED_TRACE(std::to_string(width) + (dark ? " dark " : " light ") +
+                             SharePlatformPresets::name(preset).toStdString());
+                sheet->selectPreset(preset);
+                QCoreApplication::processEvents();
+                const QRect preview = sheet->poster()->geometry();
+                for (QPushButton* button : {static_cast<QPushButton*>(sheet->shareButton()),
+                                            static_cast<QPushButton*>(sheet->copyButton())}) {
+                    ASSERT_EQ(button->parentWidget(), sheet->poster()->parentWidget());
+                    EXPECT_GE(button->height(), ShareSheetButton::kMinHeight) << button->text().toStdString();
+                    EXPECT_GT(button->geometry().top(), preview.bottom()) << button->text().toStdString();
+                    EXPECT_LE(button->geometry().bottom(), button->parentWidget()->rect().bottom());
+                }
+            }
+            sheet->closeSheet();
+            QCoreApplication::processEvents();
+        }
+    }
+    qApp->setStyleSheet(QString());
+}
+
+// In every language, on a phone-wide host in both themes, the share and copy
+// buttons split the row three to two, and each shows its icon and all of its
+// label inside its border: a long label wraps instead of being cut. In a
+// right-to-left language the icon sits right next to the label, on its right,
+// and the pair stays centred. Where words are spaced, lines break between them.
+TEST_F(SharePosterSheetTest, ButtonLabelsWrapWholeInEveryLanguage) {
+    ASSERT_TRUE(AppFonts::ensureRegistered());
+    const QPalette palette = QApplication::palette();
+    const QFont font = QApplication::font();
+    std::multimap<std::string, std::string> misfits;
+    const auto misfit = [&misfits](const QString& where, const QString& what) {
+        misfits.emplace(where.toStdString(), what.toStdString());
+    };
+    for (const AppTheme& theme : {AppTheme::light(), AppTheme::dark()}) {
+        theme.applyTo(*qApp);
+        host.resize(390, 844);
+        testing::forEachLanguage([&](const QString& locale, bool rightToLeft) {
+            const QString where = locale + (theme.isDark() ? QStringLiteral(" dark") : QStringLiteral(" light"));
+            const ShareLocale shareLocale = ShareLocale::fromName(locale);
+            auto* sheet = showSharePosterSheet(
+                &host, sudoku(), ShareSheetOptions{shareLocale, theme.isDark(), std::make_shared<FakeShareTarget>()});
+            QCoreApplication::processEvents();
+            ShareSheetButton* share = sheet->shareButton();
+            ShareSheetButton* copy = sheet->copyButton();
+            if (std::abs(share->width() * 2 - copy->width() * 3) > 5) {
+                misfit(where + QStringLiteral(" split"), QStringLiteral("%1 : %2").arg(share->width()).arg(copy->width()));
+            }
+            for (ShareSheetButton* button : {share, copy}) {
+                const QRectF inside(button->labelArea());
+                const ShareSheetButton::Placement placement = button->placement();
+                QString shown;
+                QRectF label;
+                for (const ShareSheetButton::Line& line : placement.lines) {
+                    shown += line.text;
+                    label |= line.rect;
+                    if (!inside.contains(line.rect)) {
+                        misfit(where + QStringLiteral(" line outside"), line.text);
+                    }
+                    // Where words are spaced, a line ends between two of them.
+                    if (button->text().contains(u' ') && &line != &placement.lines.back() &&
+                        !line.text.endsWith(u' ') && !line.text.endsWith(u'-')) {
+                        misfit(where + QStringLiteral(" word broken"), line.text);
+                    }
+                }
+                if (shown != button->text()) {
+                    misfit(where + QStringLiteral(" label cut"), button->text() + QStringLiteral(" -> ") + shown);
+                }
+                if (placement.icon.isEmpty() || !inside.contains(placement.icon)) {
+                    misfit(where + QStringLiteral(" icon lost"), button->text());
+                }
+                const bool iconAtStart = rightToLeft ? placement.icon.left() >= label.right() - 0.5
+                                                     : placement.icon.right() <= label.left() + 0.5;
+                const double gap =
+                    rightToLeft ? placement.icon.left() - label.right() : label.left() - placement.icon.right();
+                if (!iconAtStart || gap > 12) {
+                    misfit(where + QStringLiteral(" icon apart"), button->text());
+                }
+                const QRectF group = label | placement.icon;
+                if (std::abs(group.center().x() - inside.center().x()) > 1.5) {
+                    misfit(where + QStringLiteral(" not centred"), button->text());
+                }
+            }
+            sheet->closeSheet();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        });
+    }
+    qApp->setStyleSheet(QString());
+    QApplication::setPalette(palette);
+    QApplication::setFont(font);
+    std::string report;
+    for (const auto& [where, what] : misfits) {
+        report += "  " + where + ": " + what + "\n";
+    }
+    EXPECT_TRUE(misfits.empty()) << "Share sheet buttons that do not fit:\n" << report;
+}
+
+// In Arabic the share sheet is right to left: each button's icon sits right
+// next to its label, on the label's right, and the pair is centred in the
+// button, on a roomy host as on a phone.
+TEST_F(SharePosterSheetTest, RightToLeftKeepsEachIconBesideItsLabel) {
+    CurrentLocalizations::instance().setLocale(AppLocale{QStringLiteral("ar"), QString()});
+    QApplication::setLayoutDirection(Qt::RightToLeft);
+    const ShareLocale arabic{QStringLiteral("ar"), QString()};
+    for (const int width : {1280, 390}) {
+        SCOPED_TRACE(width);
+        host.resize(width, 800);
+        auto* sheet = open(sudoku(), std::make_shared<FakeShareTarget>(), arabic);
+        QCoreApplication::processEvents();
+        for (ShareSheetButton* button : {sheet->shareButton(), sheet->copyButton()}) {
+            ASSERT_EQ(button->layoutDirection(), Qt::RightToLeft);
+            const ShareSheetButton::Placement placement = button->placement();
+            ASSERT_FALSE(placement.lines.isEmpty());
+            QRectF label;
+            for (const ShareSheetButton::Line& line : placement.lines) {
+                label |= line.rect;
+            }
+            EXPECT_GE(placement.icon.left(), label.right());
+            EXPECT_LE(placement.icon.left() - label.right(), 12);
+            const QRectF inside(button->labelArea());
+            EXPECT_NEAR((label | placement.icon).center().x(), inside.center().x(), 1.5);
+            EXPECT_NEAR(placement.icon.center().y(), inside.center().y(), 1.5);
+        }
+        sheet->closeSheet();
+        QCoreApplication::processEvents();
+    }
+    CurrentLocalizations::instance().setLocale(AppLocale{QStringLiteral("en"), QString()});
+    QApplication::setLayoutDirection(Qt::LeftToRight);
 }
 
 TEST_F(SharePosterSheetTest, InitialFormatAndChipsFollowTheLanguage) {

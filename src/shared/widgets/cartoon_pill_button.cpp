@@ -4,6 +4,7 @@
 #include "shared/rendering/cartoon_box.h"
 #include "shared/rendering/color_shading.h"
 #include "shared/rendering/icon_font.h"
+#include "shared/rendering/mirrored_rect.h"
 #include "shared/rendering/picture_shelf.h"
 #include "shared/rendering/text_measure.h"
 
@@ -137,14 +138,19 @@ void CartoonPillButton::paintFace(QPainter& painter, double amount) const {
     const double textW = labelWidth();
     const double rowW = textW + (m_iconName.isEmpty() ? 0.0 : iconSize + 6);
     double x = face.center().x() - rowW / 2.0;
+    // The icon stands at the label's start: at its right in right to left.
+    const auto placed = [&](const QRectF& rect) {
+        return layoutDirection() == Qt::RightToLeft ? mirroredIn(rect, face) : rect;
+    };
     if (!m_iconName.isEmpty()) {
-        IconFont::paint(painter, QRectF(x, face.center().y() - iconSize / 2.0, iconSize, iconSize), m_iconName,
-                        m_foreground);
+        IconFont::paint(painter, placed(QRectF(x, face.center().y() - iconSize / 2.0, iconSize, iconSize)),
+                        m_iconName, m_foreground);
         x += iconSize + 6;
     }
     painter.setFont(font);
     painter.setPen(m_foreground);
-    painter.drawText(QRectF(x, face.top(), textW + 1, face.height()), Qt::AlignLeft | Qt::AlignVCenter, m_label);
+    painter.drawText(placed(QRectF(x, face.top(), textW + 1, face.height())),
+                     Qt::AlignLeft | Qt::AlignVCenter, m_label);
 }
 
 }  // namespace tolvaren

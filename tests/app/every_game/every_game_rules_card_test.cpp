@@ -26,8 +26,8 @@ using testing::registeredIds;
 using testing::testName;
 
 // One case per game; the cases of a CTest entry share one window. The 251
-// cases take about half a second each:
-// CTest cases: 32
+// cases open a game twice and take about a second each, as many as 64 macros:
+// CTest cases: 64
 class EveryGameRulesCardTest : public ::testing::TestWithParam<std::string> {
 protected:
     static void SetUpTestSuite() { window_ = new ApplicationWindow; }

@@ -193,6 +193,11 @@ void RulesDialog::placeCard() {
                                                     : column->totalSizeHint().height();
     const int room = std::max(0, height() - 2 * kMargin - kModalCardShadow);
     const int cardHeight = std::min(natural, room);
+    // Rules that fit show whole, without a scroll bar. A bar that showed
+    // while the card was still being laid out would narrow the rules, wrap
+    // them onto more lines and so keep itself needed: only rules taller
+    // than the room may scroll.
+    m_ruleList->setVerticalScrollBarPolicy(natural > room ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     m_card->setGeometry((width() - cardWidth) / 2, (height() - cardHeight - kModalCardShadow) / 2, cardWidth, cardHeight);
     update();
 }

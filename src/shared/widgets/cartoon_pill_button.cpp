@@ -4,7 +4,6 @@
 #include "shared/rendering/cartoon_box.h"
 #include "shared/rendering/color_shading.h"
 #include "shared/rendering/icon_font.h"
-#include "shared/rendering/mirrored_rect.h"
 #include "shared/rendering/picture_shelf.h"
 #include "shared/rendering/text_measure.h"
 
@@ -115,6 +114,30 @@ void CartoonPillButton::paintEvent(QPaintEvent*) {
                        }));
 }
 
+// The icon and the label in one row centred on the face, the icon at the
+// start of the label: on its left, and on its right right to left.
+QRectF CartoonPillButton::iconRect() const {
+    if (m_iconName.isEmpty()) {
+        return {};
+    }
+    const QRectF face(0, 0, width(), height() - kShadowAtRest);
+    const double iconSize = m_compact ? 16 : 18;
+    const double rowW = labelWidth() + iconSize + 6;
+    const double rowLeft = face.center().x() - rowW / 2.0;
+    const double left = layoutDirection() == Qt::RightToLeft ? rowLeft + rowW - iconSize : rowLeft;
+    return QRectF(left, face.center().y() - iconSize / 2.0, iconSize, iconSize);
+}
+
+QRectF CartoonPillButton::labelRect() const {
+    const QRectF face(0, 0, width(), height() - kShadowAtRest);
+    const double iconSize = m_compact ? 16 : 18;
+    const double textW = labelWidth();
+    const double iconW = m_iconName.isEmpty() ? 0.0 : iconSize + 6;
+    const double rowLeft = face.center().x() - (textW + iconW) / 2.0;
+    const double left = layoutDirection() == Qt::RightToLeft ? rowLeft : rowLeft + iconW;
+    return QRectF(left, face.top(), textW + 1, face.height());
+}
+
 void CartoonPillButton::paintFace(QPainter& painter, double amount) const {
     const double offset = kPressOffset * amount;
     const double shadow = kShadowAtRest + (kShadowPressed - kShadowAtRest) * amount;
@@ -133,24 +156,13 @@ void CartoonPillButton::paintFace(QPainter& painter, double amount) const {
     style.shadowDepth = shadow;
     CartoonBox::paint(painter, face, style);
 
-    const QFont font = labelFont();
-    const double iconSize = m_compact ? 16 : 18;
-    const double textW = labelWidth();
-    const double rowW = textW + (m_iconName.isEmpty() ? 0.0 : iconSize + 6);
-    double x = face.center().x() - rowW / 2.0;
-    // The icon stands at the label's start: at its right in right to left.
-    const auto placed = [&](const QRectF& rect) {
-        return layoutDirection() == Qt::RightToLeft ? mirroredIn(rect, face) : rect;
-    };
+    const QPointF pressed(0, offset);
     if (!m_iconName.isEmpty()) {
-        IconFont::paint(painter, placed(QRectF(x, face.center().y() - iconSize / 2.0, iconSize, iconSize)),
-                        m_iconName, m_foreground);
-        x += iconSize + 6;
+        IconFont::paint(painter, iconRect().translated(pressed), m_iconName, m_foreground);
     }
-    painter.setFont(font);
+    painter.setFont(labelFont());
     painter.setPen(m_foreground);
-    painter.drawText(placed(QRectF(x, face.top(), textW + 1, face.height())),
-                     Qt::AlignLeft | Qt::AlignVCenter, m_label);
+    painter.drawText(labelRect().translated(pressed), Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignVCenter, m_label);
 }
 
 }  // namespace tolvaren

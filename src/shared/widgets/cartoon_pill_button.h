@@ -3,6 +3,7 @@
 #include "shared/widgets/cartoon_pressable.h"
 
 #include <QColor>
+#include <QRectF>
 #include <QString>
 
 #include <optional>
@@ -12,7 +13,7 @@ class QPainter;
 namespace tolvaren {
 
 // A pressable stadium button with an optional icon (an icon name, see
-// IconFont) before its label. While pressed its face sinks 2 px towards its
+// IconFont) before its label (on its right, right to left). While pressed its face sinks 2 px towards its
 // hard shadow (80 ms, linear). Emits tapped() once per completed tap; a
 // pointer that moves more than the tap slop cancels the tap. The widget's
 // height includes the shadow strip below the face.
@@ -33,6 +34,9 @@ public:
     bool isDimmed() const { return m_dimmed; }
 
     const QString& label() const { return m_label; }
+    // Where the icon (empty without one) and the label stand at rest.
+    QRectF iconRect() const;
+    QRectF labelRect() const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }

@@ -450,6 +450,55 @@ TEST_F(SudokuViewTest, TheBoardIsASquareOfAtMost430AboveTheKeysAndPills) {
     }
 }
 
+// The number keys and the pills read from the start side: right to left 1
+// is the rightmost key, Notes the rightmost pill, and each pill's icon stands
+// on the right of its label. The board is the same either way.
+TEST_F(SudokuViewTest, TheNumberKeysAndPillsRunFromTheStartSide) {
+    auto session = start();
+    for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        for (const QSize size : {QSize(1280, 800), QSize(390, 844)}) {
+            SCOPED_TRACE(direction == Qt::RightToLeft ? "right to left" : "left to right");
+            SCOPED_TRACE(size.width());
+            auto view = std::make_unique<SudokuView>(session.get());
+            view->setLayoutDirection(direction);
+            view->resize(size);
+            view->show();
+            const bool rightToLeft = direction == Qt::RightToLeft;
+            // Left to right the keys run 1..9 from the left, right to left from the right.
+            const SudokuNumberRow* row = view->numberRow();
+            const QRect first = row->keyRect(1);
+            EXPECT_EQ(first.center().x() > row->width() / 2, rightToLeft);
+            for (int digit = 2; digit <= 9; ++digit) {
+                const QRect key = row->keyRect(digit);
+                const QRect before = row->keyRect(digit - 1);
+                EXPECT_TRUE(rightToLeft ? key.right() < before.left() : before.right() < key.left()) << digit;
+            }
+            // A tap on the first key enters 1.
+            std::vector<int> tapped;
+            QObject::connect(row, &SudokuNumberRow::digitTapped, [&tapped](int digit) { tapped.push_back(digit); });
+            click(view->numberRow(), first.center());
+            EXPECT_EQ(tapped, std::vector<int>{1});
+
+            // Notes | Erase | Hint, mirrored right to left, each icon at its label's start.
+            const std::vector<CartoonPillButton*> pills{view->notesButton(), view->eraseButton(), view->hintButton()};
+            for (std::size_t i = 0; i < pills.size(); ++i) {
+                const QRect pill = pills[i]->geometry();
+                if (i > 0) {
+                    const QRect before = pills[i - 1]->geometry();
+                    EXPECT_EQ(pill.top(), before.top());
+                    EXPECT_TRUE(rightToLeft ? pill.right() < before.left() : before.right() < pill.left()) << i;
+                }
+                const QRectF icon = pills[i]->iconRect();
+                const QRectF label = pills[i]->labelRect().adjusted(0, 0, -1, 0);
+                EXPECT_TRUE(rightToLeft ? label.right() <= icon.left() : icon.right() <= label.left()) << i;
+            }
+            // The row stays centred.
+            const QRect runs = view->notesButton()->geometry().united(view->hintButton()->geometry());
+            EXPECT_NEAR(runs.center().x(), size.width() / 2, 1);
+        }
+    }
+}
+
 TEST_F(SudokuViewTest, CellColoursFollowTheSelection) {
     auto engine = gameWithHoles({1, 2});
     ASSERT_TRUE(engine.setNumber(0, 1, digitAt(1) % 9 + 1, false));

@@ -112,25 +112,6 @@ TEST_F(ChromeTest, PillButtonTapsOnceAndSinksWhilePressed) {
     EXPECT_FALSE(ticker.isActive());
 }
 
-// The icon stands at the label's start, so a right-to-left pill is the
-// left-to-right one mirrored (the label "H" reads the same both ways).
-TEST_F(ChromeTest, PillButtonIconStandsAtTheLabelsStartInEitherDirection) {
-    CartoonPillButton button(QStringLiteral("H"), nullptr, &ticker);
-    button.setIconName(QStringLiteral("play_arrow_rounded"));
-    button.resize(button.sizeHint().width() + 40, button.sizeHint().height());
-    const QImage leftToRight = renderWidget(&button);
-    button.setLayoutDirection(Qt::RightToLeft);
-    const QImage rightToLeft = renderWidget(&button);
-    const QImage mirrored = leftToRight.mirrored(true, false);
-    int apart = 0;
-    for (int y = 0; y < rightToLeft.height(); ++y) {
-        for (int x = 0; x < rightToLeft.width(); ++x) {
-            apart += near(rightToLeft.pixel(x, y), mirrored.pixel(x, y), 90) ? 0 : 1;
-        }
-    }
-    EXPECT_LT(apart, rightToLeft.width() * rightToLeft.height() / 100);
-}
-
 TEST_F(ChromeTest, DragBeyondSlopCancelsTapOnPillAndDPadKey) {
     CartoonPillButton button(QStringLiteral("Go"), nullptr, &ticker);
     button.resize(200, 50);

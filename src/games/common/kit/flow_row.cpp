@@ -73,6 +73,11 @@ int layoutFlowRow(std::initializer_list<QWidget*> widgets, const QRect& area, in
     return placement.height;
 }
 
+int layoutFlowRow(std::initializer_list<QWidget*> widgets, const QRect& area, int spacing, int runSpacing) {
+    const bool mirrored = widgets.size() > 0 && (*widgets.begin())->isRightToLeft();
+    return layoutFlowRow(widgets, area, spacing, runSpacing, mirrored);
+}
+
 CenteredFlowLayout::CenteredFlowLayout(QWidget* parent, int spacing, int runSpacing)
     : QLayout(parent), spacing_(spacing), runSpacing_(runSpacing) {
     setContentsMargins(0, 0, 0, 0);

@@ -29,10 +29,13 @@ FlowRowPlacement placeFlowRow(const QList<QSize>& sizes, const QRect& area, int 
 
 // For widgets a view places itself: the height the row takes within
 // `width`, and placing the widgets in `area` (from its top; mirrored, the
-// first item of a run is the rightmost), which returns that height.
+// first item of a run is the rightmost), which returns that height. Without
+// `mirrored` the row follows the widgets' layout direction: it mirrors in a
+// right-to-left language.
 int flowRowHeight(std::initializer_list<QWidget*> widgets, int width, int spacing, int runSpacing);
 int layoutFlowRow(std::initializer_list<QWidget*> widgets, const QRect& area, int spacing, int runSpacing,
-                  bool mirrored = false);
+                  bool mirrored);
+int layoutFlowRow(std::initializer_list<QWidget*> widgets, const QRect& area, int spacing, int runSpacing);
 
 // The same row as a layout of its visible items (mirrored in a right-to-left
 // widget); heightForWidth gives the height the runs take at a width.

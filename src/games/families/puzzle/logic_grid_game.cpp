@@ -4,6 +4,7 @@
 #include "l10n/current_localizations.h"
 #include "shared/rendering/app_fonts.h"
 #include "shared/rendering/color_shading.h"
+#include "shared/rendering/mirrored_rect.h"
 #include "shared/widgets/cartoon_block3d.h"
 #include "shared/widgets/cartoon_pill_button.h"
 #include "shared/widgets/cartoon_surface.h"
@@ -58,7 +59,9 @@ void LogicNumberPad::setActive(bool active) {
 }
 
 QRectF LogicNumberPad::keyRect(int number) const {
-    return QRectF((number - 1) * (kKeyWidth + kSpacing), 0, kKeyWidth, kKeyHeight);
+    // Right to left, 1 is the rightmost key.
+    const QRectF key((number - 1) * (kKeyWidth + kSpacing), 0, kKeyWidth, kKeyHeight);
+    return layoutDirection() == Qt::RightToLeft ? mirroredIn(key, QRectF(QPointF(0, 0), QSizeF(sizeHint()))) : key;
 }
 
 QPointF LogicNumberPad::keyCenter(int number) const {

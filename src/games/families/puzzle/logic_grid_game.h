@@ -10,7 +10,8 @@ namespace tolvaren {
 class CartoonPillButton;
 class CartoonSurface;
 
-// The number keys 1..n of a latin grid in one painted row of raised keys.
+// The number keys 1..n of a latin grid in one painted row of raised keys
+// (from the right, right to left).
 // Until `setActive(true)` the row is drawn at 55 % opacity with the arrow
 // cursor and ignores taps; then a completed tap on a key emits `number`.
 class LogicNumberPad : public QWidget {

@@ -1,6 +1,7 @@
 #include "games/hex_minesweeper/ui/hex_mines_view.h"
 
 #include "core/session/game_session_controller.h"
+#include "games/common/kit/flow_row.h"
 #include "games/common/session/session_link.h"
 #include "games/hex_minesweeper/ui/hex_mines_board.h"
 #include "shared/rendering/emoji_font.h"
@@ -78,11 +79,9 @@ void HexMinesView::showEngine() {
 void HexMinesView::layoutColumn() {
     const int columnWidth = std::min(kMaxWidth, width());
     const int left = (width() - columnWidth) / 2;
-    const QSize mines = minesChip_->sizeHint();
-    const QSize flag = flagChip_->sizeHint();
-    const bool oneRow = mines.width() + kChipSpacing + flag.width() <= columnWidth;
-    const int chipsHeight = oneRow ? std::max(mines.height(), flag.height())
-                                   : mines.height() + kChipRunSpacing + flag.height();
+    // The chips in a centred row (the mines chip first, at the right right
+    // to left), wrapped onto two rows when too narrow.
+    const int chipsHeight = flowRowHeight({minesChip_, flagChip_}, columnWidth, kChipSpacing, kChipRunSpacing);
 
     // The board at its natural size, or scaled down to the room left.
     const QSizeF natural = HexMinesBoard::naturalSize();
@@ -94,16 +93,7 @@ void HexMinesView::layoutColumn() {
     const int columnHeight = chipsHeight + kBoardGap + boardSize.height();
     const int top = std::max(0, (height() - columnHeight) / 2);
 
-    if (oneRow) {
-        int x = left + (columnWidth - mines.width() - kChipSpacing - flag.width()) / 2;
-        minesChip_->setGeometry(x, top + (chipsHeight - mines.height()) / 2, mines.width(), mines.height());
-        x += mines.width() + kChipSpacing;
-        flagChip_->setGeometry(x, top + (chipsHeight - flag.height()) / 2, flag.width(), flag.height());
-    } else {
-        minesChip_->setGeometry(left + (columnWidth - mines.width()) / 2, top, mines.width(), mines.height());
-        flagChip_->setGeometry(left + (columnWidth - flag.width()) / 2, top + mines.height() + kChipRunSpacing,
-                               flag.width(), flag.height());
-    }
+    layoutFlowRow({minesChip_, flagChip_}, QRect(left, top, columnWidth, chipsHeight), kChipSpacing, kChipRunSpacing);
     board_->setGeometry(left + (columnWidth - boardSize.width()) / 2, top + chipsHeight + kBoardGap,
                         boardSize.width(), boardSize.height());
 }

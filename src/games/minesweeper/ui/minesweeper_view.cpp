@@ -4,6 +4,7 @@
 
 #include "core/session/game_session_controller.h"
 #include "core/theme/theme_spec.h"
+#include "games/common/kit/flow_row.h"
 #include "games/common/session/session_link.h"
 #include "games/minesweeper/ui/minesweeper_board.h"
 #include "l10n/current_localizations.h"
@@ -150,23 +151,11 @@ void MinesweeperView::refreshChipIcons() {
 }
 
 void MinesweeperView::layoutColumn() {
-    // The chips in a centred row, wrapped onto two rows when too narrow.
-    const QSize mines = minesChip_->sizeHint();
-    const QSize flag = flagChip_->sizeHint();
-    int chipsBottom = 0;
-    if (mines.width() + kChipSpacing + flag.width() <= width()) {
-        const int rowHeight = std::max(mines.height(), flag.height());
-        int x = (width() - mines.width() - kChipSpacing - flag.width()) / 2;
-        minesChip_->setGeometry(x, (rowHeight - mines.height()) / 2, mines.width(), mines.height());
-        x += mines.width() + kChipSpacing;
-        flagChip_->setGeometry(x, (rowHeight - flag.height()) / 2, flag.width(), flag.height());
-        chipsBottom = rowHeight;
-    } else {
-        minesChip_->setGeometry((width() - mines.width()) / 2, 0, mines.width(), mines.height());
-        flagChip_->setGeometry((width() - flag.width()) / 2, mines.height() + kChipRunSpacing, flag.width(),
-                               flag.height());
-        chipsBottom = mines.height() + kChipRunSpacing + flag.height();
-    }
+    // The chips in a centred row (the mines chip first, at the right right
+    // to left), wrapped onto two rows when too narrow.
+    const int chipsHeight = flowRowHeight({minesChip_, flagChip_}, width(), kChipSpacing, kChipRunSpacing);
+    const int chipsBottom =
+        layoutFlowRow({minesChip_, flagChip_}, QRect(0, 0, width(), chipsHeight), kChipSpacing, kChipRunSpacing);
 
     // The field: square, at most kMaxBoardSide, centred in the room below.
     const int shadow = static_cast<int>(CartoonBoard3D::kShadow);

@@ -6,6 +6,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
 
 #include <algorithm>
 #include <cmath>
@@ -34,7 +35,8 @@ QRect SudokuNumberRow::keyRect(int digit) const {
     const int key = std::max(0, (rowWidth - 8 * kGap) / 9);
     const int used = key * 9 + 8 * kGap;
     const int left = (width() - used) / 2;
-    return QRect(left + (digit - 1) * (key + kGap), 0, key, height());
+    // Right to left, 1 is the rightmost key.
+    return QStyle::visualRect(layoutDirection(), rect(), QRect(left + (digit - 1) * (key + kGap), 0, key, height()));
 }
 
 std::optional<int> SudokuNumberRow::digitAt(QPoint point) const {

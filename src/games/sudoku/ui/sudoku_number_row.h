@@ -9,7 +9,7 @@
 namespace tolvaren {
 
 // The number keys of the sudoku view: nine equal raised tiles 1 to 9 in one
-// row, the one of the selected cell's digit in yellow, the others in pale
+// row (from the right, right to left), the one of the selected cell's digit in yellow, the others in pale
 // indigo; the pointer shows a hand over them. A tap (press and release on
 // the same key) emits digitTapped. Key faces are painted once into pixmaps.
 class SudokuNumberRow : public QWidget {

@@ -1,6 +1,7 @@
 #include "games/sudoku/ui/sudoku_view.h"
 
 #include "core/session/game_session_controller.h"
+#include "games/common/kit/flow_row.h"
 #include "games/common/kit/focus_on_first_show.h"
 #include "games/common/session/session_link.h"
 #include "games/sudoku/ui/sudoku_board.h"
@@ -14,7 +15,7 @@
 #include <QMouseEvent>
 
 #include <algorithm>
-#include <vector>
+#include <initializer_list>
 
 namespace tolvaren {
 namespace {
@@ -176,21 +177,10 @@ void SudokuView::retranslate() {
 void SudokuView::layoutColumn() {
     const int available = std::max(0, width() - 2 * kMargin);
 
-    // The pills, centred and wrapping onto further runs when the row is full.
-    std::vector<std::vector<CartoonPillButton*>> runs(1);
-    int runWidth = 0;
-    for (CartoonPillButton* button : {notesButton_, eraseButton_, hintButton_}) {
-        const int w = button->sizeHint().width();
-        if (!runs.back().empty() && runWidth + kPillSpacing + w > available) {
-            runs.emplace_back();
-            runWidth = 0;
-        }
-        runWidth += (runs.back().empty() ? 0 : kPillSpacing) + w;
-        runs.back().push_back(button);
-    }
-    const int pillHeight = notesButton_->sizeHint().height();
-    const int pillsHeight =
-        static_cast<int>(runs.size()) * pillHeight + (static_cast<int>(runs.size()) - 1) * kPillRunSpacing;
+    // The pills, centred and wrapping onto further runs when the row is full;
+    // right to left the first pill is the rightmost.
+    const std::initializer_list<QWidget*> pills{notesButton_, eraseButton_, hintButton_};
+    const int pillsHeight = flowRowHeight(pills, available, kPillSpacing, kPillRunSpacing);
 
     // The board above the number keys and the pills, all centred together.
     const int rowHeight = numberRow_->sizeHint().height();
@@ -203,20 +193,7 @@ void SudokuView::layoutColumn() {
     const int rowTop = boardTop + side + shadow + kGap;
     numberRow_->setGeometry((width() - rowWidth) / 2, rowTop, rowWidth, rowHeight);
     const int pillsTop = rowTop + rowHeight + kGap;
-
-    int top = pillsTop;
-    for (const auto& run : runs) {
-        int total = 0;
-        for (CartoonPillButton* button : run) total += button->sizeHint().width();
-        total += kPillSpacing * (static_cast<int>(run.size()) - 1);
-        int x = (width() - total) / 2;
-        for (CartoonPillButton* button : run) {
-            const QSize hint = button->sizeHint();
-            button->setGeometry(x, top, hint.width(), hint.height());
-            x += hint.width() + kPillSpacing;
-        }
-        top += pillHeight + kPillRunSpacing;
-    }
+    layoutFlowRow(pills, QRect(kMargin, pillsTop, available, pillsHeight), kPillSpacing, kPillRunSpacing);
 }
 
 void SudokuView::keyPressEvent(QKeyEvent* event) {
@@ -241,6 +218,13 @@ void SudokuView::mousePressEvent(QMouseEvent* event) {
     if (const auto cell = board_->cellAt(board_->mapFrom(this, event->position().toPoint()))) {
         selected_ = *cell;
         showEngine();
+    }
+}
+
+void SudokuView::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LayoutDirectionChange) {
+        layoutColumn();
     }
 }
 

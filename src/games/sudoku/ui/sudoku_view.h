@@ -55,6 +55,7 @@ public:
     CartoonPillButton* hintButton() const { return hintButton_; }
 
 protected:
+    void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

@@ -5,6 +5,7 @@
 #include "shared/rendering/app_fonts.h"
 #include "shared/rendering/emoji_font.h"
 #include "shared/rendering/icon_font.h"
+#include "shared/widgets/start_aligned_text.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -81,6 +82,7 @@ QWidget* LevelSelectorSheet::buildHeader(const QString& title) {
     texts->setSpacing(4);
     m_title = new QLabel(title + QStringLiteral(" (1\u2013") + QString::number(kLevels) + u')', header);
     m_title->setTextFormat(Qt::PlainText);
+    StartAlignedText::apply(m_title);
     m_title->setFont(AppFonts::font(17, 900));
     m_title->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(text.name()));
     texts->addWidget(m_title);

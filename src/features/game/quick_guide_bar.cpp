@@ -7,6 +7,7 @@
 #include "shared/rendering/cartoon_box.h"
 #include "shared/rendering/icon_font.h"
 #include "shared/widgets/start_aligned_text.h"
+#include "shared/widgets/wrapped_label.h"
 
 #include <QEvent>
 #include <QFontMetricsF>
@@ -44,9 +45,7 @@ QuickGuideBar::QuickGuideBar(QWidget* parent) : QWidget(parent) {
     row->addWidget(bulb, 0, Qt::AlignVCenter);
     m_bulb = bulb;
     row->addSpacing(8);
-    m_rule = new QLabel(this);
-    m_rule->setTextFormat(Qt::PlainText);
-    m_rule->setWordWrap(true);
+    m_rule = new WrappedLabel(this);
     m_rule->setFont(AppFonts::font(13, 800));
     m_rule->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     // Beside the bulb, whatever the script of the rule.

@@ -5,7 +5,9 @@
 #include "shared/rendering/app_fonts.h"
 #include "shared/rendering/emoji_font.h"
 #include "shared/rendering/icon_font.h"
+#include "shared/widgets/start_aligned_text.h"
 #include "shared/widgets/tab_page_parts.h"
+#include "shared/widgets/wrapped_label.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -71,9 +73,8 @@ RulesDialog::RulesDialog(const QString& title, const QStringList& rules, const Q
     book->setPixmap(IconFont::pixmap(QStringLiteral("menu_book_rounded"), 24, QColor::fromRgba(0xFF2563EB),
                                      devicePixelRatioF()));
     titleRow->addWidget(book, 0, Qt::AlignVCenter);
-    m_heading = new QLabel(title, m_card);
-    m_heading->setTextFormat(Qt::PlainText);
-    m_heading->setWordWrap(true);
+    m_heading = new WrappedLabel(title, m_card);
+    StartAlignedText::apply(m_heading);
     m_heading->setFont(withEmojiFallback(AppFonts::font(20, 900)));
     titleRow->addWidget(m_heading, 1);
     column->addLayout(titleRow);
@@ -96,9 +97,10 @@ RulesDialog::RulesDialog(const QString& title, const QStringList& rules, const Q
         number->setStyleSheet(QStringLiteral("background: #FACC15; border: 2px solid #1E293B; border-radius: 12px; "
                                              "color: #1E293B;"));
         row->addWidget(number, 0, Qt::AlignTop);
-        auto* text = new QLabel(rules.at(i), box);
-        text->setTextFormat(Qt::PlainText);
-        text->setWordWrap(true);
+        // A rule may be in Latin letters in a right-to-left interface (a game
+        // without a translation): it still starts beside its number.
+        auto* text = new WrappedLabel(rules.at(i), box);
+        StartAlignedText::apply(text);
         text->setFont(withEmojiFallback(AppFonts::font(14, 700)));
         row->addWidget(text, 1);
         ruleColumn->addWidget(box);

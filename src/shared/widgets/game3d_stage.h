@@ -139,7 +139,8 @@ private:
     int anchorAt(QPointF point);
     int anchorOf(QWidget* widget);
     QWidget* anchorWidgetAt(QPointF point);
-    // The rectangle an anchor widget stands for, in stage coordinates.
+    // The rectangle an anchor widget stands for, in stage coordinates: the
+    // part of it (or of its StageContentArea board) that shows.
     QRectF anchorRect(const QWidget* widget) const;
     // Moves the effects and the last pointer with every anchor whose
     // rectangle changed, and forgets the anchors nothing uses any more.

@@ -53,9 +53,9 @@ QRectF boardRect(const QWidget* view, const Game3DStage* stage) {
     return best;
 }
 
-// One case per game; the cases of a CTest entry share one window. The 251
-// cases take about as long as the 502 of every_game_window_sizes_test.cpp
-// take for half of them:
+// One case per game; the cases of a CTest entry share one window. Each case
+// takes about as long as one of every_game_window_sizes_test.cpp, and there
+// are half as many, so they weigh half as many macros:
 // CTest cases: 32
 class EveryGameScoreBurstTest : public ::testing::TestWithParam<std::string> {
 protected:

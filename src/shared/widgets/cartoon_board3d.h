@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shared/widgets/cartoon_host.h"
+#include "shared/widgets/stage_content_area.h"
 
 #include <QColor>
 #include <QMarginsF>
@@ -57,12 +58,15 @@ private:
 };
 
 // A framed board (see CartoonBoardLook) that holds the child. The widget's
-// height includes the 5 px shadow strip.
-class CartoonBoard3D : public CartoonHost {
+// height includes the 5 px shadow strip. Stage effects spawned over the
+// board follow its frame.
+class CartoonBoard3D : public CartoonHost, public StageContentArea {
     Q_OBJECT
 
 public:
     explicit CartoonBoard3D(QWidget* parent = nullptr);
+
+    QRectF stageContentRect() const override { return frameRect(); }
 
     void setFrameColor(const QColor& color);
     void setSurfaceColor(const QColor& color);

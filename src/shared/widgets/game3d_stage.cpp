@@ -332,19 +332,60 @@ QWidget* Game3DStage::anchorWidgetAt(QPointF point) {
     if (viewArea != nullptr && viewArea->stageContentRect().contains(inView)) {
         return m_view;
     }
+    // Else the widget taking the input there; but a board that only draws
+    // lets the mouse through to the view, or to an input layer over the
+    // whole view, which would tie the effects to the whole game area.
     QWidget* hit = m_view->childAt(inView);
+    const auto coversView = [this](const QWidget* widget) {
+        return QRect(widget->mapTo(m_view, QPoint()), widget->size()).contains(m_view->rect());
+    };
+    if (hit == nullptr || coversView(hit)) {
+        // The topmost widget there that only draws (also one under an input
+        // layer), not all over the view.
+        const auto drawnAt = [&coversView](const auto& self, QWidget* widget, QPoint at) -> QWidget* {
+            const QObjectList& children = widget->children();
+            for (auto it = children.rbegin(); it != children.rend(); ++it) {
+                auto* child = qobject_cast<QWidget*>(*it);
+                if (child == nullptr || child->isWindow() || child->isHidden() || !child->geometry().contains(at)) {
+                    continue;
+                }
+                if (child->testAttribute(Qt::WA_TransparentForMouseEvents) && !coversView(child)) {
+                    return child;
+                }
+                if (QWidget* deeper = self(self, child, at - child->pos())) {
+                    return deeper;
+                }
+            }
+            return nullptr;
+        };
+        if (QWidget* drawn = drawnAt(drawnAt, m_view, inView)) {
+            return drawn;
+        }
+    }
     return hit != nullptr ? hit : m_view.data();
 }
 
 QRectF Game3DStage::anchorRect(const QWidget* widget) const {
-    const QPointF origin = widget == this ? QPointF() : QPointF(widget->mapTo(this, QPoint()));
+    if (widget == this) {
+        return QRectF(rect());
+    }
+    QRectF shown(QPointF(), QSizeF(widget->size()));
     if (const auto* area = dynamic_cast<const StageContentArea*>(widget)) {
         const QRectF content = area->stageContentRect();
         if (!content.isEmpty()) {
-            return content.translated(origin);
+            shown = content;
         }
     }
-    return QRectF(origin, QSizeF(widget->size()));
+    // Only the part that shows: a board in a scroll area is cut by its
+    // viewport (an empty rectangle while none of it shows).
+    for (const QWidget* w = widget; w != nullptr && w != this; w = w->parentWidget()) {
+        shown = shown.intersected(QRectF(w->rect()));
+        if (shown.isEmpty()) {
+            return {};
+        }
+        shown.translate(QPointF(w->pos()));
+    }
+    return shown;
 }
 
 int Game3DStage::anchorAt(QPointF point) {

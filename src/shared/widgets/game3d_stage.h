@@ -38,9 +38,11 @@ class StageViewEffect;
 //
 // Effects keep to what they were spawned over: each spawn point is anchored
 // to the deepest visible widget of the view under it (a StageContentArea's
-// board first, else the widget QWidget::childAt finds, else the view), and
-// when that widget's rectangle on the stage changes (a window resize lays the
-// view out anew) its effects, and the remembered pointer, move with it.
+// board first, else the widget QWidget::childAt finds, else, where that is
+// the view or an input layer over all of it, the topmost widget there that
+// only draws, else the view), and when the part of that widget that shows
+// changes on the stage (a window resize lays the view out anew) its effects,
+// and the remembered pointer, move with it.
 class Game3DStage : public QWidget {
     Q_OBJECT
 
@@ -139,7 +141,8 @@ private:
     int anchorAt(QPointF point);
     int anchorOf(QWidget* widget);
     QWidget* anchorWidgetAt(QPointF point);
-    // The rectangle an anchor widget stands for, in stage coordinates.
+    // The rectangle an anchor widget stands for, in stage coordinates: the
+    // part of it (or of its StageContentArea board) that shows.
     QRectF anchorRect(const QWidget* widget) const;
     // Moves the effects and the last pointer with every anchor whose
     // rectangle changed, and forgets the anchors nothing uses any more.

@@ -244,11 +244,12 @@ TEST_F(StageTest, ViewIsDrawnThroughTheEntranceTransformThenDirectly) {
 
 // A game view whose board is a square of 0.8 × its shorter side, centred,
 // laid out on every resize: at once, after the event loop (as a layout does),
-// or drawn in a part of a widget stretched over the view under an input layer
+// as a widget that only draws and lets the clicks through to the view, or
+// drawn in a part of a widget stretched over the view under an input layer
 // that takes the clicks.
 class BoardView : public QWidget {
 public:
-    enum class Layout { immediate, deferred, contentArea };
+    enum class Layout { immediate, deferred, drawOnly, contentArea };
 
     // A widget filling the view less a margin that draws the board centred in it.
     class Surface : public QWidget, public StageContentArea {
@@ -267,6 +268,7 @@ public:
             inputLayer = new QWidget(this);
         } else {
             board = new QWidget(this);
+            board->setAttribute(Qt::WA_TransparentForMouseEvents, m_layout == Layout::drawOnly);
         }
     }
 
@@ -336,7 +338,12 @@ protected:
     }
 
     QRectF board() const { return view->boardOn(stage.get()); }
-    QWidget* clickTarget() const { return view->board != nullptr ? view->board : view->inputLayer; }
+    QWidget* clickTarget() const {
+        if (GetParam() == BoardView::Layout::drawOnly) {
+            return view;
+        }
+        return view->board != nullptr ? view->board : view->inputLayer;
+    }
 
     qint64 now = 100000;
     FrameTicker ticker{[this] { return now; }};
@@ -395,13 +402,15 @@ TEST_P(StageResizeTest, BurstAfterAResizeRisesWhereThePointerWasOnTheBoard) {
 
 INSTANTIATE_TEST_SUITE_P(Layouts, StageResizeTest,
                          ::testing::Values(BoardView::Layout::immediate, BoardView::Layout::deferred,
-                                           BoardView::Layout::contentArea),
+                                           BoardView::Layout::drawOnly, BoardView::Layout::contentArea),
                          [](const ::testing::TestParamInfo<BoardView::Layout>& info) {
                              switch (info.param) {
                              case BoardView::Layout::immediate:
                                  return std::string("LaidOutAtOnce");
                              case BoardView::Layout::deferred:
                                  return std::string("LaidOutLater");
+                             case BoardView::Layout::drawOnly:
+                                 return std::string("DrawnByAWidgetTheClicksPassThrough");
                              case BoardView::Layout::contentArea:
                                  return std::string("DrawnInPartOfAWidget");
                              }

@@ -27,6 +27,14 @@ void CachedBoard::paintFrame(QPainter& painter, const QRect& rect) {
     frame_.paint(painter, QRectF(rect), palette());
 }
 
+QRectF CachedBoard::stageContentRect() const {
+    if (square_) {
+        const int side = squareSide();
+        return side > 0 ? QRectF((width() - side) / 2, 0, side, side) : QRectF();
+    }
+    return CartoonBoardLook::frameRect(QRectF(rect()));
+}
+
 int CachedBoard::squareSide() const {
     return std::max(0, std::min(width(), height() - static_cast<int>(CartoonBoard3D::kShadow)));
 }
@@ -61,6 +69,7 @@ std::optional<std::pair<int, int>> CachedBoard::gridCellAt(const SquareGrid& gri
 }
 
 void CachedBoard::paintSquareFrame(QPainter& painter) {
+    square_ = true;
     const int side = squareSide();
     paintFrame(painter, QRect((width() - side) / 2, 0, side, side + static_cast<int>(CartoonBoard3D::kShadow)));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shared/widgets/cartoon_board3d.h"
+#include "shared/widgets/stage_content_area.h"
 
 #include <QPixmap>
 #include <QWidget>
@@ -20,11 +21,17 @@ namespace tolvaren {
 //
 // The frame is a `CartoonBoardLook`, styled by the board through `frame()`
 // and painted into the cache by `paintFrame`/`paintSquareFrame`.
-class CachedBoard : public QWidget {
+//
+// The board reports where it is drawn (the square board once it paints one,
+// else the widget less the shadow strip), so that the stage's effects
+// spawned over it stay on it when the view lays it out anew.
+class CachedBoard : public QWidget, public StageContentArea {
     Q_OBJECT
 
 public:
     explicit CachedBoard(QWidget* parent = nullptr);
+
+    QRectF stageContentRect() const override;
 
 protected:
     CartoonBoardLook* frame() { return &frame_; }
@@ -67,6 +74,7 @@ protected:
 private:
     CartoonBoardLook frame_;
     QPixmap background_;
+    bool square_ = false;  // paints the square board of paintSquareFrame
 };
 
 }  // namespace tolvaren

@@ -23,6 +23,11 @@ public:
 
     QSize sizeHint() const override;
 
+    // The title and the description as painted, their lines joined by a
+    // space (a text that does not fit is shortened).
+    QString shownTitle() const;
+    QString shownDescription() const;
+
     static constexpr int kHeight = 112;
 
 protected:
@@ -30,6 +35,21 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // Where the card's parts go at its current size, and the lines of the
+    // title and the description as painted.
+    struct Layout {
+        QRectF box;
+        QRectF medal;
+        QRectF badge;
+        QRectF text;  // the column of the title, the description and the bar
+        QRectF track;
+        double titleLine = 0;
+        double descriptionLine = 0;
+        QStringList title;
+        QStringList description;
+    };
+    Layout layout() const;
+
     // The card is drawn once into a pixmap and repainted from it.
     void paintCard(QPainter& painter);
     PaintCache m_cache;

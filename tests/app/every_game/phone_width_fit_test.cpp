@@ -19,6 +19,7 @@
 
 #include "core/router/nav_bottom_bar.h"
 #include "core/router/nav_rail_item.h"
+#include "features/achievements/achievement_card.h"
 #include "features/catalog/catalog_category_pill.h"
 #include "features/game/game_press_surface.h"
 #include "features/game/game_scaffold.h"
@@ -188,6 +189,14 @@ private:
         } else if (auto* item = qobject_cast<NavRailItem*>(widget)) {
             if (item->shownLabel() != item->label()) {
                 misfit(describe(item, item->label()), QStringLiteral("shown as \"%1\"").arg(item->shownLabel()));
+            }
+        } else if (auto* card = qobject_cast<AchievementCard*>(widget)) {
+            for (const auto& [shown, full] : {std::pair{card->shownTitle(), card->row().title},
+                                              std::pair{card->shownDescription(), card->row().description}}) {
+                // Lines break at spaces, hyphens or between characters.
+                if (QString(shown).remove(u' ') != QString(full).remove(u' ')) {
+                    misfit(describe(card, full), QStringLiteral("shown as \"%1\"").arg(shown));
+                }
             }
         } else if (isPaintedControl(widget) && widget->width() < widget->minimumSizeHint().width()) {
             misfit(describe(widget, controlText(widget)), QStringLiteral("squeezed: needs %1 px, has %2")

@@ -10,6 +10,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 
 namespace tolvaren {
 namespace {
@@ -34,18 +35,30 @@ QFont descriptionFont() {
 
 AchievementCard::AchievementCard(AchievementsModel::AwardRow row, QWidget* parent)
     : QWidget(parent), m_row(std::move(row)) {
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    setFixedHeight(kHeight);
+    QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
 }
 
 void AchievementCard::setRow(AchievementsModel::AwardRow row) {
     m_row = std::move(row);
     m_cache.invalidate();
+    updateGeometry();
     update();
 }
 
 QSize AchievementCard::sizeHint() const {
-    return {360, kHeight};
+    return {360, heightForWidth(360)};
+}
+
+int AchievementCard::heightForWidth(int width) const {
+    // kHeight holds a title of one line and a description of two; the card
+    // grows by the height of any line more.
+    const Layout parts = layoutAt(width, kHeight);
+    const double lines = parts.titleLine * static_cast<double>(parts.title.size()) +
+                         parts.descriptionLine * static_cast<double>(parts.description.size());
+    const double more = lines - parts.titleLine - 2 * parts.descriptionLine;
+    return kHeight + std::max(0, static_cast<int>(std::ceil(more)));
 }
 
 void AchievementCard::paintEvent(QPaintEvent*) {
@@ -66,9 +79,9 @@ QString AchievementCard::shownDescription() const {
     return layout().description.join(u' ');
 }
 
-AchievementCard::Layout AchievementCard::layout() const {
+AchievementCard::Layout AchievementCard::layoutAt(double width, double height) const {
     Layout layout;
-    layout.box = QRectF(1, 1, width() - 2, height() - ScreenCardPainter::kShadow - 1);
+    layout.box = QRectF(1, 1, width - 2, height - ScreenCardPainter::kShadow - 1);
     const QRectF& box = layout.box;
     layout.medal = QRectF(box.left() + kPad, box.center().y() - kMedal / 2, kMedal, kMedal);
     const double badgeWidth = QFontMetricsF(badgeFont()).horizontalAdvance(m_row.badge) + 22;
@@ -80,8 +93,8 @@ AchievementCard::Layout AchievementCard::layout() const {
     layout.text = QRectF(left, box.top() + 14, textWidth, box.bottom() - 14 - box.top() - 14);
     layout.titleLine = QFontMetricsF(titleFont()).height();
     layout.descriptionLine = QFontMetricsF(descriptionFont()).lineSpacing();
-    layout.title = QStringList{ElidedText::oneLine(m_row.title, titleFont(), textWidth)};
-    layout.description = ElidedText::lines(m_row.description, descriptionFont(), textWidth).mid(0, 2);
+    layout.title = ElidedText::lines(m_row.title, titleFont(), textWidth);
+    layout.description = ElidedText::lines(m_row.description, descriptionFont(), textWidth);
     layout.track = QRectF(left, box.bottom() - 14 - kBarHeight, textWidth, kBarHeight);
     return layout;
 }

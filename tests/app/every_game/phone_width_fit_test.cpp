@@ -6,6 +6,7 @@
 //     than its viewport;
 //   - control (button, switch, combo box, line edit, tab, pressable) that is
 //     not wholly inside the window or is cut by a widget around it;
+//   - widget whose height follows its width (wrapped text) given less;
 //   - text that needs more room than it has: a label not word-wrapped whose
 //     lines are wider than it, a wrapped one with a word wider than it or
 //     more lines than its height holds, a button, combo box or line edit
@@ -81,10 +82,9 @@ QString px(double value) {
 
 // The widest line of `text` when it is laid out in `width` with `font`,
 // breaking only where the text engine may break (words, and the places
-// scripts without spaces allow), and the number of lines.
-std::pair<double, int> wrappedLines(const QString& text, const QFont& font, double width) {
+// scripts without spaces allow).
+double widestWrappedLine(const QString& text, const QFont& font, double width) {
     double widest = 0;
-    int lines = 0;
     for (const QString& paragraph : text.split(u'\n')) {
         QTextLayout layout(paragraph, font);
         QTextOption option;
@@ -94,11 +94,10 @@ std::pair<double, int> wrappedLines(const QString& text, const QFont& font, doub
         for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
             line.setLineWidth(width);
             widest = std::max(widest, line.naturalTextWidth());
-            ++lines;
         }
         layout.endLayout();
     }
-    return {widest, lines};
+    return widest;
 }
 
 double widestLine(const QString& text, const QFont& font) {
@@ -163,6 +162,12 @@ private:
         }
         if (isControl(widget)) {
             checkInside(widget, controlText(widget));
+        }
+        // A widget whose height follows its width (wrapped text) given less.
+        if (widget->hasHeightForWidth() && widget->heightForWidth(widget->width()) > widget->height()) {
+            misfit(describe(widget, controlText(widget)), QStringLiteral("needs %1 px of height at its width, has %2")
+                                                              .arg(widget->heightForWidth(widget->width()))
+                                                              .arg(widget->height()));
         }
         if (auto* label = qobject_cast<QLabel*>(widget)) {
             checkLabel(label);
@@ -316,14 +321,9 @@ private:
             }
             return;
         }
-        const auto [widest, lines] = wrappedLines(text, label->font(), room.width());
+        const double widest = widestWrappedLine(text, label->font(), room.width());
         if (widest > room.width() + 0.5) {
             misfit(describe(label, text), QStringLiteral("a word of %1 px in %2").arg(px(widest)).arg(room.width()));
-        }
-        const int needed = label->heightForWidth(label->width());
-        if (needed > label->height()) {
-            misfit(describe(label, text),
-                   QStringLiteral("%1 lines need %2 px of height, has %3").arg(lines).arg(needed).arg(label->height()));
         }
     }
 

@@ -4,8 +4,9 @@
 // window in each state and collects, for the whole run, every
 //   - page (a scroll area that scrolls vertically) whose content is wider
 //     than its viewport;
-//   - control (button, switch, combo box, line edit, tab, pressable) that is
-//     not wholly inside the window or is cut by a widget around it;
+//   - control (button, switch, combo box, line edit, tab, pressable) or
+//     text label that is not wholly inside the window or is cut by a widget
+//     around it;
 //   - widget whose height follows its width (wrapped text) given less;
 //   - text that needs more room than it has: a label not word-wrapped whose
 //     lines are wider than it, a wrapped one with a word wider than it or
@@ -162,6 +163,8 @@ private:
         }
         if (isControl(widget)) {
             checkInside(widget, controlText(widget));
+        } else if (auto* label = qobject_cast<QLabel*>(widget); label && !label->text().isEmpty()) {
+            checkInside(label, label->text(), textRect(label));
         }
         // A widget whose height follows its width (wrapped text) given less.
         if (widget->hasHeightForWidth() && widget->heightForWidth(widget->width()) > widget->height()) {
@@ -259,8 +262,9 @@ private:
     // widget around it. Along the direction in which a scroll area moves its
     // content, only the part its viewport shows counts (none: nothing to
     // check).
-    void checkInside(QWidget* widget, const QString& text) {
-        QRect shown(widget->mapTo(window_, QPoint(0, 0)), widget->size());
+    void checkInside(QWidget* widget, const QString& text, const QRect& part = QRect()) {
+        const QRect own = part.isValid() ? part : widget->rect();
+        QRect shown(widget->mapTo(window_, own.topLeft()), own.size());
         for (QWidget* outer = widget->parentWidget(); outer; outer = outer->parentWidget()) {
             QRect box(outer->mapTo(window_, QPoint(0, 0)), outer->size());
             QString name = outer == window_ ? QStringLiteral("the window") : describe(outer);
@@ -298,6 +302,18 @@ private:
                 return;
             }
         }
+    }
+
+    // Where a label's text is: the whole label when it wraps, else its line
+    // placed by the label's alignment.
+    static QRect textRect(const QLabel* label) {
+        const QRect contents = label->contentsRect();
+        if (label->wordWrap()) {
+            return contents;
+        }
+        const int width = std::min(contents.width(), static_cast<int>(std::ceil(widestLine(label->text(), label->font()))));
+        return QStyle::alignedRect(label->layoutDirection(), label->alignment(), QSize(width, contents.height()),
+                                   contents);
     }
 
     void checkLabel(QLabel* label) {

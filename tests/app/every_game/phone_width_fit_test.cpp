@@ -74,6 +74,16 @@ QString describe(const QWidget* widget, const QString& text = QString()) {
     if (!text.isEmpty()) {
         name += QStringLiteral(" \"%1\"").arg(text.simplified());
     }
+    // A plain box says little: name the first widget around it of a class of
+    // its own.
+    if (name == QStringLiteral("QWidget")) {
+        for (const QWidget* outer = widget->parentWidget(); outer; outer = outer->parentWidget()) {
+            if (qstrcmp(outer->metaObject()->className(), "QWidget") != 0) {
+                name += QStringLiteral(" in ") + QString::fromLatin1(outer->metaObject()->className());
+                break;
+            }
+        }
+    }
     return name;
 }
 

@@ -11,7 +11,8 @@ namespace tolvaren {
 // unlocked, lock on grey otherwise), title, description, a thick progress bar
 // (green when unlocked, orange otherwise) and the badge at the end. An
 // unlocked card is tinted pale yellow in the light theme. Texts are painted
-// as plain text.
+// as plain text, the title and the description on as many lines as they
+// need: the card grows for them.
 class AchievementCard : public QWidget {
     Q_OBJECT
 
@@ -21,7 +22,15 @@ public:
     void setRow(AchievementsModel::AwardRow row);
     const AchievementsModel::AwardRow& row() const { return m_row; }
 
+    // As tall as its title and description need at a width, at least kHeight.
     QSize sizeHint() const override;
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
+
+    // The title and the description as painted, their lines joined by a
+    // space.
+    QString shownTitle() const;
+    QString shownDescription() const;
 
     static constexpr int kHeight = 112;
 
@@ -30,6 +39,22 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // Where the card's parts go at its current size, and the lines of the
+    // title and the description as painted.
+    struct Layout {
+        QRectF box;
+        QRectF medal;
+        QRectF badge;
+        QRectF text;  // the column of the title, the description and the bar
+        QRectF track;
+        double titleLine = 0;
+        double descriptionLine = 0;
+        QStringList title;
+        QStringList description;
+    };
+    Layout layout() const { return layoutAt(width(), height()); }
+    Layout layoutAt(double width, double height) const;
+
     // The card is drawn once into a pixmap and repainted from it.
     void paintCard(QPainter& painter);
     PaintCache m_cache;

@@ -7,8 +7,44 @@
 #include <QTextLayout>
 
 #include <cmath>
+#include <limits>
 
 namespace tolvaren {
+namespace {
+
+// At most maxLines lines of the text broken to the width as the text engine
+// breaks them; `consumed` is the length of the text they hold.
+QStringList breakLines(const QString& text, const QFont& font, double width, int maxLines, int& consumed) {
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QStringList lines;
+    consumed = 0;
+    while (lines.size() < maxLines) {
+        QTextLine line = layout.createLine();
+        if (!line.isValid()) {
+            break;
+        }
+        line.setLineWidth(width);
+        lines.append(text.mid(line.textStart(), line.textLength()));
+        consumed = line.textStart() + line.textLength();
+    }
+    layout.endLayout();
+    return lines;
+}
+
+}  // namespace
+
+QStringList ElidedText::lines(const QString& text, const QFont& font, double width) {
+    int consumed = 0;
+    QStringList lines = breakLines(text, font, std::max(1.0, width), std::numeric_limits<int>::max(), consumed);
+    for (QString& line : lines) {
+        line = line.trimmed();
+    }
+    return lines;
+}
 
 QString ElidedText::oneLine(const QString& text, const QFont& font, double width) {
     return TextMeasure::elidedRight(font, text, std::max(0.0, width));
@@ -24,23 +60,8 @@ double ElidedText::paint(QPainter& painter, const QRectF& rect, const QString& t
     const double inset = (step - metrics.height()) / 2.0;
 
     // Break into lines the way the text engine does, then cut the last line.
-    QTextLayout layout(text, font);
-    QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    QStringList lines;
     int consumed = 0;
-    while (lines.size() < maxLines) {
-        QTextLine line = layout.createLine();
-        if (!line.isValid()) {
-            break;
-        }
-        line.setLineWidth(rect.width());
-        lines.append(text.mid(line.textStart(), line.textLength()));
-        consumed = line.textStart() + line.textLength();
-    }
-    layout.endLayout();
+    QStringList lines = breakLines(text, font, rect.width(), maxLines, consumed);
     if (lines.isEmpty()) {
         return 0.0;
     }

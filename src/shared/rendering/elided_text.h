@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QRectF>
 #include <QString>
+#include <QStringList>
 
 class QPainter;
 
@@ -19,6 +20,10 @@ public:
     static double paint(QPainter& painter, const QRectF& rect, const QString& text, const QFont& font,
                         const QColor& color, int maxLines, double lineHeight = 1.0,
                         Qt::Alignment alignment = Qt::AlignLeft);
+
+    // The lines of the text broken to the width as paint() breaks them,
+    // all of them, without an ellipsis and without the spaces at their ends.
+    static QStringList lines(const QString& text, const QFont& font, double width);
 
     // One line cut with an ellipsis to the width.
     static QString oneLine(const QString& text, const QFont& font, double width);

@@ -1,6 +1,7 @@
 // Renders the game frame in its wide and narrow layouts, the pause and result
-// cards, the level selector and the rules dialog into PNG files under
-// <build>/gallery/, for a person to look at.
+// cards, the level selector, the rules dialog and, in Arabic and Hebrew, the
+// top bar and the share sheet into PNG files under <build>/gallery/, for a
+// person to look at.
 #include "fake_game_fixture.h"
 
 #include "core/providers/providers.h"
@@ -10,6 +11,9 @@
 #include "features/game/level_selector_sheet.h"
 #include "features/game/overlay_card.h"
 #include "features/game/rules_dialog.h"
+#include "features/screen_test_fixture.h"
+#include "features/share/share_poster_sheet.h"
+#include "l10n/current_localizations.h"
 #include "shared/widgets/game3d_stage.h"
 #include "support/gallery_support.h"
 #include "support/test_support.h"
@@ -138,6 +142,28 @@ TEST_F(GameFrameGallery, RendersTheRulesDialog) {
     QCoreApplication::processEvents();
     saveFrame(frame.get(), QStringLiteral("frame_rules_scrolling_390x844.png"));
     frame->rulesDialog()->accept();
+}
+
+// The frame (its top bar) and the share sheet over it in the right-to-left
+// languages, laid out as the root window lays them out, at a desktop and a
+// phone size.
+TEST_F(GameFrameGallery, RendersTheTopBarAndShareSheetRightToLeft) {
+    tolvaren::testing::EnglishAfterwards english;
+    for (const char* locale : {"ar", "he"}) {
+        CurrentLocalizations::instance().setLocale(AppLocale{QString::fromLatin1(locale), QString()});
+        QApplication::setLayoutDirection(Qt::RightToLeft);
+        for (const QSize size : {QSize(1280, 800), QSize(390, 844)}) {
+            const QString suffix =
+                QStringLiteral("_%1_%2x%3.png").arg(QLatin1String(locale)).arg(size.width()).arg(size.height());
+            auto frame = open(QStringLiteral("gallery_game"), size);
+            saveFrame(frame.get(), QStringLiteral("frame_top_bar") + suffix);
+            frame->openSharePoster(false);
+            QCoreApplication::processEvents();
+            ASSERT_NE(frame->shareSheet(), nullptr);
+            saveFrame(frame.get(), QStringLiteral("frame_share_sheet") + suffix);
+        }
+    }
+    QApplication::setLayoutDirection(Qt::LeftToRight);
 }
 
 }  // namespace

@@ -121,8 +121,8 @@ TEST(HomeGalleryTest, RendersTheHomeScreenAtDesktopAndPhoneSizesInBothThemes) {
     EXPECT_TRUE(save(&home, "home_390x844_empty.png"));
 }
 
-// Arabic, laid out right to left as the root window does for it.
-TEST(HomeGalleryTest, RendersTheHomeScreenInArabic) {
+// Arabic and Hebrew, laid out right to left as the root window does for them.
+TEST(HomeGalleryTest, RendersTheHomeScreenRightToLeft) {
     CurrentLocalizations& localizations = CurrentLocalizations::instance();
     localizations.setLocale(AppLocale{QStringLiteral("ar"), QString()});
     QApplication::setLayoutDirection(localizations.layoutDirection());
@@ -130,6 +130,10 @@ TEST(HomeGalleryTest, RendersTheHomeScreenInArabic) {
                                           {{390, 844}, false, "home_390x844_ar_light.png"},
                                           {{390, 844}, true, "home_390x844_ar_dark.png"},
                                           {{390, 2400}, false, "home_390_full_ar_light.png"}});
+    localizations.setLocale(AppLocale{QStringLiteral("he"), QString()});
+    QApplication::setLayoutDirection(localizations.layoutDirection());
+    renderHomeShots(QDate(2026, 12, 17), {{{1280, 800}, false, "home_1280x800_he_light.png"},
+                                          {{390, 844}, false, "home_390x844_he_light.png"}});
     localizations.setLocale(AppLocale{QStringLiteral("en"), QString()});
     QApplication::setLayoutDirection(localizations.layoutDirection());
 }

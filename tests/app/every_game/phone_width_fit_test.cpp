@@ -1,0 +1,533 @@
+// Every language in the real application window at a phone's size,
+// 390 × 844: the five tabs, a game frame with its rules, the pause and result
+// cards and the share sheet. A generic check walks the visible widgets of the
+// window in each state and collects, for the whole run, every
+//   - page (a scroll area that scrolls vertically) whose content is wider
+//     than its viewport;
+//   - control (button, switch, combo box, line edit, tab, pressable) or
+//     text label that is not wholly inside the window or is cut by a widget
+//     around it;
+//   - widget whose height follows its width (wrapped text) given less;
+//   - text that needs more room than it has: a label not word-wrapped whose
+//     lines are wider than it, a wrapped one with a word wider than it or
+//     more lines than its height holds, a button, combo box or line edit
+//     whose text is wider than its contents, a painted control narrower than
+//     its minimum, a painted label shown shortened.
+// The texts that are one line with an ellipsis by design are painted by
+// their widgets (the banner, game cards, the poster) or say so (the
+// difficulty pill), and are left out.
+
+#include "application_window.h"
+
+#include "core/router/nav_bottom_bar.h"
+#include "core/router/nav_rail_item.h"
+#include "features/achievements/achievement_card.h"
+#include "features/catalog/catalog_category_pill.h"
+#include "features/game/game_press_surface.h"
+#include "features/game/game_scaffold.h"
+#include "features/game/overlay_card.h"
+#include "features/game/rules_dialog.h"
+#include "features/share/share_poster_sheet.h"
+#include "l10n/supported_locales.h"
+#include "shared/widgets/cartoon_pill_button.h"
+#include "shared/widgets/cartoon_pressable.h"
+#include "shared/widgets/game_card.h"
+#include "shared/widgets/round_icon_button.h"
+#include "support/test_support.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QFontMetricsF>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
+#include <QTabBar>
+#include <QTextDocumentFragment>
+#include <QTextLayout>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <string>
+
+namespace tolvaren {
+namespace {
+
+using testing::ApplicationWindow;
+
+const QSize kPhone(390, 844);
+
+QString describe(const QWidget* widget, const QString& text = QString()) {
+    QString name = QString::fromLatin1(widget->metaObject()->className());
+    if (!widget->objectName().isEmpty() && !widget->objectName().startsWith(u"qt_")) {
+        name += u'#' + widget->objectName();
+    }
+    if (!text.isEmpty()) {
+        name += QStringLiteral(" \"%1\"").arg(text.simplified());
+    }
+    // A plain box says little: name the first widget around it of a class of
+    // its own.
+    if (name == QStringLiteral("QWidget")) {
+        for (const QWidget* outer = widget->parentWidget(); outer; outer = outer->parentWidget()) {
+            if (qstrcmp(outer->metaObject()->className(), "QWidget") != 0) {
+                name += QStringLiteral(" in ") + QString::fromLatin1(outer->metaObject()->className());
+                break;
+            }
+        }
+    }
+    return name;
+}
+
+QString px(double value) {
+    return QString::number(std::ceil(value - 0.01));
+}
+
+// The widest line of `text` when it is laid out in `width` with `font`,
+// breaking only where the text engine may break (words, and the places
+// scripts without spaces allow).
+double widestWrappedLine(const QString& text, const QFont& font, double width) {
+    double widest = 0;
+    for (const QString& paragraph : text.split(u'\n')) {
+        QTextLayout layout(paragraph, font);
+        QTextOption option;
+        option.setWrapMode(QTextOption::WordWrap);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            widest = std::max(widest, line.naturalTextWidth());
+        }
+        layout.endLayout();
+    }
+    return widest;
+}
+
+double widestLine(const QString& text, const QFont& font) {
+    const QFontMetricsF metrics(font);
+    double widest = 0;
+    for (const QString& line : text.split(u'\n')) {
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    }
+    return widest;
+}
+
+QString withoutMnemonic(QString text) {
+    text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    text.remove(u'&');
+    text.replace(u'\x01', u'&');
+    return text;
+}
+
+// Collects the misfits of the whole run: one line per language and widget,
+// with the first state of the window it was seen in.
+class FitCheck {
+public:
+    void setLanguage(const QString& locale) { locale_ = locale; }
+
+    // Every visible widget of `window` in the state `page`.
+    void check(QWidget* window, const QString& page) {
+        page_ = page;
+        window_ = window;
+        walk(window);
+    }
+
+    bool empty() const { return misfits_.empty(); }
+
+    std::string report() const {
+        QString lines = QStringLiteral("%1 misfits at 390 x 844 (language | state | widget | measure):\n")
+                            .arg(misfits_.size());
+        for (const auto& [key, page] : misfits_) {
+            lines += QStringLiteral("  %1 | %2 | %3 | %4\n").arg(key.first, page, key.second.first, key.second.second);
+        }
+        return lines.toStdString();
+    }
+
+private:
+    void misfit(const QString& widget, const QString& measure) {
+        misfits_.try_emplace({locale_, {widget, measure}}, page_);
+    }
+
+    void walk(QWidget* widget) {
+        for (QObject* child : widget->children()) {
+            auto* childWidget = qobject_cast<QWidget*>(child);
+            if (childWidget && childWidget->isVisible() && !childWidget->isWindow() &&
+                !qobject_cast<QScrollBar*>(childWidget)) {
+                checkWidget(childWidget);
+                walk(childWidget);
+            }
+        }
+    }
+
+    void checkWidget(QWidget* widget) {
+        if (auto* scroll = qobject_cast<QScrollArea*>(widget)) {
+            checkPage(scroll);
+        }
+        if (isControl(widget)) {
+            checkInside(widget, controlText(widget));
+        } else if (auto* label = qobject_cast<QLabel*>(widget); label && !label->text().isEmpty()) {
+            checkInside(label, label->text(), textRect(label));
+        }
+        // A widget whose height follows its width (wrapped text) given less.
+        if (widget->hasHeightForWidth() && widget->heightForWidth(widget->width()) > widget->height()) {
+            misfit(describe(widget, controlText(widget)), QStringLiteral("needs %1 px of height at its width, has %2")
+                                                              .arg(widget->heightForWidth(widget->width()))
+                                                              .arg(widget->height()));
+        }
+        if (auto* label = qobject_cast<QLabel*>(widget)) {
+            checkLabel(label);
+        } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
+            checkPushButton(button);
+        } else if (auto* tool = qobject_cast<QToolButton*>(widget)) {
+            if (!tool->text().isEmpty() && tool->toolButtonStyle() != Qt::ToolButtonIconOnly &&
+                tool->width() < tool->sizeHint().width()) {
+                misfit(describe(tool, tool->text()),
+                       QStringLiteral("needs %1 px, has %2").arg(tool->sizeHint().width()).arg(tool->width()));
+            }
+        } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+            checkCombo(combo);
+        } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+            checkLineEdit(edit);
+        } else if (auto* tabs = qobject_cast<QTabBar*>(widget)) {
+            checkTabs(tabs);
+        } else if (auto* bar = qobject_cast<NavBottomBar*>(widget)) {
+            for (int i = 0; i < 5; ++i) {
+                if (bar->shownLabel(i) != bar->label(i)) {
+                    misfit(describe(bar, bar->label(i)), QStringLiteral("shown as \"%1\"").arg(bar->shownLabel(i)));
+                }
+            }
+        } else if (auto* item = qobject_cast<NavRailItem*>(widget)) {
+            if (item->shownLabel() != item->label()) {
+                misfit(describe(item, item->label()), QStringLiteral("shown as \"%1\"").arg(item->shownLabel()));
+            }
+        } else if (auto* card = qobject_cast<AchievementCard*>(widget)) {
+            for (const auto& [shown, full] : {std::pair{card->shownTitle(), card->row().title},
+                                              std::pair{card->shownDescription(), card->row().description}}) {
+                // Lines break at spaces, hyphens or between characters.
+                if (QString(shown).remove(u' ') != QString(full).remove(u' ')) {
+                    misfit(describe(card, full), QStringLiteral("shown as \"%1\"").arg(shown));
+                }
+            }
+        } else if (isPaintedControl(widget) && widget->width() < widget->minimumSizeHint().width()) {
+            misfit(describe(widget, controlText(widget)), QStringLiteral("squeezed: needs %1 px, has %2")
+                                                              .arg(widget->minimumSizeHint().width())
+                                                              .arg(widget->width()));
+        }
+    }
+
+    static bool isPaintedControl(const QWidget* widget) {
+        return qobject_cast<const CartoonPressable*>(widget) || qobject_cast<const GamePressSurface*>(widget) ||
+               qobject_cast<const CatalogCategoryPill*>(widget) || qobject_cast<const RoundIconButton*>(widget);
+    }
+
+    static bool isControl(const QWidget* widget) {
+        return qobject_cast<const QAbstractButton*>(widget) || qobject_cast<const QComboBox*>(widget) ||
+               qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QTabBar*>(widget) ||
+               qobject_cast<const NavRailItem*>(widget) || qobject_cast<const GameCard*>(widget) ||
+               isPaintedControl(widget);
+    }
+
+    static QString controlText(const QWidget* widget) {
+        if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
+            return button->text().isEmpty() ? button->toolTip() : withoutMnemonic(button->text());
+        }
+        if (const auto* pill = qobject_cast<const CartoonPillButton*>(widget)) {
+            return pill->label();
+        }
+        if (const auto* pill = qobject_cast<const CatalogCategoryPill*>(widget)) {
+            return pill->label();
+        }
+        if (const auto* item = qobject_cast<const NavRailItem*>(widget)) {
+            return item->label();
+        }
+        if (const auto* label = qobject_cast<const QLabel*>(widget)) {
+            return label->text();
+        }
+        return widget->toolTip();
+    }
+
+    // A page that scrolls up and down must not be wider than its viewport.
+    void checkPage(QScrollArea* scroll) {
+        QWidget* content = scroll->widget();
+        if (!content || scroll->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff) {
+            return;  // a row that scrolls sideways
+        }
+        if (content->width() > scroll->viewport()->width()) {
+            misfit(describe(scroll) + QStringLiteral(" content ") + describe(content),
+                   QStringLiteral("content %1 px wide in a viewport of %2")
+                       .arg(content->width())
+                       .arg(scroll->viewport()->width()));
+        }
+    }
+
+    // The widget's rectangle must be inside the window and inside every
+    // widget around it. Along the direction in which a scroll area moves its
+    // content, only the part its viewport shows counts (none: nothing to
+    // check).
+    void checkInside(QWidget* widget, const QString& text, const QRect& part = QRect()) {
+        const QRect own = part.isValid() ? part : widget->rect();
+        QRect shown(widget->mapTo(window_, own.topLeft()), own.size());
+        for (QWidget* outer = widget->parentWidget(); outer; outer = outer->parentWidget()) {
+            QRect box(outer->mapTo(window_, QPoint(0, 0)), outer->size());
+            QString name = outer == window_ ? QStringLiteral("the window") : describe(outer);
+            if (auto* scroll = qobject_cast<QAbstractScrollArea*>(outer->parentWidget());
+                scroll && scroll->viewport() == outer) {
+                const bool vertical = scroll->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff;
+                const bool sideways = !vertical || scroll->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff;
+                if (vertical) {
+                    shown.setTop(std::max(shown.top(), box.top()));
+                    shown.setBottom(std::min(shown.bottom(), box.bottom()));
+                }
+                if (sideways) {
+                    shown.setLeft(std::max(shown.left(), box.left()));
+                    shown.setRight(std::min(shown.right(), box.right()));
+                }
+                if (shown.isEmpty()) {
+                    return;  // scrolled out of view
+                }
+                name = QStringLiteral("the viewport of ") + describe(scroll);
+            }
+            if (!box.contains(shown)) {
+                misfit(describe(widget, text), QStringLiteral("at (%1,%2 %3x%4), outside %5 (%6,%7 %8x%9)")
+                                                   .arg(shown.x())
+                                                   .arg(shown.y())
+                                                   .arg(shown.width())
+                                                   .arg(shown.height())
+                                                   .arg(name)
+                                                   .arg(box.x())
+                                                   .arg(box.y())
+                                                   .arg(box.width())
+                                                   .arg(box.height()));
+                return;
+            }
+            if (outer == window_) {
+                return;
+            }
+        }
+    }
+
+    // Where a label's text is: the whole label when it wraps, else its line
+    // placed by the label's alignment.
+    static QRect textRect(const QLabel* label) {
+        const QRect contents = label->contentsRect();
+        if (label->wordWrap()) {
+            return contents;
+        }
+        const int width = std::min(contents.width(), static_cast<int>(std::ceil(widestLine(label->text(), label->font()))));
+        return QStyle::alignedRect(label->layoutDirection(), label->alignment(), QSize(width, contents.height()),
+                                   contents);
+    }
+
+    void checkLabel(QLabel* label) {
+        QString text = label->text();
+        if (text.isEmpty() || !label->pixmap().isNull()) {
+            return;
+        }
+        if (label->textFormat() == Qt::RichText ||
+            (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text))) {
+            text = QTextDocumentFragment::fromHtml(text).toPlainText();
+        }
+        const int margin = label->margin();
+        QRect room = label->contentsRect().adjusted(margin, margin, -margin, -margin);
+        if (label->indent() > 0) {
+            room.setWidth(room.width() - label->indent());
+        }
+        if (!label->wordWrap()) {
+            const double needed = widestLine(text, label->font());
+            if (needed > room.width() + 0.5) {
+                misfit(describe(label, text), QStringLiteral("one line of %1 px in %2").arg(px(needed)).arg(room.width()));
+            }
+            return;
+        }
+        const double widest = widestWrappedLine(text, label->font(), room.width());
+        if (widest > room.width() + 0.5) {
+            misfit(describe(label, text), QStringLiteral("a word of %1 px in %2").arg(px(widest)).arg(room.width()));
+        }
+    }
+
+    void checkPushButton(QPushButton* button) {
+        const QString text = withoutMnemonic(button->text());
+        if (text.isEmpty()) {
+            return;
+        }
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        option.icon = button->icon();
+        option.iconSize = button->iconSize();
+        if (button->isFlat()) {
+            option.features |= QStyleOptionButton::Flat;
+        }
+        const QRect contents = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+        double needed = widestLine(text, button->font());
+        if (!button->icon().isNull()) {
+            needed += button->iconSize().width() + 4;
+        }
+        if (needed > contents.width() + 0.5) {
+            misfit(describe(button, text), QStringLiteral("text %1 px in %2").arg(px(needed)).arg(contents.width()));
+        }
+    }
+
+    void checkCombo(QComboBox* combo) {
+        QStyleOptionComboBox option;
+        option.initFrom(combo);
+        option.editable = combo->isEditable();
+        option.frame = combo->hasFrame();
+        option.currentText = combo->currentText();
+        const QRect field =
+            combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+        double needed = QFontMetricsF(combo->font()).horizontalAdvance(combo->currentText());
+        if (!combo->itemIcon(combo->currentIndex()).isNull()) {
+            needed += combo->iconSize().width() + 4;
+        }
+        if (needed > field.width() + 0.5) {
+            misfit(describe(combo, combo->currentText()),
+                   QStringLiteral("text %1 px in %2").arg(px(needed)).arg(field.width()));
+        }
+    }
+
+    void checkLineEdit(QLineEdit* edit) {
+        const QString text = edit->text().isEmpty() ? edit->placeholderText() : edit->text();
+        if (text.isEmpty() || (!edit->text().isEmpty() && edit->hasFocus())) {
+            return;
+        }
+        QStyleOptionFrame option;
+        option.initFrom(edit);
+        option.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
+        const QRect contents = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit)
+                                   .marginsRemoved(edit->textMargins());
+        // The line edit keeps a little room on each side of its text.
+        const int room = contents.width() - 4;
+        const double needed = QFontMetricsF(edit->font()).horizontalAdvance(text);
+        if (needed > room + 0.5) {
+            misfit(describe(edit, text), QStringLiteral("text %1 px in %2").arg(px(needed)).arg(room));
+        }
+    }
+
+    void checkTabs(QTabBar* tabs) {
+        for (int i = 0; i < tabs->count(); ++i) {
+            const QRect tab = tabs->tabRect(i);
+            const QString text = withoutMnemonic(tabs->tabText(i));
+            if (!tabs->rect().contains(tab)) {
+                misfit(describe(tabs, text), QStringLiteral("tab %1 outside its bar").arg(i));
+            }
+            const double needed = QFontMetricsF(tabs->font()).horizontalAdvance(text);
+            if (tabs->elideMode() == Qt::ElideNone && needed > tab.width()) {
+                misfit(describe(tabs, text), QStringLiteral("tab text %1 px in %2").arg(px(needed)).arg(tab.width()));
+            }
+        }
+    }
+
+    QString locale_;
+    QString page_;
+    QWidget* window_ = nullptr;
+    // (language, (widget, measure)) -> the first state it was seen in.
+    std::map<std::pair<QString, std::pair<QString, QString>>, QString> misfits_;
+};
+
+QString localeName(int index) {
+    const std::string_view name = kSupportedLocales[static_cast<std::size_t>(index)].localeName;
+    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+}
+
+// The languages are checked in groups, one test per group, so that CTest
+// runs the groups side by side. A window per language takes about 3 s in
+// the sanitized build:
+// CTest cases: 10
+constexpr int kLanguagesPerGroup = 3;
+constexpr int kLanguageGroups = (kSupportedLocaleCount + kLanguagesPerGroup - 1) / kLanguagesPerGroup;
+
+class PhoneWidthFitTest : public ::testing::TestWithParam<int> {
+protected:
+    void TearDown() override { QApplication::setLayoutDirection(Qt::LeftToRight); }
+
+    // The window in the language at 390 × 844, through the tabs and a game.
+    void checkLanguage(const QString& locale) {
+        fits.setLanguage(locale);
+        ApplicationWindow window(locale);
+        window.resize(kPhone);
+        ASSERT_EQ(window.app().size(), kPhone);
+        constexpr const char* kTabs[] = {"home", "catalog", "favourites", "achievements", "settings"};
+        for (int tab : {0, 1, 2, 3, 4}) {
+            window.view().router().goBranch(tab);
+            window.paint();
+            ApplicationWindow::settle();
+            fits.check(&window.app(), QString::fromLatin1(kTabs[tab]));
+        }
+
+        GameScaffold* frame = window.openGame("sudoku");
+        ASSERT_NE(frame, nullptr);
+        ASSERT_TRUE(testing::waitUntil([&] { return frame->session()->level() >= 1; }));
+        ApplicationWindow::settle();
+        fits.check(&window.app(), QStringLiteral("game"));
+
+        frame->showRulesDialog();
+        ASSERT_NE(frame->rulesDialog(), nullptr);
+        ApplicationWindow::settle();
+        fits.check(&window.app(), QStringLiteral("rules"));
+        frame->rulesDialog()->accept();
+        ApplicationWindow::settle();
+
+        frame->session()->pause();
+        ApplicationWindow::settle();
+        ASSERT_NE(frame->overlayCard(), nullptr);
+        frame->overlayCard()->finishAnimations();
+        ApplicationWindow::settle();
+        fits.check(&window.app(), QStringLiteral("pause card"));
+        frame->session()->resume();
+        ApplicationWindow::settle();
+
+        frame->openSharePoster(false);
+        ApplicationWindow::settle();
+        ASSERT_NE(frame->shareSheet(), nullptr);
+        fits.check(&window.app(), QStringLiteral("share sheet"));
+        frame->shareSheet()->closeSheet();
+        ApplicationWindow::settle();
+
+        frame->session()->updateScore(640);
+        const StorageFuture<void> won = frame->session()->finish(640, GameSessionStatus::won);
+        ASSERT_TRUE(testing::waitUntil([&] { return won.isReady(); }));
+        ApplicationWindow::settle();
+        ASSERT_NE(frame->overlayCard(), nullptr);
+        frame->overlayCard()->finishAnimations();
+        ApplicationWindow::settle();
+        fits.check(&window.app(), QStringLiteral("result card"));
+        window.closeGame();
+    }
+
+    FitCheck fits;
+};
+
+TEST_P(PhoneWidthFitTest, EveryTextAndControlFitsTheWindow) {
+    const int first = GetParam() * kLanguagesPerGroup;
+    const int end = std::min(first + kLanguagesPerGroup, kSupportedLocaleCount);
+    for (int index = first; index < end; ++index) {
+        SCOPED_TRACE(localeName(index).toStdString());
+        checkLanguage(localeName(index));
+    }
+    EXPECT_TRUE(fits.empty()) << fits.report();
+}
+
+// Test names carry the group's languages, e.g. PhoneWidthFitTest/ar_cs_da.
+INSTANTIATE_TEST_SUITE_P(Languages, PhoneWidthFitTest, ::testing::Range(0, kLanguageGroups),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             std::string name;
+                             const int first = info.param * kLanguagesPerGroup;
+                             const int end = std::min(first + kLanguagesPerGroup, kSupportedLocaleCount);
+                             for (int index = first; index < end; ++index) {
+                                 if (!name.empty()) name += '_';
+                                 name += kSupportedLocales[static_cast<std::size_t>(index)].localeName;
+                             }
+                             return name;
+                         });
+
+}  // namespace
+}  // namespace tolvaren

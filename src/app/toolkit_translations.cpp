@@ -9,18 +9,11 @@
 
 namespace tolvaren {
 
-ToolkitTranslations::ToolkitTranslations(QObject* parent) : QObject(parent) {
-    connect(&CurrentLocalizations::instance(), &CurrentLocalizations::changed, this, &ToolkitTranslations::follow);
-    follow();
-}
+namespace {
 
-ToolkitTranslations::~ToolkitTranslations() {
-    if (translator_) {
-        QCoreApplication::removeTranslator(translator_);
-    }
-}
-
-QString ToolkitTranslations::qtTranslationName(const AppLocale& locale) {
+// The name of Qt's translation for an interface language ("de", "zh_TW",
+// "pt_BR"), or empty for English. Whether Qt has it shows when it loads.
+QString qtTranslationName(const AppLocale& locale) {
     const QString& language = locale.languageCode;
     if (language == u"en") {
         return QString();  // the toolkit's own texts
@@ -37,6 +30,19 @@ QString ToolkitTranslations::qtTranslationName(const AppLocale& locale) {
         return QStringLiteral("nn");
     }
     return language;
+}
+
+}  // namespace
+
+ToolkitTranslations::ToolkitTranslations(QObject* parent) : QObject(parent) {
+    connect(&CurrentLocalizations::instance(), &CurrentLocalizations::changed, this, &ToolkitTranslations::follow);
+    follow();
+}
+
+ToolkitTranslations::~ToolkitTranslations() {
+    if (translator_) {
+        QCoreApplication::removeTranslator(translator_);
+    }
 }
 
 void ToolkitTranslations::follow() {

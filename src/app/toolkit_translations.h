@@ -1,7 +1,5 @@
 #pragma once
 
-#include "l10n/app_locale.h"
-
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -22,18 +20,10 @@ public:
     explicit ToolkitTranslations(QObject* parent = nullptr);
     ~ToolkitTranslations() override;
 
-    // The name of Qt's translation for an interface language ("de", "zh_TW",
-    // "pt_BR"), or empty for English. Whether Qt has that translation is
-    // seen when it loads.
-    static QString qtTranslationName(const AppLocale& locale);
-
-    // The installed translation's name, or empty while the toolkit speaks English.
-    QString installedName() const { return translator_ ? wantedName_ : QString(); }
-
 private:
     void follow();
 
-    QString wantedName_;
+    QString wantedName_;  // of Qt's translation; empty for English
     QPointer<QTranslator> translator_;
 };
 

@@ -8,6 +8,8 @@ set -euo pipefail
 TOLVAREN_PACKAGES=(
   build-essential cmake ninja-build ccache mold pkg-config
   qt6-base-dev qt6-multimedia-dev libgl-dev
+  # Qt's own translations: the file dialog and standard buttons in the interface language.
+  qt6-translations-l10n
   libsqlite3-dev libqrencode-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-core fonts-noto-extra fonts-noto-cjk fonts-noto-color-emoji

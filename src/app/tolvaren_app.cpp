@@ -1,6 +1,7 @@
 #include "app/tolvaren_app.h"
 
 #include "app/theme_crossfade.h"
+#include "app/toolkit_translations.h"
 #include "core/providers/provider_container.h"
 #include "core/providers/providers.h"
 #include "core/router/app_router_view.h"
@@ -98,6 +99,7 @@ TolvarenApp::TolvarenApp(ProviderContainer& container, RouterPageFactories pages
     : QWidget(parent), container_(container), platformDark_(platformPrefersDark()) {
     // Settings first: a store that cannot be read stops the start here.
     applyPreferences();
+    new ToolkitTranslations(this);
     routerView_ = new AppRouterView(container_, std::move(pages), this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -17,6 +17,10 @@
 #include "support/test_support.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QPushButton>
 #include <QTcpServer>
 #include <QTcpSocket>
 
@@ -72,9 +76,9 @@ class TolvarenAppTest : public ::testing::Test {
     QApplication::setLayoutDirection(Qt::LeftToRight);
   }
 
-  void start(std::vector<ProviderOverride> overrides = {}) {
+  void start(std::vector<ProviderOverride> overrides = {}, const QString& localeCode = QStringLiteral("en")) {
     env_ = std::make_unique<testing::ShellTestEnvironment>(std::move(overrides));
-    env_->preferences->setString("tolvaren.locale_code", "en");
+    env_->preferences->setString("tolvaren.locale_code", localeCode);
     app_ = std::make_unique<TolvarenApp>(*env_->container,
                                          testing::ShellTestEnvironment::pages(appPageFactories().gameFrame));
     app_->resize(1280, 800);
@@ -124,6 +128,74 @@ TEST_F(TolvarenAppTest, ThemeAndLanguageChangesKeepTheOpenPage) {
   ASSERT_TRUE(view->router().pop());
   EXPECT_EQ(view->currentPage(), view->shell());
   EXPECT_EQ(view->shell()->branch(0)->topPage(), home);
+}
+
+// The texts the toolkit's own save dialog shows.
+struct FileDialogTexts {
+  QString save;
+  QString cancel;
+  QString lookIn;
+  QString fileName;
+  Qt::LayoutDirection direction;
+};
+
+FileDialogTexts saveDialogTexts() {
+  QFileDialog dialog(nullptr, QStringLiteral("poster"));
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  auto* buttons = dialog.findChild<QDialogButtonBox*>();
+  auto* lookIn = dialog.findChild<QLabel*>(QStringLiteral("lookInLabel"));
+  auto* fileName = dialog.findChild<QLabel*>(QStringLiteral("fileNameLabel"));
+  if (!buttons || !lookIn || !fileName) {
+    ADD_FAILURE() << "the file dialog's widgets were not found";
+    return {};
+  }
+  return {buttons->button(QDialogButtonBox::Save) ? buttons->button(QDialogButtonBox::Save)->text()
+                                                   : buttons->button(QDialogButtonBox::Open)->text(),
+          buttons->button(QDialogButtonBox::Cancel)->text(), lookIn->text(), fileName->text(),
+          dialog.layoutDirection()};
+}
+
+TEST_F(TolvarenAppTest, ToolkitDialogsSpeakTheInterfaceLanguage) {
+  const FileDialogTexts english{"&Save", "Cancel", "Look in:", "File &name:", Qt::LeftToRight};
+  // Installed at start-up.
+  start({}, QStringLiteral("de"));
+  EXPECT_EQ(saveDialogTexts().save, QStringLiteral("S&peichern"));
+
+  struct Case {
+    const char* code;
+    FileDialogTexts texts;
+  };
+  const Case cases[] = {
+      {"ar", {"ا&حفظ", "ألغِ", "اعثر في:", "ا&سم الملفّ:", Qt::RightToLeft}},
+      {"de", {"S&peichern", "Abbrechen", "Suchen in:", "Datei&name:", Qt::LeftToRight}},
+      {"he", {"&שמור", "ביטול", "חפש בתוך:", "&שם קובץ:", Qt::RightToLeft}},
+      {"zh-TW", {"儲存(&S)", "取消", "尋找於：", "檔名(&N)：", Qt::LeftToRight}},
+      {"zh", {"保存(&S)", "取消", "查找范围：", "文件名称(&N)：", Qt::LeftToRight}},
+      {"pt", {"&Salvar", "Cancelar", "Procurar em:", "&Nome do arquivo:", Qt::LeftToRight}},
+      {"nb", {"&Lagra", "Avbryt", "Leit i:", "Fil&namn:", Qt::LeftToRight}},
+      // Languages Qt does not translate: the previous language goes, English stays.
+      {"fil", english},
+      {"ru", {"&Сохранить", "Отмена", "Перейти к:", "&Имя файла:", Qt::LeftToRight}},
+      {"sv", english},
+      {"en", english},
+  };
+  for (const Case& c : cases) {
+    settings().setLocaleCode(QString::fromUtf8(c.code));
+    FileDialogTexts texts = saveDialogTexts();
+    EXPECT_EQ(texts.save, c.texts.save) << c.code;
+    // Whether the cancel button has a mnemonic is the platform theme's choice.
+    EXPECT_EQ(texts.cancel.remove(u'&'), QString(c.texts.cancel).remove(u'&')) << c.code;
+    EXPECT_EQ(texts.lookIn, c.texts.lookIn) << c.code;
+    EXPECT_EQ(texts.fileName, c.texts.fileName) << c.code;
+    EXPECT_EQ(texts.direction, c.texts.direction) << c.code;
+  }
+
+  // The translation leaves with the window.
+  settings().setLocaleCode(QStringLiteral("de"));
+  EXPECT_EQ(QCoreApplication::translate("QFileDialog", "&Save"), QStringLiteral("S&peichern"));
+  app_.reset();
+  EXPECT_EQ(QCoreApplication::translate("QFileDialog", "&Save"), QStringLiteral("&Save"));
 }
 
 // What a desktop does when its theme changes: it installs its own palette

@@ -13,7 +13,13 @@ FakeAudioPlayer::~FakeAudioPlayer() {
 }
 
 void FakeAudioPlayer::request(const std::string& call, Done done) {
-    hub_.calls.push_back("p" + std::to_string(id_) + ":" + call);
+    // Appended in place: GCC 12's Release build misreads `"p" + std::string`
+    // (a prepend) as an oversized copy (-Wstringop-overflow).
+    std::string entry = "p";
+    entry += std::to_string(id_);
+    entry += ':';
+    entry += call;
+    hub_.calls.push_back(std::move(entry));
     hub_.pending.push_back({id_, call, std::move(done)});
 }
 

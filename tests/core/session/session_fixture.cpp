@@ -37,7 +37,7 @@ SessionFixture::SessionFixture()
 
 std::unique_ptr<GameSessionController> SessionFixture::start(const QString& gameId, std::optional<Daily> daily,
                                                              GameSessionController::LevelSeedOffset offset) {
-    return startSession(gameId, std::move(daily), std::move(offset));
+    return startSession(gameId, daily, std::move(offset));
 }
 
 void SessionFixture::countNotifications(GameSessionController& session) {

@@ -66,7 +66,7 @@ protected:
     }
 
     // A controller whose start-up loading has completed.
-    std::unique_ptr<GameSessionController> startSession(const QString& gameId, std::optional<Daily> daily = std::nullopt,
+    std::unique_ptr<GameSessionController> startSession(const QString& gameId, const std::optional<Daily>& daily = std::nullopt,
                                                         GameSessionController::LevelSeedOffset offset = {}) {
         GameSessionController::Options options;
         options.gameId = gameId;

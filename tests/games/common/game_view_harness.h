@@ -62,7 +62,7 @@ protected:
     }
 
     // Starts the session of `gameId`; the score is recorded at each change.
-    GameSessionController& start(const QString& gameId, std::optional<Daily> daily = std::nullopt) {
+    GameSessionController& start(const QString& gameId, const std::optional<Daily>& daily = std::nullopt) {
         delete host.data();
         session = startSession(gameId, daily);
         scores.clear();
@@ -73,7 +73,7 @@ protected:
 
     // Builds the module's view on a started session (or a fresh one of the
     // module's game) and shows it offscreen at `size`.
-    QWidget* open(const GameModule& module, QSize size = kDesktop, std::optional<Daily> daily = std::nullopt) {
+    QWidget* open(const GameModule& module, QSize size = kDesktop, const std::optional<Daily>& daily = std::nullopt) {
         if (!session || session->gameId() != module.metadata().id) {
             start(module.metadata().id, daily);
         }

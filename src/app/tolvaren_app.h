@@ -19,7 +19,8 @@ class ProviderContainer;
 // The root window. It shows the router's pages, and follows the settings:
 // the theme (a change crossfades from the old look in 200 ms) and the
 // interface language (the stored one, else the system's; right to left for
-// Arabic and Hebrew; the toolkit's own dialogs in it too, where Qt has it). Neither change rebuilds the router or its pages; views
+// Arabic and Hebrew; the toolkit's own dialogs in it too, where Qt has it).
+// Neither change rebuilds the router or its pages; views
 // re-read their texts when the active language changes. Once, right after
 // its first frame, it asks the remote catalog for a newer version in the
 // background.

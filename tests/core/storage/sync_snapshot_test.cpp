@@ -163,9 +163,16 @@ TEST_F(SyncSnapshotTest, UnlockTimesOverTheWholeRangeOfTheTextForm) {
         {"0000-12-31T23:59:59+99:00", nullptr},
         {"10000-01-01T00:00:00Z", nullptr},
     };
+    // Built by appending: GCC 12's Release build misreads `"a" + std::string`
+    // (a prepend) as an oversized copy (-Wstringop-overflow).
+    const auto idOf = [](std::size_t i) {
+        std::string id = "a";
+        id += std::to_string(100 + i);
+        return id;
+    };
     json achievements = json::array();
     for (std::size_t i = 0; i < std::size(cases); ++i) {
-        achievements.push_back({{"achievement_id", "a" + std::to_string(100 + i)}, {"unlocked_at", cases[i].text}});
+        achievements.push_back({{"achievement_id", idOf(i)}, {"unlocked_at", cases[i].text}});
     }
     // A date alone is local midnight: it round-trips as that instant.
     achievements.push_back({{"achievement_id", "date_alone"}, {"unlocked_at", "1600-03-01"}});
@@ -177,7 +184,7 @@ TEST_F(SyncSnapshotTest, UnlockTimesOverTheWholeRangeOfTheTextForm) {
         unlockTimes[entry["achievement_id"].get<std::string>()] = entry["unlocked_at"];
     }
     for (std::size_t i = 0; i < std::size(cases); ++i) {
-        const auto& got = unlockTimes.at("a" + std::to_string(100 + i));
+        const auto& got = unlockTimes.at(idOf(i));
         if (cases[i].exported == nullptr) {
             EXPECT_TRUE(got.is_null()) << cases[i].text;
         } else {

@@ -3,7 +3,6 @@
 #include "features/share/desktop_share_target.h"
 #include "features/share/share_poster_widget.h"
 #include "shared/rendering/emoji_font.h"
-#include "shared/rendering/mirrored_rect.h"
 #include "shared/rendering/widget_png_capture.h"
 #include "shared/widgets/wrapped_label.h"
 
@@ -111,144 +110,36 @@ QString sheetButtonRule(const QString& objectName, const QString& look) {
 }  // namespace
 
 ShareSheetButton::ShareSheetButton(const QIcon& icon, const QString& text, QWidget* parent)
-    : QPushButton(icon, text, parent) {
+    : IconLabelButton(icon, text, parent) {
     setIconSize(QSize(kIconSize, kIconSize));
+    // A word longer than a line first gets a smaller type; only a word too
+    // long even then breaks inside itself.
+    GiveWay giveWay;
+    giveWay.gap = kIconGap;
+    giveWay.smallestPixelSize = kMinLabelPixelSize;
+    giveWay.overlongWord = OverlongWord::breakAnywhere;
+    setGiveWay(giveWay);
     // The row shares its width out by stretch alone; the height follows the width.
     QSizePolicy policy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
 }
 
-QRect ShareSheetButton::labelAreaFor(const QRect& rect) const {
-    ensurePolished();  // the style sheet sets the padding and the font
-    QStyleOptionButton option;
-    initStyleOption(&option);
-    option.rect = rect;
-    return style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
-}
-
-QRect ShareSheetButton::labelArea() const { return labelAreaFor(rect()); }
-
-ShareSheetButton::Placement ShareSheetButton::placeIn(const QRect& contents, QTextLayout& layout) const {
-    const QSizeF iconBox = icon().isNull() ? QSizeF() : QSizeF(iconSize());
-    const qreal gap = icon().isNull() || text().isEmpty() ? 0 : kIconGap;
-    const qreal textWidth = std::max<qreal>(1, contents.width() - iconBox.width() - gap);
-
-    // Lines no wider than the room beside the icon, each centred on the
-    // middle of that room, broken between words. A word longer than a line
-    // first gets a smaller type, down to kMinLabelPixelSize; only a word too
-    // long even then breaks inside itself.
-    layout.setText(text());
-    QTextOption option(Qt::AlignHCenter);
-    option.setTextDirection(layoutDirection());
-    QFont labelFont = font();
-    int pixelSize = QFontInfo(labelFont).pixelSize();
-    qreal y = 0;
-    qreal blockWidth = 0;
-    for (bool lastTry = false;;) {
-        option.setWrapMode(lastTry ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::WordWrap);
-        labelFont.setPixelSize(pixelSize);
-        layout.setFont(labelFont);
-        layout.setTextOption(option);
-        layout.beginLayout();
-        y = 0;
-        blockWidth = 0;
-        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-            line.setLineWidth(textWidth);
-            line.setPosition(QPointF(0, y));
-            y += line.height();
-            blockWidth = std::max(blockWidth, line.naturalTextWidth());
-        }
-        layout.endLayout();
-        if (lastTry || blockWidth <= textWidth) {
-            break;
-        }
-        if (pixelSize > kMinLabelPixelSize) {
-            --pixelSize;
-        } else {
-            lastTry = true;
-        }
-    }
-
-    Placement placement;
-    placement.labelSize = QSizeF(blockWidth, y);
-    // Laid out left to right first: icon, gap, lines; the group centred.
-    const QRectF box(contents);
-    const qreal groupWidth = iconBox.width() + gap + blockWidth;
-    const qreal left = box.left() + (box.width() - groupWidth) / 2;
-    placement.icon = QRectF(QPointF(left, box.top() + (box.height() - iconBox.height()) / 2), iconBox);
-    const qreal textLeft = left + iconBox.width() + gap;
-    const qreal textTop = box.top() + (box.height() - y) / 2;
-    QRectF textBox(textLeft + blockWidth / 2 - textWidth / 2, textTop, textWidth, y);
-    for (int i = 0; i < layout.lineCount(); ++i) {
-        const QTextLine line = layout.lineAt(i);
-        const qreal width = line.naturalTextWidth();
-        placement.lines.append(
-            {text().mid(line.textStart(), line.textLength()),
-             QRectF(textLeft + (blockWidth - width) / 2, textTop + line.y(), width, line.height())});
-    }
-    // Right to left mirrors the group as one piece: the icon ends up at the right.
-    if (layoutDirection() == Qt::RightToLeft) {
-        placement.icon = mirroredIn(placement.icon, box);
-        textBox = mirroredIn(textBox, box);
-        for (Line& line : placement.lines) {
-            line.rect = mirroredIn(line.rect, box);
-        }
-    }
-    placement.textOrigin = textBox.topLeft();
-    return placement;
-}
-
-ShareSheetButton::Placement ShareSheetButton::placement() const {
-    QTextLayout layout;
-    return placeIn(labelArea(), layout);
-}
-
 int ShareSheetButton::heightForWidth(int width) const {
-    const QRect outer(0, 0, width, 1000);
-    const QRect contents = labelAreaFor(outer);
-    QTextLayout layout;
-    const Placement placement = placeIn(contents, layout);
-    const qreal inner = std::max<qreal>(placement.icon.height(), placement.labelSize.height());
-    const int height = static_cast<int>(std::ceil(inner)) + outer.height() - contents.height();
-    return std::max({height, kMinHeight, minimumHeight()});
+    return std::max(IconLabelButton::heightForWidth(width), kMinHeight);
 }
 
 QSize ShareSheetButton::sizeHint() const {
     // One line when there is room for it.
-    const QRect outer(0, 0, 1000, 1000);
-    const QRect contents = labelAreaFor(outer);
     const qreal gap = icon().isNull() || text().isEmpty() ? 0 : kIconGap;
     const qreal label = QFontMetricsF(font()).horizontalAdvance(text());
-    const int width = static_cast<int>(std::ceil(iconSize().width() + gap + label)) + outer.width() - contents.width();
+    const int width = static_cast<int>(std::ceil(iconSize().width() + gap + label)) + frameWidth();
     return QSize(width, heightForWidth(width));
 }
 
 QSize ShareSheetButton::minimumSizeHint() const {
-    const QRect outer(0, 0, 1000, 1000);
-    const QRect contents = labelAreaFor(outer);
-    const int width = iconSize().width() + outer.width() - contents.width();
+    const int width = iconSize().width() + frameWidth();
     return QSize(width, heightForWidth(width));
-}
-
-void ShareSheetButton::paintEvent(QPaintEvent*) {
-    QStylePainter painter(this);
-    QStyleOptionButton option;
-    initStyleOption(&option);
-    option.text.clear();
-    option.icon = QIcon();
-    painter.drawControl(QStyle::CE_PushButtonBevel, option);
-
-    QTextLayout layout;
-    const Placement placement = placeIn(labelArea(), layout);
-    if (!icon().isNull()) {
-        const QRect iconRect(qRound(placement.icon.x()), qRound(placement.icon.y()), iconSize().width(),
-                             iconSize().height());
-        icon().paint(&painter, iconRect, Qt::AlignCenter, isEnabled() ? QIcon::Normal : QIcon::Disabled,
-                     isChecked() ? QIcon::On : QIcon::Off);
-    }
-    painter.setPen(option.palette.color(QPalette::ButtonText));
-    layout.draw(&painter, placement.textOrigin);
 }
 
 SharePosterSheet::SharePosterSheet(const SharePayload& payload, ShareSheetOptions options, QWidget* host)

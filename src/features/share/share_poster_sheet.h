@@ -5,6 +5,7 @@
 #include "core/share/share_payload.h"
 #include "core/share/share_platform_preset.h"
 #include "features/share/share_target.h"
+#include "shared/widgets/icon_label_button.h"
 
 #include <QList>
 #include <QPointer>
@@ -19,52 +20,25 @@ class QButtonGroup;
 class QLabel;
 class QScrollArea;
 class QHBoxLayout;
-class QTextLayout;
 
 namespace tolvaren {
 
 class SharePosterWidget;
 
 // A button of the sheet's bottom row. Its label never gets cut: a label too
-// long for one line wraps inside the button, which grows in height. The icon
-// and the label's lines form one group, centred, with the icon at the start
-// side, so a right-to-left layout mirrors the group as a whole.
-class ShareSheetButton : public QPushButton {
+// long for one line wraps inside the button, which grows in height; a word
+// too long for a line first gets a smaller type.
+class ShareSheetButton : public IconLabelButton {
     Q_OBJECT
 
 public:
     static constexpr int kMinHeight = 40;
 
-    struct Line {
-        QString text;
-        QRectF rect;
-    };
-    // Where the icon and each line of the label are drawn, in the button's
-    // coordinates.
-    struct Placement {
-        QRectF icon;
-        QList<Line> lines;
-        QPointF textOrigin;  // where the label's text layout is drawn
-        QSizeF labelSize;    // the block of lines
-    };
-
     ShareSheetButton(const QIcon& icon, const QString& text, QWidget* parent);
 
-    Placement placement() const;
-    // The rectangle inside the border and padding.
-    QRect labelArea() const;
-
-    bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override;
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    QRect labelAreaFor(const QRect& rect) const;
-    Placement placeIn(const QRect& contents, QTextLayout& layout) const;
 };
 
 struct ShareSheetOptions {

@@ -32,6 +32,7 @@
 #include "shared/widgets/cartoon_pill_button.h"
 #include "shared/widgets/cartoon_pressable.h"
 #include "shared/widgets/game_card.h"
+#include "shared/widgets/icon_label_button.h"
 #include "shared/widgets/round_icon_button.h"
 #include "support/test_support.h"
 
@@ -184,6 +185,8 @@ private:
         }
         if (auto* label = qobject_cast<QLabel*>(widget)) {
             checkLabel(label);
+        } else if (auto* iconLabel = qobject_cast<IconLabelButton*>(widget)) {
+            checkIconLabelButton(iconLabel);
         } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
             checkPushButton(button);
         } else if (auto* tool = qobject_cast<QToolButton*>(widget)) {
@@ -373,6 +376,37 @@ private:
         }
         if (needed > contents.width() + 0.5) {
             misfit(describe(button, text), QStringLiteral("text %1 px in %2").arg(px(needed)).arg(contents.width()));
+        }
+    }
+
+    // A button that wraps its label is checked by what it paints: each line
+    // inside the label's block and the button, the icon inside the button,
+    // and the lines together the whole label, no word dropped or shortened.
+    void checkIconLabelButton(IconLabelButton* button) {
+        const QString text = withoutMnemonic(button->text()).trimmed();
+        if (text.isEmpty()) {
+            return;
+        }
+        const IconLabelButton::Placement placement = button->placement();
+        const QRectF label = QRectF(button->labelRect()).adjusted(-0.5, -0.5, 0.5, 0.5);
+        const QRectF bounds(button->rect());
+        QString joined;
+        for (const IconLabelButton::Line& line : placement.lines) {
+            if (!label.contains(line.rect) || !bounds.contains(line.rect)) {
+                misfit(describe(button, text), QStringLiteral("line \"%1\" of %2 px outside its %3 px")
+                                                   .arg(line.text.trimmed(), px(line.rect.width()))
+                                                   .arg(button->labelRect().width()));
+            }
+            // Lines break at spaces, after hyphens or, in a language
+            // written without spaces, between characters.
+            const bool spaced = text.contains(u' ') && !joined.isEmpty() && !joined.endsWith(u'-');
+            joined += (spaced ? QStringLiteral(" ") : QString()) + line.text.trimmed();
+        }
+        if (!button->icon().isNull() && !bounds.contains(placement.icon)) {
+            misfit(describe(button, text), QStringLiteral("icon outside the button"));
+        }
+        if (joined != text) {
+            misfit(describe(button, text), QStringLiteral("shown as \"%1\"").arg(joined));
         }
     }
 

@@ -202,14 +202,7 @@ TEST_P(LanguageGallery, RendersEachLanguageOfTheGroup) {
 // Test names carry the group's languages, e.g. LanguageGallery/ar_cs_da_de_el.
 INSTANTIATE_TEST_SUITE_P(Languages, LanguageGallery, ::testing::Range(0, kLanguageGroups),
                          [](const ::testing::TestParamInfo<int>& info) {
-                             std::string name;
-                             const int first = info.param * kLanguagesPerGroup;
-                             const int end = std::min(first + kLanguagesPerGroup, kSupportedLocaleCount);
-                             for (int index = first; index < end; ++index) {
-                                 if (!name.empty()) name += '_';
-                                 name += kSupportedLocales[static_cast<std::size_t>(index)].localeName;
-                             }
-                             return name;
+                             return testing::languageGroupName(info.param, kLanguagesPerGroup);
                          });
 
 }  // namespace

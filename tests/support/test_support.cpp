@@ -8,6 +8,8 @@
 #include <QElapsedTimer>
 #include <QThread>
 
+#include <algorithm>
+
 namespace tolvaren::testing {
 
 bool waitUntil(const std::function<bool()>& predicate, std::chrono::milliseconds deadline) {
@@ -39,6 +41,19 @@ void forEachLanguage(const std::function<void(const QString& localeName, bool ri
     }
     CurrentLocalizations::instance().setLocale(AppLocale{QStringLiteral("en"), QString()});
     QApplication::setLayoutDirection(Qt::LeftToRight);
+}
+
+std::string languageGroupName(int group, int perGroup) {
+    std::string name;
+    const int first = group * perGroup;
+    const int end = std::min(first + perGroup, kSupportedLocaleCount);
+    for (int index = first; index < end; ++index) {
+        if (!name.empty()) {
+            name += '_';
+        }
+        name += kSupportedLocales[static_cast<std::size_t>(index)].localeName;
+    }
+    return name;
 }
 
 }  // namespace tolvaren::testing

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <functional>
+#include <string>
 
 namespace tolvaren::testing {
 
@@ -19,5 +20,11 @@ QString sourcePath(const QString& relative);
 // language and its layout direction set as the root window sets them; puts
 // English, left to right, back at the end.
 void forEachLanguage(const std::function<void(const QString& localeName, bool rightToLeft)>& check);
+
+// The locale names of group `group` of the supported languages, taken
+// `perGroup` at a time in their order, joined by '_' ("ar_cs_da"): the name
+// of a parameterised case that checks one group, so CTest runs the groups
+// side by side.
+std::string languageGroupName(int group, int perGroup);
 
 }  // namespace tolvaren::testing

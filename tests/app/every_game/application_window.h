@@ -217,4 +217,20 @@ private:
     std::unique_ptr<TolvarenApp> app_;
 };
 
+// A test over the registry's games whose cases share one window per test
+// suite: opening the application costs more than most cases.
+class SharedWindowTest : public ::testing::TestWithParam<std::string> {
+protected:
+    static void SetUpTestSuite() { window_ = new ApplicationWindow; }
+    static void TearDownTestSuite() {
+        delete window_;
+        window_ = nullptr;
+    }
+
+    static ApplicationWindow& sharedWindow() { return *window_; }
+
+private:
+    static inline ApplicationWindow* window_ = nullptr;
+};
+
 }  // namespace tolvaren::testing

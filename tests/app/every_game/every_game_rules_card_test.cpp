@@ -28,21 +28,10 @@ using testing::testName;
 // One case per game; the cases of a CTest entry share one window. The 251
 // cases open a game twice and take about a second each, as many as 64 macros:
 // CTest cases: 64
-class EveryGameRulesCardTest : public ::testing::TestWithParam<std::string> {
-protected:
-    static void SetUpTestSuite() { window_ = new ApplicationWindow; }
-    static void TearDownTestSuite() {
-        delete window_;
-        window_ = nullptr;
-    }
-
-    static ApplicationWindow* window_;
-};
-
-ApplicationWindow* EveryGameRulesCardTest::window_ = nullptr;
+class EveryGameRulesCardTest : public testing::SharedWindowTest {};
 
 TEST_P(EveryGameRulesCardTest, ShowsEveryRuleWholeWhenTheCardHasRoom) {
-    ApplicationWindow& window = *window_;
+    ApplicationWindow& window = sharedWindow();
     for (const QSize size : {QSize(390, 844), QSize(1280, 800)}) {
         SCOPED_TRACE(size.width());
         window.resize(size);

@@ -57,24 +57,13 @@ QRectF boardRect(const QWidget* view, const Game3DStage* stage) {
 // takes about as long as one of every_game_window_sizes_test.cpp, and there
 // are half as many, so they weigh half as many macros:
 // CTest cases: 32
-class EveryGameScoreBurstTest : public ::testing::TestWithParam<std::string> {
-protected:
-    static void SetUpTestSuite() { window_ = new ApplicationWindow; }
-    static void TearDownTestSuite() {
-        delete window_;
-        window_ = nullptr;
-    }
-
-    static ApplicationWindow* window_;
-};
-
-ApplicationWindow* EveryGameScoreBurstTest::window_ = nullptr;
+class EveryGameScoreBurstTest : public testing::SharedWindowTest {};
 
 // Bursts at the board's centre and near its four corners (like a merge in a
 // corner cell), then the window widened from a phone's size: every label
 // still lies on the board.
 TEST_P(EveryGameScoreBurstTest, LabelsStayOnTheBoardWhenTheWindowWidens) {
-    ApplicationWindow& window = *window_;
+    ApplicationWindow& window = sharedWindow();
     window.resize(QSize(390, 844));
     GameScaffold* frame = window.openGame(GetParam());
     ASSERT_NE(frame, nullptr);

@@ -37,21 +37,10 @@ using testing::testName;
 // The 502 cases take about half a second each, so they weigh as many macros
 // as spread them over nine CTest entries:
 // CTest cases: 64
-class EveryGameTest : public ::testing::TestWithParam<std::string> {
-protected:
-    static void SetUpTestSuite() { window_ = new ApplicationWindow; }
-    static void TearDownTestSuite() {
-        delete window_;
-        window_ = nullptr;
-    }
-
-    static ApplicationWindow* window_;
-};
-
-ApplicationWindow* EveryGameTest::window_ = nullptr;
+class EveryGameTest : public testing::SharedWindowTest {};
 
 TEST_P(EveryGameTest, SurvivesNarrowingToAPhoneAndWideningAgain) {
-    ApplicationWindow& window = *window_;
+    ApplicationWindow& window = sharedWindow();
     window.resize(QSize(1280, 800));
     GameScaffold* frame = window.openGame(GetParam());
     ASSERT_NE(frame, nullptr);
@@ -69,7 +58,7 @@ TEST_P(EveryGameTest, SurvivesNarrowingToAPhoneAndWideningAgain) {
 // size: the page is built for the window's first size, 1280 × 800, and the
 // window comes up 390 × 844 wide before its first frame.
 TEST_P(EveryGameTest, OpensPhoneWide) {
-    ApplicationWindow& window = *window_;
+    ApplicationWindow& window = sharedWindow();
     GameScaffold* frame = window.openGameWhileResizing(GetParam(), QSize(1280, 800), QSize(390, 844));
     ASSERT_NE(frame, nullptr);
     window.paintEntrance();

@@ -553,14 +553,7 @@ TEST_P(PhoneWidthFitTest, EveryTextAndControlFitsTheWindow) {
 // Test names carry the group's languages, e.g. PhoneWidthFitTest/ar_cs_da.
 INSTANTIATE_TEST_SUITE_P(Languages, PhoneWidthFitTest, ::testing::Range(0, kLanguageGroups),
                          [](const ::testing::TestParamInfo<int>& info) {
-                             std::string name;
-                             const int first = info.param * kLanguagesPerGroup;
-                             const int end = std::min(first + kLanguagesPerGroup, kSupportedLocaleCount);
-                             for (int index = first; index < end; ++index) {
-                                 if (!name.empty()) name += '_';
-                                 name += kSupportedLocales[static_cast<std::size_t>(index)].localeName;
-                             }
-                             return name;
+                             return testing::languageGroupName(info.param, kLanguagesPerGroup);
                          });
 
 }  // namespace

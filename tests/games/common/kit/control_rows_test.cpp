@@ -9,6 +9,8 @@
 #include "games/sudoku/ui/sudoku_number_row.h"
 #include "shared/widgets/cartoon_pill_button.h"
 
+#include "sized_chip.h"
+
 #include <gtest/gtest.h>
 
 #include <QWidget>
@@ -19,15 +21,7 @@
 namespace tolvaren {
 namespace {
 
-// A widget of a fixed size hint.
-class Chip : public QWidget {
-public:
-    explicit Chip(QSize hint, QWidget* parent) : QWidget(parent), hint_(hint) {}
-    QSize sizeHint() const override { return hint_; }
-
-private:
-    QSize hint_;
-};
+using Chip = testing::SizedChip;
 
 struct Row {
     const char* name;

@@ -3,6 +3,8 @@
 // items as the hand-placed row does, mirrored right to left.
 #include "games/common/kit/flow_row.h"
 
+#include "sized_chip.h"
+
 #include <gtest/gtest.h>
 
 #include <QWidget>
@@ -12,15 +14,7 @@
 namespace tolvaren {
 namespace {
 
-// A widget of a fixed size hint.
-class Chip : public QWidget {
-public:
-    explicit Chip(QSize hint, QWidget* parent) : QWidget(parent), hint_(hint) {}
-    QSize sizeHint() const override { return hint_; }
-
-private:
-    QSize hint_;
-};
+using Chip = testing::SizedChip;
 
 TEST(FlowRowTest, ChipsShareARunWhenTheyFitAndWrapWhenTheyDoNot) {
     QWidget host;

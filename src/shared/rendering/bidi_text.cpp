@@ -1,8 +1,13 @@
 #include "shared/rendering/bidi_text.h"
 
 #include <QPainter>
+#include <QStyle>
 
 namespace tolvaren {
+
+Qt::Alignment BidiText::startOf(Qt::LayoutDirection direction) {
+    return QStyle::visualAlignment(direction, Qt::AlignLeading);
+}
 
 void BidiText::drawLine(QPainter& painter, const QRectF& rect, const QString& text, Qt::LayoutDirection direction) {
     const Qt::LayoutDirection before = painter.layoutDirection();

@@ -26,9 +26,7 @@ public:
 
     // The start of an interface laid out in `direction`, as an absolute
     // horizontal alignment: the left, or the right in right to left.
-    static Qt::Alignment startOf(Qt::LayoutDirection direction) {
-        return Qt::AlignAbsolute | (direction == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft);
-    }
+    static Qt::Alignment startOf(Qt::LayoutDirection direction);
 
     // Draws one line of `text` in `rect`, centred vertically, read in its own
     // direction and set at the start of an interface laid out in `direction`:

@@ -2,29 +2,13 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QStyle>
 #include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
 
 namespace tolvaren {
-namespace {
-
-// The horizontal alignment as the layout should apply it: leading when none
-// is given, leading and trailing made left or right for the direction.
-Qt::Alignment visualHorizontal(Qt::Alignment alignment, Qt::LayoutDirection direction) {
-    Qt::Alignment horizontal = alignment & Qt::AlignHorizontal_Mask & ~Qt::Alignment(Qt::AlignAbsolute);
-    if (!horizontal) {
-        horizontal = Qt::AlignLeading;
-    }
-    const bool mirrored = direction == Qt::RightToLeft && !(alignment & Qt::AlignAbsolute);
-    if (mirrored && (horizontal & (Qt::AlignLeft | Qt::AlignRight))) {
-        horizontal ^= (Qt::AlignLeft | Qt::AlignRight);
-    }
-    return horizontal | Qt::AlignAbsolute;
-}
-
-}  // namespace
 
 void WrappedText::draw(QPainter& painter, const QRectF& rect, Qt::Alignment alignment, Qt::LayoutDirection direction,
                        const QString& text) {
@@ -36,7 +20,7 @@ void WrappedText::draw(QPainter& painter, const QRectF& rect, Qt::Alignment alig
     QTextLayout layout(lines, painter.font());
     QTextOption option;
     option.setTextDirection(direction);
-    option.setAlignment(visualHorizontal(alignment, direction));
+    option.setAlignment(QStyle::visualAlignment(direction, alignment & Qt::AlignHorizontal_Mask));
     option.setWrapMode(QTextOption::WordWrap);
     layout.setTextOption(option);
     // The line spacing of QPainter::drawText: the font's leading between

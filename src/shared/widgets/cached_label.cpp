@@ -1,5 +1,7 @@
 #include "shared/widgets/cached_label.h"
 
+#include "shared/rendering/bidi_text.h"
+
 #include <QEvent>
 #include <QPainter>
 #include <QStyle>
@@ -24,7 +26,7 @@ bool CachedLabel::paintsPlainText() const {
 int CachedLabel::textFlags() const {
     // As QLabel does for a plain text: its alignment made visual for the
     // text's own direction, tabs expanded, wrapped when it wraps.
-    const Qt::LayoutDirection direction = text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+    const Qt::LayoutDirection direction = BidiText::directionOf(text());
     Qt::Alignment align = alignment() | Qt::Alignment(Qt::TextExpandTabs);
     if (wordWrap()) {
         align |= Qt::Alignment(Qt::TextWordWrap);

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <numbers>
 
@@ -26,6 +27,31 @@ constexpr int kTiltResetMs = 260;
 constexpr int kPunchMs = 260;
 constexpr double kTiltMax = 0.042;
 constexpr qint64 kLongAgo = std::numeric_limits<qint64>::min() / 4;
+
+// The topmost shown child of `widget` at `at` (in its coordinates), at any
+// depth, that `accepts` (the child and the point in its coordinates): of
+// nested ones the deepest when `deepestFirst`, else the outermost.
+QWidget* childWidgetAt(QWidget* widget, QPoint at, bool deepestFirst,
+                       const std::function<bool(QWidget*, QPoint)>& accepts) {
+    const QObjectList& children = widget->children();
+    for (auto it = children.rbegin(); it != children.rend(); ++it) {
+        auto* child = qobject_cast<QWidget*>(*it);
+        if (child == nullptr || child->isWindow() || child->isHidden() || !child->geometry().contains(at)) {
+            continue;
+        }
+        const QPoint inChild = at - child->pos();
+        if (!deepestFirst && accepts(child, inChild)) {
+            return child;
+        }
+        if (QWidget* deeper = childWidgetAt(child, inChild, deepestFirst, accepts)) {
+            return deeper;
+        }
+        if (deepestFirst && accepts(child, inChild)) {
+            return child;
+        }
+    }
+    return nullptr;
+}
 
 }  // namespace
 
@@ -307,29 +333,14 @@ QWidget* Game3DStage::anchorWidgetAt(QPointF point) {
     const QPoint inView = m_view->mapFrom(this, point.toPoint());
     // A board drawn in a part of its widget, also one under an input layer
     // or transparent for the mouse itself: the deepest, topmost first.
-    const auto contentAreaAt = [](const auto& self, QWidget* widget, QPoint at) -> QWidget* {
-        const QObjectList& children = widget->children();
-        for (auto it = children.rbegin(); it != children.rend(); ++it) {
-            auto* child = qobject_cast<QWidget*>(*it);
-            if (child == nullptr || child->isWindow() || child->isHidden() || !child->geometry().contains(at)) {
-                continue;
-            }
-            const QPoint inChild = at - child->pos();
-            if (QWidget* deeper = self(self, child, inChild)) {
-                return deeper;
-            }
-            const auto* area = dynamic_cast<const StageContentArea*>(child);
-            if (area != nullptr && area->stageContentRect().contains(inChild)) {
-                return child;
-            }
-        }
-        return nullptr;
+    const auto showsContent = [](QWidget* child, QPoint inChild) {
+        const auto* area = dynamic_cast<const StageContentArea*>(child);
+        return area != nullptr && area->stageContentRect().contains(inChild);
     };
-    if (QWidget* area = contentAreaAt(contentAreaAt, m_view, inView)) {
+    if (QWidget* area = childWidgetAt(m_view, inView, true, showsContent)) {
         return area;
     }
-    const auto* viewArea = dynamic_cast<const StageContentArea*>(m_view.data());
-    if (viewArea != nullptr && viewArea->stageContentRect().contains(inView)) {
+    if (showsContent(m_view.data(), inView)) {
         return m_view;
     }
     // Else the widget taking the input there; but a board that only draws
@@ -342,23 +353,10 @@ QWidget* Game3DStage::anchorWidgetAt(QPointF point) {
     if (hit == nullptr || coversView(hit)) {
         // The topmost widget there that only draws (also one under an input
         // layer), not all over the view.
-        const auto drawnAt = [&coversView](const auto& self, QWidget* widget, QPoint at) -> QWidget* {
-            const QObjectList& children = widget->children();
-            for (auto it = children.rbegin(); it != children.rend(); ++it) {
-                auto* child = qobject_cast<QWidget*>(*it);
-                if (child == nullptr || child->isWindow() || child->isHidden() || !child->geometry().contains(at)) {
-                    continue;
-                }
-                if (child->testAttribute(Qt::WA_TransparentForMouseEvents) && !coversView(child)) {
-                    return child;
-                }
-                if (QWidget* deeper = self(self, child, at - child->pos())) {
-                    return deeper;
-                }
-            }
-            return nullptr;
+        const auto onlyDraws = [&coversView](QWidget* child, QPoint) {
+            return child->testAttribute(Qt::WA_TransparentForMouseEvents) && !coversView(child);
         };
-        if (QWidget* drawn = drawnAt(drawnAt, m_view, inView)) {
+        if (QWidget* drawn = childWidgetAt(m_view, inView, false, onlyDraws)) {
             return drawn;
         }
     }

@@ -1,5 +1,6 @@
 #include "shared/widgets/wrapped_label.h"
 
+#include "shared/rendering/bidi_text.h"
 #include "shared/rendering/wrapped_text.h"
 
 #include <QPainter>
@@ -31,7 +32,7 @@ void WrappedLabel::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     drawFrame(&painter);
     // As QLabel: the alignment is read in the text's own direction.
-    const Qt::LayoutDirection direction = text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+    const Qt::LayoutDirection direction = BidiText::directionOf(text());
     const QRect area = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
     const QPalette::ColorGroup group = !isEnabled()      ? QPalette::Disabled
                                        : isActiveWindow() ? QPalette::Active

@@ -38,7 +38,8 @@ inline QString visualOrder(const QString& text, const QFont& font, Qt::LayoutDir
                 left = std::min(left, position.x());
             }
         }
-        if (left != std::numeric_limits<double>::max() && QChar::category(text.at(i).unicode()) != QChar::Other_Format) {
+        const bool drawsNothing = QChar::category(text.at(i).unicode()) == QChar::Other_Format;
+        if (left != std::numeric_limits<double>::max() && !drawsNothing) {
             placed.emplace_back(left, text.mid(i, length));
         }
         i += length;

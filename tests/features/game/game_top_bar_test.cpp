@@ -13,11 +13,11 @@
 
 #include <QApplication>
 #include <QFontMetricsF>
-#include <QStyle>
 
 #include <gtest/gtest.h>
 
 #include <map>
+#include <string>
 
 namespace tolvaren {
 namespace {
@@ -70,8 +70,9 @@ TEST(GameTopBarTitleTest, EveryGameTitleFitsItsRowAt390WithItsFirstLettersInEver
     // The long names do get cut at this width.
     EXPECT_GT(cutPerLanguage[QStringLiteral("es")], 0);
     EXPECT_GT(cutPerLanguage[QStringLiteral("ar")], 0);
-    EXPECT_TRUE(hashiwokakeroInSpanish.startsWith(QStringLiteral("Hashiwokakero"))) << hashiwokakeroInSpanish.toStdString();
-    EXPECT_TRUE(hashiwokakeroInSpanish.endsWith(kEllipsis)) << hashiwokakeroInSpanish.toStdString();
+    const std::string hashiwokakero = hashiwokakeroInSpanish.toStdString();
+    EXPECT_TRUE(hashiwokakeroInSpanish.startsWith(QStringLiteral("Hashiwokakero"))) << hashiwokakero;
+    EXPECT_TRUE(hashiwokakeroInSpanish.endsWith(kEllipsis)) << hashiwokakero;
 }
 
 TEST(GameTopBarTitleTest, ATitleShowsWholeAgainWhenTheRowWidens) {

@@ -177,7 +177,7 @@ TEST_F(ActionPartyFamiliesViewTest, InChineseTheWheelShowsTheChinesePromptsInTur
 // In Arabic and Hebrew the button reads its number as written: "#2", not
 // "2#", inside the right-to-left words.
 TEST_F(ActionPartyFamiliesViewTest, InRightToLeftLanguagesTheComingSpinReadsHashThenNumber) {
-    for (const QString language : {QStringLiteral("ar"), QStringLiteral("he")}) {
+    for (const QString& language : {QStringLiteral("ar"), QStringLiteral("he")}) {
         useLanguage(language);
         start(kGameId);
         auto* wheel = show(new PartyDuelView(session.get(), duelRecord(PartyMode::partyWheel)), kPhone);

@@ -11,7 +11,6 @@
 #include <QFontMetricsF>
 #include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QVBoxLayout>
@@ -39,10 +38,9 @@ GameTopBar::GameTopBar(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     // The frame's width decides the layout; the bar never widens the window.
     setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-    m_title = new QLabel(this);
-    m_title->setTextFormat(Qt::PlainText);
+    // One line that gives way with an ellipsis at the end of the game's name.
+    m_title = new ElidedLabel(this);
     m_title->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
-    m_title->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     // Beside the back button, whatever the script of the game's name.
     StartAlignedText::apply(m_title);
     auto* shadow = new QGraphicsDropShadowEffect(m_title);
@@ -101,9 +99,11 @@ GamePressSurface* GameTopBar::iconButton(const QString& icon, QColor background,
     return button;
 }
 
-void GameTopBar::setTitle(const QString& title) { m_title->setText(title); }
+void GameTopBar::setTitle(const QString& title) { m_title->setFullText(title); }
 
-QString GameTopBar::titleText() const { return m_title->text(); }
+QString GameTopBar::titleText() const { return m_title->fullText(); }
+
+QString GameTopBar::shownTitle() const { return m_title->shownText(); }
 
 void GameTopBar::setNarrow(bool narrow) {
     if (narrow != m_narrow || !layout()) {

@@ -1,10 +1,9 @@
 #pragma once
 
 #include "core/registry/game_difficulty.h"
+#include "shared/widgets/elided_label.h"
 
 #include <QWidget>
-
-class QLabel;
 
 namespace tolvaren {
 
@@ -40,8 +39,13 @@ public:
     bool isNarrow() const { return m_narrow; }
     bool isMutedShown() const { return m_muted; }
     bool isPausedShown() const { return m_paused; }
+    // The game's whole title.
     QString titleText() const;
-    QLabel* titleLabel() const { return m_title; }
+    // The title as the bar shows it: whole, or its start and "…" when the
+    // row leaves less room than it needs. It is drawn in titleLabel(), whose
+    // contents rect is the room it has.
+    QString shownTitle() const;
+    ElidedLabel* titleLabel() const { return m_title; }
     QString levelText() const { return m_levelText; }
     GamePressSurface* exitButton() const { return m_exit; }
     GamePressSurface* shareButton() const { return m_share; }
@@ -74,7 +78,7 @@ private:
     bool m_paused = false;
     bool m_muted = false;
     QString m_levelText;
-    QLabel* m_title;
+    ElidedLabel* m_title;
     GamePressSurface* m_exit;
     GamePressSurface* m_share;
     GamePressSurface* m_rules;

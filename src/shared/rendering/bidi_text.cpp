@@ -16,4 +16,8 @@ void BidiText::drawLine(QPainter& painter, const QRectF& rect, const QString& te
     painter.setLayoutDirection(before);
 }
 
+void BidiText::drawLeftToRight(QPainter& painter, const QRectF& rect, int flags, const QString& text) {
+    painter.drawText(rect, (flags & ~Qt::TextForceRightToLeft) | Qt::TextForceLeftToRight, text);
+}
+
 }  // namespace tolvaren

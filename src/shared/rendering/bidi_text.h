@@ -33,6 +33,12 @@ public:
     // an English title in an Arabic screen stands at the right and, when cut,
     // loses its end, as an Arabic one does.
     static void drawLine(QPainter& painter, const QRectF& rect, const QString& text, Qt::LayoutDirection direction);
+
+    // Draws a text made of numbers, signs and symbols ("+20", "🔥 +10 ×3",
+    // "+4") as it reads in English, whatever the painter's direction: read
+    // right to left, the signs and symbols around the digits would change
+    // sides ("20+"). `flags` as for QPainter::drawText.
+    static void drawLeftToRight(QPainter& painter, const QRectF& rect, int flags, const QString& text);
 };
 
 }  // namespace tolvaren

@@ -1,6 +1,7 @@
 #include "shared/rendering/stage_effects.h"
 
 #include "shared/rendering/app_fonts.h"
+#include "shared/rendering/bidi_text.h"
 #include "shared/rendering/cartoon_box.h"
 #include "shared/rendering/color_shading.h"
 #include "shared/rendering/easing.h"
@@ -324,7 +325,8 @@ void StageEffects::paintPop(QPainter& painter, const ScorePop& pop) {
     CartoonBox::paint(painter, box, style);
     painter.setFont(font);
     painter.setPen(QColor::fromRgba(kNavy));
-    painter.drawText(box, Qt::AlignCenter, pop.text);
+    // "+20" and "🔥 +10 ×3" read as written in every language.
+    BidiText::drawLeftToRight(painter, box, Qt::AlignCenter, pop.text);
     painter.restore();
 }
 

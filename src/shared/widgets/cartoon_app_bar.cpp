@@ -40,46 +40,13 @@ protected:
     }
 };
 
-namespace {
-
-// A title label that elides with "…" instead of growing the bar.
-class ElidedTitle : public QLabel {
-public:
-    explicit ElidedTitle(QWidget* parent) : QLabel(parent) {
-        setTextFormat(Qt::PlainText);
-        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-        // Beside the logo at the start, also for a Latin title in a right-to-left bar.
-        StartAlignedText::apply(this);
-    }
-    void setFullText(const QString& text) {
-        m_full = text;
-        refresh();
-    }
-    const QString& fullText() const { return m_full; }
-    QSize sizeHint() const override {
-        return QSize(fontMetrics().horizontalAdvance(m_full) + 2, QLabel::sizeHint().height());
-    }
-
-protected:
-    void resizeEvent(QResizeEvent* event) override {
-        QLabel::resizeEvent(event);
-        refresh();
-    }
-
-private:
-    void refresh() { setText(fontMetrics().elidedText(m_full, Qt::ElideRight, std::max(0, width()))); }
-    QString m_full;
-};
-
-}  // namespace
-
 CartoonAppBar::CartoonAppBar(const QString& title, QWidget* parent)
     : QWidget(parent),
       m_column(new QVBoxLayout(this)),
       m_row(new QHBoxLayout()),
       m_actions(new QHBoxLayout()),
       m_logo(new LogoView(this)),
-      m_title(new ElidedTitle(this)) {
+      m_title(new ElidedLabel(this)) {
     m_column->setContentsMargins(0, 0, 0, 3);
     m_column->setSpacing(0);
     auto* rowHost = new QWidget(this);
@@ -101,16 +68,18 @@ CartoonAppBar::CartoonAppBar(const QString& title, QWidget* parent)
     palette.setColor(QPalette::WindowText, Qt::white);
     m_title->setPalette(palette);
     m_title->setStyleSheet(QStringLiteral("color: #ffffff; background: transparent;"));
-    static_cast<ElidedTitle*>(m_title)->setFullText(title);
+    m_title->setFullText(title);
+    // Beside the logo at the start, also for a Latin title in a right-to-left bar.
+    StartAlignedText::apply(m_title);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
 
 void CartoonAppBar::setTitle(const QString& title) {
-    static_cast<ElidedTitle*>(m_title)->setFullText(title);
+    m_title->setFullText(title);
 }
 
 QString CartoonAppBar::title() const {
-    return static_cast<ElidedTitle*>(m_title)->fullText();
+    return m_title->fullText();
 }
 
 void CartoonAppBar::setShowLogo(bool show) {

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "shared/rendering/paint_cache.h"
+#include "shared/widgets/elided_label.h"
 
 #include <QPointer>
 #include <QString>
 #include <QWidget>
 
 class QHBoxLayout;
-class QLabel;
 class QVBoxLayout;
 
 namespace tolvaren {
@@ -27,7 +27,7 @@ public:
     void setShowLogo(bool show);
     bool showsLogo() const { return m_showLogo; }
     QWidget* logoView() const { return m_logo; }
-    QLabel* titleLabel() const { return m_title; }
+    ElidedLabel* titleLabel() const { return m_title; }
     // Appends a widget to the actions at the end of the title row (owned by the bar).
     void addAction(QWidget* action);
     // The tab bar below the title row, or none (owned by the bar).
@@ -50,7 +50,7 @@ private:
     QHBoxLayout* m_row;
     QHBoxLayout* m_actions;
     QWidget* m_logo;
-    QLabel* m_title;
+    ElidedLabel* m_title;
     QPointer<QWidget> m_bottom;
     bool m_showLogo = false;
     PaintCache m_background;

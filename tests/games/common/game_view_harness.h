@@ -45,8 +45,9 @@ protected:
     ~GameViewHarness() override {
         delete host.data();
         session.reset();
-        if (chinese) {
+        if (otherLanguage) {
             CurrentLocalizations::instance().setLocale(AppLocale{QStringLiteral("en"), QString()});
+            QApplication::setLayoutDirection(Qt::LeftToRight);
         }
         if (AppTheme::current().isDark) {
             AppTheme::light().applyTo(*qApp);
@@ -56,9 +57,14 @@ protected:
     // ---- texts and session ------------------------------------------------
 
     // The texts of Simplified Chinese until the end of the test (English otherwise).
-    void useChinese() {
-        chinese = true;
-        CurrentLocalizations::instance().setLocale(AppLocale{QStringLiteral("zh"), QString()});
+    void useChinese() { useLanguage(QStringLiteral("zh")); }
+
+    // The texts and the layout direction of `languageCode` until the end of
+    // the test, as the root window sets them.
+    void useLanguage(const QString& languageCode) {
+        otherLanguage = true;
+        CurrentLocalizations::instance().setLocale(AppLocale{languageCode, QString()});
+        QApplication::setLayoutDirection(CurrentLocalizations::instance().layoutDirection());
     }
 
     // Starts the session of `gameId`; the score is recorded at each change.
@@ -264,7 +270,7 @@ private:
 
     QPointer<QWidget> host;
     QPointer<QWidget> pressTarget;
-    bool chinese = false;
+    bool otherLanguage = false;
 };
 
 }  // namespace tolvaren::testing

@@ -1,5 +1,7 @@
 #include "shared/rendering/stage_effects.h"
 
+#include <QImage>
+#include <QPainter>
 #include <QPainterPath>
 
 #include <gtest/gtest.h>
@@ -132,6 +134,33 @@ TEST(StageEffectsTest, MovingAnAnchorMovesOnlyItsEffectsWithTheRectangle) {
     EXPECT_DOUBLE_EQ(effects.particles()[0].vx, spark.vx);
     EXPECT_TRUE(effects.usesAnchor(1));
     EXPECT_FALSE(effects.usesAnchor(3));
+}
+
+// A score label is made of numbers, signs and symbols: in Hebrew and Arabic,
+// where the stage paints right to left, it is drawn as in English ("+20",
+// not "20+"; "🔥 +10 ×3", not "3× 10+ 🔥").
+TEST(StageEffectsTest, AScoreLabelIsDrawnAsInEnglishRightToLeft) {
+    const struct {
+        int delta;
+        int combo;
+    } cases[] = {{20, 1}, {100, 1}, {10, 3}};
+    for (const auto& c : cases) {
+        // Half-way through its life the label stands upright at full size.
+        const StageEffects::ScorePop pop{QPointF(120, 90), StageEffects::popText(c.delta, c.combo),
+                                         StageEffects::popColor(c.delta, c.combo), 0.46, 0};
+        const auto picture = [&pop](Qt::LayoutDirection direction) {
+            QImage image(260, 120, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setLayoutDirection(direction);
+            StageEffects::paintPop(painter, pop);
+            return image;
+        };
+        const QImage english = picture(Qt::LeftToRight);
+        EXPECT_NE(english, QImage(english.size(), english.format())) << pop.text.toStdString();
+        EXPECT_TRUE(picture(Qt::RightToLeft) == english) << pop.text.toStdString();
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "shared/rendering/animated_value.h"
 #include "shared/rendering/app_fonts.h"
+#include "shared/rendering/bidi_text.h"
 #include "shared/rendering/cartoon_box.h"
 #include "shared/rendering/color_shading.h"
 #include "shared/rendering/easing.h"
@@ -170,7 +171,8 @@ void CartoonPlayerAvatar::paintSeat(QPainter& painter) const {
     CartoonBox::paint(painter, chipRect, chipStyle);
     painter.setFont(chipFont());
     painter.setPen(Qt::white);
-    painter.drawText(chipRect, Qt::AlignCenter, chipText());
+    // "🂠 12 ⚠️" reads as written in every language.
+    BidiText::drawLeftToRight(painter, chipRect, Qt::AlignCenter, chipText());
 }
 
 }  // namespace tolvaren

@@ -1,6 +1,7 @@
 #include "games/dominoes/ui/domino_strips.h"
 
 #include "shared/rendering/app_fonts.h"
+#include "shared/rendering/bidi_text.h"
 #include "shared/rendering/color_shading.h"
 #include "shared/widgets/cartoon_block3d.h"
 
@@ -62,7 +63,8 @@ const QPixmap& DominoFaces::face(const DominoTile& tile, Kind kind, qreal pixelR
     CartoonBlock3D::paintTile(painter, rect, {ColorShading::argb(colour), kRadius, drop, kBorder});
     painter.setPen(ColorShading::argb(0xFF0F172A));
     painter.setFont(faceFont());
-    painter.drawText(rect, Qt::AlignCenter, faceText(tile));
+    // "6 | 3": the left half's number stays at the left in every language.
+    BidiText::drawLeftToRight(painter, rect, Qt::AlignCenter, faceText(tile));
     painter.end();
     return *faces_.insert(key, pixmap);
 }

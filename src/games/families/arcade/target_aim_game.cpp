@@ -5,6 +5,7 @@
 #include "games/families/family_scaling.h"
 #include "l10n/current_localizations.h"
 #include "shared/rendering/app_fonts.h"
+#include "shared/rendering/bidi_text.h"
 #include "shared/rendering/cartoon3d.h"
 #include "shared/rendering/color_shading.h"
 
@@ -81,7 +82,9 @@ void TargetAimView::refreshTexts() {
     const QString dot = QStringLiteral(" \u2022 ");
     hud_->setText(texts.hudRound() + QStringLiteral(": ") + QString::number(engine_.shotsLeft()) + dot +
                   texts.hudWind() + QStringLiteral(": ") +
-                  QString::fromStdString(TargetAimEngine::windText(engine_.wind())) + dot + texts.hudGoal() +
+                  // "→ +12" keeps its arrow and sign in a right-to-left sentence.
+                  BidiText::leftToRightUnit(QString::fromStdString(TargetAimEngine::windText(engine_.wind()))) +
+                  dot + texts.hudGoal() +
                   QStringLiteral(": ") + QString::number(engine_.config().targetScore));
 }
 

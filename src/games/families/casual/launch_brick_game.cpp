@@ -4,6 +4,7 @@
 #include "games/families/family_hud.h"
 #include "games/families/family_scaling.h"
 #include "l10n/current_localizations.h"
+#include "shared/rendering/bidi_text.h"
 #include "shared/rendering/color_shading.h"
 #include "shared/widgets/cartoon_board3d.h"
 
@@ -155,7 +156,8 @@ void LaunchBrickView::handleTap(int col) {
 }
 
 void LaunchBrickView::refreshTexts() {
-    powerChip_->setText(QStringLiteral("×") + QString::number(engine_.power()));
+    // A button draws in the layout's direction: "×3" would read "3×" right to left.
+    powerChip_->setText(BidiText::leftToRightUnit(QStringLiteral("×") + QString::number(engine_.power())));
     goalChip_->setText(currentTexts().hudGoal() + QStringLiteral(": ") + QString::number(engine_.config().targetScore));
 }
 

@@ -6,6 +6,7 @@
 #include "games/families/party/party_prompts.h"
 #include "l10n/current_localizations.h"
 #include "shared/rendering/app_fonts.h"
+#include "shared/rendering/bidi_text.h"
 #include "shared/rendering/color_shading.h"
 #include "shared/rendering/icon_font.h"
 #include "shared/widgets/cartoon_block3d.h"
@@ -306,7 +307,9 @@ void PartyDuelView::refreshTexts() {
     }
     if (prompt_ != nullptr) {
         prompt_->setText(cardText());
-        spinButton_->setLabel(texts.hudSpin() + QStringLiteral(" (#") + QString::number(engine_.spins() + 1) +
+        // "#2" stays one unit, read as written, in a right-to-left sentence.
+        spinButton_->setLabel(texts.hudSpin() + QStringLiteral(" (") +
+                              BidiText::leftToRightUnit(u'#' + QString::number(engine_.spins() + 1)) +
                               QStringLiteral(")"));
     }
 }

@@ -5,6 +5,7 @@
 #include "games/common/session/session_link.h"
 #include "l10n/current_localizations.h"
 #include "shared/rendering/app_fonts.h"
+#include "shared/rendering/bidi_text.h"
 #include "shared/rendering/cartoon3d.h"
 #include "shared/rendering/color_shading.h"
 #include "shared/rendering/emoji_font.h"
@@ -99,6 +100,9 @@ protected:
             painter.setRenderHint(QPainter::TextAntialiasing, true);
             painter.setFont(font_);
             painter.setPen(colour_);
+            // Read in the text's own direction, as a label reads it: "🎲 5"
+            // stays as written in a right-to-left layout.
+            painter.setLayoutDirection(BidiText::directionOf(text_));
             painter.drawText(QRectF(QPointF(0, 0), QSizeF(hint)), Qt::AlignCenter, text_);
         }
         QPainter painter(this);

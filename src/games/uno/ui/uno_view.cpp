@@ -6,6 +6,7 @@
 #include "games/common/session/session_link.h"
 #include "l10n/current_localizations.h"
 #include "shared/rendering/app_fonts.h"
+#include "shared/rendering/bidi_text.h"
 #include "shared/rendering/color_shading.h"
 #include "shared/rendering/emoji_font.h"
 #include "shared/widgets/cartoon_block3d.h"
@@ -165,7 +166,8 @@ void UnoView::paintFace(QPainter& painter, QPointF topLeft, const UnoCard& card,
     painter.drawRoundedRect(face.adjusted(6, 6, -6, -6), 7, 7);
     painter.setFont(withEmojiFallback(AppFonts::font(card.label().size() > 1 ? 22 : 26, 900)));
     painter.setPen(Qt::white);
-    painter.drawText(face, Qt::AlignCenter, card.label());
+    // "+2" and "+4" read as written in every language.
+    BidiText::drawLeftToRight(painter, face, Qt::AlignCenter, card.label());
 }
 
 UnoView::UnoView(GameSessionController* controller, QWidget* parent)

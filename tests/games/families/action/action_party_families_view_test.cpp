@@ -6,10 +6,12 @@
 
 #include "games/families/family_view_harness.h"
 #include "games/families/family_hud.h"
+#include "shared/rendering/bidi_text.h"
 #include "shared/widgets/cartoon_pill_button.h"
 #include "shared/widgets/cartoon_surface.h"
 #include "shared/widgets/cartoon_block3d.h"
 #include "shared/widgets/game3d_stage.h"
+#include "support/visual_order.h"
 
 #include <gtest/gtest.h>
 
@@ -27,6 +29,12 @@ using testing::towerRecord;
 using testing::waveRecord;
 
 const QString kGameId = QStringLiteral("action_party_family_view");
+
+// The spin button's label: the word, then the coming spin's number, "#2",
+// kept as one left-to-right unit.
+QString spinLabel(const QString& word, int spin) {
+    return word + QStringLiteral(" (") + BidiText::leftToRightUnit(u'#' + QString::number(spin)) + u')';
+}
 
 class ActionPartyFamiliesViewTest : public testing::FamilyViewHarness {
 protected:
@@ -137,10 +145,10 @@ TEST_F(ActionPartyFamiliesViewTest, TheWheelScoresFiftyPerSpinAndNumbersTheComin
     start(kGameId);
     auto* wheel = show(new PartyDuelView(session.get(), duelRecord(PartyMode::partyWheel)));
     EXPECT_EQ(wheel->promptLabel()->text(), QStringLiteral("Spin"));
-    EXPECT_EQ(wheel->spinButton()->label(), QStringLiteral("Spin (#1)"));
+    EXPECT_EQ(wheel->spinButton()->label(), spinLabel(QStringLiteral("Spin"), 1));
     for (int i = 0; i < 3; ++i) tap(centreOf(wheel->spinButton()));
     EXPECT_EQ(session->score(), 150);
-    EXPECT_EQ(wheel->spinButton()->label(), QStringLiteral("Spin (#4)"));
+    EXPECT_EQ(wheel->spinButton()->label(), spinLabel(QStringLiteral("Spin"), 4));
     EXPECT_EQ(wheel->promptLabel()->text(), wheel->engine().prompt());
     EXPECT_TRUE(partyPrompts().contains(wheel->promptLabel()->text()));
     // Keys do nothing on the wheel; it never ends.
@@ -163,7 +171,22 @@ TEST_F(ActionPartyFamiliesViewTest, InChineseTheWheelShowsTheChinesePromptsInTur
         EXPECT_EQ(wheel->engine().prompt(), english.prompt()) << spin;
     }
     EXPECT_EQ(zhWheelPrompts().size(), 8);
-    EXPECT_EQ(wheel->spinButton()->label(), QStringLiteral("抽签 (#10)"));
+    EXPECT_EQ(wheel->spinButton()->label(), spinLabel(QStringLiteral("抽签"), 10));
+}
+
+// In Arabic and Hebrew the button reads its number as written: "#2", not
+// "2#", inside the right-to-left words.
+TEST_F(ActionPartyFamiliesViewTest, InRightToLeftLanguagesTheComingSpinReadsHashThenNumber) {
+    for (const QString& language : {QStringLiteral("ar"), QStringLiteral("he")}) {
+        useLanguage(language);
+        start(kGameId);
+        auto* wheel = show(new PartyDuelView(session.get(), duelRecord(PartyMode::partyWheel)), kPhone);
+        wheel->spin();
+        CartoonPillButton* button = wheel->spinButton();
+        ASSERT_EQ(button->layoutDirection(), Qt::RightToLeft) << language.toStdString();
+        const QString shown = testing::visualOrder(button->label(), button->font(), button->layoutDirection());
+        EXPECT_TRUE(shown.contains(QStringLiteral("#2"))) << language.toStdString() << " " << shown.toStdString();
+    }
 }
 
 TEST_F(ActionPartyFamiliesViewTest, ARestartClearsTheWheelAndTheFieldInPlace) {
@@ -174,7 +197,7 @@ TEST_F(ActionPartyFamiliesViewTest, ARestartClearsTheWheelAndTheFieldInPlace) {
     QApplication::processEvents();
     EXPECT_EQ(wheel->engine().spins(), 0);
     EXPECT_EQ(wheel->promptLabel()->text(), QStringLiteral("Spin"));
-    EXPECT_EQ(wheel->spinButton()->label(), QStringLiteral("Spin (#1)"));
+    EXPECT_EQ(wheel->spinButton()->label(), spinLabel(QStringLiteral("Spin"), 1));
     // The generator goes on: the next draw is the fourth of the seed.
     PartyDuelEngine fresh(duelRecord(PartyMode::partyWheel), session->effectiveSeed());
     for (int i = 0; i < 4; ++i) fresh.spinParty();

@@ -7,6 +7,7 @@
 #include "games/common/kit/board_box.h"
 #include "games/families/family_hud.h"
 #include "games/families/family_view_harness.h"
+#include "shared/rendering/bidi_text.h"
 #include "shared/widgets/cartoon_pill_button.h"
 
 #include <gtest/gtest.h>
@@ -183,7 +184,9 @@ TEST_F(ArcadeFamiliesViewTest, AnAimGameIsPlayedToItsEndWithClicks) {
     const QString id = QStringLiteral("aim_view");
     auto* view = openView<TargetAimView>(id, aimRecord(8, 750));
     ASSERT_NE(view, nullptr);
-    const QString wind = QString::fromStdString(TargetAimEngine::windText(view->engine().wind()));
+    // The wind ("→ +12") is one left-to-right unit inside the sentence.
+    const QString wind =
+        BidiText::leftToRightUnit(QString::fromStdString(TargetAimEngine::windText(view->engine().wind())));
     EXPECT_EQ(view->hud()->text(), QStringLiteral("Round: 8 \u2022 Wind: ") + wind + QStringLiteral(" \u2022 Goal: 750"));
     // A miss, then shots at the target against the wind.
     const TargetAimEngine& engine = view->engine();

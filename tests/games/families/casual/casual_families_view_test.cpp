@@ -6,6 +6,7 @@
 
 #include "games/families/family_view_harness.h"
 #include "games/families/family_hud.h"
+#include "shared/rendering/bidi_text.h"
 #include "shared/widgets/cartoon_block3d.h"
 #include "shared/widgets/cartoon_surface.h"
 
@@ -208,7 +209,8 @@ TEST_F(CasualFamiliesViewTest, LaunchBrickPlaysShotsToTheEnd) {
     EXPECT_EQ(view->goalChip()->text(), QStringLiteral("Goal: 1200"));
     int shots = 0;
     for (int i = 0; i < 200 && result() == GameSessionStatus::playing; ++i) {
-        EXPECT_EQ(view->powerChip()->text(), QStringLiteral("×") + QString::number(view->engine().power()));
+        EXPECT_EQ(view->powerChip()->text(),
+                  BidiText::leftToRightUnit(QStringLiteral("×") + QString::number(view->engine().power())));
         // The column whose lowest brick is lowest.
         int best = 0;
         int bestRow = -1;

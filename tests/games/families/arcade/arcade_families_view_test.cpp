@@ -200,11 +200,11 @@ TEST_F(ArcadeFamiliesViewTest, RightToLeftThePillsKeepTheRoadsSides) {
         if (centreOf(atRight).x() < centreOf(atLeft).x()) {
             std::swap(atLeft, atRight);
         }
-        EXPECT_EQ(atLeft->iconName(), QStringLiteral("chevron_left_rounded"));
-        EXPECT_EQ(atRight->iconName(), QStringLiteral("chevron_right_rounded"));
-        EXPECT_EQ(atLeft->label(), currentTexts().hudLeft());
-        EXPECT_EQ(atRight->label(), currentTexts().hudRight());
-        EXPECT_NE(atLeft->label(), QStringLiteral("Left"));
+        EXPECT_EQ(atLeft->iconName().toStdString(), "chevron_left_rounded");
+        EXPECT_EQ(atRight->iconName().toStdString(), "chevron_right_rounded");
+        EXPECT_EQ(atLeft->label().toStdString(), currentTexts().hudLeft().toStdString());
+        EXPECT_EQ(atRight->label().toStdString(), currentTexts().hudRight().toStdString());
+        EXPECT_NE(atLeft->label().toStdString(), "Left");
         for (CartoonPillButton* pill : {atLeft, atRight}) {
             EXPECT_EQ(pill->layoutDirection(), Qt::RightToLeft);
             EXPECT_GE(pill->iconRect().left(), pill->labelRect().right() - 1);

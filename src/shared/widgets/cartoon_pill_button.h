@@ -26,6 +26,7 @@ public:
 
     void setLabel(const QString& label);
     void setIconName(const QString& iconName);
+    const QString& iconName() const { return m_iconName; }
     void setBackground(const QColor& color);
     void setForeground(const QColor& color);
     void setCompact(bool compact);

@@ -97,6 +97,16 @@ public:
         container_->dispose();
         AppTheme::light().applyTo(*qApp);
         CurrentLocalizations::instance().setLocale(AppLocale{"en", ""});
+        QApplication::setLayoutDirection(Qt::LeftToRight);
+    }
+
+    // Switches the interface language live, as Settings does: the open pages
+    // and game views retranslate, and mirror for a right-to-left language.
+    void setLanguage(const QString& code) {
+        container_->readNotifier(preferencesProvider)->setLocaleCode(code);
+        settle();
+        paint();
+        settle();
     }
 
     AppRouterView& view() { return *app_->routerView(); }

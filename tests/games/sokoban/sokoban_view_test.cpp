@@ -279,12 +279,16 @@ TEST_F(SokobanViewTest, TheViewKeepsTheKeysAndLaysOutBoardAndControls) {
     }
 }
 
-TEST_F(SokobanViewTest, RightToLeftThePadComesFirstFromTheRight) {
+// The pad moves the worker on a board that is not mirrored: right to left it
+// keeps its place at the left of the row, where it stands left to right.
+TEST_F(SokobanViewTest, RightToLeftThePadKeepsTheBoardsSide) {
     auto session = start();
     auto view = show(*session);
-    EXPECT_LT(view->pad()->geometry().right(), view->undoButton()->geometry().left());
+    const QRect pad = view->pad()->geometry();
+    EXPECT_LT(pad.right(), view->undoButton()->geometry().left());
     view->setLayoutDirection(Qt::RightToLeft);
-    EXPECT_GT(view->pad()->geometry().left(), view->undoButton()->geometry().right());
+    EXPECT_EQ(view->pad()->geometry(), pad);
+    EXPECT_LT(view->pad()->geometry().right(), view->undoButton()->geometry().left());
     EXPECT_NEAR(view->board()->geometry().center().x(), 640, 1);
 }
 

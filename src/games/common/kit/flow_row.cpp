@@ -1,5 +1,7 @@
 #include "games/common/kit/flow_row.h"
 
+#include "shared/widgets/board_controls.h"
+
 #include <QWidget>
 
 #include <algorithm>
@@ -143,7 +145,7 @@ int CenteredFlowLayout::doLayout(const QRect& rect, bool apply) const {
             sizes.append(item->sizeHint());
         }
     }
-    const bool mirrored = parentWidget() != nullptr && parentWidget()->layoutDirection() == Qt::RightToLeft;
+    const bool mirrored = parentWidget() != nullptr && BoardControls::mirrors(parentWidget());
     const FlowRowPlacement placement =
         placeFlowRow(sizes, rect.marginsRemoved(contentsMargins()), spacing_, runSpacing_, mirrored);
     if (apply) {

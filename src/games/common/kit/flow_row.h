@@ -38,7 +38,8 @@ int layoutFlowRow(std::initializer_list<QWidget*> widgets, const QRect& area, in
 int layoutFlowRow(std::initializer_list<QWidget*> widgets, const QRect& area, int spacing, int runSpacing);
 
 // The same row as a layout of its visible items (mirrored in a right-to-left
-// widget); heightForWidth gives the height the runs take at a width.
+// widget, unless the widget keeps board order: BoardControls::keepBoardOrder);
+// heightForWidth gives the height the runs take at a width.
 class CenteredFlowLayout : public QLayout {
 public:
     CenteredFlowLayout(QWidget* parent, int spacing, int runSpacing);

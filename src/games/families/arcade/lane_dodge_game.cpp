@@ -6,6 +6,7 @@
 #include "shared/rendering/cartoon3d.h"
 #include "shared/rendering/color_shading.h"
 #include "shared/rendering/icon_font.h"
+#include "shared/widgets/board_controls.h"
 #include "shared/widgets/cartoon_block3d.h"
 #include "shared/widgets/cartoon_pill_button.h"
 #include "shared/widgets/cartoon_surface.h"
@@ -156,7 +157,11 @@ LaneDodgeView::LaneDodgeView(GameSessionController* controller, LaneDodgeConfig 
     hud->addChip(goalChip_);
     hud_ = hud;
 
+    // The pills stand in the road's order in every language: the left one
+    // at the left, with the left chevron (each keeps its icon before its
+    // translated label).
     pills_ = new QWidget;
+    BoardControls::keepBoardOrder(pills_);
     auto* flow = new CenteredFlowLayout(pills_, 12, 6);
     for (CartoonPillButton* pill : {left_, right_}) {
         pill->setBackground(ColorShading::argb(kPill));
@@ -166,6 +171,8 @@ LaneDodgeView::LaneDodgeView(GameSessionController* controller, LaneDodgeConfig 
     }
     left_->setIconName(QStringLiteral("chevron_left_rounded"));
     right_->setIconName(QStringLiteral("chevron_right_rounded"));
+    BoardControls::markDirection(left_, GameDirection::left);
+    BoardControls::markDirection(right_, GameDirection::right);
 
     layOutCentredColumn({{hud}, {board_, 1}, {pills_}}, QSize(kMaxWidth, kMaxHeight), kGap, QMargins(12, 6, 12, 6));
 

@@ -7,6 +7,7 @@
 #include "games/common/kit/swipe_recognizer.h"
 #include "games/common/session/game_timer.h"
 #include "games/common/session/session_link.h"
+#include "shared/widgets/board_controls.h"
 #include "shared/widgets/dpad_key3d.h"
 
 #include <QGridLayout>
@@ -26,7 +27,8 @@ SnakeView::SnakeView(GameSessionController* controller, QWidget* parent)
     board_->setPainter([this](QPainter& painter, const BoardBox& box) { painter_.paint(painter, box, *engine_); });
 
     auto* pad = new QWidget(this);
-    // Left stays left in right-to-left languages.
+    // Left stays left in right-to-left languages (the keys hold no text, so
+    // the whole pad is left to right).
     pad->setLayoutDirection(Qt::LeftToRight);
     auto* grid = new QGridLayout(pad);
     grid->setContentsMargins(0, 0, 0, 0);
@@ -35,6 +37,7 @@ SnakeView::SnakeView(GameSessionController* controller, QWidget* parent)
     const auto addKey = [this, pad, grid](GameDirection direction, const char* icon, int row, int col, int rowSpan) {
         auto* key = new DPadKey3D(QString::fromLatin1(icon), pad);
         key->setFocusPolicy(Qt::NoFocus);
+        BoardControls::markDirection(key, direction);
         grid->addWidget(key, row, col, rowSpan, 1, Qt::AlignCenter);
         connect(key, &DPadKey3D::tapped, this, [this, direction] { steer(direction); });
         keys_[static_cast<std::size_t>(direction)] = key;

@@ -9,6 +9,7 @@
 #include "games/common/session/session_link.h"
 #include "games/sokoban/ui/sokoban_board.h"
 #include "l10n/current_localizations.h"
+#include "shared/widgets/board_controls.h"
 #include "shared/widgets/cartoon_dpad3d.h"
 
 #include <QKeyEvent>
@@ -35,6 +36,9 @@ SokobanView::SokobanView(GameSessionController* controller, QWidget* parent)
     connect(pad_, &CartoonDPad3D::right, this, [this] { handleMove(GameDirection::right); });
 
     undoButton_ = new UndoPill(QColor(0x38, 0xBD, 0xF8), /*compact=*/false, this);
+    // The controls row holds the pad: it keeps the board's order (the pad at
+    // the left) in every language.
+    BoardControls::keepBoardOrder(this);
     connect(undoButton_, &UndoPill::tapped, this, [this] { handleUndo(); });
     // After the pill has taken its new label (it subscribed first).
     link_->retranslate([this] { layoutColumn(); });
@@ -95,9 +99,9 @@ void SokobanView::layoutColumn() {
     const int controlsHeight =
         oneRun ? std::max(padSize.height(), undoSize.height()) : padSize.height() + kControlsRunSpacing + undoSize.height();
     const int controlsTop = std::max(0, height() - controlsHeight);
-    // Right to left, the pad comes first from the right.
+    // A mirrored row would put the pad first from the right.
     const auto place = [this](QWidget* widget, QRect rect) {
-        if (layoutDirection() == Qt::RightToLeft) {
+        if (BoardControls::mirrors(this)) {
             rect.moveLeft(width() - rect.left() - rect.width());
         }
         widget->setGeometry(rect);

@@ -17,7 +17,8 @@ class SwipeRecognizer;
 class UndoPill;
 
 // The sokoban game: the level of the session's difficulty in a framed board
-// above a row of the direction pad and the Undo button. Arrow and WASD keys,
+// above a row of the direction pad and the Undo button, the pad at the left in
+// every language (the board is not mirrored either). Arrow and WASD keys,
 // swipes over the whole view and the pad move the worker while the session
 // plays: an accepted move taps and reports the score, a refused one plays
 // the error sound, the winning move finishes the game. Undo steps back at

@@ -2,11 +2,14 @@
 // direction: the number keys of sudoku and of the latin grids, the rows of
 // chips and buttons the views place with the flow row (mines and flag chips,
 // mode buttons and turn pill, player chips, sudoku's pills), and the icon of
-// a pill before its label. Right to left each row is the mirror image.
+// a pill before its label. Right to left each row is the mirror image, but
+// for a row of controls that move something on a board: it keeps the board's
+// order.
 
 #include "games/common/kit/flow_row.h"
 #include "games/families/puzzle/logic_grid_game.h"
 #include "games/sudoku/ui/sudoku_number_row.h"
+#include "shared/widgets/board_controls.h"
 #include "shared/widgets/cartoon_pill_button.h"
 
 #include "sized_chip.h"
@@ -16,6 +19,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace tolvaren {
@@ -89,6 +93,53 @@ TEST(ControlRowsTest, RunFromTheStartSideAndMirrorRightToLeft) {
                 } else {
                     EXPECT_GE(items[i - 1].left(), items[i].right()) << i;
                 }
+            }
+        }
+    }
+}
+
+// A flow row of direction pills kept in board order stands as left to right
+// in both directions, while each pill keeps the language's direction (its
+// icon before its label: on the label's right, right to left). Other flow
+// rows in the same host still mirror.
+TEST(ControlRowsTest, ARowKeptInBoardOrderDoesNotMirror) {
+    for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        SCOPED_TRACE(direction == Qt::RightToLeft ? "right to left" : "left to right");
+        QWidget host;
+        host.setLayoutDirection(direction);
+        host.resize(390, 200);
+        const auto pillRow = [&host](int top, bool boardOrder) {
+            auto* row = new QWidget(&host);
+            if (boardOrder) {
+                BoardControls::keepBoardOrder(row);
+            }
+            auto* flow = new CenteredFlowLayout(row, 12, 6);
+            auto* left = new CartoonPillButton(QStringLiteral("Left"));
+            left->setIconName(QStringLiteral("chevron_left_rounded"));
+            auto* right = new CartoonPillButton(QStringLiteral("Right"));
+            right->setIconName(QStringLiteral("chevron_right_rounded"));
+            flow->addWidget(left);
+            flow->addWidget(right);
+            row->setGeometry(0, top, 390, 60);
+            flow->setGeometry(row->rect());
+            return std::pair{left, right};
+        };
+        const auto [left, right] = pillRow(0, true);
+        const auto [first, second] = pillRow(100, false);
+        EXPECT_LE(left->geometry().right(), right->geometry().left());
+        EXPECT_EQ(BoardControls::mirrors(left->parentWidget()), false);
+        EXPECT_EQ(BoardControls::mirrors(first->parentWidget()), direction == Qt::RightToLeft);
+        if (direction == Qt::LeftToRight) {
+            EXPECT_LE(first->geometry().right(), second->geometry().left());
+        } else {
+            EXPECT_GE(first->geometry().left(), second->geometry().right());
+        }
+        for (const CartoonPillButton* pill : {left, right}) {
+            EXPECT_EQ(pill->layoutDirection(), direction);
+            if (direction == Qt::LeftToRight) {
+                EXPECT_LE(pill->iconRect().right(), pill->labelRect().left() + 1);
+            } else {
+                EXPECT_GE(pill->iconRect().left(), pill->labelRect().right() - 1);
             }
         }
     }

@@ -7,12 +7,16 @@
 #include "games/common/kit/board_box.h"
 #include "games/families/family_hud.h"
 #include "games/families/family_view_harness.h"
+#include "l10n/current_localizations.h"
 #include "shared/rendering/bidi_text.h"
 #include "shared/widgets/cartoon_pill_button.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
+
+#include <utility>
 
 namespace tolvaren {
 namespace {
@@ -161,6 +165,61 @@ TEST_F(ArcadeFamiliesViewTest, ALaneGameIsLostToHazardsAndThePillsChangeLanes) {
     const int lane = view->engine().playerLane();
     key(lane == 0 ? Qt::Key_Right : Qt::Key_Left);
     EXPECT_EQ(view->engine().playerLane(), lane);
+}
+
+// The interface in a language, and in its reading direction, while it lives.
+class InterfaceLanguage {
+public:
+    explicit InterfaceLanguage(const char* code) {
+        CurrentLocalizations::instance().setLocale(AppLocale{QString::fromLatin1(code), QString()});
+        QApplication::setLayoutDirection(CurrentLocalizations::instance().layoutDirection());
+        QApplication::processEvents();
+    }
+    ~InterfaceLanguage() {
+        CurrentLocalizations::instance().setLocale(AppLocale{QStringLiteral("en"), QString()});
+        QApplication::setLayoutDirection(Qt::LeftToRight);
+        QApplication::processEvents();
+    }
+    InterfaceLanguage(const InterfaceLanguage&) = delete;
+    InterfaceLanguage& operator=(const InterfaceLanguage&) = delete;
+};
+
+// The road is not mirrored right to left, and neither are its pills: the
+// pill standing at the left shows the left chevron and moves the runner to
+// a lower lane, the one at the right to a higher lane. Only the labels are
+// translated, each still led by its icon (on its right, right to left).
+TEST_F(ArcadeFamiliesViewTest, RightToLeftThePillsKeepTheRoadsSides) {
+    for (const char* code : {"ar", "he"}) {
+        SCOPED_TRACE(code);
+        auto* view = openView<LaneDodgeView>(QStringLiteral("lane_rtl_") + QString::fromLatin1(code), laneRecord(5));
+        ASSERT_NE(view, nullptr);
+        resize(kPhone);
+        const InterfaceLanguage language(code);
+        ASSERT_EQ(view->layoutDirection(), Qt::RightToLeft);
+        CartoonPillButton* atLeft = view->leftPill();
+        CartoonPillButton* atRight = view->rightPill();
+        if (centreOf(atRight).x() < centreOf(atLeft).x()) {
+            std::swap(atLeft, atRight);
+        }
+        EXPECT_EQ(atLeft->iconName().toStdString(), "chevron_left_rounded");
+        EXPECT_EQ(atRight->iconName().toStdString(), "chevron_right_rounded");
+        EXPECT_EQ(atLeft->label().toStdString(), currentTexts().hudLeft().toStdString());
+        EXPECT_EQ(atRight->label().toStdString(), currentTexts().hudRight().toStdString());
+        EXPECT_NE(atLeft->label().toStdString(), "Left");
+        for (CartoonPillButton* pill : {atLeft, atRight}) {
+            EXPECT_EQ(pill->layoutDirection(), Qt::RightToLeft);
+            EXPECT_GE(pill->iconRect().left(), pill->labelRect().right() - 1);
+        }
+        ASSERT_EQ(view->engine().playerLane(), 2);
+        tap(centreOf(atLeft));
+        EXPECT_EQ(view->engine().playerLane(), 1);
+        tap(centreOf(atLeft));
+        EXPECT_EQ(view->engine().playerLane(), 0);
+        tap(centreOf(atRight));
+        tap(centreOf(atRight));
+        tap(centreOf(atRight));
+        EXPECT_EQ(view->engine().playerLane(), 3);
+    }
 }
 
 TEST_F(ArcadeFamiliesViewTest, TheRoadIsPaintedOncePerLaneCountAndSize) {

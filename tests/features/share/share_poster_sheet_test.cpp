@@ -284,7 +284,8 @@ TEST_F(SharePosterSheetTest, ATappedFormatChipScrollsWholeIntoViewInEitherDirect
                 if (!across()) {
                     continue;
                 }
-                SCOPED_TRACE(QStringLiteral("chip %1 cut at the %2").arg(i).arg(atLeft ? "left" : "right").toStdString());
+                SCOPED_TRACE(
+                    QStringLiteral("chip %1 cut at the %2").arg(i).arg(atLeft ? "left" : "right").toStdString());
                 const QRect shown = box(chip) & viewport->rect();
                 QTest::mouseClick(chip, Qt::LeftButton, {}, chip->mapFrom(viewport, shown.center()));
                 QCoreApplication::processEvents();

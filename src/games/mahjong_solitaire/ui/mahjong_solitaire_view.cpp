@@ -136,7 +136,8 @@ void MahjongSolitaireView::retranslate() {
 void MahjongSolitaireView::layoutColumn() {
     const QRect column = rect().adjusted(kMargin, kMargin, -kMargin, -kMargin);
     // Hint, then shuffle (from the right, right to left), at the column's foot.
-    const int rowHeight = flowRowHeight({hintButton_, shuffleButton_}, column.width(), kButtonSpacing, kButtonSpacing);
+    const int rowHeight =
+        flowRowHeight({hintButton_, shuffleButton_}, column.width(), kButtonSpacing, kButtonSpacing);
     const int rowTop = column.bottom() + 1 - rowHeight;
     layoutFlowRow({hintButton_, shuffleButton_}, QRect(column.left(), rowTop, column.width(), rowHeight), kButtonSpacing,
                   kButtonSpacing);

@@ -8,6 +8,7 @@
 #include <QFontMetricsF>
 #include <QHash>
 #include <QPair>
+#include <QPushButton>
 
 #include <cmath>
 
@@ -121,6 +122,16 @@ int lineHeight(const ButtonLook& look) {
 // Half the button's smallest height, so the style sheet radius gives a stadium.
 double stadiumRadius(const ButtonLook& look) {
     return std::floor((lineHeight(look) + 2 * std::lround(look.padV) + 2 * std::lround(look.borderWidth)) / 2.0);
+}
+
+// The filled buttons of the two themes; the dark theme's has more padding
+// and heavier type.
+ButtonLook lightFilledLook() {
+    return {c(0xFFFF6B00), c(0xFFFFFFFF), c(0xFF1E293B), 2.2, 15, 800, 18, 11};
+}
+
+ButtonLook darkFilledLook() {
+    return {c(0xFFFF6B00), c(0xFFFFFFFF), c(0xFF475569), 2.0, 15, 900, 20, 12};
 }
 
 QString buttonRule(const QString& selector, const ButtonLook& look, const QColor& disabledBg,
@@ -281,8 +292,7 @@ AppTheme AppTheme::light() {
          css(s.appBarBackground) + QStringLiteral("; color: #ffffff; border: none; }\n");
     q += QStringLiteral("QLabel[tvAppBarTitle=\"true\"] { color: #ffffff; font-size: 20px; font-weight: 900; }\n");
     q += pushButtonLabelRule();
-    q += buttonRule(QStringLiteral("QPushButton"), {c(0xFFFF6B00), white, navy, 2.2, 15, 800, 18, 11}, disabledBg,
-                    disabledFg);
+    q += buttonRule(QStringLiteral("QPushButton"), lightFilledLook(), disabledBg, disabledFg);
     q += buttonRule(QStringLiteral("QPushButton[tvButton=\"outlined\"]"), {white, navy, navy, 2.2, 15, 800, 18, 11},
                     disabledBg, disabledFg);
     // Segments keep the toolkit's own look (outlined, the selected one filled
@@ -332,8 +342,7 @@ AppTheme AppTheme::dark() {
          css(s.appBarBackground) + QStringLiteral("; color: #ffffff; border: none; }\n");
     q += QStringLiteral("QLabel[tvAppBarTitle=\"true\"] { color: #ffffff; font-size: 22px; font-weight: 400; }\n");
     q += pushButtonLabelRule();
-    q += buttonRule(QStringLiteral("QPushButton"), {c(0xFFFF6B00), white, slate, 2.0, 15, 900, 20, 12}, disabledBg,
-                    disabledFg);
+    q += buttonRule(QStringLiteral("QPushButton"), darkFilledLook(), disabledBg, disabledFg);
     q += buttonRule(QStringLiteral("QPushButton[tvButton=\"outlined\"]"), {navy, white, slate, 2.0, 14, 800, 18, 11},
                     disabledBg, disabledFg);
     q += buttonRule(QStringLiteral("QPushButton[tvButton=\"elevated\"]"),
@@ -347,6 +356,29 @@ AppTheme AppTheme::dark() {
     q += chipRule({navy, c(0xFFFACC15), slate, 2.0, white, navy, 900});
     q += textFieldRule(navy, white, slate, 2.0);
     return AppTheme(s, q);
+}
+
+QSize AppTheme::filledButtonRoom(const QPushButton& button) {
+    const bool dark = current().isDark;
+    const ButtonLook shown = dark ? darkFilledLook() : lightFilledLook();
+    const ButtonLook other = dark ? lightFilledLook() : darkFilledLook();
+    // What the other theme's padding, border and type weight add to the
+    // button's label and frame (or take away).
+    const auto rounded = [](double value) { return static_cast<int>(std::lround(value)); };
+    QFont otherFont = button.font();
+    otherFont.setWeight(QFont::Weight(other.weight));
+    const QFontMetrics shownMetrics(button.font());
+    const QFontMetrics otherMetrics(otherFont);
+    const QString label = button.text();
+    const int frameWidth = 2 * (rounded(other.padH) - rounded(shown.padH) + rounded(other.borderWidth) -
+                                rounded(shown.borderWidth));
+    const int frameHeight = 2 * (rounded(other.padV) - rounded(shown.padV) + rounded(other.borderWidth) -
+                                 rounded(shown.borderWidth));
+    const QSize hint = button.sizeHint();
+    const QSize inOther(hint.width() + frameWidth + otherMetrics.horizontalAdvance(label) -
+                            shownMetrics.horizontalAdvance(label),
+                        hint.height() + frameHeight + otherMetrics.height() - shownMetrics.height());
+    return hint.expandedTo(inOther);
 }
 
 QFont AppTheme::font() const {

@@ -4,9 +4,11 @@
 
 #include <QFont>
 #include <QPalette>
+#include <QSize>
 #include <QString>
 
 class QApplication;
+class QPushButton;
 
 namespace tolvaren {
 
@@ -45,6 +47,12 @@ public:
     // Installs style, palette, font and style sheet on the application and
     // makes this the current theme.
     void applyTo(QApplication& app) const;
+
+    // The room a filled button (a plain QPushButton, styled by the theme
+    // applied now) takes in whichever theme makes it larger: the dark
+    // theme's has more padding and heavier type. A row that keeps this much
+    // room for it lays out alike in both themes.
+    static QSize filledButtonRoom(const QPushButton& button);
 
     // The spec of the theme applied last (light before any).
     static const ThemeSpec& current();

@@ -20,6 +20,7 @@
 #include "shared/widgets/cartoon_polka_background.h"
 #include "shared/widgets/game_card.h"
 #include "shared/widgets/game_card_scroll_grid.h"
+#include "shared/widgets/sideways_scroll.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -237,7 +238,7 @@ void CatalogScreen::updateSelection() {
     for (const auto& [category, pill] : m_categoryPills) {
         pill->setSelected(m_category == category);
         if (m_category == category) {
-            m_pillScroller->ensureWidgetVisible(pill, 16, 0);
+            SidewaysScroll::reveal(*m_pillScroller, *pill, 16);
         }
     }
 }

@@ -4,6 +4,7 @@
 #include "core/providers/provider_container.h"
 #include "core/providers/providers.h"
 #include "core/share/share_payload.h"
+#include "core/theme/app_theme.h"
 #include "core/theme/theme_spec.h"
 #include "l10n/current_localizations.h"
 #include "shared/rendering/app_fonts.h"
@@ -69,13 +70,13 @@ public:
     }
 
     QSize sizeHint() const override {
-        const int width = m_icon->width() + kGap + m_title->sizeHint().width() + kGap + m_button->sizeHint().width();
+        const int width = m_icon->width() + kGap + m_title->sizeHint().width() + kGap + buttonRoom().width();
         return {width, heightForWidth(width)};
     }
 
     QSize minimumSizeHint() const override {
-        const int width = std::max(m_icon->width() + kGap + m_title->minimumSizeHint().width(),
-                                   m_button->sizeHint().width());
+        const int width =
+            std::max(m_icon->width() + kGap + m_title->minimumSizeHint().width(), buttonRoom().width());
         return {width, heightForWidth(width)};
     }
 
@@ -105,19 +106,25 @@ private:
         int height = 0;
     };
 
+    // The button is a little larger in the dark theme; the row keeps the
+    // larger room in both, so that the panel and the page keep their layout
+    // when the theme changes.
+    QSize buttonRoom() const { return AppTheme::filledButtonRoom(*m_button); }
+
     bool sideBySide(int width) const {
-        return width >= m_icon->width() + kGap + m_title->minimumSizeHint().width() + kGap +
-                            m_button->sizeHint().width();
+        return width >= m_icon->width() + kGap + m_title->minimumSizeHint().width() + kGap + buttonRoom().width();
     }
 
-    // Left to right; place() mirrors it for a right-to-left interface.
+    // Left to right; place() mirrors it for a right-to-left interface. The
+    // button stands at the end of its room, centred in its height.
     Placement placement(int width) const {
         const QSize icon = m_icon->size();
         const QSize button(std::min(width, m_button->sizeHint().width()), m_button->sizeHint().height());
+        const QSize room(std::min(width, buttonRoom().width()), buttonRoom().height());
         const bool beside = sideBySide(width);
-        const int titleWidth = std::max(0, width - icon.width() - kGap - (beside ? kGap + button.width() : 0));
+        const int titleWidth = std::max(0, width - icon.width() - kGap - (beside ? kGap + room.width() : 0));
         const int titleHeight = m_title->heightForWidth(titleWidth);
-        const int firstRow = std::max({icon.height(), titleHeight, beside ? button.height() : 0});
+        const int firstRow = std::max({icon.height(), titleHeight, beside ? room.height() : 0});
         Placement place;
         place.icon = QRect(QPoint(0, (firstRow - icon.height()) / 2), icon);
         place.title = QRect(icon.width() + kGap, (firstRow - titleHeight) / 2, titleWidth, titleHeight);
@@ -125,8 +132,9 @@ private:
             place.button = QRect(QPoint(width - button.width(), (firstRow - button.height()) / 2), button);
             place.height = firstRow;
         } else {
-            place.button = QRect(QPoint(width - button.width(), firstRow + kGap), button);
-            place.height = firstRow + kGap + button.height();
+            place.button =
+                QRect(QPoint(width - button.width(), firstRow + kGap + (room.height() - button.height()) / 2), button);
+            place.height = firstRow + kGap + room.height();
         }
         return place;
     }

@@ -224,7 +224,9 @@ void SettingsScreen::buildUi() {
     list->addWidget(m_about);
     list->addStretch(1);
 
-    background->setChild(TabPageParts::centredScrollPage(content, kMaxColumnWidth, QMargins(16, 18, 16, 28)));
+    // As much room below the About line as above the first heading: on a
+    // phone the whole page fits above the navigation bar.
+    background->setChild(TabPageParts::centredScrollPage(content, kMaxColumnWidth, QMargins(16, 18, 16, 18)));
 }
 
 QAbstractButton* SettingsScreen::themeButton(ThemeMode mode) const {

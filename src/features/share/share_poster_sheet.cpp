@@ -4,6 +4,7 @@
 #include "features/share/share_poster_widget.h"
 #include "shared/rendering/emoji_font.h"
 #include "shared/rendering/widget_png_capture.h"
+#include "shared/widgets/sideways_scroll.h"
 #include "shared/widgets/wrapped_label.h"
 
 #include <QButtonGroup>
@@ -334,7 +335,7 @@ void SharePosterSheet::selectPreset(SharePlatformPreset preset) {
     poster_->setPreset(preset);
     placeOverHost();
     if (QAbstractButton* chip = chips_->button(static_cast<int>(preset))) {
-        chipScroller_->ensureWidgetVisible(chip, 8, 0);
+        SidewaysScroll::reveal(*chipScroller_, *chip, 8);
     }
 }
 

@@ -1,3 +1,4 @@
+#include "app/every_game/application_window.h"
 #include "app/tolvaren_app.h"
 #include "features/screen_test_fixture.h"
 #include "features/settings/cloud_sync_card.h"
@@ -11,6 +12,7 @@
 #include "core/share/share_payload.h"
 #include "core/storage/preferences_store.h"
 #include "core/theme/app_theme.h"
+#include "core/theme/theme_spec.h"
 #include "shared/rendering/app_fonts.h"
 #include "shared/widgets/cartoon_app_bar.h"
 #include "shared/widgets/snack_bar.h"
@@ -27,6 +29,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -43,6 +46,30 @@ using tolvaren::testing::ScreenContainer;
 
 QDateTime localTime(int hour, int minute) {
     return QDateTime(QDate(2026, 12, 16), QTime(hour, minute));
+}
+
+// Where the page's headings and cards stand in the viewport of the settings
+// page, in order, after the viewport's own box.
+QList<QRect> pageLayout(const QScrollArea& scroll) {
+    QList<QRect> places{QRect(QPoint(0, 0), scroll.viewport()->size())};
+    QWidget* content = scroll.widget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).value(0);
+    if (content == nullptr) {
+        return places;
+    }
+    for (QWidget* item : content->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (item->isVisibleTo(content)) {
+            places.append(QRect(item->mapTo(scroll.viewport(), QPoint(0, 0)), item->size()));
+        }
+    }
+    return places;
+}
+
+QString describeLayout(const QList<QRect>& places) {
+    QStringList boxes;
+    for (const QRect& box : places) {
+        boxes.append(QStringLiteral("%1,%2 %3x%4").arg(box.x()).arg(box.y()).arg(box.width()).arg(box.height()));
+    }
+    return boxes.join(QStringLiteral("; "));
 }
 
 class SettingsScreenTest : public ::testing::Test {
@@ -423,7 +450,9 @@ TEST_F(SettingsScreenTest, ThemeSegmentsKeepIconAndLabelTogetherCentredInBothDir
 // tall as their lines, buttons as wide as their label, the language box as
 // wide as its entries), the theme segments hold their icon and whole label,
 // and the wrapped lines of a right-to-left text keep their glyphs inside.
-// Collects every misfit and reports them all.
+// The dark theme lays the page out as the light one does: the viewport and
+// every heading and card at the same place and size. Collects every misfit
+// and reports them all.
 TEST_F(SettingsScreenTest, EveryRowFitsAPhoneWidthInEveryLanguage) {
     ASSERT_TRUE(AppFonts::ensureRegistered());
     std::multimap<QString, QString> misfits;
@@ -449,6 +478,7 @@ TEST_F(SettingsScreenTest, EveryRowFitsAPhoneWidthInEveryLanguage) {
     window.show();
     auto* scroll = screen->findChild<QScrollArea*>();
     ASSERT_NE(scroll, nullptr);
+    std::map<QString, QList<QRect>> lightLayouts;
     for (const AppTheme& theme : {AppTheme::light(), AppTheme::dark()}) {
         theme.applyTo(*qApp);
         const QString themeName = theme.isDark() ? QStringLiteral("dark") : QStringLiteral("light");
@@ -459,6 +489,13 @@ TEST_F(SettingsScreenTest, EveryRowFitsAPhoneWidthInEveryLanguage) {
             ASSERT_EQ(window.width(), 390);
             QWidget* page = scroll->widget();
             QWidget* viewport = scroll->viewport();
+            const QList<QRect> layout = pageLayout(*scroll);
+            if (!theme.isDark()) {
+                lightLayouts[locale] = layout;
+            } else if (layout != lightLayouts[locale]) {
+                misfit(where, QStringLiteral("laid out as %1, light as %2")
+                                  .arg(describeLayout(layout), describeLayout(lightLayouts[locale])));
+            }
             if (page->width() > viewport->width()) {
                 misfit(where, QStringLiteral("page %1 px wide in a %2 px viewport").arg(page->width()).arg(viewport->width()));
             }
@@ -506,6 +543,41 @@ TEST_F(SettingsScreenTest, EveryRowFitsAPhoneWidthInEveryLanguage) {
         report += QStringLiteral("  %1: %2\n").arg(where, what);
     }
     EXPECT_TRUE(misfits.empty()) << misfits.size() << " misfits at 390 px:\n" << report.toStdString();
+}
+
+// The application's window at a phone's size (390 x 844, the navigation bar
+// under the page) in Arabic: the settings page fits above the bar without a
+// scroll bar in both themes, every heading and card where it stands in the
+// other theme.
+TEST(SettingsScreenInTheWindowTest, ArabicOnAPhoneFitsAndLaysOutAlikeInBothThemes) {
+    ASSERT_TRUE(AppFonts::ensureRegistered());
+    tolvaren::testing::ApplicationWindow window(QStringLiteral("ar"));
+    window.resize(QSize(390, 844));
+    window.view().router().go(QStringLiteral("/settings"));
+    tolvaren::testing::ApplicationWindow::settle();
+    std::map<ThemeMode, QList<QRect>> layouts;
+    for (const ThemeMode mode : {ThemeMode::light, ThemeMode::dark}) {
+        SCOPED_TRACE(mode == ThemeMode::dark ? "dark" : "light");
+        auto* screen = window.app().findChild<SettingsScreen*>();
+        ASSERT_NE(screen, nullptr);
+        ASSERT_TRUE(screen->isVisible());
+        screen->themeButton(mode)->click();
+        for (int round = 0; round < 3; ++round) {
+            tolvaren::testing::ApplicationWindow::settle();
+        }
+        ASSERT_EQ(ThemeSpec::isDarkPalette(screen->palette()), mode == ThemeMode::dark);
+        ASSERT_TRUE(screen->isRightToLeft());
+        auto* scroll = screen->findChild<QScrollArea*>();
+        ASSERT_NE(scroll, nullptr);
+        EXPECT_FALSE(scroll->verticalScrollBar()->isVisible())
+            << "a page " << scroll->widget()->height() << " px high in a " << scroll->viewport()->height()
+            << " px viewport";
+        EXPECT_EQ(scroll->viewport()->width(), 390);
+        layouts[mode] = pageLayout(*scroll);
+    }
+    EXPECT_EQ(layouts[ThemeMode::dark], layouts[ThemeMode::light])
+        << "dark: " << describeLayout(layouts[ThemeMode::dark]).toStdString()
+        << "\nlight: " << describeLayout(layouts[ThemeMode::light]).toStdString();
 }
 
 }  // namespace

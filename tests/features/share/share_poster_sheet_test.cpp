@@ -14,8 +14,11 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -232,6 +235,70 @@ TEST_F(SharePosterSheetTest, RightToLeftKeepsEachIconBesideItsLabel) {
             EXPECT_NEAR((label | placement.icon).center().x(), inside.center().x(), 1.5);
             EXPECT_NEAR(placement.icon.center().y(), inside.center().y(), 1.5);
         }
+        sheet->closeSheet();
+        QCoreApplication::processEvents();
+    }
+    CurrentLocalizations::instance().setLocale(AppLocale{QStringLiteral("en"), QString()});
+    QApplication::setLayoutDirection(Qt::LeftToRight);
+}
+
+// On a phone the four format chips do not all fit their row, which scrolls
+// sideways. A tap on a chip that shows only in part, cut at either end of
+// the row, scrolls the row so that the chip shows whole, in Spanish as in
+// Hebrew and Arabic, whose row runs from the right.
+TEST_F(SharePosterSheetTest, ATappedFormatChipScrollsWholeIntoViewInEitherDirection) {
+    host.resize(390, 844);
+    for (const char* code : {"es", "he", "ar"}) {
+        SCOPED_TRACE(code);
+        const QString language = QString::fromLatin1(code);
+        const bool rightToLeft = language != QStringLiteral("es");
+        CurrentLocalizations::instance().setLocale(AppLocale{language, QString()});
+        QApplication::setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+        auto* sheet = open(sudoku(), std::make_shared<FakeShareTarget>(), ShareLocale{language, QString()});
+        QCoreApplication::processEvents();
+        const QList<QPushButton*> chips = sheet->presetChips();
+        ASSERT_EQ(chips.size(), 4);
+        auto* row = sheet->findChild<QScrollArea*>();
+        ASSERT_NE(row, nullptr);
+        ASSERT_EQ(row->layoutDirection(), rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+        const QWidget* viewport = row->viewport();
+        QScrollBar* bar = row->horizontalScrollBar();
+        ASSERT_GT(bar->maximum(), 0) << "the chips fit their row";
+        const auto box = [&](const QPushButton* chip) { return QRect(chip->mapTo(viewport, QPoint()), chip->size()); };
+        int taps[2] = {0, 0};  // chips cut at the left, at the right
+        for (const bool atLeft : {true, false}) {
+            for (qsizetype i = 0; i < chips.size(); ++i) {
+                QPushButton* chip = chips.at(i);
+                // Scrolled so that the chip lies across the row's left (right)
+                // end, at least a third of it shown.
+                const auto across = [&] {
+                    const QRect at = box(chip);
+                    const int edge = atLeft ? 0 : viewport->width();
+                    const int shown = atLeft ? at.right() - edge : edge - at.left();
+                    return at.left() < edge && at.right() >= edge && shown >= at.width() / 3 &&
+                           shown <= 2 * at.width() / 3;
+                };
+                int value = bar->minimum();
+                for (bar->setValue(value); !across() && value < bar->maximum(); bar->setValue(++value)) {
+                }
+                if (!across()) {
+                    continue;
+                }
+                SCOPED_TRACE(
+                    QStringLiteral("chip %1 cut at the %2").arg(i).arg(atLeft ? "left" : "right").toStdString());
+                const QRect shown = box(chip) & viewport->rect();
+                QTest::mouseClick(chip, Qt::LeftButton, {}, chip->mapFrom(viewport, shown.center()));
+                QCoreApplication::processEvents();
+                ++taps[atLeft ? 0 : 1];
+                EXPECT_TRUE(chip->isChecked());
+                EXPECT_GE(box(chip).left(), 0) << box(chip).left() << ".." << box(chip).right();
+                EXPECT_LT(box(chip).right(), viewport->width()) << box(chip).left() << ".." << box(chip).right();
+            }
+        }
+        // The row is about twice as wide as its viewport: two chips can lie
+        // across each end.
+        EXPECT_GE(taps[0], 2);
+        EXPECT_GE(taps[1], 2);
         sheet->closeSheet();
         QCoreApplication::processEvents();
     }

@@ -1,6 +1,7 @@
 #include "games/chinese_idiom/ui/chinese_idiom_view.h"
 
 #include "core/session/game_session_controller.h"
+#include "games/common/kit/flow_row.h"
 #include "games/common/session/session_link.h"
 #include "l10n/current_localizations.h"
 #include "shared/rendering/app_fonts.h"
@@ -289,27 +290,26 @@ void ChineseIdiomView::handleAnswer(int index) {
 
 void ChineseIdiomView::layoutColumn() {
     scroll_->setGeometry(rect());
-    QPushButton* chips[] = {roundChip_, streakChip_, livesChip_};
-    int chipsWidth = 2 * kChipSpacing;
-    int chipHeight = 0;
-    for (QPushButton* chip : chips) {
-        chipsWidth += chip->sizeHint().width();
-        chipHeight = std::max(chipHeight, chip->sizeHint().height());
-    }
+    // The chips in a row across the page, wrapping when they do not fit; right
+    // to left the round chip comes first from the right.
+    const auto chipsHeightAt = [this](int pageWidth) {
+        return flowRowHeight({roundChip_, streakChip_, livesChip_}, pageWidth, kChipSpacing, kChipSpacing);
+    };
     const auto columnFor = [](int pageWidth) { return std::max(0, std::min(kMaxWidth, pageWidth - 2 * kMargin)); };
-    const auto usedAt = [&](int columnWidth) {
-        return chipHeight + kGap + panel_->heightForWidth(columnWidth) + kGap + ChineseOptionList::listHeight();
+    const auto usedAt = [&](int pageWidth) {
+        return chipsHeightAt(pageWidth) + kGap + panel_->heightForWidth(columnFor(pageWidth)) + kGap +
+               ChineseOptionList::listHeight();
     };
 
     // The scroll bar shows only when the column is taller than the view; the
     // page is then narrower by the bar.
     int pageWidth = width();
-    int used = usedAt(columnFor(pageWidth));
+    int used = usedAt(pageWidth);
     const bool fits = used + 2 * kMargin <= height();
     scroll_->setVerticalScrollBarPolicy(fits ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAlwaysOn);
     if (!fits) {
         pageWidth = std::max(0, width() - scroll_->verticalScrollBar()->sizeHint().width());
-        used = usedAt(columnFor(pageWidth));
+        used = usedAt(pageWidth);
     }
     const int columnWidth = columnFor(pageWidth);
     const int left = (pageWidth - columnWidth) / 2;
@@ -317,13 +317,9 @@ void ChineseIdiomView::layoutColumn() {
     page_->resize(pageWidth, pageHeight);
 
     int top = (pageHeight - used) / 2;
-    int x = (pageWidth - chipsWidth) / 2;
-    for (QPushButton* chip : chips) {
-        const QSize hint = chip->sizeHint();
-        chip->setGeometry(x, top + (chipHeight - hint.height()) / 2, hint.width(), hint.height());
-        x += hint.width() + kChipSpacing;
-    }
-    top += chipHeight + kGap;
+    top += layoutFlowRow({roundChip_, streakChip_, livesChip_}, QRect(0, top, pageWidth, chipsHeightAt(pageWidth)),
+                         kChipSpacing, kChipSpacing) +
+           kGap;
     const int panelHeight = panel_->heightForWidth(columnWidth);
     panel_->setGeometry(left, top, columnWidth, panelHeight);
     top += panelHeight + kGap;

@@ -2,6 +2,7 @@
 
 #include "core/session/game_session_controller.h"
 #include "games/common/kit/board_box.h"
+#include "games/common/kit/flow_row.h"
 #include "games/common/kit/gesture_area.h"
 #include "games/common/kit/stat_pill.h"
 #include "games/common/session/game_timer.h"
@@ -116,13 +117,9 @@ void GoldMinerView::layoutColumn() {
     const int left = (width() - columnWidth) / 2;
     const int top = (height() - columnHeight) / 2;
 
-    const QSize goal = goalPill_->sizeHint();
-    const QSize shots = shotsPill_->sizeHint();
-    const int chipsHeight = std::max(goal.height(), shots.height());
-    const int chipsWidth = goal.width() + kChipGap + shots.width();
-    const int chipsLeft = left + (columnWidth - chipsWidth) / 2;
-    goalPill_->setGeometry(chipsLeft, top, goal.width(), chipsHeight);
-    shotsPill_->setGeometry(chipsLeft + goal.width() + kChipGap, top, shots.width(), chipsHeight);
+    // The goal pill, then the shots pill (from the right, right to left).
+    const int chipsHeight =
+        layoutFlowRow({goalPill_, shotsPill_}, QRect(left, top, columnWidth, 0), kChipGap, kChipGap);
 
     const int boardTop = top + chipsHeight + kGap;
     board_->setGeometry(left, boardTop, columnWidth, std::max(0, top + columnHeight - boardTop));

@@ -2,6 +2,7 @@
 
 #include "core/audio/game_audio.h"
 #include "core/session/game_session_controller.h"
+#include "games/common/kit/flow_row.h"
 #include "games/common/kit/gesture_area.h"
 #include "games/common/session/session_link.h"
 #include "games/mahjong_solitaire/ui/mahjong_solitaire_board.h"
@@ -134,14 +135,12 @@ void MahjongSolitaireView::retranslate() {
 
 void MahjongSolitaireView::layoutColumn() {
     const QRect column = rect().adjusted(kMargin, kMargin, -kMargin, -kMargin);
-    const QSize hint = hintButton_->sizeHint();
-    const QSize shuffle = shuffleButton_->sizeHint();
-    const int rowHeight = std::max(hint.height(), shuffle.height());
-    const int rowWidth = hint.width() + kButtonSpacing + shuffle.width();
+    // Hint, then shuffle (from the right, right to left), at the column's foot.
+    const int rowHeight =
+        flowRowHeight({hintButton_, shuffleButton_}, column.width(), kButtonSpacing, kButtonSpacing);
     const int rowTop = column.bottom() + 1 - rowHeight;
-    const int left = column.left() + (column.width() - rowWidth) / 2;
-    hintButton_->setGeometry(left, rowTop, hint.width(), hint.height());
-    shuffleButton_->setGeometry(left + hint.width() + kButtonSpacing, rowTop, shuffle.width(), shuffle.height());
+    layoutFlowRow({hintButton_, shuffleButton_}, QRect(column.left(), rowTop, column.width(), rowHeight), kButtonSpacing,
+                  kButtonSpacing);
 
     // The board takes the room above the buttons, at most 520 x 400, centred.
     const int shadow = static_cast<int>(CartoonBoard3D::kShadow);

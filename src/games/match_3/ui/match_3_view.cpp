@@ -2,6 +2,7 @@
 
 #include "core/audio/game_audio.h"
 #include "core/session/game_session_controller.h"
+#include "games/common/kit/flow_row.h"
 #include "games/common/kit/swipe_recognizer.h"
 #include "games/common/session/session_link.h"
 #include "games/match_3/ui/match_3_board.h"
@@ -186,28 +187,17 @@ void Match3View::refreshTexts() {
 }
 
 void Match3View::layoutColumn() {
-    const QSize moves = movesChip_->sizeHint();
-    const QSize target = targetChip_->sizeHint();
     const QSize button = hintButton_->sizeHint();
     const int chipGap = 8;
-    // The chips share a row when they fit, else they wrap onto two.
-    const bool oneRow = moves.width() + chipGap + target.width() <= width();
-    const int chipsHeight = oneRow ? std::max(moves.height(), target.height())
-                                   : moves.height() + chipGap + target.height();
+    // The chips share a row when they fit, else they wrap onto two; right to
+    // left the moves chip comes first from the right.
+    const int chipsHeight = flowRowHeight({movesChip_, targetChip_}, width(), chipGap, chipGap);
     const int shadow = static_cast<int>(CartoonBoard3D::kShadow);
     const int room = height() - chipsHeight - 2 * kGap - button.height() - shadow;
     const int side = std::max(0, std::min({kMaxBoardSide, width(), room}));
     const int column = chipsHeight + kGap + side + shadow + kGap + button.height();
     int top = std::max(0, (height() - column) / 2);
-    if (oneRow) {
-        const int left = (width() - moves.width() - chipGap - target.width()) / 2;
-        movesChip_->setGeometry(left, top, moves.width(), moves.height());
-        targetChip_->setGeometry(left + moves.width() + chipGap, top, target.width(), target.height());
-    } else {
-        movesChip_->setGeometry((width() - moves.width()) / 2, top, moves.width(), moves.height());
-        targetChip_->setGeometry((width() - target.width()) / 2, top + moves.height() + chipGap, target.width(),
-                                 target.height());
-    }
+    layoutFlowRow({movesChip_, targetChip_}, QRect(0, top, width(), chipsHeight), chipGap, chipGap);
     top += chipsHeight + kGap;
     board_->setGeometry((width() - side) / 2, top, side, side + shadow);
     top += side + shadow + kGap;

@@ -3,6 +3,7 @@
 #include "core/session/game_session_controller.h"
 #include "games/common/kit/card_columns_board.h"
 #include "games/common/kit/card_table_3d.h"
+#include "games/common/kit/flow_row.h"
 #include "games/common/session/session_link.h"
 #include "l10n/current_localizations.h"
 #include "shared/rendering/app_fonts.h"
@@ -123,14 +124,8 @@ void SpiderSolitaireView::retranslate() {
 
 void SpiderSolitaireView::layoutContent() {
     const int w = content_->width();
-    const QSize pill = runsPill_->sizeHint();
-    const QSize deal = dealButton_->sizeHint();
-    const int rowHeight = std::max(pill.height(), deal.height());
-    const int rowWidth = pill.width() + kControlSpacing + deal.width();
-    const int left = std::max(0, (w - rowWidth) / 2);
-    runsPill_->setGeometry(left, (rowHeight - pill.height()) / 2, pill.width(), pill.height());
-    dealButton_->setGeometry(left + pill.width() + kControlSpacing, (rowHeight - deal.height()) / 2, deal.width(),
-                             deal.height());
+    // The runs pill, then the deal button (from the right, right to left).
+    const int rowHeight = layoutFlowRow({runsPill_, dealButton_}, QRect(0, 0, w, 0), kControlSpacing, kRowGap);
     const int top = rowHeight + kRowGap;
     columns_->setGeometry(0, top, w, std::max(0, content_->height() - top));
 }

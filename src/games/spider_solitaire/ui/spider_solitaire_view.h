@@ -40,6 +40,7 @@ public:
 
     CardColumnsBoard* columnsBoard() const { return columns_; }
     CartoonPillButton* dealButton() const { return dealButton_; }
+    CartoonSurface* runsPill() const { return runsPill_; }
     QString runsText() const;
 
     // A visible point of card `index` of `column`, in view coordinates.

@@ -2,6 +2,7 @@
 
 #include "core/audio/game_audio.h"
 #include "core/session/game_session_controller.h"
+#include "games/common/kit/flow_row.h"
 #include "games/common/kit/gesture_area.h"
 #include "games/common/kit/stat_pill.h"
 #include "games/common/session/frame_clock.h"
@@ -123,13 +124,9 @@ void WhackAMoleView::resizeEvent(QResizeEvent* event) {
 
 void WhackAMoleView::layoutColumn() {
     const QRect inner = rect().adjusted(kInset, kInset, -kInset, -kInset);
-    const QSize time = timePill_->sizeHint();
-    const QSize score = scorePill_->sizeHint();
-    const int rowHeight = std::max(time.height(), score.height());
-    const int rowWidth = time.width() + kPillGap + score.width();
-    const int left = inner.left() + (inner.width() - rowWidth) / 2;
-    timePill_->setGeometry(left, inner.top(), time.width(), rowHeight);
-    scorePill_->setGeometry(left + time.width() + kPillGap, inner.top(), score.width(), rowHeight);
+    // The time pill, then the score pill (from the right, right to left).
+    const int rowHeight = layoutFlowRow({timePill_, scorePill_}, QRect(inner.topLeft(), QSize(inner.width(), 0)),
+                                        kPillGap, kPillGap);
 
     const int top = inner.top() + rowHeight + kGap;
     const int shadow = static_cast<int>(CartoonBoard3D::kShadow);

@@ -1,24 +1,37 @@
 // The control rows around the boards run from the start side of the reading
 // direction: the number keys of sudoku and of the latin grids, the rows of
 // chips and buttons the views place with the flow row (mines and flag chips,
-// mode buttons and turn pill, player chips, sudoku's pills), and the icon of
-// a pill before its label. Right to left each row is the mirror image, but
+// mode buttons and turn pill, player chips, sudoku's pills, the status chips
+// and pills of match 3, the Chinese word games, gold miner and whack-a-mole,
+// the buttons under mahjong's board and over spider's columns), and the icon
+// of a pill before its label. Right to left each row is the mirror image, but
 // for a row of controls that move something on a board: it keeps the board's
 // order.
 
+#include "games/chinese_idiom/ui/chinese_idiom_view.h"
 #include "games/common/kit/flow_row.h"
+#include "games/common/kit/stat_pill.h"
 #include "games/families/puzzle/logic_grid_game.h"
+#include "games/gold_miner/ui/gold_miner_view.h"
+#include "games/mahjong_solitaire/ui/mahjong_solitaire_view.h"
+#include "games/match_3/ui/match_3_view.h"
+#include "games/spider_solitaire/ui/spider_solitaire_view.h"
 #include "games/sudoku/ui/sudoku_number_row.h"
+#include "games/whack_a_mole/ui/whack_a_mole_view.h"
 #include "shared/widgets/board_controls.h"
 #include "shared/widgets/cartoon_pill_button.h"
+#include "shared/widgets/cartoon_surface.h"
+#include "shared/widgets/tonal_button.h"
 
 #include "sized_chip.h"
 
 #include <gtest/gtest.h>
 
+#include <QPushButton>
 #include <QWidget>
 
 #include <functional>
+#include <initializer_list>
 #include <utility>
 #include <vector>
 
@@ -26,6 +39,19 @@ namespace tolvaren {
 namespace {
 
 using Chip = testing::SizedChip;
+
+// A game's view at a phone's size in the host, laid out, and the places of
+// the given widgets of its row in the host's coordinates.
+std::vector<QRectF> placesInView(QWidget& host, QWidget* view, std::initializer_list<QWidget*> row) {
+    view->setGeometry(0, 0, 390, 760);
+    host.show();
+    QCoreApplication::processEvents();
+    std::vector<QRectF> places;
+    for (QWidget* widget : row) {
+        places.emplace_back(QRect(widget->mapTo(&host, QPoint(0, 0)), widget->size()));
+    }
+    return places;
+}
 
 struct Row {
     const char* name;
@@ -63,6 +89,36 @@ const std::vector<Row>& rows() {
              auto* third = new Chip(QSize(60, 30), &host);
              layoutFlowRow({first, second, third}, QRect(0, 0, 390, 30), 8, 6);
              return std::vector<QRectF>{first->geometry(), second->geometry(), third->geometry()};
+         }},
+        {"match 3 moves and target chips",
+         [](QWidget& host) {
+             auto* view = new Match3View(nullptr, &host);
+             return placesInView(host, view, {view->movesChip(), view->targetChip()});
+         }},
+        {"Chinese word game round, streak and lives chips",
+         [](QWidget& host) {
+             auto* view = new ChineseIdiomView(nullptr, ChineseWordMode::idiomChain, QColor(0xEF, 0x44, 0x44), &host);
+             return placesInView(host, view, {view->roundChip(), view->streakChip(), view->livesChip()});
+         }},
+        {"gold miner goal and shots pills",
+         [](QWidget& host) {
+             auto* view = new GoldMinerView(nullptr, &host);
+             return placesInView(host, view, {view->goalPill(), view->shotsPill()});
+         }},
+        {"whack-a-mole time and score pills",
+         [](QWidget& host) {
+             auto* view = new WhackAMoleView(nullptr, &host);
+             return placesInView(host, view, {view->timePill(), view->scorePill()});
+         }},
+        {"mahjong hint and shuffle buttons",
+         [](QWidget& host) {
+             auto* view = new MahjongSolitaireView(nullptr, &host);
+             return placesInView(host, view, {view->hintButton(), view->shuffleButton()});
+         }},
+        {"spider runs pill and deal button",
+         [](QWidget& host) {
+             auto* view = new SpiderSolitaireView(nullptr, &host);
+             return placesInView(host, view, {view->runsPill(), view->dealButton()});
          }},
         {"pill icon and label",
          [](QWidget& host) {

@@ -13,9 +13,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 namespace tolvaren {
@@ -105,11 +107,28 @@ TEST_F(LudoViewTest, ASixBringsATokenOutAndRollsAgainWhileRefusedTapsAreSilent) 
     LudoView& view = openLudo(kPhone, Daily{QStringLiteral("2026-12-16"), seed});
     tapRow(view, 0);  // no roll pending
     EXPECT_EQ(count("tap") + count("merge"), 0);
+    const auto rowBoxes = [&] {
+        QStringList boxes;
+        for (int player = 0; player < 2; ++player) {
+            for (int token = 0; token < 4; ++token) {
+                QWidget* row = view.tokenRow(player, token);
+                const QPoint at = row->mapTo(&view, QPoint(0, 0));
+                boxes << QStringLiteral("%1,%2 %3x%4").arg(at.x()).arg(at.y()).arg(row->width()).arg(row->height());
+            }
+        }
+        return boxes.join(QStringLiteral(" | ")).toStdString();
+    };
+    const std::string resting = rowBoxes();
     tapRoll(view);
     EXPECT_EQ(view.dieText(), QStringLiteral("🎲 6"));
     for (int token = 0; token < 4; ++token) {
         EXPECT_TRUE(view.rowMovable(0, token));
     }
+    frames(15);  // the rows rise; the lanes settle over a few turns of the event loop
+    for (int turn = 0; turn < 5; ++turn) {
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(rowBoxes(), resting);  // the raised rows move no row
     tapRoll(view);  // a roll is pending: the button is disabled
     EXPECT_EQ(count("tap"), 1);
     tapRow(view, 2);
@@ -227,6 +246,59 @@ TEST(LudoInTheFrame, TheDieAndBothLanesFitTheWindowWithoutScrolling) {
     }
 }
 
+TEST_F(LudoViewTest, ATokensBarGrowsFromTheTokensSideInEitherDirection) {
+    // A daily seed whose first roll is a 6 and the second 3 to 5.
+    std::int64_t seed = 0;
+    for (;; ++seed) {
+        SeededRandom random(static_cast<std::uint64_t>(seed));
+        const int first = random.nextInt(6) + 1;
+        const int second = random.nextInt(6) + 1;
+        if (first == 6 && second >= 3 && second <= 5) {
+            break;
+        }
+    }
+    const struct {
+        Qt::LayoutDirection direction;
+        bool filledAtLeft;
+    } cases[] = {{Qt::LeftToRight, true}, {Qt::RightToLeft, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.direction == Qt::LeftToRight ? "left to right" : "right to left");
+        LudoView& view = openLudo(kPhone, Daily{QStringLiteral("2026-12-16"), seed});
+        view.setLayoutDirection(c.direction);
+        QApplication::processEvents();
+        tapRoll(view);
+        tapRow(view, 0);
+        tapRoll(view);
+        tapRow(view, 0);
+        ASSERT_GE(view.engine().position(0, 0), 3);
+        // The bar: the row's one part 10 px high; the token: its 30 by 30 part.
+        QWidget* bar = nullptr;
+        QWidget* token = nullptr;
+        for (QWidget* part : view.tokenRow(0, 0)->findChildren<QWidget*>()) {
+            if (part->maximumHeight() == 10) {
+                bar = part;
+            } else if (part->maximumSize() == QSize(30, 30)) {
+                token = part;
+            }
+        }
+        ASSERT_NE(bar, nullptr);
+        ASSERT_NE(token, nullptr);
+        const QImage image = bar->grab().toImage();
+        const auto red = [&](int x) {
+            const QColor colour = image.pixelColor(x, image.height() / 2);
+            return colour.red() > 200 && colour.green() < 120;
+        };
+        const int left = 4;
+        const int right = image.width() - 5;
+        EXPECT_EQ(red(left), c.filledAtLeft);
+        EXPECT_EQ(red(right), !c.filledAtLeft);
+        // The token stands on the side the bar grows from.
+        const int tokenX = token->mapTo(&view, QPoint(0, 0)).x();
+        const int barX = bar->mapTo(&view, QPoint(0, 0)).x();
+        EXPECT_EQ(tokenX < barX, c.filledAtLeft);
+    }
+}
+
 TEST_F(LudoViewTest, Pictures) {
     LudoView& view = openLudo(kDesktop, Daily{QStringLiteral("2026-12-16"), 7});
     for (int i = 0; i < 30; ++i) {
@@ -251,6 +323,66 @@ TEST_F(LudoViewTest, Pictures) {
     image.fill(Qt::white);
     icon.render(&image);
     EXPECT_TRUE(image.save(QDir(testing::galleryFolder(QStringLiteral("ludo"))).filePath("ludo_icon.png")));
+}
+
+// Every widget of `view` that is shown and lies outside the view or outside
+// a widget around it (cut off, or below the lanes' strip).
+QStringList partsOutside(QWidget* view) {
+    QStringList outside;
+    const std::function<void(QWidget*)> walk = [&](QWidget* widget) {
+        for (QWidget* part : widget->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (!part->isVisible()) {
+                continue;
+            }
+            const QRect box(part->mapTo(view, QPoint(0, 0)), part->size());
+            for (QWidget* outer = widget;; outer = outer->parentWidget()) {
+                const QRect around(outer->mapTo(view, QPoint(0, 0)), outer->size());
+                if (!around.contains(box)) {
+                    const auto* label = qobject_cast<QLabel*>(part);
+                    outside << QStringLiteral("%1 \"%2\" (%3,%4 %5x%6) outside %7 (%8,%9 %10x%11)")
+                                   .arg(QString::fromLatin1(part->metaObject()->className()),
+                                        label ? label->text() : QString())
+                                   .arg(box.x())
+                                   .arg(box.y())
+                                   .arg(box.width())
+                                   .arg(box.height())
+                                   .arg(QString::fromLatin1(outer->metaObject()->className()))
+                                   .arg(around.x())
+                                   .arg(around.y())
+                                   .arg(around.width())
+                                   .arg(around.height());
+                    break;
+                }
+                if (outer == view) {
+                    break;
+                }
+            }
+            walk(part);
+        }
+    };
+    walk(view);
+    return outside;
+}
+
+TEST(LudoInTheFrame, EveryPartLiesInsideTheViewWithTheQuickGuideShownAcrossResizes) {
+    // A first game: the quick guide stands above the view and leaves it the
+    // least height (the English guide takes the most lines at 390).
+    FrameServices services;
+    GameScaffold frame(std::make_shared<LudoModule>(), std::nullopt, std::nullopt, *services.container);
+    frame.resize(QSize(390, 844));
+    frame.show();
+    ASSERT_TRUE(testing::waitUntil([&] { return qobject_cast<LudoView*>(frame.gameView()) != nullptr; }));
+    ASSERT_TRUE(frame.isQuickGuideShown());
+    for (const QSize window : {QSize(390, 844), QSize(1280, 800), QSize(390, 844)}) {
+        SCOPED_TRACE(::testing::Message() << window.width() << "x" << window.height());
+        frame.resize(window);
+        QApplication::processEvents();
+        auto* view = qobject_cast<LudoView*>(frame.gameView());
+        // The lanes settle on their arrangement on a later turn of the event loop.
+        testing::waitUntil([&] { return partsOutside(view).isEmpty(); }, std::chrono::milliseconds(500));
+        const QStringList outside = partsOutside(view);
+        EXPECT_TRUE(outside.isEmpty()) << outside.join(QStringLiteral("\n")).toStdString();
+    }
 }
 
 TEST(LudoModuleTest, CatalogDataRulesAndIcon) {

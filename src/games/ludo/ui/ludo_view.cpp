@@ -155,7 +155,10 @@ private:
     int number_;
 };
 
-// How far a token is along: a rounded track with a bar in the lane's colour.
+}  // namespace
+
+// How far a token is along: a rounded track with a bar in the lane's colour,
+// growing from the token's side (the right in right to left).
 class LudoProgressBar : public QWidget {
 public:
     LudoProgressBar(QColor colour, QWidget* parent) : QWidget(parent), colour_(colour) {
@@ -181,8 +184,10 @@ protected:
         painter.setBrush(ColorShading::argb(kTrack));
         painter.drawRoundedRect(track, 6, 6);
         if (share_ > 0) {
+            const double width = track.width() * share_;
+            const double left = layoutDirection() == Qt::RightToLeft ? track.right() - width : track.left();
             painter.setBrush(colour_);
-            painter.drawRoundedRect(QRectF(track.topLeft(), QSizeF(track.width() * share_, track.height())), 6, 6);
+            painter.drawRoundedRect(QRectF(left, track.top(), width, track.height()), 6, 6);
         }
     }
 
@@ -192,21 +197,31 @@ private:
 };
 
 // A lane's framed board, painted once per size, palette and pixel ratio;
-// its title and rows lie on the surface.
+// its title and rows lie on the surface, in a column. Where the lanes stand
+// one above the other (a phone's width) they pad their column less, so
+// that both fit a phone's height below the die.
 class LudoLane : public CachedBoard {
 public:
     static constexpr double kPadding = 14;
+    static constexpr double kStackedPadding = 10;
 
-    LudoLane(int player, QWidget* parent) : CachedBoard(parent) {
+    LudoLane(int player, QWidget* parent) : CachedBoard(parent), column_(new QVBoxLayout(this)) {
         frame()->setFrameColor(laneColour(player));
         frame()->setSurfaceColor(Qt::white);
-        frame()->setPadding(QMarginsF(kPadding, kPadding, kPadding, kPadding));
         frame()->setRadius(20);
-        const int inset = static_cast<int>(std::ceil(CartoonBoard3D::kFrameInset + CartoonBoard3D::kFrameBorder +
-                                                     CartoonBoard3D::kSurfaceBorder + kPadding));
-        contentMargins_ = QMargins(inset, inset, inset, inset + static_cast<int>(CartoonBoard3D::kShadow));
+        setStacked(false);
     }
-    QMargins contentMargins() const { return contentMargins_; }
+    QVBoxLayout* column() const { return column_; }
+    void setStacked(bool stacked) {
+        const double padding = stacked ? kStackedPadding : kPadding;
+        frame()->setPadding(QMarginsF(padding, padding, padding, padding));
+        const int inset = static_cast<int>(std::ceil(CartoonBoard3D::kFrameInset + CartoonBoard3D::kFrameBorder +
+                                                     CartoonBoard3D::kSurfaceBorder + padding));
+        column_->setContentsMargins(inset, inset, inset, inset + static_cast<int>(CartoonBoard3D::kShadow));
+        column_->setSpacing(stacked ? 4 : 6);
+        dropCaches();
+        update();
+    }
 
 protected:
     void paintBackground(QPainter& painter) override { paintFrame(painter, rect()); }
@@ -216,8 +231,10 @@ protected:
     }
 
 private:
-    QMargins contentMargins_;
+    QVBoxLayout* column_;
 };
+
+namespace {
 
 // The two lanes, centred: side by side where two lanes of at least
 // `kSideBySideLane` fit across, else one above the other in a column at most
@@ -227,10 +244,18 @@ private:
 class LaneScroller : public QWidget {
 public:
     static constexpr int kSideBySideLane = 340;
+    static constexpr int kGap = 16;
 
-    LaneScroller(QWidget* content, QBoxLayout* lanes, int maxWidth, QWidget* parent)
-        : QWidget(parent), content_(content), lanes_(lanes), maxWidth_(maxWidth) {
-        content_->setParent(this);
+    LaneScroller(const std::array<LudoLane*, LudoEngine::kPlayers>& lanes, int maxWidth, QWidget* parent)
+        : QWidget(parent), content_(new QWidget(this)), lanes_(lanes), maxWidth_(maxWidth) {
+        column_ = new QBoxLayout(QBoxLayout::TopToBottom, content_);
+        column_->setContentsMargins(0, 0, 0, 0);
+        column_->setSpacing(kGap);
+        for (LudoLane* lane : lanes_) {
+            lane->setStacked(true);
+            column_->addWidget(lane, 0, Qt::AlignTop);
+        }
+        content_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     }
     QSize sizeHint() const override { return QSize(maxWidth_, content_->sizeHint().height()); }
@@ -252,20 +277,24 @@ protected:
 
 private:
     void place() {
-        const bool sideBySide = width() >= 2 * kSideBySideLane + lanes_->spacing();
+        const bool sideBySide = width() >= 2 * kSideBySideLane + kGap;
         const auto direction = sideBySide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
-        if (lanes_->direction() != direction) {
-            lanes_->setDirection(direction);
-            lanes_->activate();
+        if (column_->direction() != direction) {
+            column_->setDirection(direction);
+            for (LudoLane* lane : lanes_) {
+                lane->setStacked(!sideBySide);
+            }
+            column_->activate();
         }
-        const int w = std::min(width(), sideBySide ? 2 * maxWidth_ + lanes_->spacing() : maxWidth_);
+        const int w = std::min(width(), sideBySide ? 2 * maxWidth_ + kGap : maxWidth_);
         const int h = content_->sizeHint().height();
         offset_ = std::clamp(offset_, 0, std::max(0, h - height()));
         content_->setGeometry((width() - w) / 2, -offset_, w, h);
     }
 
     QWidget* content_;
-    QBoxLayout* lanes_;
+    QBoxLayout* column_ = nullptr;
+    std::array<LudoLane*, LudoEngine::kPlayers> lanes_;
     int maxWidth_;
     int offset_ = 0;
 };
@@ -281,9 +310,7 @@ public:
         auto* content = new QWidget();
         content->setAttribute(Qt::WA_TransparentForMouseEvents, true);
         auto* row = new QHBoxLayout(content);
-        // Room enough around the token for the lanes to fit a phone's height
-        // one above the other.
-        row->setContentsMargins(8, 4, 10, 4);
+        row->setContentsMargins(8, 0, 10, 0);
         row->setSpacing(10);
         row->addWidget(new LudoTokenPainter(laneColour(player), token + 1, content));
         bar_ = new LudoProgressBar(laneColour(player), content);
@@ -293,7 +320,12 @@ public:
         label_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         row->addWidget(label_);
         setChild(content);
-        setLook({ColorShading::argb(kResting), 12, 1.5, 1.5});
+        setLook(kRestingLook);
+        // One height whether the row is raised or not, so that no row moves
+        // when the movable ones rise: the token with the raised border and
+        // depth around it.
+        setFixedHeight(kTokenSide + 2 * static_cast<int>(std::ceil(kMovableLook.borderWidth)) +
+                       static_cast<int>(std::ceil(kMovableLook.depth)));
     }
 
     void show(int position, bool movable, std::function<void()> onTap) {
@@ -304,8 +336,7 @@ public:
         movable_ = movable;
         onTap_ = std::move(onTap);
         setCursor(movable ? Qt::PointingHandCursor : Qt::ArrowCursor);
-        const Look look = movable ? Look{ColorShading::argb(kMovable), 12, 3.5, 2.2}
-                                  : Look{ColorShading::argb(kResting), 12, 1.5, 1.5};
+        const Look look = movable ? kMovableLook : kRestingLook;
         if (look.color != this->look().color || look.depth != this->look().depth) {
             setLook(look);
         }
@@ -330,6 +361,9 @@ protected:
     }
 
 private:
+    inline static const Look kRestingLook{ColorShading::argb(kResting), 12, 1.5, 1.5};
+    inline static const Look kMovableLook{ColorShading::argb(kMovable), 12, 3.5, 2.2};
+
     LudoProgressBar* bar_ = nullptr;
     QLabel* label_ = nullptr;
     bool movable_ = false;
@@ -367,19 +401,12 @@ LudoView::LudoView(GameSessionController* controller, QWidget* parent, FrameTick
     top->addWidget(rollButton_, 0, Qt::AlignVCenter);
     top->addStretch(1);
 
-    auto* lanes = new QWidget();
-    auto* laneColumn = new QBoxLayout(QBoxLayout::TopToBottom, lanes);
-    laneColumn->setContentsMargins(0, 0, 0, 8);
-    laneColumn->setSpacing(16);
-    laneColumn->addWidget(buildLane(LudoEngine::kHuman), 0, Qt::AlignTop);
-    laneColumn->addWidget(buildLane(LudoEngine::kComputer), 0, Qt::AlignTop);
-
-    lanes->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    auto* scroll = new LaneScroller(lanes, laneColumn, kMaxLaneWidth, this);
+    auto* scroll = new LaneScroller({buildLane(LudoEngine::kHuman), buildLane(LudoEngine::kComputer)}, kMaxLaneWidth,
+                                    this);
 
     auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(12, 4, 12, 8);
-    column->setSpacing(14);
+    column->setContentsMargins(12, 4, 12, 6);
+    column->setSpacing(10);
     column->addLayout(top);
     column->addWidget(scroll, 1);
 
@@ -392,24 +419,20 @@ LudoView::LudoView(GameSessionController* controller, QWidget* parent, FrameTick
 
 LudoView::~LudoView() = default;
 
-QWidget* LudoView::buildLane(int player) {
+LudoLane* LudoView::buildLane(int player) {
     auto* lane = new LudoLane(player, nullptr);
-    auto* content = lane;
-    auto* rows = new QVBoxLayout(content);
-    rows->setContentsMargins(lane->contentMargins());
-    rows->setSpacing(6);
-    auto* title = new EmojiLine(16, Qt::AlignLeft, content);
+    auto* title = new EmojiLine(16, Qt::AlignLeft, lane);
     if (player == LudoEngine::kHuman) {
         playerTitle_ = title;
     } else {
         title->setText(QStringLiteral("🔵 AI"));
     }
     titles_[static_cast<std::size_t>(player)] = title;
-    rows->addWidget(title);
+    lane->column()->addWidget(title);
     for (int token = 0; token < LudoEngine::kTokens; ++token) {
-        auto* row = new LudoTokenRow(player, token, ticker_, content);
+        auto* row = new LudoTokenRow(player, token, ticker_, lane);
         rows_[static_cast<std::size_t>(player)][static_cast<std::size_t>(token)] = row;
-        rows->addWidget(row);
+        lane->column()->addWidget(row);
     }
     return lane;
 }

@@ -18,6 +18,7 @@ class FrameTicker;
 class GameSessionController;
 class SessionLink;
 class EmojiLine;
+class LudoLane;
 class LudoTokenRow;
 
 // Ludo against the computer, drawn as two lanes of progress bars: the die
@@ -60,7 +61,7 @@ private:
     bool checkEnd();
     void refresh();
     void retranslate();
-    QWidget* buildLane(int player);
+    LudoLane* buildLane(int player);
 
     SessionLink* link_;
     FrameTicker* ticker_;

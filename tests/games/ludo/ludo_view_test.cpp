@@ -299,6 +299,48 @@ TEST_F(LudoViewTest, ATokensBarGrowsFromTheTokensSideInEitherDirection) {
     }
 }
 
+// A lane's title reads in the interface's direction: its coloured dot
+// stands at the start side, beside "AI" as beside the translated "Your
+// turn".
+TEST_F(LudoViewTest, ALanesTitleHasItsDotAtTheStartSideInEitherDirection) {
+    const struct {
+        const char* language;
+        bool dotAtLeft;
+    } cases[] = {{"en", true}, {"he", false}, {"ar", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        useLanguage(QString::fromLatin1(c.language));
+        LudoView& view = openLudo(kPhone);
+        for (int player : {LudoEngine::kHuman, LudoEngine::kComputer}) {
+            SCOPED_TRACE(player);
+            const QImage image = view.laneTitle(player)->grab().toImage();
+            // The mean column of the dot's colour and of the title's dark ink.
+            double dotX = 0;
+            double inkX = 0;
+            int dots = 0;
+            int inks = 0;
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x) {
+                    const QColor colour = image.pixelColor(x, y);
+                    const bool dot = player == LudoEngine::kHuman
+                                         ? colour.red() > 180 && colour.green() < 110 && colour.blue() < 110
+                                         : colour.blue() > 170 && colour.red() < 140;
+                    if (dot) {
+                        dotX += x;
+                        ++dots;
+                    } else if (colour.red() < 70 && colour.green() < 70 && colour.blue() < 90) {
+                        inkX += x;
+                        ++inks;
+                    }
+                }
+            }
+            ASSERT_GT(dots, 0);
+            ASSERT_GT(inks, 0);
+            EXPECT_EQ(dotX / dots < inkX / inks, c.dotAtLeft);
+        }
+    }
+}
+
 TEST_F(LudoViewTest, Pictures) {
     LudoView& view = openLudo(kDesktop, Daily{QStringLiteral("2026-12-16"), 7});
     for (int i = 0; i < 30; ++i) {

@@ -60,8 +60,13 @@ QLabel* heavyLabel(double size, QWidget* parent) {
 // blitted: colour emoji glyphs are costly to draw on every repaint.
 class EmojiLine : public QWidget {
 public:
-    EmojiLine(double size, Qt::Alignment alignment, QWidget* parent)
-        : QWidget(parent), font_(withEmojiFallback(AppFonts::font(size, 900))), alignment_(alignment) {
+    // How the line reads: as written, left to right (the die's "🎲 5"), or
+    // in the layout's direction (a lane's title, its dot at the start side
+    // whatever the script of the name after it).
+    enum class Reading { leftToRight, layout };
+
+    EmojiLine(double size, Qt::Alignment alignment, Reading reading, QWidget* parent)
+        : QWidget(parent), font_(withEmojiFallback(AppFonts::font(size, 900))), alignment_(alignment), reading_(reading) {
         setAttribute(Qt::WA_TransparentForMouseEvents, true);
         setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     }
@@ -89,6 +94,13 @@ public:
     QSize minimumSizeHint() const override { return sizeHint(); }
 
 protected:
+    void changeEvent(QEvent* event) override {
+        if (event->type() == QEvent::LayoutDirectionChange) {
+            cache_ = QPixmap();
+        }
+        QWidget::changeEvent(event);
+    }
+
     void paintEvent(QPaintEvent*) override {
         const qreal ratio = devicePixelRatioF();
         const QSize hint = sizeHint();
@@ -100,10 +112,13 @@ protected:
             painter.setRenderHint(QPainter::TextAntialiasing, true);
             painter.setFont(font_);
             painter.setPen(colour_);
-            // Read in the text's own direction, as a label reads it: "🎲 5"
-            // stays as written in a right-to-left layout.
-            painter.setLayoutDirection(BidiText::directionOf(text_));
-            painter.drawText(QRectF(QPointF(0, 0), QSizeF(hint)), Qt::AlignCenter, text_);
+            const QRectF box(QPointF(0, 0), QSizeF(hint));
+            if (reading_ == Reading::leftToRight) {
+                BidiText::drawLeftToRight(painter, box, Qt::AlignCenter, text_);
+            } else {
+                painter.setLayoutDirection(layoutDirection());
+                painter.drawText(box, Qt::AlignCenter, text_);
+            }
         }
         QPainter painter(this);
         const QRect target = QStyle::alignedRect(layoutDirection(), alignment_ | Qt::AlignVCenter, hint, rect());
@@ -113,6 +128,7 @@ protected:
 private:
     QFont font_;
     Qt::Alignment alignment_;
+    Reading reading_;
     QString text_;
     QColor colour_{0x0F, 0x17, 0x2A};
     QPixmap cache_;
@@ -379,7 +395,7 @@ LudoView::LudoView(GameSessionController* controller, QWidget* parent, FrameTick
     dieFace->setAttribute(Qt::WA_TransparentForMouseEvents, true);
     auto* dieRow = new QHBoxLayout(dieFace);
     dieRow->setContentsMargins(10, 3, 10, 3);
-    dieLabel_ = new EmojiLine(16, Qt::AlignCenter, dieFace);
+    dieLabel_ = new EmojiLine(16, Qt::AlignCenter, EmojiLine::Reading::leftToRight, dieFace);
     dieRow->addWidget(dieLabel_);
     die_->setChild(dieFace);
     die_->setAttribute(Qt::WA_TransparentForMouseEvents, true);
@@ -421,7 +437,7 @@ LudoView::~LudoView() = default;
 
 LudoLane* LudoView::buildLane(int player) {
     auto* lane = new LudoLane(player, nullptr);
-    auto* title = new EmojiLine(16, Qt::AlignLeft, lane);
+    auto* title = new EmojiLine(16, Qt::AlignLeft, EmojiLine::Reading::layout, lane);
     if (player == LudoEngine::kHuman) {
         playerTitle_ = title;
     } else {
@@ -464,6 +480,10 @@ void LudoView::initFresh() {
     lastRoll_ = 1;
     refresh();
 }
+
+QWidget* LudoView::dieFace() const { return dieLabel_; }
+
+QWidget* LudoView::laneTitle(int player) const { return titles_.at(static_cast<std::size_t>(player)); }
 
 QString LudoView::dieText() const {
     return dieLabel_->text();

@@ -43,6 +43,9 @@ public:
     const LudoEngine& engine() const { return *engine_; }
     int lastRoll() const { return lastRoll_; }
     QString dieText() const;
+    // The die's face and a lane's title (player 0 or 1), as drawn.
+    QWidget* dieFace() const;
+    QWidget* laneTitle(int player) const;
     CartoonPillButton* rollButton() const { return rollButton_; }
     // The row of a token (player 0 or 1, token 0 to 3).
     QWidget* tokenRow(int player, int token) const;

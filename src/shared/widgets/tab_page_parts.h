@@ -18,7 +18,9 @@ public:
     // The white share icon button of an app bar.
     static QToolButton* shareButton();
     // A transparent vertical scroll page (over the polka-dot background) that
-    // centres `content` at most `maxWidth` wide within `margins`.
+    // centres `content` at most `maxWidth` wide within `margins`. Its scroll
+    // bar shows only when the page, laid out at the viewport's whole width,
+    // is taller than the viewport; then the page scrolls to its last line.
     static QScrollArea* centredScrollPage(QWidget* content, int maxWidth, const QMargins& margins);
     // Style sheet rules of a slim flat vertical scroll bar (a rounded slate
     // handle on a transparent track, no arrows), for any scroll area: cheaper

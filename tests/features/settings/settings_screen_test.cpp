@@ -6,6 +6,7 @@
 #include "features/settings/settings_switch.h"
 #include "features/settings/theme_segment_button.h"
 #include "l10n/locale_resolution.h"
+#include "l10n/supported_locales.h"
 #include "support/first_line_ink.h"
 #include "support/test_support.h"
 
@@ -578,6 +579,92 @@ TEST(SettingsScreenInTheWindowTest, ArabicOnAPhoneFitsAndLaysOutAlikeInBothTheme
     EXPECT_EQ(layouts[ThemeMode::dark], layouts[ThemeMode::light])
         << "dark: " << describeLayout(layouts[ThemeMode::dark]).toStdString()
         << "\nlight: " << describeLayout(layouts[ThemeMode::light]).toStdString();
+}
+
+// The application's window at a phone's size (390 x 844, the navigation bar
+// under the page) in every language and both themes, the language switched
+// live: the settings page shows its scroll bar exactly when the page, laid out
+// at the viewport's whole width, is taller than the viewport. A page that fits
+// gives its cards the whole width; one that does not scrolls to its last line.
+TEST(SettingsScreenInTheWindowTest, ScrollBarOnlyWhenThePageIsTallerThanThePhoneWindow) {
+    ASSERT_TRUE(AppFonts::ensureRegistered());
+    tolvaren::testing::ApplicationWindow window;
+    window.resize(QSize(390, 844));
+    window.view().router().go(QStringLiteral("/settings"));
+    tolvaren::testing::ApplicationWindow::settle();
+    auto* screen = window.app().findChild<SettingsScreen*>();
+    ASSERT_NE(screen, nullptr);
+    auto* scroll = screen->findChild<QScrollArea*>();
+    ASSERT_NE(scroll, nullptr);
+    std::multimap<QString, QString> misfits;
+    int taller = 0;
+    for (const ThemeMode mode : {ThemeMode::light, ThemeMode::dark}) {
+        screen->themeButton(mode)->click();
+        for (int round = 0; round < 3; ++round) {
+            tolvaren::testing::ApplicationWindow::settle();
+        }
+        ASSERT_EQ(ThemeSpec::isDarkPalette(screen->palette()), mode == ThemeMode::dark);
+        for (const SupportedLocale& supported : kSupportedLocales) {
+            const QString locale = QString::fromLatin1(supported.localeName.data(),
+                                                       static_cast<qsizetype>(supported.localeName.size()));
+            window.setLanguage(locale);
+            for (int round = 0; round < 3; ++round) {
+                tolvaren::testing::ApplicationWindow::settle();
+            }
+            const QString where = locale + (mode == ThemeMode::dark ? QStringLiteral(" dark") : QStringLiteral(" light"));
+            const auto misfit = [&](const QString& what) { misfits.emplace(where, what); };
+            ASSERT_TRUE(screen->isVisible());
+            QWidget* page = scroll->widget();
+            QWidget* viewport = scroll->viewport();
+            const int whole = scroll->width();
+            const int needed = page->heightForWidth(whole);
+            const bool scrolls = needed > viewport->height();
+            taller += scrolls ? 1 : 0;
+            const QString figures =
+                QStringLiteral("a page %1 px high at %2 px in a %3 px viewport").arg(needed).arg(whole).arg(viewport->height());
+            if (scroll->verticalScrollBar()->isVisible() != scrolls) {
+                misfit((scrolls ? QStringLiteral("no scroll bar for ") : QStringLiteral("a scroll bar for ")) + figures);
+            }
+            QWidget* content = page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).value(0);
+            ASSERT_NE(content, nullptr);
+            if (!scrolls) {
+                // The page as wide as the whole viewport, every heading and
+                // card across its column.
+                if (viewport->width() != whole || page->width() != whole) {
+                    misfit(QStringLiteral("a page %1 px wide in a %2 px viewport, for ")
+                               .arg(page->width())
+                               .arg(viewport->width()) +
+                           figures);
+                }
+                for (QWidget* item : content->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                    if (item->isVisibleTo(content) && item->width() != content->width()) {
+                        misfit(QStringLiteral("%1 %2 px wide in a %3 px column")
+                                   .arg(QString::fromLatin1(item->metaObject()->className()))
+                                   .arg(item->width())
+                                   .arg(content->width()));
+                    }
+                }
+            } else {
+                // Scrolled to the end, the last line shows whole.
+                scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+                tolvaren::testing::ApplicationWindow::settle();
+                const QRect column(content->mapTo(viewport, QPoint(0, 0)), content->size());
+                if (page->height() < page->heightForWidth(viewport->width()) || column.bottom() >= viewport->height()) {
+                    misfit(QStringLiteral("scrolled to the end, the column ends at %1 in a %2 px viewport")
+                               .arg(column.bottom() + 1)
+                               .arg(viewport->height()));
+                }
+                scroll->verticalScrollBar()->setValue(0);
+            }
+        }
+    }
+    QString report;
+    for (const auto& [where, what] : misfits) {
+        report += QStringLiteral("  %1: %2\n").arg(where, what);
+    }
+    EXPECT_TRUE(misfits.empty()) << misfits.size() << " misfits at 390 x 844 (" << taller
+                                 << " pages taller than the window):\n"
+                                 << report.toStdString();
 }
 
 }  // namespace

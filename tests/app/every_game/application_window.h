@@ -16,6 +16,7 @@
 #include "core/router/game_route_page.h"
 #include "core/router/nav_shell_style.h"
 #include "core/session/game_session_controller.h"
+#include "core/storage/preferences_notifier.h"
 #include "core/storage/memory_key_value_store.h"
 #include "core/theme/app_theme.h"
 #include "features/game/game_scaffold.h"
@@ -39,6 +40,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <utility>
@@ -112,6 +114,36 @@ public:
     static void settle() {
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // The language chosen as the Settings screen does: the preference
+    // changes and the application, the open game with it, retranslates and
+    // lays itself out again.
+    void setLanguage(const QString& code) {
+        container_->readNotifier(preferencesProvider)->setLocaleCode(code);
+        settle();
+    }
+
+    // The window in each of `languages` in turn, switched live, with
+    // `visit(language)` looking at it; English again at the end. A view
+    // lays out its texts when it is resized, as it is when it opens in a
+    // language: `shown` (the part of the window looked at) is narrowed by a
+    // pixel and widened again, settled and painted.
+    template <class Visit>
+    void throughLanguages(std::initializer_list<const char*> languages, QWidget* shown, Visit visit) {
+        for (const char* code : languages) {
+            const QString language = QString::fromLatin1(code);
+            setLanguage(language);
+            const QSize size = shown->size();
+            shown->resize(size - QSize(1, 0));
+            settle();
+            shown->resize(size);
+            settle();
+            paint();
+            settle();
+            visit(language);
+        }
+        setLanguage(QStringLiteral("en"));
     }
 
     // Paints the whole window into its backing store, as the screen shows it.

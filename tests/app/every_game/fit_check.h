@@ -225,6 +225,8 @@ private:
                     misfit(describe(card, full), QStringLiteral("shown as \"%1\"").arg(shown));
                 }
             }
+        } else if (auto* pill = qobject_cast<CartoonPillButton*>(widget)) {
+            checkPill(pill);
         } else if (isPaintedControl(widget) && widget->width() < widget->minimumSizeHint().width()) {
             misfit(describe(widget, controlText(widget)), QStringLiteral("squeezed: needs %1 px, has %2")
                                                               .arg(widget->minimumSizeHint().width())
@@ -417,6 +419,41 @@ private:
         }
         if (joined != text) {
             misfit(describe(button, text), QStringLiteral("shown as \"%1\"").arg(joined));
+        }
+    }
+
+    // A pill is checked by what it paints, as a wrapping button is: each
+    // line of its label and its icon on its face, and the lines together
+    // the whole label.
+    void checkPill(CartoonPillButton* pill) {
+        const QString text = pill->label().trimmed();
+        if (pill->width() < pill->minimumSizeHint().width()) {
+            misfit(describe(pill, text), QStringLiteral("squeezed: needs %1 px, has %2")
+                                             .arg(pill->minimumSizeHint().width())
+                                             .arg(pill->width()));
+        }
+        const QRectF face = pill->faceRect().adjusted(-0.5, -0.5, 0.5, 0.5);
+        QString joined;
+        for (const CartoonPillButton::Line& line : pill->labelLines()) {
+            const QRectF ink = line.rect.adjusted(0, 0, -1, 0);
+            if (!face.contains(ink)) {
+                misfit(describe(pill, text), QStringLiteral("line \"%1\" at (%2,%3 %4x%5) off its face %6x%7")
+                                                 .arg(line.text.trimmed())
+                                                 .arg(ink.x(), 0, 'f', 0)
+                                                 .arg(ink.y(), 0, 'f', 0)
+                                                 .arg(px(ink.width()))
+                                                 .arg(px(ink.height()))
+                                                 .arg(pill->faceRect().width())
+                                                 .arg(pill->faceRect().height()));
+            }
+            const bool spaced = text.contains(u' ') && !joined.isEmpty() && !joined.endsWith(u'-');
+            joined += (spaced ? QStringLiteral(" ") : QString()) + line.text.trimmed();
+        }
+        if (!pill->iconRect().isEmpty() && !face.contains(pill->iconRect())) {
+            misfit(describe(pill, text), QStringLiteral("icon off its face"));
+        }
+        if (!text.isEmpty() && joined != text) {
+            misfit(describe(pill, text), QStringLiteral("shown as \"%1\"").arg(joined));
         }
     }
 

@@ -136,7 +136,6 @@ public:
             setLanguage(language);
             const QSize size = shown->size();
             shown->resize(size - QSize(1, 0));
-            settle();
             shown->resize(size);
             settle();
             paint();

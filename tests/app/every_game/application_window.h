@@ -10,6 +10,7 @@
 #include "core/providers/providers.h"
 #include "core/registry/game_registry_composition.h"
 #include "core/remote/remote_catalog_snapshot.h"
+#include "core/remote/remote_l10n_registry.h"
 #include "core/router/adaptive_nav_shell.h"
 #include "core/router/app_router.h"
 #include "core/router/app_router_view.h"
@@ -25,6 +26,7 @@
 #include "features/game/overlay_card.h"
 #include "features/game/rules_dialog.h"
 #include "features/share/share_poster_sheet.h"
+#include "l10n/app_localizations_lookup.h"
 #include "l10n/current_localizations.h"
 #include "shared/rendering/frame_ticker.h"
 #include "shared/widgets/game3d_stage.h"
@@ -72,10 +74,12 @@ inline std::string testName(const ::testing::TestParamInfo<std::string>& info) {
 }
 
 // The application window over memory preferences, a temporary database and
-// silent sound, with the registry of remoteCatalog().
+// silent sound, with the registry of remoteCatalog() and its texts, as the
+// application resolves them (in English where the catalog has no other).
 class ApplicationWindow {
 public:
     explicit ApplicationWindow(const QString& localeCode = QStringLiteral("en")) {
+        previousRemoteTexts_ = AppLocalizationsLookup::setRemoteTextSource(&RemoteL10nRegistry::resolve);
         preferences_->setString(QStringLiteral("tolvaren.locale_code"), localeCode);
         container_ = std::make_unique<ProviderContainer>(std::vector<ProviderOverride>{
             sharedPreferencesProvider.overrideWithValue(preferences_),
@@ -87,6 +91,10 @@ public:
             }),
         });
         app_ = std::make_unique<TolvarenApp>(*container_, appPageFactories());
+        // The texts of remoteCatalog(), over those of the empty catalog the
+        // application starts with.
+        container_->readNotifier(remoteCatalogProvider);
+        RemoteL10nRegistry::replaceFromSnapshot(remoteCatalog());
         app_->resize(1280, 800);
         app_->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(app_.get()));
@@ -99,6 +107,8 @@ public:
         container_->dispose();
         AppTheme::light().applyTo(*qApp);
         CurrentLocalizations::instance().setLocale(AppLocale{"en", ""});
+        RemoteL10nRegistry::replaceFromSnapshot(RemoteCatalogSnapshot::empty());
+        AppLocalizationsLookup::setRemoteTextSource(previousRemoteTexts_);
     }
 
     AppRouterView& view() { return *app_->routerView(); }
@@ -242,6 +252,7 @@ private:
         return page ? qobject_cast<GameScaffold*>(page->frame()) : nullptr;
     }
 
+    RemoteTextSource previousRemoteTexts_;
     QTemporaryDir dir_;
     std::shared_ptr<MemoryKeyValueStore> preferences_ = std::make_shared<MemoryKeyValueStore>();
     std::unique_ptr<ProviderContainer> container_;

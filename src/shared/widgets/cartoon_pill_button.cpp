@@ -9,7 +9,9 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QTextLayout>
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 
@@ -72,18 +74,63 @@ double CartoonPillButton::labelWidth() const {
 
 QSize CartoonPillButton::sizeHint() const {
     const QFontMetricsF metrics(labelFont());
-    const double padH = m_compact ? 12 : 16;
-    const double padV = m_compact ? 7 : 10;
-    const double iconSize = m_compact ? 16 : 18;
     double contentW = labelWidth();
     double contentH = metrics.height();
     if (!m_iconName.isEmpty()) {
-        contentW += iconSize + 6;
-        contentH = std::max(contentH, iconSize);
+        contentW += iconSize() + 6;
+        contentH = std::max(contentH, iconSize());
     }
-    const double w = contentW + 2 * (padH + kBorder);
-    const double h = contentH + 2 * (padV + kBorder) + kShadowAtRest;
+    const double w = contentW + 2 * (padH() + kBorder);
+    const double h = contentH + 2 * (padV() + kBorder) + kShadowAtRest;
     return QSize(static_cast<int>(std::ceil(w)), static_cast<int>(std::ceil(h)));
+}
+
+double CartoonPillButton::labelRoom(double width) const {
+    return width - 2 * (padH() + kBorder) - (m_iconName.isEmpty() ? 0.0 : iconSize() + 6);
+}
+
+QList<CartoonPillButton::Line> CartoonPillButton::brokenLabel(double room) const {
+    const QFont font = labelFont();
+    const double lineHeight = QFontMetricsF(font).height();
+    QTextLayout layout(m_label, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    option.setTextDirection(layoutDirection());
+    layout.setTextOption(option);
+    QList<Line> lines;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(std::max(0.0, room));
+        const QString piece = m_label.mid(line.textStart(), line.textLength());
+        // Measured as it is painted: on its own, without the space it ends on.
+        const double advance = TextMeasure::advance(font, piece.trimmed());
+        lines.append({piece, QRectF(0, lines.size() * lineHeight, advance, lineHeight)});
+    }
+    layout.endLayout();
+    return lines;
+}
+
+QSize CartoonPillButton::minimumSizeHint() const {
+    // Every word on a line of its own, as wide as the widest word needs.
+    double widest = 0;
+    for (const Line& line : brokenLabel(0)) {
+        widest = std::max(widest, line.rect.width());
+    }
+    const double room = std::min(widest, labelWidth());
+    const double w = room + (m_iconName.isEmpty() ? 0.0 : iconSize() + 6) + 2 * (padH() + kBorder);
+    return QSize(static_cast<int>(std::ceil(w)), sizeHint().height());
+}
+
+int CartoonPillButton::heightForWidth(int width) const {
+    const double room = labelRoom(width);
+    if (labelWidth() <= room + 0.01) {
+        return sizeHint().height();
+    }
+    double contentH = brokenLabel(room).size() * QFontMetricsF(labelFont()).height();
+    if (!m_iconName.isEmpty()) {
+        contentH = std::max(contentH, iconSize());
+    }
+    return static_cast<int>(std::ceil(contentH + 2 * (padV() + kBorder) + kShadowAtRest));
 }
 
 void CartoonPillButton::setDimmed(bool dimmed) {
@@ -114,28 +161,61 @@ void CartoonPillButton::paintEvent(QPaintEvent*) {
                        }));
 }
 
+QRectF CartoonPillButton::faceRect() const { return QRectF(0, 0, width(), height() - kShadowAtRest); }
+
 // The icon and the label in one row centred on the face, the icon at the
-// start of the label: on its left, and on its right right to left.
-QRectF CartoonPillButton::iconRect() const {
-    if (m_iconName.isEmpty()) {
-        return {};
+// start of the label: on its left, and on its right right to left. A label
+// that has no room on one line is a block of lines, each centred in it, and
+// the block centred on the face beside the icon.
+CartoonPillButton::Placement CartoonPillButton::placement() const {
+    const QRectF face = faceRect();
+    const double iconW = m_iconName.isEmpty() ? 0.0 : iconSize() + 6;
+    const bool rtl = layoutDirection() == Qt::RightToLeft;
+    const double room = labelRoom(width());
+    Placement placement;
+    double textW = labelWidth();
+    if (textW <= room + 0.01) {
+        // One line, vertically centred on the whole face.
+        const double rowLeft = face.center().x() - (textW + iconW) / 2.0;
+        const double left = rtl ? rowLeft : rowLeft + iconW;
+        placement.label = QRectF(left, face.top(), textW + 1, face.height());
+        placement.lines.append({m_label, placement.label});
+    } else {
+        placement.lines = brokenLabel(room);
+        textW = 0;
+        for (const Line& line : std::as_const(placement.lines)) {
+            textW = std::max(textW, line.rect.width());
+        }
+        const double blockH = placement.lines.size() * QFontMetricsF(labelFont()).height();
+        const double rowLeft = face.center().x() - (textW + iconW) / 2.0;
+        const double left = rtl ? rowLeft : rowLeft + iconW;
+        const double top = face.center().y() - blockH / 2.0;
+        placement.label = QRectF(left, top, textW + 1, blockH);
+        for (Line& line : placement.lines) {
+            line.rect = QRectF(left + (textW - line.rect.width()) / 2.0, top + line.rect.top(), line.rect.width() + 1,
+                               line.rect.height());
+        }
     }
-    const QRectF face(0, 0, width(), height() - kShadowAtRest);
-    const double iconSize = m_compact ? 16 : 18;
-    const double rowW = labelWidth() + iconSize + 6;
-    const double rowLeft = face.center().x() - rowW / 2.0;
-    const double left = layoutDirection() == Qt::RightToLeft ? rowLeft + rowW - iconSize : rowLeft;
-    return QRectF(left, face.center().y() - iconSize / 2.0, iconSize, iconSize);
+    if (!m_iconName.isEmpty()) {
+        const double rowLeft = face.center().x() - (textW + iconW) / 2.0;
+        const double iconLeft = rtl ? rowLeft + textW + 6 : rowLeft;
+        placement.icon = QRectF(iconLeft, face.center().y() - iconSize() / 2.0, iconSize(), iconSize());
+    }
+    return placement;
 }
 
-QRectF CartoonPillButton::labelRect() const {
-    const QRectF face(0, 0, width(), height() - kShadowAtRest);
-    const double iconSize = m_compact ? 16 : 18;
-    const double textW = labelWidth();
-    const double iconW = m_iconName.isEmpty() ? 0.0 : iconSize + 6;
-    const double rowLeft = face.center().x() - (textW + iconW) / 2.0;
-    const double left = layoutDirection() == Qt::RightToLeft ? rowLeft : rowLeft + iconW;
-    return QRectF(left, face.top(), textW + 1, face.height());
+QRectF CartoonPillButton::iconRect() const { return placement().icon; }
+
+QList<CartoonPillButton::Line> CartoonPillButton::labelLines() const { return placement().lines; }
+
+QRectF CartoonPillButton::labelRect() const { return placement().label; }
+
+QStringList CartoonPillButton::shownLines() const {
+    QStringList lines;
+    for (const Line& line : placement().lines) {
+        lines.append(line.text.trimmed());
+    }
+    return lines;
 }
 
 void CartoonPillButton::paintFace(QPainter& painter, double amount) const {
@@ -157,12 +237,16 @@ void CartoonPillButton::paintFace(QPainter& painter, double amount) const {
     CartoonBox::paint(painter, face, style);
 
     const QPointF pressed(0, offset);
+    const Placement placed = placement();
     if (!m_iconName.isEmpty()) {
-        IconFont::paint(painter, iconRect().translated(pressed), m_iconName, m_foreground);
+        IconFont::paint(painter, placed.icon.translated(pressed), m_iconName, m_foreground);
     }
     painter.setFont(labelFont());
     painter.setPen(m_foreground);
-    painter.drawText(labelRect().translated(pressed), Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignVCenter, m_label);
+    for (const Line& line : placed.lines) {
+        painter.drawText(line.rect.translated(pressed), Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignVCenter,
+                         placed.lines.size() == 1 ? m_label : line.text.trimmed());
+    }
 }
 
 }  // namespace tolvaren

@@ -3,8 +3,10 @@
 #include "shared/widgets/cartoon_pressable.h"
 
 #include <QColor>
+#include <QList>
 #include <QRectF>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -17,6 +19,12 @@ namespace tolvaren {
 // hard shadow (80 ms, linear). Emits tapped() once per completed tap; a
 // pointer that moves more than the tap slop cancels the tap. The widget's
 // height includes the shadow strip below the face.
+//
+// Its size hint holds the label on one line. Given less width (a row that
+// lays it out narrower), the label gives way inside the button: it breaks
+// into lines between words beside the icon, and heightForWidth() tells the
+// height those lines take; minimumSizeHint() is the narrowest width at
+// which every word still fits on a line of its own.
 class CartoonPillButton : public CartoonPressable {
     Q_OBJECT
 
@@ -35,12 +43,26 @@ public:
     bool isDimmed() const { return m_dimmed; }
 
     const QString& label() const { return m_label; }
-    // Where the icon (empty without one) and the label stand at rest.
+
+    struct Line {
+        QString text;  // as in the label, with the space it ends on
+        QRectF rect;   // where it is painted at rest
+    };
+    // Where the icon (empty without one) and the label's lines, and the
+    // block of those lines, stand at rest at the current width.
     QRectF iconRect() const;
+    QList<Line> labelLines() const;
     QRectF labelRect() const;
+    // The label's lines as painted now, without the spaces between them.
+    QStringList shownLines() const;
+    // The face, above the shadow strip, at rest.
+    QRectF faceRect() const;
 
     QSize sizeHint() const override;
-    QSize minimumSizeHint() const override { return sizeHint(); }
+    QSize minimumSizeHint() const override;
+    // The height of the button with its label broken into the lines that
+    // `width` leaves room for (the size hint's height when it fits one line).
+    int heightForWidth(int width) const override;
 
     static constexpr double kShadowAtRest = 3.5;
     static constexpr double kShadowPressed = 1.5;
@@ -50,7 +72,21 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    struct Placement {
+        QRectF icon;
+        QList<Line> lines;
+        QRectF label;
+    };
     QFont labelFont() const;
+    double padH() const { return m_compact ? 12 : 16; }
+    double padV() const { return m_compact ? 7 : 10; }
+    double iconSize() const { return m_compact ? 16 : 18; }
+    // The room the label has beside the icon in a button `width` wide.
+    double labelRoom(double width) const;
+    // The label broken into lines no wider than `room` where it can break
+    // (each placed from x = 0, one line height below the other).
+    QList<Line> brokenLabel(double room) const;
+    Placement placement() const;
     // The label's advance, measured once per label and size: layouts ask for
     // the size hint many times, and an emoji costs a glyph load per measure.
     double labelWidth() const;

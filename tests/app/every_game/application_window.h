@@ -10,12 +10,14 @@
 #include "core/providers/providers.h"
 #include "core/registry/game_registry_composition.h"
 #include "core/remote/remote_catalog_snapshot.h"
+#include "core/remote/remote_l10n_registry.h"
 #include "core/router/adaptive_nav_shell.h"
 #include "core/router/app_router.h"
 #include "core/router/app_router_view.h"
 #include "core/router/game_route_page.h"
 #include "core/router/nav_shell_style.h"
 #include "core/session/game_session_controller.h"
+#include "core/storage/preferences_notifier.h"
 #include "core/storage/memory_key_value_store.h"
 #include "core/theme/app_theme.h"
 #include "features/game/game_scaffold.h"
@@ -24,6 +26,7 @@
 #include "features/game/overlay_card.h"
 #include "features/game/rules_dialog.h"
 #include "features/share/share_poster_sheet.h"
+#include "l10n/app_localizations_lookup.h"
 #include "l10n/current_localizations.h"
 #include "shared/rendering/frame_ticker.h"
 #include "shared/widgets/game3d_stage.h"
@@ -39,6 +42,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <utility>
@@ -70,10 +74,12 @@ inline std::string testName(const ::testing::TestParamInfo<std::string>& info) {
 }
 
 // The application window over memory preferences, a temporary database and
-// silent sound, with the registry of remoteCatalog().
+// silent sound, with the registry of remoteCatalog() and its texts, as the
+// application resolves them (in English where the catalog has no other).
 class ApplicationWindow {
 public:
     explicit ApplicationWindow(const QString& localeCode = QStringLiteral("en")) {
+        previousRemoteTexts_ = AppLocalizationsLookup::setRemoteTextSource(&RemoteL10nRegistry::resolve);
         preferences_->setString(QStringLiteral("tolvaren.locale_code"), localeCode);
         container_ = std::make_unique<ProviderContainer>(std::vector<ProviderOverride>{
             sharedPreferencesProvider.overrideWithValue(preferences_),
@@ -85,6 +91,10 @@ public:
             }),
         });
         app_ = std::make_unique<TolvarenApp>(*container_, appPageFactories());
+        // The texts of remoteCatalog(), over those of the empty catalog the
+        // application starts with.
+        container_->readNotifier(remoteCatalogProvider);
+        RemoteL10nRegistry::replaceFromSnapshot(remoteCatalog());
         app_->resize(1280, 800);
         app_->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(app_.get()));
@@ -98,13 +108,14 @@ public:
         AppTheme::light().applyTo(*qApp);
         CurrentLocalizations::instance().setLocale(AppLocale{"en", ""});
         QApplication::setLayoutDirection(Qt::LeftToRight);
+        RemoteL10nRegistry::replaceFromSnapshot(RemoteCatalogSnapshot::empty());
+        AppLocalizationsLookup::setRemoteTextSource(previousRemoteTexts_);
     }
 
     // Switches the interface language live, as Settings does: the open pages
     // and game views retranslate, and mirror for a right-to-left language.
     void setLanguage(const QString& code) {
-        container_->readNotifier(preferencesProvider)->setLocaleCode(code);
-        settle();
+        switchLanguage(code);
         paint();
         settle();
     }
@@ -122,6 +133,27 @@ public:
     static void settle() {
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // The window in each of `languages` in turn, switched live, with
+    // `visit(language)` looking at it; English again at the end. A view
+    // lays out its texts when it is resized, as it is when it opens in a
+    // language: `shown` (the part of the window looked at) is narrowed by a
+    // pixel and widened again, settled and painted.
+    template <class Visit>
+    void throughLanguages(std::initializer_list<const char*> languages, QWidget* shown, Visit visit) {
+        for (const char* code : languages) {
+            const QString language = QString::fromLatin1(code);
+            switchLanguage(language);
+            const QSize size = shown->size();
+            shown->resize(size - QSize(1, 0));
+            shown->resize(size);
+            settle();
+            paint();
+            settle();
+            visit(language);
+        }
+        switchLanguage(QStringLiteral("en"));
     }
 
     // Paints the whole window into its backing store, as the screen shows it.
@@ -214,6 +246,13 @@ public:
     }
 
 private:
+    // The language's preference set and its events handled: the pages
+    // retranslate and take the language's direction.
+    void switchLanguage(const QString& code) {
+        container_->readNotifier(preferencesProvider)->setLocaleCode(code);
+        settle();
+    }
+
     void push(const std::string& id) { view().router().push(QStringLiteral("/g/") + QString::fromStdString(id)); }
 
     GameScaffold* shownFrame() {
@@ -221,6 +260,7 @@ private:
         return page ? qobject_cast<GameScaffold*>(page->frame()) : nullptr;
     }
 
+    RemoteTextSource previousRemoteTexts_;
     QTemporaryDir dir_;
     std::shared_ptr<MemoryKeyValueStore> preferences_ = std::make_shared<MemoryKeyValueStore>();
     std::unique_ptr<ProviderContainer> container_;

@@ -5,9 +5,14 @@
 // window that the system resizes is (at once, before the layout requests the
 // resize posted are handled), with the stage drawing the game through its
 // effect, and then the events are processed. A board that resized or rendered
-// a widget while it painted took the application down here.
+// a widget while it painted took the application down here. Opened at
+// 390 × 844, each game's frame is also switched live through the languages
+// with the longest texts and both right-to-left ones, and walked in each by
+// the fit check (fit_check.h): every misfit of the game in all of them is
+// reported at once.
 
 #include "application_window.h"
+#include "fit_check.h"
 
 #include "core/router/nav_shell_style.h"
 #include "features/game/game_scaffold.h"
@@ -29,14 +34,20 @@ namespace tolvaren {
 namespace {
 
 using testing::ApplicationWindow;
+using testing::FitCheck;
 using testing::kRemoteGameId;
 using testing::registeredIds;
 using testing::testName;
 
+// The languages with the longest texts of the game frames, and both right
+// to left.
+const std::initializer_list<const char*> kLongTextLanguages = {"ru", "uk", "fr", "pt", "el", "de", "ar", "he"};
+
 // One case per game and run; the cases of a CTest entry share one window.
-// The 502 cases take about half a second each, so they weigh as many macros
-// as spread them over nine CTest entries:
-// CTest cases: 64
+// The 502 cases take about half a second each, the phone-wide ones another
+// half second for their languages, so they weigh as many macros as spread
+// them over twelve CTest entries:
+// CTest cases: 96
 class EveryGameTest : public testing::SharedWindowTest {};
 
 TEST_P(EveryGameTest, SurvivesNarrowingToAPhoneAndWideningAgain) {
@@ -64,6 +75,20 @@ TEST_P(EveryGameTest, OpensPhoneWide) {
     window.paintEntrance();
     ApplicationWindow::holdTilted(frame->stage(), [&] { window.paint(); });
     ApplicationWindow::expectShown(frame, QSize(390, 844));
+
+    // The same opening in the languages with the longest texts and right to
+    // left, each looked at by every check below; what a check compares with
+    // English it notes here first, before the first switch.
+    const QString game = QString::fromStdString(GetParam());
+    FitCheck fits;
+    window.throughLanguages(kLongTextLanguages, frame, [&](const QString& language) {
+        // The frame's top bar, quick guide, chip rows and the game's own
+        // controls fit the phone.
+        fits.setLanguage(language);
+        fits.check(&window.app(), frame, game);
+    });
+    // Every misfit of the game in all the languages at once.
+    EXPECT_TRUE(fits.empty()) << fits.report();
     window.closeGame();
 }
 

@@ -112,6 +112,47 @@ TEST_F(ChromeTest, PillButtonTapsOnceAndSinksWhilePressed) {
     EXPECT_FALSE(ticker.isActive());
 }
 
+// Given less width than its label needs on one line, a pill breaks the
+// label between words beside its icon, both directions, and asks for the
+// height of those lines; it goes no narrower than its widest word allows.
+TEST_F(ChromeTest, PillLabelGivesWayInsideANarrowPill) {
+    for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        SCOPED_TRACE(direction == Qt::RightToLeft ? "right to left" : "left to right");
+        CartoonPillButton pill(QStringLiteral("Raise the stake +50"));
+        pill.setLayoutDirection(direction);
+        pill.setIconName(QStringLiteral("trending_up_rounded"));
+        pill.setCompact(true);
+        const QSize oneLine = pill.sizeHint();
+        EXPECT_EQ(pill.heightForWidth(oneLine.width()), oneLine.height());
+        const QSize least = pill.minimumSizeHint();
+        EXPECT_LT(least.width(), oneLine.width());
+        EXPECT_EQ(least.height(), oneLine.height());
+
+        for (const int width : {oneLine.width(), (oneLine.width() + least.width()) / 2, least.width()}) {
+            SCOPED_TRACE(width);
+            pill.resize(width, pill.heightForWidth(width));
+            const QList<CartoonPillButton::Line> lines = pill.labelLines();
+            ASSERT_FALSE(lines.isEmpty());
+            EXPECT_EQ(lines.size() > 1, width < oneLine.width());
+            EXPECT_EQ(pill.shownLines().join(u' '), pill.label());
+            const QRectF face = pill.faceRect();
+            EXPECT_TRUE(face.contains(pill.iconRect()));
+            for (const CartoonPillButton::Line& line : lines) {
+                EXPECT_TRUE(face.contains(line.rect.adjusted(0, 0, -1, 0))) << line.text.toStdString();
+                // Beside the icon: after it in reading order.
+                if (direction == Qt::LeftToRight) {
+                    EXPECT_GE(line.rect.left(), pill.iconRect().right());
+                } else {
+                    EXPECT_LE(line.rect.right() - 1, pill.iconRect().left());
+                }
+            }
+        }
+        // Narrowest: a word a line, taller than one line.
+        EXPECT_EQ(pill.shownLines(), pill.label().split(u' '));
+        EXPECT_GT(pill.height(), oneLine.height());
+    }
+}
+
 TEST_F(ChromeTest, DragBeyondSlopCancelsTapOnPillAndDPadKey) {
     CartoonPillButton button(QStringLiteral("Go"), nullptr, &ticker);
     button.resize(200, 50);

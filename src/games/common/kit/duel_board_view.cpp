@@ -1,13 +1,13 @@
 #include "games/common/kit/duel_board_view.h"
 
 #include "games/common/kit/board_box.h"
+#include "games/common/kit/flow_row.h"
 #include "games/common/kit/gesture_area.h"
 #include "games/common/kit/mode_selector.h"
 #include "games/common/session/session_link.h"
 #include "shared/rendering/color_shading.h"
 
 #include <QEvent>
-#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -42,16 +42,12 @@ DuelBoardView::DuelBoardView(GameSessionController* controller, const Look& look
 DuelBoardView::~DuelBoardView() = default;
 
 void DuelBoardView::layOutColumn(QWidget* besideModes) {
-    auto* top = new QHBoxLayout();
+    // Centred; the chip goes below the switch when the two do not fit side by side.
+    auto* top = new CenteredFlowLayout(nullptr, 8, 6);
+    top->addWidget(modes_);
     if (besideModes) {
-        top->setSpacing(8);
+        top->addWidget(besideModes);
     }
-    top->addStretch(1);
-    top->addWidget(modes_, 0, Qt::AlignVCenter);
-    if (besideModes) {
-        top->addWidget(besideModes, 0, Qt::AlignVCenter);
-    }
-    top->addStretch(1);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(12, 4, 12, 12);
     column->setSpacing(8);

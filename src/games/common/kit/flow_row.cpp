@@ -49,12 +49,21 @@ FlowRowPlacement placeFlowRow(const QList<QSize>& sizes, const QRect& area, int 
     return placement;
 }
 
+QSize flowRowItemSize(const QWidget* widget, int width) {
+    const QSize hint = widget->sizeHint();
+    if (hint.width() <= width) {
+        return hint;
+    }
+    const int height = widget->heightForWidth(width);
+    return height > 0 ? QSize(width, height) : hint;
+}
+
 namespace {
 
-QList<QSize> sizeHints(std::initializer_list<QWidget*> widgets) {
+QList<QSize> itemSizes(std::initializer_list<QWidget*> widgets, int width) {
     QList<QSize> sizes;
     for (const QWidget* widget : widgets) {
-        sizes.append(widget->sizeHint());
+        sizes.append(flowRowItemSize(widget, width));
     }
     return sizes;
 }
@@ -62,12 +71,13 @@ QList<QSize> sizeHints(std::initializer_list<QWidget*> widgets) {
 }  // namespace
 
 int flowRowHeight(std::initializer_list<QWidget*> widgets, int width, int spacing, int runSpacing) {
-    return placeFlowRow(sizeHints(widgets), QRect(0, 0, width, 0), spacing, runSpacing).height;
+    return placeFlowRow(itemSizes(widgets, width), QRect(0, 0, width, 0), spacing, runSpacing).height;
 }
 
 int layoutFlowRow(std::initializer_list<QWidget*> widgets, const QRect& area, int spacing, int runSpacing,
                   bool mirrored) {
-    const FlowRowPlacement placement = placeFlowRow(sizeHints(widgets), area, spacing, runSpacing, mirrored);
+    const FlowRowPlacement placement =
+        placeFlowRow(itemSizes(widgets, area.width()), area, spacing, runSpacing, mirrored);
     qsizetype i = 0;
     for (QWidget* widget : widgets) {
         widget->setGeometry(placement.rects.at(i++));
@@ -110,7 +120,15 @@ int CenteredFlowLayout::heightForWidth(int width) const {
 QSize CenteredFlowLayout::minimumSize() const {
     QSize size;
     for (const QLayoutItem* item : items_) {
-        size = size.expandedTo(item->minimumSize());
+        QSize least = item->minimumSize();
+        // A widget that gives way may be narrower than its size hint.
+        if (const QWidget* widget = item->widget(); widget && !item->isEmpty()) {
+            const QSize narrowest = widget->minimumSizeHint().expandedTo(widget->minimumSize());
+            if (narrowest.width() < least.width() && widget->heightForWidth(narrowest.width()) > 0) {
+                least.setWidth(narrowest.width());
+            }
+        }
+        size = size.expandedTo(least);
     }
     const QMargins m = contentsMargins();
     return size + QSize(m.left() + m.right(), m.top() + m.bottom());
@@ -137,20 +155,37 @@ void CenteredFlowLayout::setGeometry(const QRect& rect) {
 }
 
 int CenteredFlowLayout::doLayout(const QRect& rect, bool apply) const {
+    const QRect area = rect.marginsRemoved(contentsMargins());
     QList<QLayoutItem*> shown;
     QList<QSize> sizes;
+    QList<bool> givingWay;
     for (QLayoutItem* item : items_) {
         if (!item->isEmpty()) {
             shown.append(item);
-            sizes.append(item->sizeHint());
+            QSize size = item->sizeHint();
+            bool givesWay = false;
+            if (const QWidget* widget = item->widget(); widget && size.width() > area.width()) {
+                const QSize fitted = flowRowItemSize(widget, area.width());
+                givesWay = fitted != widget->sizeHint();
+                if (givesWay) {
+                    size = fitted;
+                }
+            }
+            sizes.append(size);
+            givingWay.append(givesWay);
         }
     }
     const bool mirrored = parentWidget() != nullptr && BoardControls::mirrors(parentWidget());
-    const FlowRowPlacement placement =
-        placeFlowRow(sizes, rect.marginsRemoved(contentsMargins()), spacing_, runSpacing_, mirrored);
+    const FlowRowPlacement placement = placeFlowRow(sizes, area, spacing_, runSpacing_, mirrored);
     if (apply) {
         for (qsizetype i = 0; i < shown.size(); ++i) {
-            shown.at(i)->setGeometry(placement.rects.at(i));
+            // A widget giving way takes the height it asked for, past the
+            // height its size policy would hold it to.
+            if (givingWay.at(i)) {
+                shown.at(i)->widget()->setGeometry(placement.rects.at(i));
+            } else {
+                shown.at(i)->setGeometry(placement.rects.at(i));
+            }
         }
     }
     const QMargins m = contentsMargins();

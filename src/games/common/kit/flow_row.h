@@ -14,8 +14,10 @@ namespace tolvaren {
 // A centred flow row: items at their size hints in reading order, `spacing`
 // apart, wrapping onto a new run, `runSpacing` below, when the next item
 // would not fit; each run centred in the room, its items centred on the
-// run's height. An item wider than the room has a run of its own and is cut
-// to the room's width.
+// run's height. An item wider than the room has a run of its own and the
+// room's width: a widget that gives way there (its heightForWidth answers,
+// as a pill's label breaks into lines) takes the height it needs at that
+// width; any other item is cut to the room's width.
 
 // Where the items of those sizes go in `area` (from its top), and the
 // height their runs take. Mirrored, the first item of a run is the
@@ -26,6 +28,11 @@ struct FlowRowPlacement {
 };
 FlowRowPlacement placeFlowRow(const QList<QSize>& sizes, const QRect& area, int spacing, int runSpacing,
                               bool mirrored = false);
+
+// The size `widget` takes in a row `width` wide: its size hint, or, when
+// that is wider and the widget gives way, the width and the height it needs
+// there.
+QSize flowRowItemSize(const QWidget* widget, int width);
 
 // For widgets a view places itself: the height the row takes within
 // `width`, and placing the widgets in `area` (from its top; mirrored, the

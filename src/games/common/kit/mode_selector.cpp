@@ -7,6 +7,8 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace tolvaren {
 namespace {
 
@@ -69,6 +71,20 @@ void ModeSelector::showMode() {
 void ModeSelector::retranslate() {
     vsAi_->setText(currentTexts().modeVsAi());
     localMultiplayer_->setText(currentTexts().modeLocalMultiplayer());
+    updateGeometry();
+}
+
+QSize ModeSelector::sizeHint() const {
+    // Asked of the segments each time: the row's own layout keeps the hints
+    // it first saw, before the segments took the theme's type.
+    int width = kMinimumSegmentWidth;
+    int height = 0;
+    for (const QPushButton* segment : {vsAi_, localMultiplayer_}) {
+        const QSize hint = segment->sizeHint();
+        width = std::max(width, hint.width());
+        height = std::max(height, hint.height());
+    }
+    return {2 * width, height};
 }
 
 }  // namespace tolvaren

@@ -30,6 +30,12 @@ public:
     QPushButton* vsAiButton() const { return vsAi_; }
     QPushButton* localMultiplayerButton() const { return localMultiplayer_; }
 
+    // Two segments of one width, each as wide as the longer label needs in
+    // the segments' own type (the theme's, which they take when first
+    // polished) and at least kMinimumSegmentWidth.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
 signals:
     void modeChosen(GameMode mode);
 

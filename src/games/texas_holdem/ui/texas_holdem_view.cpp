@@ -2,6 +2,7 @@
 
 #include "core/session/game_session_controller.h"
 #include "games/common/kit/card_table_3d.h"
+#include "games/common/kit/flow_row.h"
 #include "games/common/kit/poker_card_row.h"
 #include "games/common/session/session_link.h"
 #include "l10n/current_localizations.h"
@@ -11,7 +12,6 @@
 #include "shared/widgets/cartoon_pill_button.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QResizeEvent>
 #include <QVBoxLayout>
@@ -70,7 +70,10 @@ TexasHoldemView::TexasHoldemView(GameSessionController* controller, QWidget* par
     auto* content = new QWidget();
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(6);
+    // The stretches spread the parts over the felt; packed, on a short
+    // table (a phone's, under the quick guide), they stand close, the card
+    // rows' shadow room between them.
+    column->setSpacing(2);
 
     badges_ = new QGridLayout();
     badges_->setHorizontalSpacing(kBadgeGap);
@@ -101,18 +104,16 @@ TexasHoldemView::TexasHoldemView(GameSessionController* controller, QWidget* par
     column->addWidget(playerCards_, 0, Qt::AlignHCenter);
     column->addStretch(1);
 
+    // The three actions side by side, wrapping onto a second run where the
+    // table is too narrow for their labels.
     actionRow_ = new QWidget(content);
-    auto* actions = new QHBoxLayout(actionRow_);
-    actions->setContentsMargins(0, 0, 0, 0);
-    actions->setSpacing(10);
+    auto* actions = new CenteredFlowLayout(actionRow_, 10, 8);
     fold_ = pillButton(actionRow_, ticker, 0xFFEF4444, 0xFFFFFFFF, QStringLiteral("close_rounded"), true);
     check_ = pillButton(actionRow_, ticker, 0xFFFFFFFF, kNavy, QStringLiteral("check_rounded"), true);
     raise_ = pillButton(actionRow_, ticker, 0xFFFACC15, kNavy, QStringLiteral("trending_up_rounded"), true);
-    actions->addStretch(1);
     actions->addWidget(fold_);
     actions->addWidget(check_);
     actions->addWidget(raise_);
-    actions->addStretch(1);
     column->addWidget(actionRow_);
     next_ = pillButton(content, ticker, 0xFFF97316, 0xFFFFFFFF, QStringLiteral("arrow_forward_rounded"), false);
     column->addWidget(next_, 0, Qt::AlignHCenter);

@@ -1,8 +1,11 @@
 // The flow row: one centred run when the items fit, more runs when they do
-// not, an item wider than the room cut to it; the layout places its visible
-// items as the hand-placed row does, mirrored right to left.
+// not, an item wider than the room cut to it, or, when it gives way (a
+// pill), given the room's width and the height it needs there; the layout
+// places its visible items as the hand-placed row does, mirrored right to
+// left.
 #include "games/common/kit/flow_row.h"
 
+#include "shared/widgets/cartoon_pill_button.h"
 #include "sized_chip.h"
 
 #include <gtest/gtest.h>
@@ -86,6 +89,40 @@ TEST(FlowRowTest, AHiddenItemThatKeepsItsSizeKeepsItsRun) {
     EXPECT_EQ(layout->heightForWidth(150), 30 + 6 + 26);
     layout->setGeometry(QRect(0, 0, 150, 62));
     EXPECT_EQ(first->geometry(), QRect(25, 0, 100, 30));
+}
+
+// A pill wider than the room takes the room's width and the height of its
+// label's lines there, in the row a view places and in the layout (past the
+// fixed height of the pill's size policy); the next item runs below it.
+TEST(FlowRowTest, APillWiderThanTheRoomBreaksItsLabelInTheRoom) {
+    for (const bool byLayout : {false, true}) {
+        SCOPED_TRACE(byLayout ? "layout" : "placed by the view");
+        QWidget host;
+        auto* pill = new CartoonPillButton(QStringLiteral("Plusează miza cu +50"), &host);
+        pill->setIconName(QStringLiteral("trending_up_rounded"));
+        auto* chip = new Chip(QSize(60, 30), &host);
+        const int room = (pill->sizeHint().width() + pill->minimumSizeHint().width()) / 2;
+        const int tall = pill->heightForWidth(room);
+        ASSERT_GT(tall, pill->sizeHint().height());
+        if (byLayout) {
+            auto* layout = new CenteredFlowLayout(&host, 8, 6);
+            layout->addWidget(pill);
+            layout->addWidget(chip);
+            EXPECT_EQ(layout->heightForWidth(room), tall + 6 + 30);
+            EXPECT_LE(layout->minimumSize().width(), room);
+            layout->setGeometry(QRect(0, 0, room, tall + 6 + 30));
+        } else {
+            EXPECT_EQ(flowRowHeight({pill, chip}, room, 8, 6), tall + 6 + 30);
+            layoutFlowRow({pill, chip}, QRect(0, 0, room, tall + 6 + 30), 8, 6);
+        }
+        EXPECT_EQ(pill->geometry(), QRect(0, 0, room, tall));
+        EXPECT_EQ(chip->geometry().top(), tall + 6);
+        EXPECT_GT(pill->labelLines().size(), 1);
+        EXPECT_EQ(pill->shownLines().join(u' '), pill->label());
+        for (const CartoonPillButton::Line& line : pill->labelLines()) {
+            EXPECT_TRUE(pill->faceRect().contains(line.rect.adjusted(0, 0, -1, 0))) << line.text.toStdString();
+        }
+    }
 }
 
 }  // namespace

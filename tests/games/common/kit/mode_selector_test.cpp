@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QPushButton>
 #include <vector>
 
@@ -52,6 +53,27 @@ TEST_F(ModeSelectorTest, SegmentsTakeNoFocusAndFollowTheLanguage) {
     useChinese();
     EXPECT_EQ(selector->localMultiplayerButton()->text(), QString::fromUtf8("双人"));
     EXPECT_EQ(selector->vsAiButton()->text(), QString::fromUtf8("人机"));
+}
+
+// The switch asks for two segments each as wide as the longer label needs,
+// also when the segments' type changes after the row was first measured
+// (as when the theme's style sheet reaches them).
+TEST_F(ModeSelectorTest, AsksForRoomForTheLongerLabelInTheSegmentsType) {
+    ModeSelector selector;
+    const QSize before = selector.sizeHint();
+    selector.setStyleSheet(QStringLiteral("QPushButton { font-size: 30px; padding: 4px 12px; }"));
+    const QSize hint = selector.sizeHint();
+    EXPECT_GT(hint.width(), before.width());
+    for (QPushButton* segment : {selector.vsAiButton(), selector.localMultiplayerButton()}) {
+        EXPECT_GE(hint.width(), 2 * segment->sizeHint().width()) << segment->text().toStdString();
+        EXPECT_GE(hint.height(), segment->sizeHint().height());
+    }
+    selector.resize(hint);
+    selector.show();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    for (QPushButton* segment : {selector.vsAiButton(), selector.localMultiplayerButton()}) {
+        EXPECT_GE(segment->width(), segment->sizeHint().width()) << segment->text().toStdString();
+    }
 }
 
 TEST_F(ModeSelectorTest, BilingualPairsFollowTheLocaleName) {

@@ -8,10 +8,12 @@
 // a widget while it painted took the application down here. Opened at
 // 390 × 844, each game's frame is also switched live through the languages
 // with the longest texts and both right-to-left ones, and walked in each by
-// the fit check (fit_check.h): every misfit of the game in all of them is
+// the fit check (fit_check.h) and, right to left, by the direction check
+// (direction_controls.h): every misfit of the game in all of them is
 // reported at once.
 
 #include "application_window.h"
+#include "direction_controls.h"
 #include "fit_check.h"
 
 #include "core/router/nav_shell_style.h"
@@ -24,6 +26,7 @@
 #include "shared/widgets/game3d_stage.h"
 
 #include <QPointer>
+#include <QStringList>
 
 #include <gtest/gtest.h>
 
@@ -34,6 +37,8 @@ namespace tolvaren {
 namespace {
 
 using testing::ApplicationWindow;
+using testing::directionControls;
+using testing::directionMisfits;
 using testing::FitCheck;
 using testing::kRemoteGameId;
 using testing::registeredIds;
@@ -80,15 +85,27 @@ TEST_P(EveryGameTest, OpensPhoneWide) {
     // left, each looked at by every check below; what a check compares with
     // English it notes here first, before the first switch.
     const QString game = QString::fromStdString(GetParam());
+    ASSERT_NE(frame->gameView(), nullptr);
+    const auto english = directionControls(*frame->gameView());
     FitCheck fits;
+    QStringList directions;
     window.throughLanguages(kLongTextLanguages, frame, [&](const QString& language) {
         // The frame's top bar, quick guide, chip rows and the game's own
         // controls fit the phone.
         fits.setLanguage(language);
         fits.check(&window.app(), frame, game);
+        // A control that moves something on the board stands where it does
+        // in English, with the same arrow.
+        const QWidget* view = frame->gameView();
+        if (view != nullptr && view->layoutDirection() == Qt::RightToLeft) {
+            for (const QString& misfit : directionMisfits(english, directionControls(*view), view->width())) {
+                directions.append(language + QStringLiteral(": ") + misfit);
+            }
+        }
     });
     // Every misfit of the game in all the languages at once.
     EXPECT_TRUE(fits.empty()) << fits.report();
+    EXPECT_TRUE(directions.isEmpty()) << directions.join(u'\n').toStdString();
     window.closeGame();
 }
 

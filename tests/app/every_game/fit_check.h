@@ -25,6 +25,7 @@
 #include "features/game/game_top_bar.h"
 #include "shared/widgets/cartoon_pill_button.h"
 #include "shared/widgets/cartoon_pressable.h"
+#include "shared/widgets/elided_label.h"
 #include "shared/widgets/game_card.h"
 #include "shared/widgets/icon_label_button.h"
 #include "shared/widgets/round_icon_button.h"
@@ -366,7 +367,26 @@ private:
 
     // The game frame's title. Until the bar reports the title it shows, its
     // label is checked as any label: a title wider than its room is cut.
-    void checkFrameTitle(GameTopBar* bar) { checkLabel(bar->titleLabel()); }
+    // The frame's title is one line that ends in an ellipsis where it is
+    // cut: what it shows fits its room and is the whole title or its start
+    // followed by "…", so its first letter always shows.
+    void checkFrameTitle(GameTopBar* bar) {
+        const QLabel* label = bar->titleLabel();
+        const QString full = bar->titleText();
+        const QString shown = bar->shownTitle();
+        const int margin = label->margin();
+        const int room = label->contentsRect().width() - 2 * margin;
+        const double needed = widestLine(shown, label->font());
+        if (needed > room + 0.5) {
+            misfit(describe(label, full), QStringLiteral("shown \"%1\" in one line of %2 px in %3")
+                                              .arg(shown, px(needed))
+                                              .arg(room));
+        }
+        const QString start = shown.endsWith(u'\u2026') ? shown.chopped(1).trimmed() : QString();
+        if (shown != full && (start.isEmpty() || !full.startsWith(start))) {
+            misfit(describe(label, full), QStringLiteral("shown as \"%1\"").arg(shown));
+        }
+    }
 
     void checkPushButton(QPushButton* button) {
         const QString text = withoutMnemonic(button->text());

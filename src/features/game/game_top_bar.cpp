@@ -52,13 +52,8 @@ GameTopBar::GameTopBar(QWidget* parent) : QWidget(parent) {
     m_exit = iconButton(QStringLiteral("arrow_back_rounded"), Qt::white, kNavy);
     // The back arrow points towards the start of the line.
     m_exit->setContentPainter([](QPainter& painter, const QRectF& rect) {
-        painter.save();
-        if (painter.layoutDirection() == Qt::RightToLeft) {
-            painter.translate(2 * rect.center().x(), 0);
-            painter.scale(-1, 1);
-        }
-        IconFont::paint(painter, rect, QStringLiteral("arrow_back_rounded"), kNavy);
-        painter.restore();
+        IconFont::paintAlongReading(painter, rect, QStringLiteral("arrow_back_rounded"), kNavy,
+                                    painter.layoutDirection());
     });
     m_share = iconButton(QStringLiteral("ios_share_rounded"), Qt::white, kNavy);
     m_rules = iconButton(QStringLiteral("help_outline_rounded"), QColor::fromRgba(0xFFE0F2FE),

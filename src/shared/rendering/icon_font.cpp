@@ -304,6 +304,23 @@ bool IconFont::paint(QPainter& painter, const QRectF& rect, const QString& name,
     return true;
 }
 
+bool IconFont::followsReading(const QString& name) {
+    return name.startsWith(QLatin1String("arrow_back")) || name.startsWith(QLatin1String("arrow_forward"));
+}
+
+bool IconFont::paintAlongReading(QPainter& painter, const QRectF& rect, const QString& name, const QColor& color,
+                                 Qt::LayoutDirection direction) {
+    if (direction != Qt::RightToLeft || !followsReading(name)) {
+        return paint(painter, rect, name, color);
+    }
+    painter.save();
+    painter.translate(2 * rect.center().x(), 0);
+    painter.scale(-1, 1);
+    const bool known = paint(painter, rect, name, color);
+    painter.restore();
+    return known;
+}
+
 QPixmap IconFont::pixmap(const QString& name, int size, const QColor& color, qreal devicePixelRatio) {
     const int device = std::max(1, static_cast<int>(size * devicePixelRatio + 0.5));
     QPixmap pixmap(device, device);

@@ -239,7 +239,9 @@ void CartoonPillButton::paintFace(QPainter& painter, double amount) const {
     const QPointF pressed(0, offset);
     const Placement placed = placement();
     if (!m_iconName.isEmpty()) {
-        IconFont::paint(painter, placed.icon.translated(pressed), m_iconName, m_foreground);
+        // "Next" points on along the line, leftwards right to left.
+        IconFont::paintAlongReading(painter, placed.icon.translated(pressed), m_iconName, m_foreground,
+                                    layoutDirection());
     }
     painter.setFont(labelFont());
     painter.setPen(m_foreground);

@@ -153,6 +153,54 @@ TEST_F(ChromeTest, PillLabelGivesWayInsideANarrowPill) {
     }
 }
 
+// An arrow that points on along the line ("next") points leftwards right to
+// left; a chevron points at its side of the screen in either direction.
+TEST_F(ChromeTest, PillArrowPointsAlongTheLineOfReading) {
+    const struct {
+        const char* icon;
+        Qt::LayoutDirection direction;
+        bool pointsRight;
+    } cases[] = {
+        {"arrow_forward_rounded", Qt::LeftToRight, true},
+        {"arrow_forward_rounded", Qt::RightToLeft, false},
+        {"chevron_right_rounded", Qt::LeftToRight, true},
+        {"chevron_right_rounded", Qt::RightToLeft, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.icon) + (c.direction == Qt::RightToLeft ? " right to left" : " left to right"));
+        CartoonPillButton pill(QStringLiteral("Next"));
+        pill.setLayoutDirection(c.direction);
+        pill.setIconName(QString::fromLatin1(c.icon));
+        pill.setForeground(QColor::fromRgba(kNavy));
+        pill.resize(pill.sizeHint());
+        const QImage image = renderWidget(&pill);
+        const QRect icon = pill.iconRect().toAlignedRect();
+        // An arrow's head holds more ink than its tail end; a chevron's tip
+        // is the column where its two strokes meet, inked on the fewest rows.
+        double inkX = 0;
+        int inks = 0;
+        int fewest = -1;
+        int fewestRows = 1 << 20;
+        for (int x = icon.left(); x <= icon.right(); ++x) {
+            int rows = 0;
+            for (int y = icon.top(); y <= icon.bottom(); ++y) {
+                rows += near(image.pixel(x, y), kNavy, 60) ? 1 : 0;
+            }
+            inkX += static_cast<double>(x) * rows;
+            inks += rows;
+            if (rows > 0 && rows < fewestRows) {
+                fewestRows = rows;
+                fewest = x;
+            }
+        }
+        ASSERT_GT(inks, 0);
+        const double middle = (icon.left() + icon.right()) / 2.0;
+        const bool chevron = QString::fromLatin1(c.icon).startsWith(QLatin1String("chevron"));
+        const double tip = chevron ? fewest : inkX / inks;
+        EXPECT_EQ(tip > middle, c.pointsRight) << "at " << tip - icon.left() << " of " << icon.width();
+    }
+}
+
 TEST_F(ChromeTest, DragBeyondSlopCancelsTapOnPillAndDPadKey) {
     CartoonPillButton button(QStringLiteral("Go"), nullptr, &ticker);
     button.resize(200, 50);

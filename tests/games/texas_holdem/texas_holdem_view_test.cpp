@@ -7,7 +7,9 @@
 #include "games/texas_holdem/ui/texas_holdem_icon.h"
 #include "games/texas_holdem/ui/texas_holdem_view.h"
 #include "l10n/current_localizations.h"
+#include "shared/rendering/bidi_text.h"
 #include "shared/widgets/cartoon_pill_button.h"
+#include "support/visual_order.h"
 
 #include <gtest/gtest.h>
 
@@ -57,8 +59,24 @@ TEST_F(TexasHoldemViewTest, ANewMatchShowsTheBlindsAndHiddenComputerCards) {
     EXPECT_TRUE(game.checkButton()->isVisible());
     EXPECT_TRUE(game.raiseButton()->isVisible());
     EXPECT_FALSE(game.nextButton()->isVisible());
-    EXPECT_EQ(game.raiseButton()->label(), texts.hudRaise() + QStringLiteral(" +50"));
+    EXPECT_EQ(game.raiseButton()->label(),
+              texts.hudRaise() + QStringLiteral(" ") + BidiText::leftToRightUnit(QStringLiteral("+50")));
     EXPECT_EQ(session->score(), 0);  // until the first button
+}
+
+// The raise reads "+50" on screen after the word in a right-to-left
+// language too, not "50+".
+TEST_F(TexasHoldemViewTest, TheRaiseReadsPlusFiftyInRightToLeftLanguages) {
+    for (const char* language : {"he", "ar"}) {
+        SCOPED_TRACE(language);
+        useLanguage(QString::fromLatin1(language));
+        TexasHoldemView& game = openGame();
+        CartoonPillButton* raise = game.raiseButton();
+        ASSERT_EQ(raise->layoutDirection(), Qt::RightToLeft);
+        const QString shown = testing::visualOrder(raise->label(), raise->font(), Qt::RightToLeft);
+        EXPECT_TRUE(shown.contains(QStringLiteral("+50"))) << shown.toStdString();
+        EXPECT_FALSE(shown.contains(QStringLiteral("50+"))) << shown.toStdString();
+    }
 }
 
 TEST_F(TexasHoldemViewTest, ChecksRevealTheStreetsThenTheShowdownNamesBothHands) {

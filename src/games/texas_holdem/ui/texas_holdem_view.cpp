@@ -7,6 +7,7 @@
 #include "games/common/session/session_link.h"
 #include "l10n/current_localizations.h"
 #include "shared/rendering/app_fonts.h"
+#include "shared/rendering/bidi_text.h"
 #include "shared/rendering/color_shading.h"
 #include "shared/rendering/emoji_font.h"
 #include "shared/widgets/cartoon_pill_button.h"
@@ -175,7 +176,8 @@ void TexasHoldemView::refreshTexts() {
     const AppLocalizations& texts = currentTexts();
     fold_->setLabel(texts.hudFold());
     check_->setLabel(texts.hudCheck());
-    raise_->setLabel(texts.hudRaise() + QStringLiteral(" +50"));
+    // "+50" stays one unit, read as written, after a right-to-left word.
+    raise_->setLabel(texts.hudRaise() + QStringLiteral(" ") + BidiText::leftToRightUnit(QStringLiteral("+50")));
     next_->setLabel(texts.gameNext());
     rebuild();
 }

@@ -29,7 +29,7 @@ RouterMessagePage::RouterMessagePage(const QString& title, const QString& messag
         back->setObjectName(QStringLiteral("routerBackButton"));
         back->setAutoRaise(true);
         back->setCursor(Qt::PointingHandCursor);
-        back->setIcon(IconFont::icon(QStringLiteral("arrow_back"), Qt::white, 24));
+        back->setIcon(IconFont::icon(QStringLiteral("arrow_back"), Qt::white, 24, back->layoutDirection()));
         back->setIconSize(QSize(24, 24));
         back->setFixedSize(48, 48);
         back->setStyleSheet(QStringLiteral("QToolButton { border: none; background: transparent; }"));

@@ -305,7 +305,13 @@ bool IconFont::paint(QPainter& painter, const QRectF& rect, const QString& name,
 }
 
 bool IconFont::followsReading(const QString& name) {
-    return name.startsWith(QLatin1String("arrow_back")) || name.startsWith(QLatin1String("arrow_forward"));
+    for (const QLatin1String along : {QLatin1String("arrow_back"), QLatin1String("arrow_forward"), QLatin1String("undo"),
+                                      QLatin1String("redo")}) {
+        if (name == along || name.startsWith(along + QLatin1Char('_'))) {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool IconFont::paintAlongReading(QPainter& painter, const QRectF& rect, const QString& name, const QColor& color,
@@ -321,20 +327,21 @@ bool IconFont::paintAlongReading(QPainter& painter, const QRectF& rect, const QS
     return known;
 }
 
-QPixmap IconFont::pixmap(const QString& name, int size, const QColor& color, qreal devicePixelRatio) {
+QPixmap IconFont::pixmap(const QString& name, int size, const QColor& color, qreal devicePixelRatio,
+                         Qt::LayoutDirection direction) {
     const int device = std::max(1, static_cast<int>(size * devicePixelRatio + 0.5));
     QPixmap pixmap(device, device);
     pixmap.setDevicePixelRatio(devicePixelRatio);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
-    paint(painter, QRectF(0, 0, size, size), name, color);
+    paintAlongReading(painter, QRectF(0, 0, size, size), name, color, direction);
     return pixmap;
 }
 
-QIcon IconFont::icon(const QString& name, const QColor& color, int size) {
+QIcon IconFont::icon(const QString& name, const QColor& color, int size, Qt::LayoutDirection direction) {
     QIcon icon;
-    icon.addPixmap(pixmap(name, size, color, 1.0));
-    icon.addPixmap(pixmap(name, size, color, 2.0));
+    icon.addPixmap(pixmap(name, size, color, 1.0, direction));
+    icon.addPixmap(pixmap(name, size, color, 2.0, direction));
     return icon;
 }
 

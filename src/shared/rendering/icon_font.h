@@ -37,16 +37,20 @@ public:
     static bool paint(QPainter& painter, const QRectF& rect, const QString& name, const QColor& color);
 
     // Arrows that point back and on along the line of reading ("arrow_back",
-    // "arrow_forward"): right to left they point the other way. Arrows that
-    // point at a side of the screen (chevrons, keyboard arrows) do not.
+    // "arrow_forward", "undo", "redo"): right to left they point the other
+    // way. Arrows that point at a side of the screen (chevrons, keyboard
+    // arrows) do not.
     static bool followsReading(const QString& name);
     // As paint(), with an arrow that follows reading mirrored for a
     // right-to-left line.
     static bool paintAlongReading(QPainter& painter, const QRectF& rect, const QString& name, const QColor& color,
                                   Qt::LayoutDirection direction);
 
-    static QPixmap pixmap(const QString& name, int size, const QColor& color, qreal devicePixelRatio = 1.0);
-    static QIcon icon(const QString& name, const QColor& color, int size = 24);
+    // The icon painted for a line of `direction` (see paintAlongReading()).
+    static QPixmap pixmap(const QString& name, int size, const QColor& color, qreal devicePixelRatio = 1.0,
+                          Qt::LayoutDirection direction = Qt::LeftToRight);
+    static QIcon icon(const QString& name, const QColor& color, int size = 24,
+                      Qt::LayoutDirection direction = Qt::LeftToRight);
 };
 
 }  // namespace tolvaren

@@ -30,16 +30,19 @@ void TonalButton::refreshIcon() {
         }
         return;
     }
-    if (color.rgba() == m_iconColor && !icon().isNull()) {
+    if (color.rgba() == m_iconColor && layoutDirection() == m_iconDirection && !icon().isNull()) {
         return;
     }
     m_iconColor = color.rgba();
-    setIcon(IconFont::icon(m_iconName, color, kIconSize));
+    m_iconDirection = layoutDirection();
+    // An undo arrow points back along the line: rightwards right to left.
+    setIcon(IconFont::icon(m_iconName, color, kIconSize, m_iconDirection));
 }
 
 void TonalButton::changeEvent(QEvent* event) {
     QPushButton::changeEvent(event);
-    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange) {
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange ||
+        event->type() == QEvent::LayoutDirectionChange) {
         refreshIcon();
     }
 }

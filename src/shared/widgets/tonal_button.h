@@ -31,6 +31,7 @@ private:
 
     QString m_iconName;
     QRgb m_iconColor = 0;
+    Qt::LayoutDirection m_iconDirection = Qt::LeftToRight;
 };
 
 }  // namespace tolvaren

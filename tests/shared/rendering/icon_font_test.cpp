@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 namespace tolvaren {
 namespace {
 
@@ -56,6 +58,39 @@ TEST(IconFontTest, FilledAndOutlinedIconsOfAPairLookDifferent) {
         EXPECT_GT(inkCount(filled), 200) << base;
         EXPECT_GT(inkCount(outlined), 50) << base;
         EXPECT_LT(inkCount(outlined), inkCount(filled) * 0.9) << base;
+    }
+}
+
+// Right to left, an arrow along the line of reading is the mirror image of
+// its left-to-right self; an arrow at a side of the screen stays as it is.
+TEST(IconFontTest, ArrowsAlongTheLineOfReadingMirrorRightToLeft) {
+    const struct {
+        const char* name;
+        bool mirrors;
+    } cases[] = {
+        {"arrow_forward_rounded", true}, {"arrow_back_rounded", true},    {"undo_rounded", true},
+        {"redo_rounded", true},          {"chevron_right_rounded", false}, {"keyboard_arrow_left_rounded", false},
+        {"star_rounded", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString name = QString::fromLatin1(c.name);
+        EXPECT_EQ(IconFont::followsReading(name), c.mirrors);
+        const QImage leftToRight = IconFont::pixmap(name, 48, Qt::black, 1.0, Qt::LeftToRight).toImage();
+        const QImage rightToLeft = IconFont::pixmap(name, 48, Qt::black, 1.0, Qt::RightToLeft).toImage();
+        ASSERT_EQ(leftToRight, iconImage(name));
+        const QImage expected = c.mirrors ? leftToRight.mirrored(true, false) : leftToRight;
+        // Edge pixels may be shaded a little differently when mirrored.
+        int differing = 0;
+        for (int y = 0; y < expected.height(); ++y) {
+            for (int x = 0; x < expected.width(); ++x) {
+                differing += std::abs(qAlpha(expected.pixel(x, y)) - qAlpha(rightToLeft.pixel(x, y))) > 64 ? 1 : 0;
+            }
+        }
+        EXPECT_LE(differing, 8);
+        if (c.mirrors) {
+            EXPECT_NE(rightToLeft, leftToRight);
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 #include "core/theme/app_theme.h"
 #include "pointer_fixture.h"
 #include "shared/rendering/frame_ticker.h"
+#include "shared/rendering/icon_font.h"
 #include "shared/widgets/cartoon_app_bar.h"
 #include "shared/widgets/cartoon_block3d.h"
 #include "shared/widgets/cartoon_board3d.h"
@@ -9,6 +10,7 @@
 #include "shared/widgets/cartoon_polka_background.h"
 #include "shared/widgets/cartoon_surface.h"
 #include "shared/widgets/dpad_key3d.h"
+#include "shared/widgets/tonal_button.h"
 #include "support/text_ink.h"
 
 #include <QCoreApplication>
@@ -199,6 +201,21 @@ TEST_F(ChromeTest, PillArrowPointsAlongTheLineOfReading) {
         const double tip = chevron ? fewest : inkX / inks;
         EXPECT_EQ(tip > middle, c.pointsRight) << "at " << tip - icon.left() << " of " << icon.width();
     }
+}
+
+// A tonal button's undo arrow points back along the line, and turns when the
+// interface changes direction.
+TEST_F(ChromeTest, TonalButtonUndoArrowFollowsTheLineOfReading) {
+    TonalButton button(QStringLiteral("undo_rounded"));
+    const QImage leftToRight = button.icon().pixmap(QSize(24, 24)).toImage();
+    button.setLayoutDirection(Qt::RightToLeft);
+    const QImage rightToLeft = button.icon().pixmap(QSize(24, 24)).toImage();
+    EXPECT_NE(rightToLeft, leftToRight);
+    EXPECT_EQ(rightToLeft, IconFont::pixmap(QStringLiteral("undo_rounded"), TonalButton::kIconSize,
+                                            QColor::fromRgba(button.iconColor()), 1.0, Qt::RightToLeft)
+                               .toImage());
+    button.setLayoutDirection(Qt::LeftToRight);
+    EXPECT_EQ(button.icon().pixmap(QSize(24, 24)).toImage(), leftToRight);
 }
 
 TEST_F(ChromeTest, DragBeyondSlopCancelsTapOnPillAndDPadKey) {

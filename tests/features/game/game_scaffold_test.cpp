@@ -676,7 +676,10 @@ TEST_F(GameScaffoldTest, TopBarIconButtonsShowTheirTooltipsAfter350Ms) {
     hovered.start();
     QTest::mouseMove(rules, rules->rect().center());
     ASSERT_TRUE(waitUntil([] { return QToolTip::isVisible(); }));
-    EXPECT_GE(hovered.elapsed(), 340);
+    // The tip's wake-up timer is a coarse one, which may fire up to 5 % of
+    // its interval early (332 ms); a delay left at the platform's would show
+    // it far sooner.
+    EXPECT_GE(hovered.elapsed(), 332);
     EXPECT_EQ(QToolTip::text(), currentTexts().gameRules());
     QToolTip::hideText();
 }

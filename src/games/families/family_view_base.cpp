@@ -176,6 +176,20 @@ void FamilyViewBase::hideEvent(QHideEvent* event) {
     }
 }
 
+bool FamilyViewBase::event(QEvent* event) {
+    // A size hint inside changed: the layouts below have taken it in by the
+    // time the request reaches the view.
+    if (event->type() == QEvent::LayoutRequest) {
+        fitContents();
+    }
+    return QWidget::event(event);
+}
+
+void FamilyViewBase::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    fitContents();
+}
+
 void FamilyViewBase::keyPressEvent(QKeyEvent* event) {
     if (!keyboard_) {
         QWidget::keyPressEvent(event);
@@ -197,7 +211,7 @@ void FamilyViewBase::keyPressEvent(QKeyEvent* event) {
 }
 
 QWidget* FamilyViewBase::layOutCentredColumn(const std::vector<ColumnPart>& parts, QSize maximum, int spacing,
-                                             QMargins margins) {
+                                             QMargins margins, ColumnHeight height) {
     auto* column = new QWidget;
     column->setMaximumSize(maximum);
     column->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
@@ -211,7 +225,9 @@ QWidget* FamilyViewBase::layOutCentredColumn(const std::vector<ColumnPart>& part
     auto* row = new QHBoxLayout;
     row->setContentsMargins(0, 0, 0, 0);
     row->addStretch(0);
-    row->addWidget(column, 1);
+    // Aligned, the column is given the height for its width rather than the
+    // one of its size hint, which knows nothing of texts that wrap.
+    row->addWidget(column, 1, height == ColumnHeight::natural ? Qt::AlignVCenter : Qt::Alignment());
     row->addStretch(0);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(margins);

@@ -109,21 +109,33 @@ protected:
 
     // Lays the view out as one column centred in it: `parts` top to bottom
     // (each with its stretch), `spacing` apart, the column at most `maximum`
-    // and the view's margins `margins`. Returns the column widget.
+    // and the view's margins `margins`. Returns the column widget. By default
+    // the column fills the view's height (up to `maximum`); with
+    // ColumnHeight::natural it is as high as its parts need at its width
+    // (wrapped texts and HUD rows that wrap included) and centred.
     struct ColumnPart {
         QWidget* widget;
         int stretch = 0;
     };
+    enum class ColumnHeight { fill, natural };
     QWidget* layOutCentredColumn(const std::vector<ColumnPart>& parts, QSize maximum, int spacing,
-                                 QMargins margins);
+                                 QMargins margins, ColumnHeight height = ColumnHeight::fill);
 
     // Called on every language change; views set their texts from currentTexts().
     virtual void refreshTexts() {}
     // Shows the engine's state again: update() here; views with child
     // widgets bring those up to date first.
     virtual void rebuild() { update(); }
+    // Fits the view's parts to its size, for views that keep a column at the
+    // height its parts need: called when the view is resized and whenever a
+    // size hint inside it changes (a text in another language, a chip's new
+    // number, a HUD row that wraps), once the layouts below have caught up.
+    virtual void fitContents() {}
+
+    bool event(QEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void detach();

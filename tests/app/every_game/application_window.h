@@ -135,6 +135,15 @@ public:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
+    // A size hint that changed deep inside (a chip's new text) travels up
+    // one layout per round of events, as it does between a window's frames:
+    // a few rounds bring it to the view.
+    static void settleLayouts() {
+        for (int round = 0; round < 6; ++round) {
+            settle();
+        }
+    }
+
     // The window in each of `languages` in turn, switched live, with
     // `visit(language)` looking at it; English again at the end. A view
     // lays out its texts when it is resized, as it is when it opens in a
@@ -150,7 +159,7 @@ public:
             shown->resize(size);
             settle();
             paint();
-            settle();
+            settleLayouts();
             visit(language);
         }
         switchLanguage(QStringLiteral("en"));

@@ -302,12 +302,7 @@ void TowerDefenseView::rebuild() {
     update();
 }
 
-void TowerDefenseView::resizeEvent(QResizeEvent* event) {
-    FamilyViewBase::resizeEvent(event);
-    fitColumn();
-}
-
-void TowerDefenseView::fitColumn() {
+void TowerDefenseView::fitContents() {
     const int columnWidth = std::max(0, std::min(width() - 24, kMaxWidth));
     column_->setMaximumHeight(hud_->heightForWidth(columnWidth) + priceRow_->sizeHint().height() +
                               board_->sizeHint().height());

@@ -101,10 +101,9 @@ public:
 protected:
     void refreshTexts() override;
     void rebuild() override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void fitColumn();
+    void fitContents() override;
 
     TowerDefenseConfig config_;
     TowerDefenseEngine engine_;

@@ -223,12 +223,7 @@ void WaveShooterView::rebuild() {
     update();
 }
 
-void WaveShooterView::resizeEvent(QResizeEvent* event) {
-    FamilyViewBase::resizeEvent(event);
-    fitColumn();
-}
-
-void WaveShooterView::fitColumn() {
+void WaveShooterView::fitContents() {
     const int columnWidth = std::max(0, std::min(width() - 20, kMaxWidth));
     column_->setMaximumHeight(
         std::min(kMaxHeight, hud_->heightForWidth(columnWidth) + kHudGap + board_->heightAtWidth(columnWidth)));

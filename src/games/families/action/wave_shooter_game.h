@@ -76,10 +76,9 @@ protected:
     void directionKey(GameDirection direction) override;
     void refreshTexts() override;
     void rebuild() override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void fitColumn();
+    void fitContents() override;
 
     WaveShooterConfig config_;
     WaveShooterEngine engine_;

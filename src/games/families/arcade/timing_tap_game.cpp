@@ -201,9 +201,10 @@ TimingTapView::TimingTapView(GameSessionController* controller, TimingTapConfig 
     innerLayout->addWidget(button_);
     board_->setChild(inner);
 
-    auto* column = layOutCentredColumn({{hud}, {board_}}, QSize(kMaxWidth, QWIDGETSIZE_MAX), kHudGap,
-                                       QMargins(kPadding, kPadding, kPadding, kPadding));
-    column->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Maximum);
+    // The HUD and the board as high as they need at the column's width: at
+    // phone width a long chip text wraps the HUD onto a second row.
+    layOutCentredColumn({{hud}, {board_}}, QSize(kMaxWidth, QWIDGETSIZE_MAX), kHudGap,
+                        QMargins(kPadding, kPadding, kPadding, kPadding), ColumnHeight::natural);
 
     connect(button_, &TimingActionButton::triggered, this, [this] { trigger(); });
     enableKeyboard();

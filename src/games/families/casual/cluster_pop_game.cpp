@@ -334,12 +334,7 @@ void ClusterPopView::mouseReleaseEvent(QMouseEvent* event) {
     }
 }
 
-void ClusterPopView::resizeEvent(QResizeEvent* event) {
-    FamilyViewBase::resizeEvent(event);
-    fitColumn();
-}
-
-void ClusterPopView::fitColumn() {
+void ClusterPopView::fitContents() {
     // The board is as high as its width allows, the HUD right above it and
     // the two centred together, so no gap opens between them.
     const int columnWidth = std::max(0, std::min(width() - 24, kMaxWidth));

@@ -114,10 +114,9 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void changeEvent(QEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void fitColumn();
+    void fitContents() override;
     std::optional<std::pair<int, int>> cellAtViewPoint(QPointF point) const;
     void applyTheme();
 

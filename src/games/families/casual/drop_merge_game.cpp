@@ -197,12 +197,7 @@ void DropMergeView::rebuild() {
     update();
 }
 
-void DropMergeView::resizeEvent(QResizeEvent* event) {
-    FamilyViewBase::resizeEvent(event);
-    fitColumn();
-}
-
-void DropMergeView::fitColumn() {
+void DropMergeView::fitContents() {
     const int columnWidth = std::max(0, std::min(width() - 24, kMaxWidth));
     column_->setMaximumHeight(
         std::min(kMaxHeight, hud_->heightForWidth(columnWidth) + kHudGap + board_->heightAtWidth(columnWidth)));

@@ -167,12 +167,7 @@ void LaunchBrickView::rebuild() {
     update();
 }
 
-void LaunchBrickView::resizeEvent(QResizeEvent* event) {
-    FamilyViewBase::resizeEvent(event);
-    fitColumn();
-}
-
-void LaunchBrickView::fitColumn() {
+void LaunchBrickView::fitContents() {
     const int columnWidth = std::max(0, std::min(width() - 24, kMaxWidth));
     column_->setMaximumHeight(
         std::min(kMaxHeight, hud_->heightForWidth(columnWidth) + kHudGap + board_->heightAtWidth(columnWidth)));

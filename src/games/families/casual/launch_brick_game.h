@@ -61,11 +61,10 @@ public:
 protected:
     void refreshTexts() override;
     void rebuild() override;
-    void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
-    void fitColumn();
+    void fitContents() override;
     void applyTheme();
 
     LaunchBrickConfig config_;

@@ -237,12 +237,7 @@ void TripleTileView::rebuild() {
     update();
 }
 
-void TripleTileView::resizeEvent(QResizeEvent* event) {
-    FamilyViewBase::resizeEvent(event);
-    fitColumn();
-}
-
-void TripleTileView::fitColumn() {
+void TripleTileView::fitContents() {
     // The tray keeps its height; the board takes what its rows need and
     // scrolls when that is more than is left.
     const int columnWidth = std::max(0, std::min(width() - 24, kMaxWidth));

@@ -253,12 +253,7 @@ void TubeSortView::rebuild() {
     update();
 }
 
-void TubeSortView::resizeEvent(QResizeEvent* event) {
-    FamilyViewBase::resizeEvent(event);
-    fitColumn();
-}
-
-void TubeSortView::fitColumn() {
+void TubeSortView::fitContents() {
     const int columnWidth = std::max(0, std::min(width() - 24, kMaxWidth));
     column_->setMaximumHeight(hud_->heightForWidth(columnWidth) + kHudGap + board_->heightForWidth(columnWidth));
 }

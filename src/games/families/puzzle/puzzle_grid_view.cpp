@@ -233,12 +233,7 @@ void PuzzleGridView::mouseReleaseEvent(QMouseEvent* event) {
     }
 }
 
-void PuzzleGridView::resizeEvent(QResizeEvent* event) {
-    FamilyViewBase::resizeEvent(event);
-    fitColumn();
-}
-
-void PuzzleGridView::fitColumn() {
+void PuzzleGridView::fitContents() {
     if (column_ == nullptr) {
         return;
     }

@@ -101,11 +101,10 @@ protected:
 
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
-    void fitColumn();
+    void fitContents() override;
     void applyTheme();
     std::optional<std::pair<int, int>> cellAtViewPoint(QPointF point) const;
 

@@ -317,6 +317,30 @@ TEST_F(ArcadeFamiliesViewTest, ATimingGameIsPlayedWithTheSpaceKey) {
     EXPECT_EQ(view->engine().taps(), presses);
 }
 
+// Filipino chip texts wrap the HUD onto a second row at phone width: the
+// column gives the HUD and the board the height they need at its width, so
+// the action button keeps its whole height inside the view. At desktop width
+// the HUD is one row and the column as high as before, centred.
+TEST_F(ArcadeFamiliesViewTest, TheTimingColumnTakesTheHeightItsWrappedHudNeeds) {
+    useLanguage(QStringLiteral("fil"));
+    auto* view = openView<TimingTapView>(QStringLiteral("timing_fil"), timingRecord());
+    ASSERT_NE(view, nullptr);
+    QWidget* hud = view->streakChip()->parentWidget();
+    QWidget* column = hud->parentWidget();
+    ASSERT_NE(column, nullptr);
+    EXPECT_EQ(column->height(), column->sizeHint().height());
+    EXPECT_EQ(column->geometry().center().y(), view->rect().center().y());
+
+    resize(QSize(366, 844));
+    ASSERT_GT(hud->heightForWidth(hud->width()), hud->sizeHint().height()) << "the HUD wraps";
+    EXPECT_GE(column->height(), column->heightForWidth(column->width()));
+    EXPECT_GE(hud->height(), hud->heightForWidth(hud->width()));
+    TimingActionButton* button = view->actionButton();
+    EXPECT_EQ(button->height(), TimingActionButton::kHeight);
+    EXPECT_TRUE(column->geometry().contains(QRect(button->mapTo(column, QPoint(0, 0)), button->size())));
+    EXPECT_TRUE(view->rect().contains(column->geometry()));
+}
+
 TEST_F(ArcadeFamiliesViewTest, PausingFreezesEveryLoop) {
     struct Case {
         const char* name;

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
 
 namespace tolvaren {
@@ -104,6 +105,25 @@ TEST_F(PuzzleFamiliesViewTest, TheMazeIsWalkedToTheGoalByThePad) {
     const int k = static_cast<int>(walk.size());
     expectScores(k, 10, 400);
     expectWonMatch(10 * k + 400);
+}
+
+// A chip that grows without the view being resized (a text in another
+// language that runs taller) is given its height, and the board keeps its
+// own: the column around them follows the HUD as it follows a resize.
+TEST_F(PuzzleFamiliesViewTest, TheColumnFollowsAChipThatGrowsWithoutAResize) {
+    start(kGameId);
+    auto* view = show(new MazePathView(session.get(), mazeRecord(9)), kPhone);
+    FamilyHudRow* hud = view->hud();
+    const int hudHeight = hud->height();
+    const QSize board = view->board()->size();
+    view->movesChip()->setMinimumHeight(hudHeight + 12);
+    // The change travels up one layout per round of events.
+    for (int round = 0; round < 8; ++round) {
+        QApplication::processEvents();
+    }
+    ASSERT_EQ(hud->heightForWidth(hud->width()), hudHeight + 12);
+    EXPECT_EQ(hud->height(), hudHeight + 12);
+    EXPECT_EQ(view->board()->size(), board);
 }
 
 TEST_F(PuzzleFamiliesViewTest, TheFogHidesCellsBeyondItsManhattanRadius) {

@@ -5,11 +5,11 @@
 #include "shared/rendering/color_shading.h"
 #include "shared/rendering/icon_font.h"
 #include "shared/rendering/picture_shelf.h"
+#include "shared/rendering/text_lines.h"
 #include "shared/rendering/text_measure.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
-#include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -91,22 +91,12 @@ double CartoonPillButton::labelRoom(double width) const {
 
 QList<CartoonPillButton::Line> CartoonPillButton::brokenLabel(double room) const {
     const QFont font = labelFont();
+    // One line height for every line, as heightForWidth() counts them.
     const double lineHeight = QFontMetricsF(font).height();
-    QTextLayout layout(m_label, font);
-    QTextOption option;
-    option.setWrapMode(QTextOption::WordWrap);
-    option.setTextDirection(layoutDirection());
-    layout.setTextOption(option);
     QList<Line> lines;
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(std::max(0.0, room));
-        const QString piece = m_label.mid(line.textStart(), line.textLength());
-        // Measured as it is painted: on its own, without the space it ends on.
-        const double advance = TextMeasure::advance(font, piece.trimmed());
-        lines.append({piece, QRectF(0, lines.size() * lineHeight, advance, lineHeight)});
+    for (const TextLines::Line& line : TextLines::broken(m_label, font, room, layoutDirection())) {
+        lines.append({line.text, QRectF(0, lines.size() * lineHeight, line.advance, lineHeight)});
     }
-    layout.endLayout();
     return lines;
 }
 

@@ -1,10 +1,11 @@
 #include "shared/widgets/icon_label_button.h"
 
+#include "shared/rendering/text_lines.h"
+
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QStyleOptionButton>
 #include <QStylePainter>
-#include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -19,29 +20,15 @@ struct Block {
     qreal height = 0;
 };
 
-// The text broken into lines of `width`: between words (and wherever the
-// script allows, as between Chinese or Japanese characters), and with
-// `anywhere` inside a word too when it is longer than a line.
+// The text broken into lines of `width` (see TextLines::broken), stacked
+// from y = 0.
 Block broken(const QString& text, const QFont& font, qreal width, Qt::LayoutDirection direction, bool anywhere) {
-    QTextLayout layout(text, font);
-    QTextOption option;
-    option.setWrapMode(anywhere ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::WordWrap);
-    option.setTextDirection(direction);
-    layout.setTextOption(option);
-    // Each line is measured as it is painted: on its own, without the space it ends on.
-    const QFontMetricsF metrics(font);
     Block block;
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(std::max<qreal>(0, width));
-        line.setPosition(QPointF(0, block.height));
-        const QString piece = text.mid(line.textStart(), line.textLength());
-        const qreal advance = metrics.horizontalAdvance(piece.trimmed());
-        block.lines.append({piece, QRectF(0, block.height, advance, line.height())});
-        block.width = std::max(block.width, advance);
-        block.height += line.height();
+    for (const TextLines::Line& line : TextLines::broken(text, font, width, direction, anywhere)) {
+        block.lines.append({line.text, QRectF(0, block.height, line.advance, line.height)});
+        block.width = std::max(block.width, line.advance);
+        block.height += line.height;
     }
-    layout.endLayout();
     return block;
 }
 

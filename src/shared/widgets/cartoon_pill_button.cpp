@@ -160,34 +160,32 @@ QRectF CartoonPillButton::faceRect() const { return QRectF(0, 0, width(), height
 CartoonPillButton::Placement CartoonPillButton::placement() const {
     const QRectF face = faceRect();
     const double iconW = m_iconName.isEmpty() ? 0.0 : iconSize() + 6;
-    const bool rtl = layoutDirection() == Qt::RightToLeft;
     const double room = labelRoom(width());
+    // The label's lines from its block's top left: one line as high as the
+    // face, or the lines it breaks into, the block centred on the face.
     Placement placement;
     double textW = labelWidth();
+    double blockH = face.height();
     if (textW <= room + 0.01) {
-        // One line, vertically centred on the whole face.
-        const double rowLeft = face.center().x() - (textW + iconW) / 2.0;
-        const double left = rtl ? rowLeft : rowLeft + iconW;
-        placement.label = QRectF(left, face.top(), textW + 1, face.height());
-        placement.lines.append({m_label, placement.label});
+        placement.lines.append({m_label, QRectF(0, 0, textW, blockH)});
     } else {
         placement.lines = brokenLabel(room);
         textW = 0;
         for (const Line& line : std::as_const(placement.lines)) {
             textW = std::max(textW, line.rect.width());
         }
-        const double blockH = placement.lines.size() * QFontMetricsF(labelFont()).height();
-        const double rowLeft = face.center().x() - (textW + iconW) / 2.0;
-        const double left = rtl ? rowLeft : rowLeft + iconW;
-        const double top = face.center().y() - blockH / 2.0;
-        placement.label = QRectF(left, top, textW + 1, blockH);
-        for (Line& line : placement.lines) {
-            line.rect = QRectF(left + (textW - line.rect.width()) / 2.0, top + line.rect.top(), line.rect.width() + 1,
-                               line.rect.height());
-        }
+        blockH = placement.lines.size() * QFontMetricsF(labelFont()).height();
+    }
+    const double rowLeft = face.center().x() - (textW + iconW) / 2.0;
+    const bool rtl = layoutDirection() == Qt::RightToLeft;
+    const double left = rtl ? rowLeft : rowLeft + iconW;
+    const double top = face.center().y() - blockH / 2.0;
+    placement.label = QRectF(left, top, textW + 1, blockH);
+    for (Line& line : placement.lines) {
+        line.rect = QRectF(left + (textW - line.rect.width()) / 2.0, top + line.rect.top(), line.rect.width() + 1,
+                           line.rect.height());
     }
     if (!m_iconName.isEmpty()) {
-        const double rowLeft = face.center().x() - (textW + iconW) / 2.0;
         const double iconLeft = rtl ? rowLeft + textW + 6 : rowLeft;
         placement.icon = QRectF(iconLeft, face.center().y() - iconSize() / 2.0, iconSize(), iconSize());
     }

@@ -317,8 +317,8 @@ void ChineseIdiomView::layoutColumn() {
     page_->resize(pageWidth, pageHeight);
 
     int top = (pageHeight - used) / 2;
-    top += layoutFlowRow({roundChip_, streakChip_, livesChip_}, QRect(0, top, pageWidth, chipsHeightAt(pageWidth)),
-                         kChipSpacing, kChipSpacing) +
+    top += layoutFlowRow({roundChip_, streakChip_, livesChip_}, QRect(0, top, pageWidth, 0), kChipSpacing,
+                         kChipSpacing) +
            kGap;
     const int panelHeight = panel_->heightForWidth(columnWidth);
     panel_->setGeometry(left, top, columnWidth, panelHeight);
